@@ -1,0 +1,68 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+const char* Usage() {
+    return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
+           "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
+           "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
+           "  --fps F         frames per second of the stepped clock (default 60)\n"
+           "  --data-dir DIR  where the save, preferences and logs live\n"
+           "  --script FILE   run a scenario, one command a line\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    auto number = [&](std::string_view text, double& out) {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && p == text.data() + text.size();
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!number(*v, o.seconds) || o.seconds < 0) {
+                error = "--seconds takes a number of seconds, not " + std::string(*v);
+                return std::nullopt;
+            }
+        } else if (a == "--fps") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            double fps = 0;
+            if (!number(*v, fps) || fps < 1 || fps > 1000) {
+                error = "--fps takes a number from 1 to 1000, not " + std::string(*v);
+                return std::nullopt;
+            }
+            o.fps = static_cast<int>(fps);
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else {
+            error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

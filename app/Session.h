@@ -1,0 +1,24 @@
+#pragma once
+// One run of the game: the data folder, the log file, the scenes, and the frame clock.
+#include <string>
+
+namespace app {
+
+class Session {
+public:
+    // Sets the data folder and log file, registers the scenes and loads scene 0.
+    void Boot(const std::string& dataDir, int fps);
+    // One frame of the stepped clock.
+    void StepFrame();
+    // Steps frames for `seconds` of clock time (game time follows the time scale).
+    // Stops early when the game quits. Returns the frames stepped.
+    long Run(double seconds);
+    bool quit() const;
+    int fps() const { return fps_; }
+    float frameSeconds() const { return 1.0f / static_cast<float>(fps_); }
+
+private:
+    int fps_ = 60;
+};
+
+}  // namespace app

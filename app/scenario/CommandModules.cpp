@@ -1,0 +1,9 @@
+#include "app/scenario/CommandModules.h"
+
+namespace app {
+
+void RegisterCommandModules(ScenarioCommands& commands) {
+    RegisterCoreCommands(commands);
+}
+
+}  // namespace app

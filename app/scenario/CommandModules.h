@@ -1,0 +1,12 @@
+#pragma once
+// Each part of the game registers its scenario commands here; one function a module.
+namespace app {
+
+class ScenarioCommands;
+
+void RegisterCoreCommands(ScenarioCommands& commands);
+
+// Calls every Register*Commands above.
+void RegisterCommandModules(ScenarioCommands& commands);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#include "content/scenes/Scenes.h"
+
+#include <cstdlib>
+
+#include "platform/engine/World.h"
+
+namespace content {
+
+void RegisterScenes() {
+    auto& world = engine::World::Get();
+    world.RegisterScene(0, "Splash", BuildSplashScene);
+    world.RegisterScene(1, "MainMenu", BuildMenuScene);
+    world.RegisterScene(2, "Gameplay", BuildGameplayScene);
+}
+
+const char* ContentDir() {
+    if (const char* env = std::getenv("TRUNDLO_CONTENT_DIR"); env && *env) return env;
+    return TRUNDLO_CONTENT_DIR;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#include "game/ads/PlacementCheck.h"
+
+#include "game/ads/AdKeys.h"
+#include "game/ads/RemoteHandlingAds.h"
+
+namespace trundlo {
+
+bool PlacementCheck(std::string_view key) {
+    RemoteHandlingAds* gate = RemoteHandlingAds::instance.get();
+    return gate && gate->CanShowAd(key) && gate->CanShowAd(AdKeys::AllAdsOff);
+}
+
+}  // namespace trundlo

@@ -1,0 +1,96 @@
+#include "game/core/DataManager.h"
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace _Scripts {
+
+using engine::DataFolder;
+using engine::Debug;
+
+std::unique_ptr<DataManager> DataManager::_instance;
+std::mutex DataManager::_lock;
+
+DataManager& DataManager::Instance() {
+    std::lock_guard guard(_lock);
+    if (!_instance) _instance.reset(new DataManager());
+    return *_instance;
+}
+
+void DataManager::ResetInstance() {
+    std::lock_guard guard(_lock);
+    _instance.reset();
+}
+
+DataManager::DataManager() { Initialize(); }
+
+void DataManager::Initialize() {
+    _dataFilePath = DataFolder::PathOf("GameData.json");
+    LoadGameData();
+    if (engine::PlayerPrefs::GetInt("firstplay", 0) == 0) {
+        gameData._Coins = 100;
+        SaveGameData();
+        engine::PlayerPrefs::SetInt("firstplay", 1);
+    }
+}
+
+void DataManager::LoadGameData() {
+    if (DataFolder::Exists(_dataFilePath)) {
+        std::string failure;
+        try {
+            std::string error;
+            auto text = DataFolder::ReadText(_dataFilePath, &error);
+            if (!text) throw std::runtime_error(error);
+            std::vector<std::string> warnings;
+            GameData loaded = GameData::FromJson(engine::Json::parse(*text), &warnings);
+            for (const auto& w : warnings) Debug::LogWarning(w);
+            gameData = std::move(loaded);
+            unlockedCars = OrderedIntSet(gameData.unlockedCars);
+            unlockedDrivers = OrderedIntSet(gameData.unlockdriver);
+            unlockedCharacters = OrderedIntSet(gameData.unlockCharacter);
+            return;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        Debug::LogError("Failed to load game data: " + failure);
+        // Keep the damaged file for recovery instead of letting the next save replace it.
+        if (auto aside = DataFolder::KeepAside(_dataFilePath)) Debug::LogWarning("The unreadable save was kept as " + *aside);
+    }
+    gameData = GameData{};
+    unlockedCars.Clear();
+    unlockedDrivers.Clear();
+    unlockedCharacters.Clear();
+}
+
+void DataManager::SaveGameData() {
+    gameData.unlockedCars = unlockedCars.values();
+    gameData.unlockdriver = unlockedDrivers.values();
+    gameData.unlockCharacter = unlockedCharacters.values();
+    std::string error;
+    if (!DataFolder::WriteTextAtomic(_dataFilePath, engine::PrettyJson(gameData.ToJson()), &error)) {
+        Debug::LogError("Failed to save game data: " + error);
+        return;
+    }
+    saveCount_++;
+}
+
+void DataManager::ResetGameData() {
+    gameData = GameData{};
+    unlockedCars.Clear();
+    unlockedDrivers.Clear();
+    unlockedCharacters.Clear();
+    SaveGameData();
+}
+
+void DataManager::UnlockCar(int carIndex) {
+    if (unlockedCars.Add(carIndex)) SaveGameData();
+}
+void DataManager::UnlockDriver(int driverIndex) {
+    if (unlockedDrivers.Add(driverIndex)) SaveGameData();
+}
+void DataManager::UnlockCharacter(int characterIndex) {
+    if (unlockedCharacters.Add(characterIndex)) SaveGameData();
+}
+
+}  // namespace _Scripts

@@ -1,0 +1,50 @@
+#pragma once
+// Audio clips and sources, as state: what the game asked to play. A front end with a
+// sound device plays what it finds here.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+struct AudioClip {
+    std::string name;
+    float length = 1;  // seconds
+};
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+class AudioSource : public Component {
+public:
+    AudioClipRef clip;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+    float volume = 1;
+    float pitch = 1;
+
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
+    bool isPlaying() const { return playing_; }
+    float time() const { return time_; }
+
+    // What was asked, for tests and the sound front end.
+    int playCount() const { return playCount_; }
+    const std::vector<std::string>& oneShots() const { return oneShots_; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool playing_ = false;
+    bool paused_ = false;
+    float time_ = 0;
+    int playCount_ = 0;
+    std::vector<std::string> oneShots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/engine/Camera.h"
+
+#include "platform/engine/World.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (Camera* c : World::Get().FindObjectsOfType<Camera>())
+        if (!best || c->depth > best->depth) best = c;
+    return best;
+}
+
+Color RenderSettings::skyColor{0.45f, 0.65f, 0.9f, 1};
+Color RenderSettings::ambientLight{0.8f, 0.8f, 0.8f, 1};
+bool RenderSettings::fog = false;
+Color RenderSettings::fogColor{0.7f, 0.7f, 0.7f, 1};
+float RenderSettings::fogDensity = 0.01f;
+
+void RenderSettings::Reset() {
+    skyColor = {0.45f, 0.65f, 0.9f, 1};
+    ambientLight = {0.8f, 0.8f, 0.8f, 1};
+    fog = false;
+    fogColor = {0.7f, 0.7f, 0.7f, 1};
+    fogDensity = 0.01f;
+}
+
+}  // namespace engine

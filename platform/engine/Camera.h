@@ -1,0 +1,30 @@
+#pragma once
+// A camera: what a front end renders the world from.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    int depth = 0;
+    Color backgroundColor{0.45f, 0.65f, 0.9f, 1};
+
+    // The enabled camera with the highest depth on an active object; nullptr when none.
+    static Camera* main();
+};
+
+// Scene-wide look of the sky and the light, set by the weather.
+struct RenderSettings {
+    static Color skyColor;
+    static Color ambientLight;
+    static bool fog;
+    static Color fogColor;
+    static float fogDensity;
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/engine/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::string& Current() {
+    static std::string path;
+    return path;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+std::string DataFolder::Resolve(const std::string& commandLineDir) {
+    if (!commandLineDir.empty()) return commandLineDir;
+    if (const char* env = std::getenv("TRUNDLO_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "trundlo").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "trundlo").string();
+}
+
+void DataFolder::Set(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) Debug::LogError("Cannot create data folder " + path + ": " + ec.message());
+    Current() = path;
+}
+
+const std::string& DataFolder::Path() { return Current(); }
+
+std::string DataFolder::PathOf(const std::string& fileName) { return (fs::path(Current()) / fileName).string(); }
+
+bool DataFolder::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> DataFolder::ReadText(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "Could not open " + path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = "Could not read " + path;
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
+    fs::path target(path);
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + " " + path + ": " + std::strerror(errno);
+        return false;
+    };
+    if (fd < 0) return fail("Could not create a temporary file for");
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int saved = errno;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(name.data());
+        errno = saved;
+        return fail("Could not write");
+    }
+    ::chmod(name.data(), 0644);
+    if (::rename(name.data(), path.c_str()) != 0) {
+        saved = errno;
+        ::unlink(name.data());
+        errno = saved;
+        return fail("Could not replace");
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool DataFolder::AppendLine(const std::string& path, const std::string& line, std::string* error) {
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (!out) {
+        if (error) *error = "Could not open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    out << line << '\n';
+    out.flush();
+    if (!out) {
+        if (error) *error = "Could not write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
+    std::string candidate = path + ".bad";
+    for (int n = 1; Exists(candidate) && n < 1000; ++n) candidate = path + ".bad." + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, candidate, ec);
+    if (ec) {
+        Debug::LogError("Could not keep " + path + " aside: " + ec.message());
+        return std::nullopt;
+    }
+    return candidate;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A list of listeners, as buttons and services expose them. Listeners added or removed
+// while the event runs take effect from its next run.
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <class... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+    using Id = int;
+
+    Id AddListener(Listener l) {
+        listeners_.emplace_back(++lastId_, std::move(l));
+        return lastId_;
+    }
+    void RemoveListener(Id id) {
+        std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
+
+    void Invoke(Args... args) const {
+        auto copy = listeners_;
+        for (auto& [id, l] : copy)
+            if (l) l(args...);
+    }
+
+private:
+    std::vector<std::pair<Id, Listener>> listeners_;
+    Id lastId_ = 0;
+};
+
+}  // namespace engine

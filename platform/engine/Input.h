@@ -1,0 +1,50 @@
+#pragma once
+// Input state that a front end feeds and tests script: keys, named axes, pointer and touches.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // Reading, as game code does.
+    static bool GetKey(std::string_view key);
+    static bool GetKeyDown(std::string_view key);
+    static bool GetKeyUp(std::string_view key);
+    static float GetAxis(std::string_view axis);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    // Device tilt, as a gravity vector (x right, y up, z out of the screen).
+    static Vector3 acceleration();
+
+    // Feeding, from a front end, a scenario or a test. Key names are lower case ("w", "space", "left").
+    static void SetKey(std::string_view key, bool down);
+    static void SetAxis(std::string_view axis, float value);
+    static void SetMouseButton(int button, bool down);
+    static void SetMousePosition(Vector2 p);
+    static void SetTouches(std::vector<Touch> touches);
+    static void SetAcceleration(Vector3 a);
+
+    // Host side: called at the start of each frame to latch the down/up edges.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace engine

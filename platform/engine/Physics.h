@@ -1,0 +1,81 @@
+#pragma once
+// Colliders, rigid bodies and trigger volumes. Without a physics backend, bodies move by
+// their velocities and nothing collides; trigger enter and leave are found by overlap tests
+// in every fixed step, so a truck driven through a volume raises them as a real engine would.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class Rigidbody;
+
+struct Bounds {
+    Vector3 min, max;
+    bool Intersects(const Bounds& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
+    }
+    bool Contains(Vector3 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
+    Vector3 center() const { return (min + max) * 0.5f; }
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    Vector3 center = Vector3::Zero();
+    // World-space box around the collider.
+    virtual Bounds bounds() const = 0;
+    // The body this collider moves with: on its object or an ancestor.
+    Rigidbody* attachedRigidbody() const;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vector3 size = Vector3::One();
+    Bounds bounds() const override;
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    Bounds bounds() const override;
+};
+
+class Rigidbody : public Component {
+public:
+    bool isKinematic = false;
+    bool useGravity = true;
+    float mass = 1;
+    Vector3 velocity = Vector3::Zero();
+    Vector3 angularVelocity = Vector3::Zero();  // degrees per second about each axis
+    // Set by a physics backend that moves this body itself.
+    void* backendBody = nullptr;
+};
+
+// A full physics engine plugged in under the same components (the vehicle layer's).
+class PhysicsBackend {
+public:
+    virtual ~PhysicsBackend() = default;
+    // Moves the bodies it owns by one step; bodies it doesn't own are left to the engine.
+    virtual void Step(float dt) = 0;
+    virtual bool Owns(const Rigidbody& body) const = 0;
+};
+
+class Physics {
+public:
+    static void SetBackend(PhysicsBackend* backend);
+    static PhysicsBackend* backend();
+    // One fixed step: move bodies, then raise trigger enter and leave.
+    static void Step(float dt);
+    static void Reset();
+    static Vector3 gravity() { return {0, -9.81f, 0}; }
+    // Trigger pairs currently overlapping, for tests.
+    static std::size_t overlapCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct PrefsState {
+    bool loaded = false;
+    std::string path;
+    Json values = Json::object();
+};
+
+PrefsState& S() {
+    static PrefsState s;
+    return s;
+}
+
+PrefsState& Loaded() {
+    PrefsState& s = S();
+    std::string path = DataFolder::PathOf("prefs.json");
+    if (s.loaded && s.path == path) return s;
+    s.loaded = true;
+    s.path = path;
+    s.values = Json::object();
+    if (!DataFolder::Exists(path)) return s;
+    std::string error;
+    auto text = DataFolder::ReadText(path, &error);
+    if (!text) {
+        Debug::LogError("Failed to read preferences: " + error);
+        return s;
+    }
+    try {
+        Json j = Json::parse(*text);
+        if (!j.is_object()) throw std::runtime_error("not a JSON object");
+        s.values = std::move(j);
+    } catch (const std::exception& e) {
+        auto aside = DataFolder::KeepAside(path);
+        Debug::LogError("Failed to load preferences from " + path + ": " + e.what() +
+                        (aside ? "; kept as " + *aside : std::string()));
+    }
+    return s;
+}
+
+void Write() {
+    PrefsState& s = Loaded();
+    std::string error;
+    if (!DataFolder::WriteTextAtomic(s.path, PrettyJson(s.values), &error))
+        Debug::LogError("Failed to save preferences: " + error);
+}
+
+const Json* Find(std::string_view key) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(std::string(key));
+    return it == s.values.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_number_float() ? v->get<float>() : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const Json* v = Find(key);
+    return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Loaded().values[std::string(key)] = value;
+    Write();
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Loaded().values[std::string(key)] = static_cast<double>(value);
+    Write();
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Loaded().values[std::string(key)] = std::string(value);
+    Write();
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (Loaded().values.erase(std::string(key)) > 0) Write();
+}
+
+void PlayerPrefs::DeleteAll() {
+    Loaded().values = Json::object();
+    Write();
+}
+
+void PlayerPrefs::Save() { Write(); }
+
+std::string PlayerPrefs::Dump() { return PrettyJson(Loaded().values); }
+
+void PlayerPrefs::Reload() { S().loaded = false; }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+std::vector<Registry::Slot> Registry::slots_(1);
+std::vector<uint32_t> Registry::free_;
+
+ObjectId Registry::Add(EngineObject* object) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].object = object;
+    return {index, slots_[index].generation};
+}
+
+void Registry::Remove(ObjectId id) {
+    if (id.index == 0 || id.index >= slots_.size()) return;
+    Slot& s = slots_[id.index];
+    if (s.generation != id.generation) return;
+    s.object = nullptr;
+    s.generation++;
+    free_.push_back(id.index);
+}
+
+std::size_t Registry::LiveCount() {
+    std::size_t n = 0;
+    for (const Slot& s : slots_) n += s.object != nullptr;
+    return n;
+}
+
+}  // namespace engine

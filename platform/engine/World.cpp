@@ -1,0 +1,402 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World* world = new World();  // lives for the process; Reset() empties it
+    return *world;
+}
+
+void World::Reset() {
+    World& w = Get();
+    w.pendingLoad_ = -1;
+    for (auto& o : w.objects_)
+        if (!o->parent_) w.Destroy(o.get());
+    w.delayedDestroys_.clear();
+    w.FlushDestroys();
+    w.sequences_.clear();
+    w.calls_.clear();
+    w.frameHooks_.clear();
+    w.physicsHooks_.clear();
+    w.pendingStart_.clear();
+    w.behaviours_.clear();
+    w.builtObjects_.clear();
+    w.buildDepth_ = 0;
+    w.activeScene_ = -1;
+    w.buildingScene_ = -1;
+    w.sceneLoads_ = 0;
+    w.fixedAccumulator_ = 0;
+    w.focused_ = false;
+    w.quitRequested_ = false;
+    Physics::Reset();
+    MainThreadQueue::Clear();
+    Input::Reset();
+    Time::Reset();
+}
+
+void World::Guarded(std::string_view where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(where) + ": " + e.what());
+    } catch (...) {
+        Debug::LogError(std::string(where) + ": unknown exception");
+    }
+}
+
+// --- scenes -------------------------------------------------------------------
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = Scene{std::move(name), std::move(builder)};
+}
+
+void World::LoadScene(int buildIndex) {
+    if (!scenes_.count(buildIndex)) {
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded because it is not in the build");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void World::LoadSceneNow(int buildIndex) {
+    if (!scenes_.count(buildIndex)) {
+        LoadScene(buildIndex);  // logs
+        return;
+    }
+    PerformSceneLoad(buildIndex);
+}
+
+std::string World::ActiveSceneName() const {
+    auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void World::PerformSceneLoad(int buildIndex) {
+    pendingLoad_ = -1;
+    for (auto& o : objects_)
+        if (!o->parent_ && o->scene_ != kKeptScene) Destroy(o.get());
+    FlushDestroys();
+    activeScene_ = buildIndex;
+    buildingScene_ = buildIndex;
+    sceneLoads_++;
+    BeginBuild();
+    Guarded("Loading scene " + scenes_[buildIndex].name, scenes_[buildIndex].builder);
+    buildingScene_ = -1;
+    EndBuild();
+}
+
+// --- objects ------------------------------------------------------------------
+
+GameObject* World::NewObject(std::string name, GameObject* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    raw->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(raw);
+    }
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    if (buildDepth_ > 0) builtObjects_.push_back(raw);
+    return raw;
+}
+
+void World::BeginBuild() { buildDepth_++; }
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    auto built = std::move(builtObjects_);
+    builtObjects_.clear();
+    for (auto& ref : built)
+        if (GameObject* o = ref.get())
+            for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(o->components_[i].get());
+}
+
+void World::OnComponentAttached(Component* c) {
+    behaviours_.push_back(c);
+    RefreshComponent(c);
+}
+
+void World::Notify(Component* c, void (Component::*hook)(), const char* what) {
+    try {
+        (c->*hook)();
+    } catch (const std::exception& e) {
+        Debug::LogError(c->TypeName() + "." + what + " on " + c->name() + ": " + e.what());
+    }
+}
+
+void World::RefreshComponent(Component* c) {
+    if (buildDepth_ > 0 || c->destroyRequested()) return;
+    GameObject* o = c->owner_;
+    if (o->activeInHierarchy_ && !c->awoken_) {
+        c->awoken_ = true;
+        Notify(c, &Component::Awake, "Awake");
+    }
+    bool shouldLive = c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->destroyRequested();
+    if (shouldLive && !c->live_) {
+        c->live_ = true;
+        Notify(c, &Component::OnEnable, "OnEnable");
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            pendingStart_.push_back(c);
+        }
+    } else if (!shouldLive && c->live_) {
+        c->live_ = false;
+        Notify(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void World::RefreshObject(GameObject* object) {
+    bool active = object->activeSelf_ && (!object->parent_ || object->parent_->activeInHierarchy_);
+    bool changed = active != object->activeInHierarchy_;
+    object->activeInHierarchy_ = active;
+    if (changed && !active) StopSequencesOfObject(object);
+    if (changed) {
+        for (std::size_t i = 0; i < object->components_.size(); ++i) RefreshComponent(object->components_[i].get());
+    }
+    // Children may be destroyed or added by the hooks above; walk a copy.
+    auto children = object->children_;
+    for (GameObject* child : children)
+        if (child->parent_ == object) RefreshObject(child);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyRequested_) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({object, Time::time() + delaySeconds});
+        return;
+    }
+    object->destroyRequested_ = true;
+    for (auto& c : object->components_) c->destroyRequested_ = true;
+    for (GameObject* child : object->children_) Destroy(child);
+    destroysPending_ = true;
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    destroysPending_ = true;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->parent_) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name);
+        return;
+    }
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = kKeptScene;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->live_) {
+        c->live_ = false;
+        Notify(c, &Component::OnDisable, "OnDisable");
+    }
+    if (c->awoken_) Notify(c, &Component::OnDestroy, "OnDestroy");
+    StopSequencesOf(c);
+    CancelCalls(c, {}, true);
+    std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::DestroyNow(GameObject* object) {
+    // Children first, so a parent's OnDestroy still sees a consistent tree above it.
+    auto children = object->children_;
+    for (GameObject* child : children) DestroyNow(child);
+    for (auto& c : object->components_) DestroyComponentNow(c.get());
+    if (object->parent_) {
+        auto& siblings = object->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    }
+    object->parent_ = nullptr;
+}
+
+void World::FlushDestroys() {
+    int rounds = 0;
+    while (destroysPending_ && rounds++ < 16) {  // OnDestroy may destroy more
+        destroysPending_ = false;
+        // Whole objects.
+        std::vector<GameObject*> doomed;
+        for (auto& o : objects_)
+            if (o->destroyRequested_ && (!o->parent_ || !o->parent_->destroyRequested_)) doomed.push_back(o.get());
+        for (GameObject* o : doomed) DestroyNow(o);
+        // Single components on surviving objects.
+        for (auto& o : objects_) {
+            if (o->destroyRequested_) continue;
+            auto& comps = o->components_;
+            for (auto& c : comps)
+                if (c->destroyRequested_) DestroyComponentNow(c.get());
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyRequested_; }),
+                        comps.end());
+        }
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyRequested_; }),
+                       objects_.end());
+    }
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+}
+
+std::vector<GameObject*> World::Roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyRequested_ && o->scene_ == kKeptScene) out.push_back(o.get());
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyRequested_ && o->scene_ != kKeptScene) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* root : Roots()) {
+        if (root->name != first) continue;
+        if (slash == std::string_view::npos) return root;
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::FindActive(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+// --- frame --------------------------------------------------------------------
+
+int World::AddFrameHook(FrameHook hook) {
+    frameHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void World::RemoveFrameHook(int id) {
+    std::erase_if(frameHooks_, [id](auto& h) { return h.first == id; });
+}
+
+bool World::HasFrameHook(int id) const {
+    for (auto& h : frameHooks_)
+        if (h.first == id) return true;
+    return false;
+}
+
+int World::AddPhysicsHook(std::function<void(float)> hook) {
+    physicsHooks_.emplace_back(nextHookId_, std::move(hook));
+    return nextHookId_++;
+}
+
+void World::RemovePhysicsHook(int id) {
+    std::erase_if(physicsHooks_, [id](auto& h) { return h.first == id; });
+}
+
+void World::RunPhysicsStep(float dt) {
+    auto hooks = physicsHooks_;
+    for (auto& h : hooks) Guarded("physics", [&] { h.second(dt); });
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->live_ && c->started_) Notify(c, &Component::FixedUpdate, "FixedUpdate");
+    }
+    Physics::Step(dt);
+}
+
+void World::Step(float realDeltaSeconds) {
+    // 1. time and input
+    Time::BeginFrame(realDeltaSeconds);
+    Input::BeginFrame();
+
+    // 2. main-thread queue
+    MainThreadQueue::Drain(Time::realtimeSinceStartup());
+
+    // 3. fixed steps, in game time; none while the time scale is 0
+    fixedAccumulator_ += Time::deltaTime();
+    const float fixedDt = Time::fixedDeltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= fixedDt && steps < 8) {
+        RunPhysicsStep(fixedDt);
+        fixedAccumulator_ -= fixedDt;
+        steps++;
+    }
+    if (steps == 8) fixedAccumulator_ = 0;  // don't spiral after a long stall
+
+    // 4. Start, Update, LateUpdate
+    auto starting = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (Component* c : starting) {
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_) continue;
+        if (!c->live_) {  // disabled before its first frame: start when enabled again
+            continue;
+        }
+        c->started_ = true;
+        Notify(c, &Component::Start, "Start");
+    }
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->live_ && c->started_) Notify(c, &Component::Update, "Update");
+    }
+    n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->live_ && c->started_) Notify(c, &Component::LateUpdate, "LateUpdate");
+    }
+
+    // 5. sequences and scheduled calls
+    ResumeSequences();
+    RunScheduledCalls();
+
+    // 6. frame hooks
+    auto hooks = frameHooks_;
+    for (auto& h : hooks) Guarded("frame hook", h.second);
+
+    // 7. deferred destroys
+    for (auto& d : delayedDestroys_)
+        if (d.due <= Time::time())
+            if (GameObject* o = d.object.get()) Destroy(o);
+    std::erase_if(delayedDestroys_, [](auto& d) { return !d.object || d.due <= Time::time(); });
+    FlushDestroys();
+
+    // 8. scene load
+    if (pendingLoad_ >= 0) PerformSceneLoad(pendingLoad_);
+}
+
+void World::SetApplicationFocus(bool focused) {
+    focused_ = focused;
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->live_) {
+            try {
+                c->OnApplicationFocus(focused);
+            } catch (const std::exception& e) {
+                Debug::LogError(c->TypeName() + ".OnApplicationFocus: " + e.what());
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#pragma once
+// The runtime that owns every scene object and steps the frame.
+//
+// One frame, in this order (World::Step):
+//   1. time advances; input edges are latched
+//   2. main-thread queue: SDK completions whose real-time latency has passed
+//   3. fixed physics steps: physics hooks, FixedUpdate, trigger enter/leave
+//   4. Start for newly enabled components, then Update, then LateUpdate
+//   5. timed sequences and calls scheduled by name, resumed in the order they were started
+//   6. frame hooks (tweens)
+//   7. deferred destroys
+//   8. a requested scene load
+// So a scene load asked for inside a handler takes effect after that handler and the rest
+// of the frame, and objects of the old scene are removed together before the new one is built.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Task.h"
+
+namespace engine {
+
+struct SequenceState {
+    uint64_t id = 0;
+    Ref<Component> owner;
+    std::string name;
+    std::coroutine_handle<Task::promise_type> root;
+    std::coroutine_handle<> leaf;
+    WaitKind wait = WaitKind::None;
+    double until = 0;
+    int64_t frame = 0;
+    std::function<bool()> condition;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+using SceneBuilder = std::function<void()>;
+
+class World {
+public:
+    static World& Get();
+    // Destroys every object and sequence and forgets the registered scenes' state
+    // (the registrations themselves stay). Time is reset too.
+    static void Reset();
+
+    // --- scenes -------------------------------------------------------------
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Asks for a load; it takes effect at the end of the current frame.
+    void LoadScene(int buildIndex);
+    // Loads at once; for the host at launch and for tests, never from a callback.
+    void LoadSceneNow(int buildIndex);
+    int ActiveSceneIndex() const { return activeScene_; }
+    std::string ActiveSceneName() const;
+    bool HasPendingLoad() const { return pendingLoad_ >= 0; }
+    int sceneLoadCount() const { return sceneLoads_; }
+
+    // --- objects ------------------------------------------------------------
+    // While a build runs, lifecycle calls are held back and made, in creation order,
+    // when the outermost build ends; so a whole scene or template copy exists before
+    // any Awake sees it.
+    void BeginBuild();
+    void EndBuild();
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    // Root objects of the loaded scenes, kept ones first, in creation order.
+    std::vector<GameObject*> Roots() const;
+    GameObject* FindByPath(std::string_view path) const;
+    // The first active object with this name, as a designer's lookup would find it.
+    GameObject* FindActive(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : behaviours_)
+            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : behaviours_)
+            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- frame --------------------------------------------------------------
+    void Step(float realDeltaSeconds);
+    using FrameHook = std::function<void()>;
+    // Runs in phase 6 of every frame; returns an id for RemoveFrameHook.
+    int AddFrameHook(FrameHook hook);
+    void RemoveFrameHook(int id);
+    bool HasFrameHook(int id) const;
+    // Runs at the start of each fixed step, before FixedUpdate (a physics backend).
+    int AddPhysicsHook(std::function<void(float)> hook);
+    void RemovePhysicsHook(int id);
+
+    // --- application --------------------------------------------------------
+    void SetApplicationFocus(bool focused);
+    bool hasFocus() const { return focused_; }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // --- sequences and scheduled calls (used by Component) ------------------
+    Coroutine StartSequence(Component* owner, std::string name, Task task);
+    void StopSequence(uint64_t id);
+    void StopSequences(const Component* owner, std::string_view name);
+    void StopSequencesOf(const Component* owner);
+    void StopSequencesOfObject(const GameObject* object);
+    std::size_t runningSequenceCount() const;
+    void ScheduleCall(Component* owner, std::string name, float delay, float repeat, std::function<void()> call);
+    void CancelCalls(const Component* owner, std::string_view name, bool all);
+    bool HasCall(const Component* owner, std::string_view name) const;
+
+    // Runs `fn`, logging any exception it throws instead of letting it out.
+    static void Guarded(std::string_view where, const std::function<void()>& fn);
+
+    // Internal: object and component bookkeeping used by GameObject and Component.
+    GameObject* NewObject(std::string name, GameObject* parent);
+    void OnComponentAttached(Component* c);
+    void RefreshObject(GameObject* object);
+    void RefreshComponent(Component* c);
+
+private:
+    World() = default;
+    void FlushDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void PerformSceneLoad(int buildIndex);
+    void ResumeSequences();
+    void RunScheduledCalls();
+    void RunPhysicsStep(float dt);
+    void Notify(Component* c, void (Component::*hook)(), const char* what);
+
+    struct Scene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct ScheduledCall {
+        Ref<Component> owner;
+        std::string name;
+        double due = 0;
+        int64_t frame = 0;
+        float repeat = -1;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    std::map<int, Scene> scenes_;
+    int activeScene_ = -1;
+    int buildingScene_ = -1;
+    int pendingLoad_ = -1;
+    int sceneLoads_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> pendingStart_;
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> builtObjects_;
+    bool destroysPending_ = false;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    std::vector<std::unique_ptr<SequenceState>> sequences_;
+    uint64_t nextSequenceId_ = 1;
+    std::vector<ScheduledCall> calls_;
+
+    std::vector<std::pair<int, FrameHook>> frameHooks_;
+    std::vector<std::pair<int, std::function<void(float)>>> physicsHooks_;
+    int nextHookId_ = 1;
+    double fixedAccumulator_ = 0;
+
+    bool focused_ = false;
+    bool quitRequested_ = false;
+};
+
+// Shorthands in the engine's usual spelling.
+namespace SceneManager {
+inline void LoadScene(int buildIndex) { World::Get().LoadScene(buildIndex); }
+inline int ActiveSceneIndex() { return World::Get().ActiveSceneIndex(); }
+}  // namespace SceneManager
+inline void Destroy(GameObject* object, float delay = 0) { World::Get().Destroy(object, delay); }
+inline void Destroy(Component* component) { World::Get().Destroy(component); }
+inline void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+
+}  // namespace engine

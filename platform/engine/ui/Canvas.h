@@ -1,0 +1,25 @@
+#pragma once
+// The root of a tree of widgets. It lays its children out in its reference size.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    Vector2 referenceResolution{1920, 1080};
+};
+
+// Opacity and interactivity of a widget subtree.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Layout of a widget inside its parent's rectangle. Coordinates are canvas units with the
+// origin at the top-left and y growing downwards; anchors and pivot are fractions of the
+// parent's rectangle (0,0 top-left, 1,1 bottom-right).
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    Vector2 center() const { return {x + width / 2, y + height / 2}; }
+};
+
+class RectTransform : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+
+    // Fills the parent.
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+    Rect RectIn(const Rect& parent) const;
+    // This widget's rectangle in its canvas's units (the canvas fills its reference size).
+    Rect CanvasRect() const;
+
+private:
+    float localScaleFactor(bool x) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "tests/support/EngineTest.h"
+
+#include <cmath>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/core/DataManager.h"
+#include "platform/tween/Tween.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+engine::WallClock::TimePoint TestEpoch() {
+    using namespace std::chrono;
+    return sys_days{year{2026} / January / 1} + hours{12};
+}
+
+void EngineTest::SetUp() {
+    engine::Debug::SetStdout(false);
+    engine::Debug::SetLogFile("");
+    engine::World::Reset();
+    tween::KillAll();
+    engine::Application::Reset();
+    engine::Application::SetUrlOpener([](const std::string&) {});
+    engine::RenderSettings::Reset();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    fs::path dir = fs::temp_directory_path() / ("trundlo-test-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    dataDir = dir.string();
+    engine::DataFolder::Set(dataDir);
+    engine::PlayerPrefs::Reload();
+    engine::WallClock::Set(TestEpoch());
+    _Scripts::DataManager::ResetInstance();
+    engine::World::Get().SetApplicationFocus(true);
+}
+
+void EngineTest::TearDown() {
+    engine::World::Reset();
+    tween::KillAll();
+    _Scripts::DataManager::ResetInstance();
+    engine::WallClock::Reset();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+}
+
+void EngineTest::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine::World::Get().Step(dt);
+}
+
+void EngineTest::StepSeconds(double seconds, float dt) {
+    int frames = static_cast<int>(std::lround(seconds / dt));
+    Step(frames, dt);
+}
+
+void WriteDataFile(const std::string& name, const std::string& text) {
+    engine::DataFolder::WriteTextAtomic(engine::DataFolder::PathOf(name), text);
+}
+
+std::string ReadDataFile(const std::string& name) {
+    return engine::DataFolder::ReadText(engine::DataFolder::PathOf(name)).value_or("");
+}
+
+}  // namespace testing_support
