@@ -1,4 +1,5 @@
 #include "content/kit/UiKit.h"
+#include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
 
@@ -28,6 +29,7 @@ void BuildMenuScene() {
     coins->gameObject()->GetComponent<RectTransform>()->anchorMax = {1, 0};
     auto* placeholder = canvas->AddComponent<MenuPlaceholder>();
     placeholder->coins = coins;
+    BuildMenuWidgets(canvas);
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #include "content/kit/UiKit.h"
+#include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/Splash.h"
 
@@ -18,6 +19,9 @@ void BuildSplashScene() {
     splash->fillAmount = bar;
     splash->loadingTime = 6;
     splash->Is_splashScene = true;
+
+    BuildServiceObjects();
+    BuildAdObjects();
 }
 
 }  // namespace content

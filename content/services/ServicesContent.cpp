@@ -1,0 +1,7 @@
+#include "content/scenes/SceneParts.h"
+
+namespace content {
+
+void BuildServiceObjects() {}
+
+}  // namespace content

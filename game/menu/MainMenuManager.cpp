@@ -1,0 +1,7 @@
+#include "game/menu/MainMenuManager.h"
+
+namespace trundlo {
+
+bool MainMenuManager::Isprofile = false;
+
+}  // namespace trundlo
