@@ -2,6 +2,7 @@
 // The ad facade every screen asks for adverts. (Interface settled; behaviour being built.)
 #include <functional>
 
+#include "game/ads/admob/AdmobManager.h"
 #include "platform/engine/Engine.h"
 
 namespace trundlo {
@@ -14,6 +15,7 @@ public:
     bool TestMode = true;
     bool DebugMode = false;
     bool _adsRemoved = false;
+    engine::Ref<AdmobManager> _admobManager;
 
     void ShowBannerAd_Admob(int index);
     void HideBannerAd_Admob(int index);
