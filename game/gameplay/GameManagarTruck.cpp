@@ -92,6 +92,7 @@ void GameManagar::ChangeUISetting() {
         buttonToOff->alpha = 1;
         buttonToOff->interactable = true;
     }
+    Hide(handobject);  // the hint belongs to the manoeuvre that just ended
     if (multiAudio) multiAudio->Stop();
     if (rb) rb->isKinematic = false;
     Show(trafficSpawner);
