@@ -19,7 +19,8 @@ void GameManagar::GamePalySoundStop() {
 
 void GameManagar::PauseFun() {
     if (gameAudioSource) {
-        if (gameAudioSource->isPlaying())
+        // The engine's source still counts as playing while paused.
+        if (gameAudioSource->isPlaying() && !gameAudioSource->isPaused())
             gameAudioSource->Pause();
         else
             gameAudioSource->UnPause();
