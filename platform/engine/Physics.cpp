@@ -103,6 +103,12 @@ void Physics::SetBackend(PhysicsBackend* backend) {
 PhysicsBackend* Physics::backend() {
     return P().backend;
 }
+const std::vector<Collider*>& Physics::colliders() {
+    return P().colliders;
+}
+const std::vector<Rigidbody*>& Physics::bodies() {
+    return P().bodies;
+}
 std::size_t Physics::overlapCount() {
     return P().overlaps.size();
 }

@@ -81,6 +81,9 @@ class Physics {
     static Vector3 gravity() { return {0, -9.81f, 0}; }
     // Trigger pairs currently overlapping, for tests.
     static std::size_t overlapCount();
+    // Every collider and body that exists (a backend filters by isActiveAndEnabled).
+    static const std::vector<Collider*>& colliders();
+    static const std::vector<Rigidbody*>& bodies();
 };
 
 }  // namespace engine
