@@ -10,7 +10,7 @@
 namespace engine {
 
 class Image : public Component {
-public:
+  public:
     std::string sprite;  // a name; front ends draw a shape and colour for it
     Color color = Color::White();
     bool filled = false;  // drawn up to fillAmount
@@ -22,7 +22,7 @@ public:
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 36;
     Color color = Color::Black();
@@ -32,7 +32,7 @@ public:
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
     // Presses the button as a player would: only when it is active, enabled and
@@ -43,7 +43,7 @@ public:
 };
 
 class InputField : public Component {
-public:
+  public:
     std::string text;
     std::string placeholder;
     int characterLimit = 0;  // 0: no limit
@@ -56,7 +56,7 @@ public:
 };
 
 class Slider : public Component {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -70,7 +70,7 @@ public:
         return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
     }
 
-private:
+  private:
     float Normalize(float v) const;
     float value_ = 0;
 };
