@@ -20,7 +20,6 @@ void MobileSteeringControls::OnEnable() { ShowSet(VehicleSettings::mobileControl
 
 void MobileSteeringControls::ShowSet(MobileController mode) {
     shown_ = mode;
-    shownOnce_ = true;
     Show(touchButtons, mode == MobileController::TouchScreen || mode == MobileController::Joystick);
     Show(steeringWheel, mode == MobileController::SteeringWheel);
     Show(gyroHint, mode == MobileController::Gyro);
@@ -28,7 +27,7 @@ void MobileSteeringControls::ShowSet(MobileController mode) {
 
 void MobileSteeringControls::Update() {
     // The setting may change at any time (the settings panel); the controls follow it.
-    if (!shownOnce_ || VehicleSettings::mobileController != shown_) ShowSet(VehicleSettings::mobileController);
+    ShowSet(VehicleSettings::mobileController);
 
     CarController* target = car.get();
     if (!target) target = engine::World::Get().FindObjectOfType<CarController>();

@@ -34,7 +34,6 @@ public:
 private:
     void ShowSet(MobileController mode);
     MobileController shown_ = MobileController::TouchScreen;
-    bool shownOnce_ = false;
 };
 
 }  // namespace vehicle
