@@ -46,7 +46,28 @@ BulletVehicle::BulletVehicle(btDynamicsWorld* world, btRigidBody* chassis,
 }
 
 BulletVehicle::~BulletVehicle() {
-    world_->removeVehicle(vehicle_.get());
+    if (acting_) world_->removeVehicle(vehicle_.get());
+}
+
+void BulletVehicle::SetActing(bool acting) {
+    if (acting == acting_) return;
+    acting_ = acting;
+    if (acting) {
+        ResetSuspension();
+        world_->addVehicle(vehicle_.get());
+    } else {
+        world_->removeVehicle(vehicle_.get());
+    }
+}
+
+void BulletVehicle::ResetSuspension() {
+    vehicle_->resetSuspension();
+    for (int i = 0; i < wheelCount(); ++i) {
+        btWheelInfo& w = vehicle_->getWheelInfo(i);
+        w.m_rotation = 0;
+        w.m_deltaRotation = 0;
+        vehicle_->updateWheelTransform(i, false);
+    }
 }
 
 int BulletVehicle::wheelCount() const {
@@ -97,8 +118,7 @@ void BulletVehicle::Reset(Vector3 position, float yawDegrees) {
     chassis_->setLinearVelocity(btVector3(0, 0, 0));
     chassis_->setAngularVelocity(btVector3(0, 0, 0));
     chassis_->clearForces();
-    vehicle_->resetSuspension();
-    for (int i = 0; i < wheelCount(); ++i) vehicle_->updateWheelTransform(i, false);
+    ResetSuspension();
 }
 
 }  // namespace physics

@@ -55,6 +55,12 @@ class BulletVehicle {
     bool IsUpsideDown() const;
     // Puts the chassis upright at `position`, facing `yawDegrees`, at rest.
     void Reset(engine::Vector3 position, float yawDegrees);
+    // Springs back to rest length, wheels unspun: for a chassis the game has just moved.
+    void ResetSuspension();
+    // A held (kinematic) chassis has no mass for the wheels to push, so the vehicle stops
+    // acting on it until it is released.
+    void SetActing(bool acting);
+    bool acting() const { return acting_; }
 
     btRigidBody* chassis() const { return chassis_; }
     btRaycastVehicle* raw() const { return vehicle_.get(); }
@@ -65,6 +71,7 @@ class BulletVehicle {
     std::unique_ptr<btVehicleRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     std::vector<bool> driven_, front_;
+    bool acting_ = true;
 };
 
 }  // namespace physics

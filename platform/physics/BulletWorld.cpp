@@ -46,7 +46,7 @@ struct BulletWorld::StaticEntry {
 struct BulletWorld::BodyEntry {
     engine::Ref<Rigidbody> body;
     std::unique_ptr<btCompoundShape> shape;
-    std::vector<std::unique_ptr<btBoxShape>> parts;
+    std::vector<std::unique_ptr<btConvexInternalShape>> parts;
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> rigid;
     btVector3 inertia{0, 0, 0};
@@ -78,6 +78,10 @@ std::unique_ptr<BulletWorld> BulletWorld::Install() {
     auto world = std::make_unique<BulletWorld>();
     engine::Physics::SetBackend(world.get());
     return world;
+}
+
+BulletWorld* BulletWorld::Installed() {
+    return dynamic_cast<BulletWorld*>(engine::Physics::backend());
 }
 
 std::size_t BulletWorld::staticCount() const {
@@ -159,6 +163,20 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
                                     entry->parts.back().get());
     }
     if (entry->parts.empty()) return nullptr;
+    bool upright =
+        std::any_of(upright_.begin(), upright_.end(), [&](auto& u) { return u.get() == rb; });
+    if (upright) {
+        // One capsule in the first box: its rounded foot rides over kerbs a box would catch on.
+        btTransform place = entry->shape->getChildTransform(0);
+        btVector3 half =
+            static_cast<btBoxShape*>(entry->parts[0].get())->getHalfExtentsWithMargin();
+        btScalar radius = std::min(half.x(), half.z());
+        btScalar straight = std::max(btScalar(0), 2 * half.y() - 2 * radius);
+        entry->shape = std::make_unique<btCompoundShape>();
+        entry->parts.clear();
+        entry->parts.push_back(std::make_unique<btCapsuleShape>(radius, straight));
+        entry->shape->addChildShape(place, entry->parts.back().get());
+    }
     entry->body = rb;
     entry->mass = rb->mass > 0 ? rb->mass : 1.0f;
     entry->shape->calculateLocalInertia(entry->mass, entry->inertia);
@@ -166,8 +184,9 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
         btTransform(ToBt(bt.rotation()), ToBt(bt.position())));
     btRigidBody::btRigidBodyConstructionInfo info(entry->mass, entry->motion.get(),
                                                   entry->shape.get(), entry->inertia);
-    info.m_friction = 0.8f;
+    info.m_friction = upright ? 0.0f : 0.8f;
     entry->rigid = std::make_unique<btRigidBody>(info);
+    if (upright) entry->rigid->setAngularFactor(btVector3(0, 1, 0));
     entry->kinematic = false;
     world_->addRigidBody(entry->rigid.get());
     entry->lastPosition = bt.position();
@@ -214,6 +233,8 @@ void BulletWorld::SyncBodies() {
             r->updateInertiaTensor();
             world_->addRigidBody(r);
             e->kinematic = rb->isKinematic;
+            for (auto& v : vehicles_)
+                if (v->chassis() == r) v->SetActing(!e->kinematic);
         }
         r->setGravity(rb->useGravity && !rb->isKinematic ? world_->getGravity()
                                                          : btVector3(0, 0, 0));
@@ -279,7 +300,32 @@ BulletVehicle* BulletWorld::AddVehicle(Rigidbody* chassis, const VehicleSetup& s
         return nullptr;
     }
     vehicles_.push_back(std::make_unique<BulletVehicle>(world_.get(), body, setup));
+    if (body->isStaticOrKinematicObject()) vehicles_.back()->SetActing(false);
     return vehicles_.back().get();
+}
+
+BulletVehicle* BulletWorld::VehicleFor(const Rigidbody* chassis) {
+    for (auto& e : bodies_) {
+        if (e->body.get() != chassis) continue;
+        for (auto& v : vehicles_)
+            if (v->chassis() == e->rigid.get()) return v.get();
+    }
+    return nullptr;
+}
+
+void BulletWorld::StandUpright(Rigidbody* body) {
+    if (!body) return;
+    std::erase_if(upright_, [](auto& u) { return !u.get(); });
+    for (auto& u : upright_)
+        if (u.get() == body) return;
+    upright_.emplace_back(body);
+    // A body already simulated is rebuilt with the capsule on the next step.
+    std::erase_if(bodies_, [&](auto& e) {
+        if (e->body.get() != body) return false;
+        std::erase_if(vehicles_, [&](auto& v) { return v->chassis() == e->rigid.get(); });
+        world_->removeRigidBody(e->rigid.get());
+        return true;
+    });
 }
 
 void BulletWorld::RemoveVehicle(BulletVehicle* vehicle) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Physics.h"
+#include "platform/engine/Ref.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -36,6 +37,8 @@ class BulletWorld : public engine::PhysicsBackend {
 
     // Makes a world the engine's backend for as long as it lives.
     static std::unique_ptr<BulletWorld> Install();
+    // The engine's backend when it is a BulletWorld, else nullptr.
+    static BulletWorld* Installed();
 
     void Step(float dt) override;
     bool Owns(const engine::Rigidbody& body) const override;
@@ -43,6 +46,12 @@ class BulletWorld : public engine::PhysicsBackend {
     // A raycast vehicle on the chassis body (which needs at least one box collider).
     BulletVehicle* AddVehicle(engine::Rigidbody* chassis, const VehicleSetup& setup);
     void RemoveVehicle(BulletVehicle* vehicle);
+    // The vehicle riding on `chassis`, if any. A chassis that leaves the world (hidden or
+    // destroyed) takes its vehicle with it, so holders look it up rather than keep it.
+    BulletVehicle* VehicleFor(const engine::Rigidbody* chassis);
+    // Simulates `body` as an upright capsule fitted in its box: it turns about the vertical
+    // only and slides along walls, as a character does. Lasts while `body` exists.
+    void StandUpright(engine::Rigidbody* body);
     bool Raycast(engine::Vector3 from, engine::Vector3 to, RayHit* hit = nullptr);
 
     std::size_t staticCount() const;
@@ -67,6 +76,7 @@ class BulletWorld : public engine::PhysicsBackend {
     std::vector<std::unique_ptr<StaticEntry>> statics_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<std::unique_ptr<BulletVehicle>> vehicles_;
+    std::vector<engine::Ref<engine::Rigidbody>> upright_;
 };
 
 }  // namespace physics

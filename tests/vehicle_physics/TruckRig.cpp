@@ -1,0 +1,64 @@
+#include "tests/vehicle_physics/TruckRig.h"
+
+#include <cmath>
+
+#include "content/gameplay/TruckTemplates.h"
+#include "platform/vehicle/RealPhysics.h"
+
+namespace vehicle_physics_test {
+
+using namespace engine;
+
+void TruckRig::SetUp() {
+    EngineTest::SetUp();
+    vehicle::UseRealPhysics();
+    Box("Ground", {0, -0.5f, 0}, {1000, 1, 1000});
+}
+
+void TruckRig::TearDown() {
+    vehicle::StopRealPhysics();
+    EngineTest::TearDown();
+}
+
+GameObject* TruckRig::SpawnTruck(Vector3 at, float yaw) {
+    truck = Instantiate(content::MakeTruckTemplates()[0], at, Quaternion::Euler(0, yaw, 0));
+    car = truck->GetComponent<vehicle::CarController>();
+    body = truck->GetComponent<Rigidbody>();
+    car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
+    car->StartEngine();
+    log = truck->AddComponent<TriggerLog>();
+    StepSeconds(2);
+    return truck;
+}
+
+GameObject* TruckRig::Box(const std::string& name, Vector3 at, Vector3 size, Vector3 euler) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    o->transform().SetRotation(Quaternion::Euler(euler));
+    o->AddComponent<BoxCollider>()->size = size;
+    return o;
+}
+
+GameObject* TruckRig::Trigger(const std::string& name, Vector3 at, Vector3 size) {
+    GameObject* o = Box(name, at, size);
+    o->GetComponent<BoxCollider>()->isTrigger = true;
+    return o;
+}
+
+void TruckRig::Drive(float throttle, float steer, double seconds, float brake) {
+    car->throttleInput = throttle;
+    car->steerInput = steer;
+    car->brakeInput = brake;
+    StepSeconds(seconds);
+}
+
+float TruckRig::heading() const {
+    Vector3 f = truck->transform().forward();
+    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+}
+
+vehicle::BulletDrivingModel* TruckRig::model() const {
+    return dynamic_cast<vehicle::BulletDrivingModel*>(car->drivingModel());
+}
+
+}  // namespace vehicle_physics_test
