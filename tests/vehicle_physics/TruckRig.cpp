@@ -26,7 +26,7 @@ GameObject* TruckRig::SpawnTruck(Vector3 at, float yaw) {
     body = truck->GetComponent<Rigidbody>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();
-    log = truck->AddComponent<TriggerLog>();
+    triggers = truck->AddComponent<TriggerLog>();
     StepSeconds(2);
     return truck;
 }

@@ -45,7 +45,7 @@ class TruckRig : public testing_support::EngineTest {
     engine::GameObject* truck = nullptr;
     vehicle::CarController* car = nullptr;
     engine::Rigidbody* body = nullptr;
-    TriggerLog* log = nullptr;
+    TriggerLog* triggers = nullptr;
 };
 
 }  // namespace vehicle_physics_test
