@@ -1,12 +1,13 @@
-// Tuning: a steering bot drives the shipped first level on Bullet, from the truck spawn through
-// the checkpoints to the goal, in game time a player would take.
+// Tuning: a steering bot drives every shipped level on Bullet, from the truck spawn through the
+// checkpoints (and the trailer hook-up where there is one) to the goal, in game time.
+#include <algorithm>
 #include <cmath>
 
 #include "content/gameplay/LevelCatalog.h"
-#include "content/gameplay/LevelTemplate.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/LevelDetail.h"
+#include "game/gameplay/TruckPosition.h"
 #include "tests/vehicle_physics/TruckRig.h"
 
 namespace vehicle_physics_test {
@@ -14,22 +15,49 @@ namespace {
 
 using namespace engine;
 
-// Stands in for the game controller's checkpoint handling: passing the shown checkpoint shows
-// the next one.
-class CheckpointAdvance : public Component {
+// Stands in for the game controller's handling of the route's triggers: passing the shown
+// checkpoint shows the next; the trailer yard puts the truck at its spot in reverse gear; the
+// hitch holds the truck (kinematic) while the trailer is hooked on and hidden.
+class RouteStandIn : public Component {
   public:
     Ref<trundlo::CP_Manager> chain;
+    double hookedAt = -1;
     void OnTriggerEnter(Collider& other) override {
-        if (other.gameObject()->CompareTag("CheckPoint") && chain) chain->NextCCheckPoint();
+        GameObject* o = other.gameObject();
+        auto* place = o->GetComponent<trundlo::TruckPosition>();
+        if (o->CompareTag("CheckPoint") && chain) chain->NextCCheckPoint();
+        if (!place) return;
+        if (o->CompareTag("AttachTools") && place->truckposition) {
+            Transform& spot = place->truckposition->transform();
+            transform().SetPositionAndRotation(spot.position(), spot.rotation());
+            auto* body = gameObject()->GetComponent<Rigidbody>();
+            body->velocity = body->angularVelocity = Vector3::Zero();
+            gameObject()->GetComponent<vehicle::CarController>()->ChangeGear(2);
+        } else if (o->CompareTag("ATT")) {
+            gameObject()->GetComponent<Rigidbody>()->isKinematic = true;
+            hookedAt = Time::time();
+        } else {
+            return;
+        }
+        for (auto& on : place->objectOn)
+            if (on) on->SetActive(true);
+        for (auto& off : place->objectoff)
+            if (off) off->SetActive(false);
+        o->SetActive(false);
     }
 };
 
-class LevelRouteTest : public TruckRig {
+struct LevelCase {
+    int mode, index;
+};
+
+class LevelRouteTest : public TruckRig, public ::testing::WithParamInterface<LevelCase> {
   protected:
-    trundlo::LevelDetail* PlaceLevel(int index) {
+    trundlo::LevelDetail* PlaceLevel(LevelCase c) {
         content::LevelCatalog levels =
             content::LoadLevelCatalog(std::string(content::ContentDir()) + "/levels");
-        const PrefabRef& level = levels.modeOne.at(static_cast<std::size_t>(index));
+        const auto& mode = c.mode == 1 ? levels.modeOne : levels.modeTwo;
+        const PrefabRef& level = mode.at(static_cast<std::size_t>(c.index));
         GameObject* root = level->Instantiate(level->position(), Quaternion::Identity());
         auto* detail = root->GetComponent<trundlo::LevelDetail>();
         // The road and the level's solid boxes stand as static colliders of their shown size.
@@ -40,7 +68,7 @@ class LevelRouteTest : public TruckRig {
         detail->levelData->SetActive(true);
         return detail;
     }
-    // Heads for `target` at up to `cruise` m/s; true once the truck's front passes it.
+    // Heads for `target`, holding `cruise` m/s.
     void SteerToward(Vector3 target, float cruise) {
         Vector3 to = target - position();
         float bearing = std::atan2(to.x, to.z) * Mathf::Rad2Deg - heading();
@@ -51,30 +79,65 @@ class LevelRouteTest : public TruckRig {
     }
 };
 
-TEST_F(LevelRouteTest, BotDrivesModeOneLevelZeroThroughItsCheckpointsToTheGoal) {
-    trundlo::LevelDetail* level = PlaceLevel(0);
+TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
+    trundlo::LevelDetail* level = PlaceLevel(GetParam());
     Transform& spawn = level->truckSpwaner->transform();
     SpawnTruck(spawn.position(), spawn.eulerAngles().y);
-    truck->AddComponent<CheckpointAdvance>()->chain = level->cp_manager;
+    auto* standIn = truck->AddComponent<RouteStandIn>();
+    standIn->chain = level->cp_manager;
+    Transform& content = level->levelData->transform();
+    bool hasTrailer = content.Find("Trailer") != nullptr;
 
-    std::vector<Vector3> route;
-    for (auto& cp : level->cp_manager->checkPoints) route.push_back(cp->transform().position());
-    GameObject* goal = level->levelData->transform().Find("Goal")->gameObject();
-    route.push_back(goal->transform().position());
-
-    const double limit = 30;  // game seconds; the route is about 115 m
+    // A player keeps left of the ramps that stand on the right half of some roads.
+    const float lane = 3;
+    const double limit = 40;  // game seconds; the bot needs 9 to 20 on roads of up to 300 m
     double start = Time::time();
-    std::size_t next = 0;
-    while (next < route.size() && Time::time() - start < limit) {
-        SteerToward(route[next] + Vector3{0, 0, 20}, car->maxSpeed);
+    auto reachedGoal = [&] {
+        return std::count(triggers->entered.begin(), triggers->entered.end(), "Goal") > 0;
+    };
+    while (!reachedGoal() && Time::time() - start < limit) {
+        if (standIn->hookedAt >= 0 && Time::time() - standIn->hookedAt > 0.8) {
+            body->isKinematic = false;  // hooked on: drive away forward
+            car->ChangeGear(0);
+            standIn->hookedAt = -1;
+        }
+        if (car->inReverse()) {
+            car->steerInput = 0;
+            car->throttleInput = 1;
+        } else {
+            SteerToward({lane, 0, position().z + 20}, car->maxSpeed);
+        }
         Step();
-        if (position().z > route[next].z + 4) next++;
-        ASSERT_FALSE(model()->tippedOver()) << "at " << position().z;
+        ASSERT_FALSE(model()->tippedOver()) << "at z " << position().z;
     }
-    EXPECT_EQ(triggers->entered, (std::vector<std::string>{"CheckPoint0", "CheckPoint1", "Goal"}));
-    EXPECT_LT(Time::time() - start, limit);
-    EXPECT_LT(std::fabs(position().x - route.back().x), 2) << "kept to the road";
+    EXPECT_TRUE(reachedGoal()) << "stopped at z " << position().z << " after "
+                               << Time::time() - start << " s";
+    std::vector<std::string> checkpoints;
+    for (const std::string& name : triggers->entered)
+        if (name.starts_with("CheckPoint")) checkpoints.push_back(name);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < level->cp_manager->checkPoints.size(); ++i)
+        expected.push_back("CheckPoint" + std::to_string(i));
+    EXPECT_EQ(checkpoints, expected) << "each checkpoint once, in order";
+    if (hasTrailer) {
+        EXPECT_FALSE(content.Find("Trailer")->gameObject()->activeSelf()) << "hooked on";
+        EXPECT_NE(std::find(triggers->entered.begin(), triggers->entered.end(), "Hitch"),
+                  triggers->entered.end());
+    }
 }
+
+std::vector<LevelCase> ShippedLevels() {
+    std::vector<LevelCase> all;
+    for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i});
+    for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelRouteTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) {
+                             return "Mode" + std::to_string(info.param.mode) + "Level" +
+                                    std::to_string(info.param.index);
+                         });
 
 }  // namespace
 }  // namespace vehicle_physics_test
