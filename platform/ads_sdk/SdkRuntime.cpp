@@ -66,8 +66,7 @@ LoadOutcome DrawLoad(AdFormat format, const std::string& adUnitId) {
     outcome.latencySeconds = knobs.latencySeconds;
     outcome.paid = {knobs.paidMicros, knobs.currency};
     std::string response =
-        "Response info: network=simulated, format=" + std::string(FormatKey(format)) +
-        ", unit=" + adUnitId;
+        "network=simulated, format=" + std::string(FormatKey(format)) + ", unit=" + adUnitId;
     if (adUnitId.empty()) {
         outcome.error = {1, "Invalid request: the ad unit id is empty.", response};
     } else {

@@ -192,14 +192,20 @@ class AdmobManager : public engine::Component {
     // Writes "###ADMOB### text ###ADMOB###" while the facade exists with DebugMode on.
     void PrintStatus(const std::string& text, bool errorLog = false) const;
 
+    // The analytics event "ad_impression" of a paid impression, sent straight to the SDK.
+    void SendPaidEvent(const std::optional<ads::AdValue>& value, const std::string& adFormat,
+                       const std::string& adUnitName) const;
+    // The two extra lines of a failed load, while _ExtraErrorLogs is on.
+    void LogExtraLoadError(const ads::AdError& error) const;
+
   private:
     // Logs one line and returns false when `index` names no configured unit of the format.
     bool UnitConfigured(const char* operation, const char* format, int index,
                         std::size_t units) const;
-    void LogExtraLoadError(const ads::AdError& error) const;
-    void SendPaidEvent(const std::optional<ads::AdValue>& value, const std::string& adFormat,
-                       const std::string& adUnitName) const;
     void CreateBannerView(int index);
+    void SubscribeToAppOpenEvents(ads::AppOpenAd& ad);
+    // Hides the showing banners that `which` picks and remembers them for ShowActiveBanners.
+    void SuspendBanners(const std::function<bool(std::size_t unit)>& which);
 
     int remoteUpdatedSubscription_ = 0;
     int remoteFailedSubscription_ = 0;
