@@ -4,6 +4,8 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
 }
 
 }  // namespace app
