@@ -5,6 +5,7 @@ namespace app {
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
     RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@ class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
 void RegisterServicesCommands(ScenarioCommands& commands);
+void RegisterAdFacadeCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);

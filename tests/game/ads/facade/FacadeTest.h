@@ -1,0 +1,25 @@
+#pragma once
+// Boots the advertising objects as the splash scene builds them (facade, manager, countdown
+// panel, banner cover) on the stepped clock, with an empty main menu to load into.
+#include <string>
+
+#include "game/ads/AdsController.h"
+#include "tests/support/EngineTest.h"
+
+namespace facade_test {
+
+class FacadeTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override;
+    // Builds scene 0 with the advertising objects and steps its first frame.
+    void Boot();
+
+    trundlo::AdsController& ads() const { return *trundlo::AdsController::Instance; }
+    trundlo::AdmobManager& manager() const { return *ads()._admobManager; }
+    trundlo::AdsController::_loadingAdStuff& panel() const { return ads()._LoadingAdStuff; }
+    bool PanelUp() const { return panel()._Timer_Panel->activeSelf(); }
+    bool CoverUp() const { return panel().BlackBackgroundImageForBanners->activeSelf(); }
+    std::string Digits() const { return panel()._CountdownDisplay->text; }
+};
+
+}  // namespace facade_test
