@@ -74,10 +74,10 @@ TEST_F(RemoteConfigTest, TypedReads) {
         bool flag;
     };
     const std::vector<Case> cases = {
-        {"30", 30, false}, {"2.5", 2.5, false}, {" 7 ", 7, false},   {"abc", 0, false},
-        {"", 0, false},    {"true", 0, true},   {"TRUE", 0, true},   {"True", 0, true},
-        {"1", 1, true},    {"yes", 0, true},    {"on", 0, true},     {"false", 0, false},
-        {"0", 0, false},   {"no", 0, false},    {" true", 0, false},
+        {"30", 30, false},   {"2.5", 2.5, false}, {" 7 ", 7, false}, {"abc", 0, false},
+        {"inf", 0, false},   {"", 0, false},      {"true", 0, true}, {"TRUE", 0, true},
+        {"True", 0, true},   {"1", 1, true},      {"yes", 0, true},  {"on", 0, true},
+        {"false", 0, false}, {"0", 0, false},     {"no", 0, false},  {" true", 0, false},
     };
     for (const Case& c : cases) {
         ConfigValue v(c.text, ValueSource::Remote);

@@ -102,4 +102,12 @@ TEST_F(StartUpSceneTest, TheCooldownSetByTheServerHoldsAcrossTheMenu) {
     EXPECT_TRUE(PlacementCheck(AdKeys::MMGarageBtn));
 }
 
+TEST_F(StartUpSceneTest, ACooldownThatIsNoNumberKeepsTheShippedThirtySeconds) {
+    WriteServer({{"ads_timer", "thirty"}});
+    Boot();
+    StepSeconds(4.5);
+    EXPECT_EQ(RemoteHandlingAds::instance->adCountdownTime, 30);
+    EXPECT_TRUE(log.Contains("Remote config value for key ads_timer is not a number: \"thirty\""));
+}
+
 }  // namespace
