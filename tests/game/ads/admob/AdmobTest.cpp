@@ -23,9 +23,21 @@ void AdmobTest::SetUp() {
             manager->_TestMode = testMode;
         }
         manager->_BannerAdUnit = {
-            {" banner-left ", "ios-left", ads::AdPosition::TopLeft, AdmobManager::BannerAdSize::Banner, {}},
-            {"banner-right", "ios-right", ads::AdPosition::TopRight, AdmobManager::BannerAdSize::Banner, {}},
-            {"banner-rect", "ios-rect", ads::AdPosition::Center, AdmobManager::BannerAdSize::MediumRectangle, {}},
+            {" banner-left ",
+             "ios-left",
+             ads::AdPosition::TopLeft,
+             AdmobManager::BannerAdSize::Banner,
+             {}},
+            {"banner-right",
+             "ios-right",
+             ads::AdPosition::TopRight,
+             AdmobManager::BannerAdSize::Banner,
+             {}},
+            {"banner-rect",
+             "ios-rect",
+             ads::AdPosition::Center,
+             AdmobManager::BannerAdSize::MediumRectangle,
+             {}},
         };
         manager->_InterstitialAdUnit = {{"interstitial-0", "ios-interstitial-0"}};
         manager->_RewardedAdUnit = {{"rewarded-0", "ios-rewarded-0"}};

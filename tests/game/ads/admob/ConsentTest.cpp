@@ -29,7 +29,9 @@ struct Answer {
     const char* line;
     bool canRequestAds;
 };
-void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const Answer& a, std::ostream* os) {
+    *os << a.name;
+}
 
 class ConsentAnswer : public ConsentTest, public ::testing::WithParamInterface<Answer> {};
 
@@ -54,9 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Answer{"NotRequired", false, true, "", "", "Consent obtained. Initializing ads...", true},
         Answer{"Granted", true, true, "", "", "Consent obtained. Initializing ads...", true},
-        Answer{"Refused", true, false, "", "", "Consent not obtained. Ads cannot be requested.", false},
-        Answer{"UpdateFails", true, true, "offline", "", "Consent information update failed: offline", false},
-        Answer{"FormFails", true, true, "", "no form", "Consent form handling failed:  no form", false}),
+        Answer{"Refused", true, false, "", "", "Consent not obtained. Ads cannot be requested.",
+               false},
+        Answer{"UpdateFails", true, true, "offline", "",
+               "Consent information update failed: offline", false},
+        Answer{"FormFails", true, true, "", "no form", "Consent form handling failed:  no form",
+               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentTest, TestModeAsksWithTheEeaDebugGeographyAndReleaseWithout) {

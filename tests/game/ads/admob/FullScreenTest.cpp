@@ -56,7 +56,9 @@ struct Ending {
     int rewards;
     const char* line;
 };
-void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
 
 class RewardedEnding : public FullScreenTest, public ::testing::WithParamInterface<Ending> {};
 
@@ -67,13 +69,20 @@ TEST_P(RewardedEnding, PaysOnlyAWatchedAdvertAndReloadsBeforeTheFacadeHearsOfThe
         closes++;
         loadingWhenClosed = m().isLoadingRewardedAd[0];
     });
-    m().ShowRewardedAd(0, [&] { rewards++; }, [&] { failures++; });
+    m().ShowRewardedAd(
+        0, [&] { rewards++; }, [&] { failures++; });
     ASSERT_TRUE(Shows(AdFormat::Rewarded));
     Settle();
     switch (GetParam().player) {
-        case Player::Watches: AdDisplay::WatchToReward(); break;
-        case Player::ClosesEarly: AdDisplay::CloseEarly(); break;
-        case Player::CannotOpen: AdDisplay::FailToOpen("screen busy"); break;
+        case Player::Watches:
+            AdDisplay::WatchToReward();
+            break;
+        case Player::ClosesEarly:
+            AdDisplay::CloseEarly();
+            break;
+        case Player::CannotOpen:
+            AdDisplay::FailToOpen("screen busy");
+            break;
     }
     Settle();
     EXPECT_EQ(rewards, GetParam().rewards);
@@ -127,7 +136,8 @@ TEST_F(FullScreenTest, AHeldAdTheSdkCannotShowTakesTheNotReadyPathAndIsNotReplac
     ASSERT_TRUE(Shows(AdFormat::Interstitial));
     auto held = m()._rewardedInterstitialAd[0];
     int rewards = 0, failures = 0;
-    m().ShowRewardedInterstitalAd(0, [&] { rewards++; }, [&] { failures++; });
+    m().ShowRewardedInterstitalAd(
+        0, [&] { rewards++; }, [&] { failures++; });
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(log.Contains("Rewarded Interstitial ad at index0 is not ready yet so Loading it"));
     EXPECT_EQ(m()._rewardedInterstitialAd[0], held);
@@ -153,7 +163,8 @@ TEST_F(FullScreenTest, ALoadFailureIsLoggedWithTheExtraLinesAndFreesTheUnit) {
 TEST_F(FullScreenTest, WithoutRewardedInterstitialUnitsTheShowLogsAndRunsNoCallback) {
     m()._RewardedInterstitalAdUnit.clear();
     int calls = 0;
-    m().ShowRewardedInterstitalAd(0, [&] { calls++; }, [&] { calls++; });
+    m().ShowRewardedInterstitalAd(
+        0, [&] { calls++; }, [&] { calls++; });
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(log.Contains("###ADMOB### _RewardedInterstitalAdUnit is Null ###ADMOB###"));
 }
@@ -167,12 +178,20 @@ class PaidEvent : public FullScreenTest, public ::testing::WithParamInterface<Pa
 
 TEST_P(PaidEvent, SendsSixParametersWithTheValueInCurrencyUnits) {
     app_services::Analytics::SetAnalyticsCollectionEnabled(true);
-    ads::SimulatedAdNetwork::Format(GetParam().format) = {ads::FillMode::Always, 1, 1, 0.5, "", 25000, "EUR"};
+    ads::SimulatedAdNetwork::Format(GetParam().format) = {
+        ads::FillMode::Always, 1, 1, 0.5, "", 25000, "EUR"};
     switch (GetParam().format) {
-        case AdFormat::Interstitial: m().ShowInterstitialAd(0); break;
-        case AdFormat::Rewarded: m().ShowRewardedAd(0, nullptr, nullptr); break;
-        case AdFormat::Banner: m().Show_BannerAd(2); break;
-        default: FAIL();
+        case AdFormat::Interstitial:
+            m().ShowInterstitialAd(0);
+            break;
+        case AdFormat::Rewarded:
+            m().ShowRewardedAd(0, nullptr, nullptr);
+            break;
+        case AdFormat::Banner:
+            m().Show_BannerAd(2);
+            break;
+        default:
+            FAIL();
     }
     StepSeconds(1);
     const app_services::AnalyticsEvent* impression = nullptr;
@@ -180,9 +199,12 @@ TEST_P(PaidEvent, SendsSixParametersWithTheValueInCurrencyUnits) {
         if (e.name == "ad_impression") impression = &e;
     ASSERT_TRUE(impression);
     ASSERT_EQ(impression->parameters.size(), 6u);
-    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"};
+    const char* names[] = {"ad_platform", "ad_source", "ad_unit_name",
+                           "ad_format",   "value",     "currency"};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(impression->parameters[i].name, names[i]);
-    auto text = [&](std::size_t i) { return std::get<std::string>(impression->parameters[i].value); };
+    auto text = [&](std::size_t i) {
+        return std::get<std::string>(impression->parameters[i].value);
+    };
     EXPECT_EQ(text(0), "AdMob");
     EXPECT_EQ(text(1), "AdMob");
     EXPECT_EQ(text(3), GetParam().label);
@@ -206,20 +228,31 @@ TEST_F(FullScreenTest, AnIndexWithNoConfiguredUnitIsLoggedOnceAndChangesNothing)
     using trundlo::AdmobManager;
     const std::vector<std::pair<const char*, std::function<void(AdmobManager&)>>> calls = {
         {"ShowInterstitialAd", [](AdmobManager& m) { m.ShowInterstitialAd(1); }},
-        {"RequestAndLoadInterstitialAd", [](AdmobManager& m) { m.RequestAndLoadInterstitialAd(-1); }},
+        {"RequestAndLoadInterstitialAd",
+         [](AdmobManager& m) { m.RequestAndLoadInterstitialAd(-1); }},
         {"DestroyInterstitialAd", [](AdmobManager& m) { m.DestroyInterstitialAd(5); }},
-        {"ShowRewardedAd", [](AdmobManager& m) { m.ShowRewardedAd(1, [] { FAIL(); }, [] { FAIL(); }); }},
+        {"ShowRewardedAd",
+         [](AdmobManager& m) {
+             m.ShowRewardedAd(
+                 1, [] { FAIL(); }, [] { FAIL(); });
+         }},
         {"RequestAndLoadRewardedAd", [](AdmobManager& m) { m.RequestAndLoadRewardedAd(1); }},
         {"DestroyRewardedlAd", [](AdmobManager& m) { m.DestroyRewardedlAd(1); }},
         {"ShowRewardedInterstitalAd",
-         [](AdmobManager& m) { m.ShowRewardedInterstitalAd(1, [] { FAIL(); }, [] { FAIL(); }); }},
-        {"RequestAndLoadRewarded_InterstitalAd", [](AdmobManager& m) { m.RequestAndLoadRewarded_InterstitalAd(1); }},
-        {"DestroyRewarded_InterstitalAd", [](AdmobManager& m) { m.DestroyRewarded_InterstitalAd(1); }},
+         [](AdmobManager& m) {
+             m.ShowRewardedInterstitalAd(
+                 1, [] { FAIL(); }, [] { FAIL(); });
+         }},
+        {"RequestAndLoadRewarded_InterstitalAd",
+         [](AdmobManager& m) { m.RequestAndLoadRewarded_InterstitalAd(1); }},
+        {"DestroyRewarded_InterstitalAd",
+         [](AdmobManager& m) { m.DestroyRewarded_InterstitalAd(1); }},
         {"Show_BannerAd", [](AdmobManager& m) { m.Show_BannerAd(3); }},
         {"Hide_BannerAd", [](AdmobManager& m) { m.Hide_BannerAd(3); }},
         {"Destroy_BannerAd", [](AdmobManager& m) { m.Destroy_BannerAd(-1); }},
         {"LoadAndShow_BannerAd", [](AdmobManager& m) { m.LoadAndShow_BannerAd(3); }},
-        {"LoadAndShow_BannerAd_UPDATED", [](AdmobManager& m) { m.LoadAndShow_BannerAd_UPDATED(3); }},
+        {"LoadAndShow_BannerAd_UPDATED",
+         [](AdmobManager& m) { m.LoadAndShow_BannerAd_UPDATED(3); }},
     };
     for (auto& [name, call] : calls) {
         log.Clear();

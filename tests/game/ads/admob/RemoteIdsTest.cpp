@@ -19,7 +19,8 @@ class RemoteIdsTest : public AdmobTest {
         testMode = false;
         configure = [](AdmobManager& m) {
             m._UseRemoteConfig = true;
-            auto* handler = GameObject::Create("RemoteConfig")->AddComponent<FirebaseRemoteConfigHandler>();
+            auto* handler =
+                GameObject::Create("RemoteConfig")->AddComponent<FirebaseRemoteConfigHandler>();
             m._firebaseRemoteConfigHandler = handler;
         };
     }
@@ -46,7 +47,8 @@ TEST_F(RemoteIdsTest, TheDefaultsHoldEveryUnitsTrimmedIdsForBothPlatforms) {
 }
 
 TEST_F(RemoteIdsTest, ServerIdsReplaceTheConfiguredOnesBeforeTheFirstPreload) {
-    ASSERT_TRUE(app_services::RemoteConfig::SetServerValue("Admob_Interstitial_0_ANDROID", "server-interstitial"));
+    ASSERT_TRUE(app_services::RemoteConfig::SetServerValue("Admob_Interstitial_0_ANDROID",
+                                                           "server-interstitial"));
     Boot();
     // Nothing starts until the fetch is in.
     EXPECT_EQ(ads::MobileAds::InitializeCallCount(), 0);

@@ -75,7 +75,8 @@ TEST_P(LowMemoryGuard, TripsBelowTheThresholdAndThenRefusesEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threshold, LowMemoryGuard,
-                         ::testing::Values(MemoryCase{1024, true, false}, MemoryCase{1023, true, true},
+                         ::testing::Values(MemoryCase{1024, true, false},
+                                           MemoryCase{1023, true, true},
                                            MemoryCase{512, false, false}));
 
 TEST_F(StartTest, PreloadsEachFullScreenUnitTwoRealSecondsApartEvenWithTheGamePaused) {
