@@ -6,6 +6,7 @@ void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
     RegisterServicesCommands(commands);
     RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
 }
 
 }  // namespace app

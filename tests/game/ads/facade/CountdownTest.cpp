@@ -1,6 +1,5 @@
 // The countdown panel before a "loading" request: digits a real second apart while the game
 // stands still, the loading bar, the early end, and the time scale it leaves behind.
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -15,15 +14,26 @@ class CountdownTest : public FacadeTest {
   protected:
     void SetUp() override {
         FacadeTest::SetUp();
-        Boot();
+        // The preload finds no fill, so each test decides when the interstitial loads.
+        SimulatedAdNetwork::SetFill(AdFormat::Interstitial, FillMode::Never);
+        BootAndPreload();
+        log.Clear();
     }
-    // An entry in the manager's slot reads as a loaded advert.
-    void PlantInterstitial() {
-        manager()._interstitialAd[0] = std::make_shared<ads::InterstitialAd>("planted");
+    // Starts a load that completes 0.2 real seconds from now.
+    void LoadInterstitial() {
+        SimulatedAdNetwork::SetFill(AdFormat::Interstitial, FillMode::Always);
+        SimulatedAdNetwork::Format(AdFormat::Interstitial).latencySeconds = 0.2;
+        manager().RequestAndLoadInterstitialAd(0);
+    }
+    void InterstitialLoaded() {
+        LoadInterstitial();
+        StepSeconds(0.3);
+        ASSERT_TRUE(manager()._interstitialAd[0]);
     }
 };
 
 TEST_F(CountdownTest, LoadingInterstitialCountsThreeRealSecondsWithTheGameStopped) {
+    InterstitialLoaded();
     ads().ShowInterstitialAd_Loading_Admob();
     EXPECT_TRUE(PanelUp());
     EXPECT_TRUE(panel()._FullScreenBackGround->activeSelf());
@@ -45,8 +55,10 @@ TEST_F(CountdownTest, LoadingInterstitialCountsThreeRealSecondsWithTheGameStoppe
     EXPECT_EQ(Digits(), "0");
     EXPECT_FALSE(PanelUp());
     EXPECT_FALSE(panel()._FullScreenBackGround->activeSelf());
-    EXPECT_FALSE(CoverUp());
     EXPECT_EQ(Time::timeScale(), 1);
+    // The preloaded interstitial comes up, with the cover for it.
+    EXPECT_EQ(ShownFormat(), AdFormat::Interstitial);
+    EXPECT_TRUE(CoverUp());
 }
 
 // What each countdown leaves the time scale at when it began with the game paused.
@@ -94,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CountdownTest, ShowWhenLoadedEndsAtOnceForALoadedInterstitial) {
-    PlantInterstitial();
+    InterstitialLoaded();
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, false, true, true, true);
     EXPECT_FALSE(PanelUp());
     EXPECT_EQ(Digits(), "0");
@@ -104,7 +116,7 @@ TEST_F(CountdownTest, ShowWhenLoadedEndsAtOnceForALoadedInterstitial) {
 TEST_F(CountdownTest, ShowWhenLoadedEndsAtTheNextStepOnceTheAdvertLoads) {
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, false, true, true, true);
     StepSeconds(0.5);
-    PlantInterstitial();
+    LoadInterstitial();
     StepSeconds(0.6);
     EXPECT_FALSE(PanelUp());
 }
@@ -112,7 +124,7 @@ TEST_F(CountdownTest, ShowWhenLoadedEndsAtTheNextStepOnceTheAdvertLoads) {
 TEST_F(CountdownTest, AllCountdownUsesTheStateSampledBeforeTheWait) {
     ads().ShowInterstitialAd_Loading_All_Custom(false, true, true, true);
     StepSeconds(0.5);
-    PlantInterstitial();
+    LoadInterstitial();
     StepSeconds(0.6);
     EXPECT_TRUE(PanelUp());
     EXPECT_EQ(Digits(), "2");
@@ -127,7 +139,7 @@ TEST_F(CountdownTest, CustomIndexIsNotUsed) {
 }
 
 TEST_F(CountdownTest, LoadingBarFillsOverTheCountdownTimeEvenAfterAnEarlyEnd) {
-    PlantInterstitial();
+    InterstitialLoaded();
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, true, true, true, true);
     EXPECT_FALSE(PanelUp());  // the count ended at once
     EXPECT_FALSE(panel().LoadingType_Integer->activeSelf());

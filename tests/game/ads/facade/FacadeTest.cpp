@@ -32,4 +32,20 @@ void FacadeTest::Boot() {
     Step();
 }
 
+void FacadeTest::BootAndPreload() {
+    Boot();
+    StepSeconds(8);
+}
+
+bool FacadeTest::BannerVisible(int index) const {
+    const auto& views = manager()._bannerViews;
+    const auto i = static_cast<std::size_t>(index);
+    return i < views.size() && views[i] && views[i]->loaded() && views[i]->visible();
+}
+
+std::optional<ads::AdFormat> FacadeTest::ShownFormat() const {
+    if (auto shown = ads::AdDisplay::Shown()) return shown->format;
+    return std::nullopt;
+}
+
 }  // namespace facade_test

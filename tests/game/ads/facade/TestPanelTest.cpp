@@ -51,6 +51,23 @@ TEST_F(TestPanelTest, ButtonsReachTheFacade) {
     EXPECT_TRUE(PanelUp());
 }
 
+TEST_F(TestPanelTest, RewardedButtonLogsTheRewardWhateverTheDebugSwitch) {
+    StepSeconds(8);  // the SDK starts and preloads
+    ASSERT_TRUE(ButtonFor("ShowRewarded_Admob")->Click());
+    ASSERT_TRUE(ads::AdDisplay::WatchToReward());
+    Step(2);
+    EXPECT_EQ(log.Count("REWARDED"), 1);
+}
+
+TEST_F(TestPanelTest, RewardedAllAfterRemoveAdsLeavesNoTrace) {
+    StepSeconds(8);
+    ads().RemoveAds();
+    log.Clear();
+    ASSERT_TRUE(ButtonFor("ShowRewarded_All")->Click());
+    EXPECT_FALSE(ShownFormat());
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(TestPanelTest, WithoutAFacadeTheButtonsAndLabelDoNothing) {
     Destroy(ads().gameObject());
     Step();
