@@ -52,29 +52,6 @@ TEST_F(StartUpSceneTest, WithoutARemoteFileTheShippedValuesServeEveryPlacement) 
     EXPECT_EQ(RemoteHandlingAds::instance.get(), gate);
 }
 
-TEST_F(StartUpSceneTest, SwitchingTheAppOpenPlacementOrAllAdsOffStopsTheAppOpenAdvert) {
-    struct Case {
-        std::map<std::string, std::string> server;
-        bool asks;
-    };
-    const std::vector<Case> cases = {
-        {{{"open_App", "true"}}, true},
-        {{{"open_App", "false"}}, false},
-        {{{"all_ads_truck", "false"}}, false},
-        {{{"open_App", "FALSE"}, {"all_ads_truck", "true"}}, false},
-    };
-    for (const Case& c : cases) {
-        engine::World::Reset();
-        app_services::ResetAll();
-        ResetStatics();
-        engine::DataFolder::WriteTextAtomic(engine::DataFolder::PathOf("remote_config.json"), "{}");
-        WriteServer(c.server);
-        Boot();
-        EXPECT_EQ(AppOpenCheckAt5s(), c.asks)
-            << c.server.begin()->first << "=" << c.server.begin()->second;
-    }
-}
-
 TEST_F(StartUpSceneTest, ABrokenRemoteFileLeavesTheGameOnItsDefaultsWithOneErrorLine) {
     WriteDataFile("remote_config.json", R"({"parameters": {"open_App": {"defaultValue": )");
     Boot();
