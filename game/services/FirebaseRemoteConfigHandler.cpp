@@ -119,7 +119,7 @@ void FirebaseRemoteConfigHandler::InitializeFirebase_RemoteConfig(Defaults defau
                 [self, status](const FetchTask&) {
                     // 5. the first fetch
                     FetchDataAsync().ContinueWithOnMainThread([self, status](const FetchTask&) {
-                        // 6.-7.
+                        // 6. initialised, whatever the fetch brought; 7. said so
                         if (self) self->initialized = true;
                         engine::Debug::Log("Resolved all Firebase dependencies RemoteConfig: " +
                                            StatusName(status));
