@@ -4,6 +4,9 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
 }
 
 }  // namespace app

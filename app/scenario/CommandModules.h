@@ -5,6 +5,9 @@ namespace app {
 class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
+void RegisterServicesCommands(ScenarioCommands& commands);
+void RegisterAdFacadeCommands(ScenarioCommands& commands);
+void RegisterAdsCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);
