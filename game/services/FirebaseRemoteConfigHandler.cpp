@@ -119,7 +119,7 @@ void FirebaseRemoteConfigHandler::InitializeFirebase_RemoteConfig(Defaults defau
                 [self, status](const FetchTask&) {
                     // 5. the first fetch
                     FetchDataAsync().ContinueWithOnMainThread([self, status](const FetchTask&) {
-                        // 6.-7.
+                        // 6. initialised, whatever the fetch brought; 7. said so
                         if (self) self->initialized = true;
                         engine::Debug::Log("Resolved all Firebase dependencies RemoteConfig: " +
                                            StatusName(status));
@@ -184,6 +184,14 @@ void FirebaseRemoteConfigHandler::LoadManual_RemoteData() {
                 text = remote.BooleanValue() ? "True" : "False";
                 break;
             case Type::Number:
+                // A server text that is no number would read as 0 (for "ads_timer": no
+                // cooldown at all), so an operator's typo leaves the record as it was.
+                if (remote.source() != app_services::ValueSource::Static && !remote.IsNumber()) {
+                    engine::Debug::LogWarning("Remote config value for key " + record.key +
+                                              " is not a number: \"" + remote.StringValue() +
+                                              "\"; it keeps \"" + record.value + "\"");
+                    continue;
+                }
                 text = NumberText(remote.DoubleValue());
                 break;
             case Type::String:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "platform/app_services/RemoteConfigServer.h"
@@ -66,7 +68,7 @@ void FinishFetch(const Future<Unit>& call, std::chrono::seconds cacheExpiration)
                 s.lastReportedError = server.error;
                 engine::Debug::LogError("Remote config: cannot read " + ServerPath() + ": " +
                                         server.error +
-                                        "; the fetch fails and the values in use stay");
+                                        "; the fetch fails and the game keeps the values it has");
             }
             return FailFetch(call, FetchFailureReason::Error, server.error);
         }
@@ -99,15 +101,28 @@ std::string ConfigDefault::Text() const {
     return std::get<std::string>(value_);
 }
 
-double ConfigValue::DoubleValue() const {
-    std::string_view text = text_;
+namespace {
+
+std::optional<double> ParseNumber(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
     double number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return ec == std::errc() && end == text.data() + text.size() ? number : 0.0;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+double ConfigValue::DoubleValue() const {
+    return ParseNumber(text_).value_or(0.0);
+}
+bool ConfigValue::IsNumber() const {
+    return ParseNumber(text_).has_value();
 }
 
 bool ConfigValue::BooleanValue() const {

@@ -42,8 +42,9 @@ class ConfigValue {
     ConfigValue() = default;
     ConfigValue(std::string text, ValueSource source) : text_(std::move(text)), source_(source) {}
     const std::string& StringValue() const { return text_; }
-    // 0 when the text is not a number.
+    // 0 when the text is not a finite number.
     double DoubleValue() const;
+    bool IsNumber() const;
     // true for "1", "true", "t", "yes", "y", "on" in any letter case; false otherwise.
     bool BooleanValue() const;
     ValueSource source() const { return source_; }
