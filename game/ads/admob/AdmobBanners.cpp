@@ -2,6 +2,8 @@
 // full-screen adverts.
 #include "game/ads/admob/AdmobManager.h"
 
+#include <algorithm>
+
 namespace trundlo {
 
 namespace {
@@ -68,7 +70,7 @@ void AdmobManager::Show_BannerAd(int index) {
 }
 
 void AdmobManager::LoadAndShow_BannerAd(int index) {
-    if (!UnitConfigured("LoadAndShow_BannerAd", "banner", index, _bannerViews.size())) return;
+    if (!UnitConfigured("LoadAndShow_BannerAd", "banner", index, BannerSlots())) return;
     PrintStatus("_Banner LoadAndShow called ");
     if (lowRam) {
         PrintStatus("LowRAM");
@@ -79,8 +81,7 @@ void AdmobManager::LoadAndShow_BannerAd(int index) {
 }
 
 void AdmobManager::LoadAndShow_BannerAd_UPDATED(int index) {
-    if (!UnitConfigured("LoadAndShow_BannerAd_UPDATED", "banner", index, _bannerViews.size()))
-        return;
+    if (!UnitConfigured("LoadAndShow_BannerAd_UPDATED", "banner", index, BannerSlots())) return;
     PrintStatus("_Banner LoadAndShow called ");
     if (lowRam) {
         PrintStatus("LowRAM");
@@ -88,6 +89,11 @@ void AdmobManager::LoadAndShow_BannerAd_UPDATED(int index) {
     }
     // The old view is not destroyed: the new one simply takes the slot.
     CreateBannerView(index);
+}
+
+std::size_t AdmobManager::BannerSlots() const {
+    // A view is made from the unit's record and its resolved id, so both must be there.
+    return std::min({_bannerViews.size(), _BannerAdUnit.size(), _BannerAdId.size()});
 }
 
 void AdmobManager::CreateBannerView(int index) {
@@ -159,7 +165,9 @@ void AdmobManager::HideActiveBannersForAppOpen() {
     if (Advanced.HideAllBannersWhenFullScreenAdShown) return;
     if (!Advanced.OnlyHideTopBannersWhenAppOpenShown) return;
     // Banners at the bottom or the centre stay visible.
-    SuspendBanners([this](std::size_t i) { return TopAnchored(_BannerAdUnit[i]._AdPosition); });
+    SuspendBanners([this](std::size_t i) {
+        return i < _BannerAdUnit.size() && TopAnchored(_BannerAdUnit[i]._AdPosition);
+    });
 }
 
 void AdmobManager::SuspendBanners(const std::function<bool(std::size_t unit)>& which) {

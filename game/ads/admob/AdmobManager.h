@@ -203,6 +203,7 @@ class AdmobManager : public engine::Component {
     bool UnitConfigured(const char* operation, const char* format, int index,
                         std::size_t units) const;
     void CreateBannerView(int index);
+    std::size_t BannerSlots() const;
     void SubscribeToAppOpenEvents(ads::AppOpenAd& ad);
     // Hides the showing banners that `which` picks and remembers them for ShowActiveBanners.
     void SuspendBanners(const std::function<bool(std::size_t unit)>& which);
