@@ -4,6 +4,7 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterWidgetCommands(commands);
 }
 
 }  // namespace app

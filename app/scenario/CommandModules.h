@@ -5,6 +5,7 @@ namespace app {
 class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
+void RegisterWidgetCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);

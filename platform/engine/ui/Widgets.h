@@ -20,6 +20,8 @@ public:
 };
 
 enum class TextAlign { Left, Center, Right };
+// Whether lines that reach below the label's rectangle are drawn or cut off.
+enum class TextOverflow { Overflow, Truncate };
 
 class Text : public Component {
 public:
@@ -29,6 +31,7 @@ public:
     TextAlign alignment = TextAlign::Center;
     bool richText = false;
     bool wordWrap = true;
+    TextOverflow verticalOverflow = TextOverflow::Overflow;
 };
 
 class Button : public Component {
