@@ -14,17 +14,21 @@ using namespace engine;
 namespace {
 
 bool SetNetwork(const std::vector<std::string>& a, std::string& error) {
+    // none, lan and carrier are the services' words for the same states; both are taken.
     static const std::map<std::string, NetworkReachability> kPinned = {
         {"offline", NetworkReachability::NotReachable},
+        {"none", NetworkReachability::NotReachable},
         {"wifi", NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"mobile", NetworkReachability::ReachableViaCarrierDataNetwork}};
+        {"lan", NetworkReachability::ReachableViaLocalAreaNetwork},
+        {"mobile", NetworkReachability::ReachableViaCarrierDataNetwork},
+        {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork}};
     if (a.size() == 1 && a[0] == "auto") {
         Application::ClearReachabilityOverride();
         return true;
     }
     auto it = a.size() == 1 ? kPinned.find(a[0]) : kPinned.end();
     if (it == kPinned.end()) {
-        error = "network takes offline, wifi, mobile or auto";
+        error = "network takes offline (none), wifi (lan), mobile (carrier) or auto";
         return false;
     }
     Application::SetInternetReachability(it->second);
