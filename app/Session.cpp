@@ -21,9 +21,13 @@ void Session::Boot(const std::string& dataDir, int fps) {
     engine::World::Get().LoadSceneNow(0);
 }
 
-void Session::StepFrame() { engine::World::Get().Step(frameSeconds()); }
+void Session::StepFrame() {
+    engine::World::Get().Step(frameSeconds());
+}
 
-bool Session::quit() const { return engine::World::Get().quitRequested(); }
+bool Session::quit() const {
+    return engine::World::Get().quitRequested();
+}
 
 long Session::Run(double seconds) {
     long frames = std::lround(seconds * fps_);

@@ -5,7 +5,7 @@
 namespace app {
 
 class Session {
-public:
+  public:
     // Sets the data folder and log file, registers the scenes and loads scene 0.
     void Boot(const std::string& dataDir, int fps);
     // One frame of the stepped clock.
@@ -17,7 +17,7 @@ public:
     int fps() const { return fps_; }
     float frameSeconds() const { return 1.0f / static_cast<float>(fps_); }
 
-private:
+  private:
     int fps_ = 60;
 };
 

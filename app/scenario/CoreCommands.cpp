@@ -80,7 +80,8 @@ void RegisterCoreCommands(ScenarioCommands& c) {
               if (a.size() == 2 && (a[1] == "active" || a[1] == "inactive")) {
                   bool want = a[1] == "active";
                   if (o->activeInHierarchy() != want) {
-                      error = std::string("expected ") + a[1] + ", is " + (want ? "inactive" : "active");
+                      error = std::string("expected ") + a[1] + ", is " +
+                              (want ? "inactive" : "active");
                       return false;
                   }
                   return true;
@@ -105,7 +106,8 @@ void RegisterCoreCommands(ScenarioCommands& c) {
                       if (scene == kKeptScene)
                           ctx.out << "[kept across scene loads]\n";
                       else
-                          ctx.out << "[scene " << scene << " " << World::Get().ActiveSceneName() << "]\n";
+                          ctx.out << "[scene " << scene << " " << World::Get().ActiveSceneName()
+                                  << "]\n";
                   }
                   PrintTree(ctx.out, root, 1);
               }
@@ -122,10 +124,11 @@ void RegisterCoreCommands(ScenarioCommands& c) {
               ctx.out << PlayerPrefs::Dump() << "\n";
               return true;
           });
-    c.Add("quit", "quit: end the scenario", [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
-        ctx.quit = true;
-        return true;
-    });
+    c.Add("quit", "quit: end the scenario",
+          [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
+              ctx.quit = true;
+              return true;
+          });
 }
 
 }  // namespace app

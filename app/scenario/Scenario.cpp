@@ -56,7 +56,8 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
             }
             if (!closed) return false;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
         }
         words.push_back(word);
     }

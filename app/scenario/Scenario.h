@@ -19,15 +19,16 @@ struct ScenarioContext {
 };
 
 // Returns true when the command succeeded; otherwise sets `error`.
-using CommandFn = std::function<bool(ScenarioContext&, const std::vector<std::string>& args, std::string& error)>;
+using CommandFn =
+    std::function<bool(ScenarioContext&, const std::vector<std::string>& args, std::string& error)>;
 
 class ScenarioCommands {
-public:
+  public:
     void Add(const std::string& name, const std::string& usage, CommandFn fn);
     const CommandFn* Find(const std::string& name) const;
     std::string Help() const;
 
-private:
+  private:
     std::map<std::string, std::pair<std::string, CommandFn>> commands_;
 };
 

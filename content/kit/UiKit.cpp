@@ -23,7 +23,8 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     return o;
 }
 
-GameObject* MakePanel(GameObject* parent, const std::string& name, const std::string& sprite, Color color) {
+GameObject* MakePanel(GameObject* parent, const std::string& name, const std::string& sprite,
+                      Color color) {
     GameObject* o = GameObject::Create(name, parent);
     o->AddComponent<RectTransform>()->Stretch();
     if (!sprite.empty() || color.a > 0) {
@@ -40,7 +41,8 @@ GameObject* MakeRect(GameObject* parent, const std::string& name, Box box) {
     return o;
 }
 
-Image* MakeImage(GameObject* parent, const std::string& name, Box box, const std::string& sprite, Color color) {
+Image* MakeImage(GameObject* parent, const std::string& name, Box box, const std::string& sprite,
+                 Color color) {
     GameObject* o = MakeRect(parent, name, box);
     auto* img = o->AddComponent<Image>();
     img->sprite = sprite;
@@ -48,8 +50,8 @@ Image* MakeImage(GameObject* parent, const std::string& name, Box box, const std
     return img;
 }
 
-Text* MakeText(GameObject* parent, const std::string& name, Box box, const std::string& text, int fontSize,
-               Color color) {
+Text* MakeText(GameObject* parent, const std::string& name, Box box, const std::string& text,
+               int fontSize, Color color) {
     GameObject* o = MakeRect(parent, name, box);
     auto* t = o->AddComponent<Text>();
     t->text = text;
@@ -73,7 +75,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, Box box, const s
     return b;
 }
 
-InputField* MakeInputField(GameObject* parent, const std::string& name, Box box, const std::string& placeholder) {
+InputField* MakeInputField(GameObject* parent, const std::string& name, Box box,
+                           const std::string& placeholder) {
     GameObject* o = MakeRect(parent, name, box);
     auto* img = o->AddComponent<Image>();
     img->sprite = "input";
@@ -82,7 +85,8 @@ InputField* MakeInputField(GameObject* parent, const std::string& name, Box box,
     return f;
 }
 
-Slider* MakeSlider(GameObject* parent, const std::string& name, Box box, float min, float max, bool wholeNumbers) {
+Slider* MakeSlider(GameObject* parent, const std::string& name, Box box, float min, float max,
+                   bool wholeNumbers) {
     GameObject* o = MakeRect(parent, name, box);
     auto* s = o->AddComponent<Slider>();
     s->minValue = min;

@@ -19,18 +19,20 @@ engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
 engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name,
                               const std::string& sprite = "", engine::Color color = {0, 0, 0, 0});
 engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name, Box box);
-engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box, const std::string& sprite,
-                         engine::Color color = engine::Color::White());
-engine::Text* MakeText(engine::GameObject* parent, const std::string& name, Box box, const std::string& text,
-                       int fontSize = 36, engine::Color color = engine::Color::Black());
+engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box,
+                         const std::string& sprite, engine::Color color = engine::Color::White());
+engine::Text* MakeText(engine::GameObject* parent, const std::string& name, Box box,
+                       const std::string& text, int fontSize = 36,
+                       engine::Color color = engine::Color::Black());
 // A button with an image and a child label "Text".
-engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box, const std::string& label,
-                           std::function<void()> onClick = {}, const std::string& sprite = "button",
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
+                           const std::string& label, std::function<void()> onClick = {},
+                           const std::string& sprite = "button",
                            engine::Color color = {0.95f, 0.75f, 0.2f, 1});
 engine::InputField* MakeInputField(engine::GameObject* parent, const std::string& name, Box box,
                                    const std::string& placeholder);
-engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Box box, float min, float max,
-                           bool wholeNumbers);
+engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Box box, float min,
+                           float max, bool wholeNumbers);
 // A horizontal bar that fills from the left (Image.filled).
 engine::Image* MakeFillBar(engine::GameObject* parent, const std::string& name, Box box,
                            engine::Color color = {0.2f, 0.8f, 0.3f, 1});

@@ -11,7 +11,7 @@ namespace {
 // Stands in for the main menu until it is built: takes the data store at its start, as the
 // menu will, and shows the balance.
 class MenuPlaceholder : public Component {
-public:
+  public:
     Ref<Text> coins;
     void Start() override {
         auto& data = _Scripts::DataManager::Instance();

@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class AdsController : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
     static engine::Ref<AdsController> Instance;
 

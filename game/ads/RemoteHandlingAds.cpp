@@ -4,7 +4,9 @@ namespace trundlo {
 
 engine::Ref<RemoteHandlingAds> RemoteHandlingAds::instance;
 
-bool RemoteHandlingAds::CanShowAd(std::string_view) { return false; }
+bool RemoteHandlingAds::CanShowAd(std::string_view) {
+    return false;
+}
 void RemoteHandlingAds::AdNotShow() {}
 
 }  // namespace trundlo

@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class RemoteHandlingAds : public engine::Component {
-public:
+  public:
     static engine::Ref<RemoteHandlingAds> instance;
 
     bool CanShowAd(std::string_view adKey);

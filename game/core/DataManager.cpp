@@ -23,7 +23,9 @@ void DataManager::ResetInstance() {
     _instance.reset();
 }
 
-DataManager::DataManager() { Initialize(); }
+DataManager::DataManager() {
+    Initialize();
+}
 
 void DataManager::Initialize() {
     _dataFilePath = DataFolder::PathOf("GameData.json");
@@ -55,7 +57,8 @@ void DataManager::LoadGameData() {
         }
         Debug::LogError("Failed to load game data: " + failure);
         // Keep the damaged file for recovery instead of letting the next save replace it.
-        if (auto aside = DataFolder::KeepAside(_dataFilePath)) Debug::LogWarning("The unreadable save was kept as " + *aside);
+        if (auto aside = DataFolder::KeepAside(_dataFilePath))
+            Debug::LogWarning("The unreadable save was kept as " + *aside);
     }
     gameData = GameData{};
     unlockedCars.Clear();
@@ -68,7 +71,8 @@ void DataManager::SaveGameData() {
     gameData.unlockdriver = unlockedDrivers.values();
     gameData.unlockCharacter = unlockedCharacters.values();
     std::string error;
-    if (!DataFolder::WriteTextAtomic(_dataFilePath, engine::PrettyJson(gameData.ToJson()), &error)) {
+    if (!DataFolder::WriteTextAtomic(_dataFilePath, engine::PrettyJson(gameData.ToJson()),
+                                     &error)) {
         Debug::LogError("Failed to save game data: " + error);
         return;
     }

@@ -11,7 +11,7 @@
 namespace _Scripts {
 
 class DataManager {
-public:
+  public:
     // The store, created (and the save file read) on first access.
     static DataManager& Instance();
     // Drops the store so the next access creates it anew (tests, and a new data folder).
@@ -27,7 +27,9 @@ public:
 
     bool IsCarUnlocked(int carIndex) const { return unlockedCars.Contains(carIndex); }
     bool IsDriverUnlocked(int driverIndex) const { return unlockedDrivers.Contains(driverIndex); }
-    bool IsCharacterUnlocked(int characterIndex) const { return unlockedCharacters.Contains(characterIndex); }
+    bool IsCharacterUnlocked(int characterIndex) const {
+        return unlockedCharacters.Contains(characterIndex);
+    }
     void UnlockCar(int carIndex);
     void UnlockDriver(int driverIndex);
     void UnlockCharacter(int characterIndex);
@@ -69,7 +71,7 @@ public:
     // How many times the file has been written by this store (for tests and benchmarks).
     int saveCount() const { return saveCount_; }
 
-private:
+  private:
     DataManager();
     void Initialize();
     template <class T>

@@ -11,7 +11,9 @@ using engine::Json;
 bool ReadInt(const Json& v, int32_t& out) {
     if (v.is_number_integer()) {
         auto wide = v.get<int64_t>();
-        if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
+        if (wide < std::numeric_limits<int32_t>::min() ||
+            wide > std::numeric_limits<int32_t>::max())
+            return false;
         out = static_cast<int32_t>(wide);
         return true;
     }
@@ -54,7 +56,9 @@ GameData GameData::FromJson(const Json& j, std::vector<std::string>* warnings) {
     if (!j.is_object()) throw std::runtime_error("the save record is not a JSON object");
     GameData d;
     auto warn = [&](const char* key) {
-        if (warnings) warnings->push_back(std::string("GameData key ") + key + " has a value of the wrong type; kept its default");
+        if (warnings)
+            warnings->push_back(std::string("GameData key ") + key +
+                                " has a value of the wrong type; kept its default");
     };
     auto integer = [&](const char* key, int32_t& field) {
         auto it = j.find(key);

@@ -7,7 +7,7 @@
 namespace _Scripts {
 
 class OrderedIntSet {
-public:
+  public:
     OrderedIntSet() = default;
     explicit OrderedIntSet(const std::vector<int32_t>& values) {
         for (int32_t v : values) Add(v);
@@ -18,12 +18,14 @@ public:
         values_.push_back(v);
         return true;
     }
-    bool Contains(int32_t v) const { return std::find(values_.begin(), values_.end(), v) != values_.end(); }
+    bool Contains(int32_t v) const {
+        return std::find(values_.begin(), values_.end(), v) != values_.end();
+    }
     void Clear() { values_.clear(); }
     const std::vector<int32_t>& values() const { return values_; }
     std::size_t size() const { return values_.size(); }
 
-private:
+  private:
     std::vector<int32_t> values_;
 };
 

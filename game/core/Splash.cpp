@@ -18,7 +18,8 @@ void Splash::LoadingFun() {
     } else {
         // No bar to show: still wait out the loading time, so the scene change happens.
         auto progress = std::make_shared<float>(0.0f);
-        bar_ = tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1, loadingTime);
+        bar_ = tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; },
+                         1, loadingTime);
     }
     engine::Ref<Splash> self(this);
     bar_->OnComplete([self] {
@@ -31,7 +32,9 @@ void Splash::LoadingFun() {
     });
 }
 
-void SceneLoad::Start() { engine::SceneManager::LoadScene(kMainMenuScene); }
+void SceneLoad::Start() {
+    engine::SceneManager::LoadScene(kMainMenuScene);
+}
 
 void GamePlayData::OnEnable() {
     if (!gameplayData) return;

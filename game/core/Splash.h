@@ -7,7 +7,7 @@
 namespace trundlo {
 
 class Splash : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> splash_Panel;
     engine::Ref<engine::Image> fillAmount;
     float loadingTime = 3;
@@ -15,22 +15,22 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     void LoadingFun();
 
-private:
+  private:
     tween::TweenRef bar_;
 };
 
 // Loads the main menu on its first frame.
 class SceneLoad : public engine::Component {
-public:
+  public:
     void Start() override;
 };
 
 // Brings up a scene's environment when the scene starts.
 class GamePlayData : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> gameplayData;
     engine::PrefabRef environment;
 

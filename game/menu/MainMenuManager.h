@@ -5,7 +5,7 @@
 namespace trundlo {
 
 class MainMenuManager : public engine::Component {
-public:
+  public:
     // True once the menu has been past its intro in this app run: the next menu visit opens
     // on the main panel.
     static bool Isprofile;

@@ -9,7 +9,7 @@
 namespace trundlo {
 
 class FirebaseAnalyticsHandler : public engine::Component {
-public:
+  public:
     static engine::Ref<FirebaseAnalyticsHandler> Instance;
     bool isInitialized = false;
 
@@ -17,7 +17,8 @@ public:
     void LogFirebaseEvent(const std::string& eventName);
     void LogFirebaseEvent(const std::string& eventName, const std::string& parameterName,
                           const std::string& parameterValue);
-    void LogFirebaseEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
+    void LogFirebaseEvent(const std::string& eventName,
+                          const std::map<std::string, std::string>& parameters);
     void LogFirebaseEvent_Group(const std::string& eventName, int totalParameters,
                                 const std::vector<std::string>& parameterName,
                                 const std::vector<std::string>& parameterValue);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Animator : public Component {
-public:
+  public:
     float speed = 1;
     void SetTrigger(std::string_view name) { triggers_.emplace_back(name); }
     void SetBool(std::string_view name, bool v) { bools_[std::string(name)] = v; }
@@ -33,7 +33,7 @@ public:
     const std::vector<std::string>& triggers() const { return triggers_; }
     const std::string& state() const { return state_; }
 
-private:
+  private:
     std::vector<std::string> triggers_;
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;

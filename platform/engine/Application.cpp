@@ -51,8 +51,12 @@ void SpawnBrowser(const std::string& url) {
 
 }  // namespace
 
-void Application::Quit() { World::Get().Quit(); }
-bool Application::quitRequested() { return World::Get().quitRequested(); }
+void Application::Quit() {
+    World::Get().Quit();
+}
+bool Application::quitRequested() {
+    return World::Get().quitRequested();
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!SafeWebAddress(url)) {
@@ -68,8 +72,12 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
-const std::vector<std::string>& Application::openedUrls() { return S().opened; }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    S().opener = std::move(opener);
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return S().opened;
+}
 
 NetworkReachability Application::internetReachability() {
     AppState& s = S();
@@ -78,15 +86,31 @@ NetworkReachability Application::internetReachability() {
     return NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
-void Application::SetInternetReachability(NetworkReachability r) { S().reachability = r; }
-void Application::ClearReachabilityOverride() { S().reachability.reset(); }
-void Application::SetReachabilityProbe(std::function<NetworkReachability()> probe) { S().probe = std::move(probe); }
+void Application::SetInternetReachability(NetworkReachability r) {
+    S().reachability = r;
+}
+void Application::ClearReachabilityOverride() {
+    S().reachability.reset();
+}
+void Application::SetReachabilityProbe(std::function<NetworkReachability()> probe) {
+    S().probe = std::move(probe);
+}
 
-bool Application::isFocused() { return World::Get().hasFocus(); }
-bool Application::isOnDevice() { return S().onDevice; }
-void Application::SetOnDevice(bool onDevice) { S().onDevice = onDevice; }
-std::string Application::platformName() { return "Android"; }
-std::string Application::version() { return "1.0"; }
+bool Application::isFocused() {
+    return World::Get().hasFocus();
+}
+bool Application::isOnDevice() {
+    return S().onDevice;
+}
+void Application::SetOnDevice(bool onDevice) {
+    S().onDevice = onDevice;
+}
+std::string Application::platformName() {
+    return "Android";
+}
+std::string Application::version() {
+    return "1.0";
+}
 
 void Application::Reset() {
     AppState& s = S();
@@ -105,6 +129,8 @@ int SystemInfo::systemMemorySize() {
     return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
-void SystemInfo::SetSystemMemorySize(int megabytes) { S().memoryOverride = megabytes; }
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    S().memoryOverride = megabytes;
+}
 
 }  // namespace engine

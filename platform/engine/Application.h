@@ -6,10 +6,14 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 class Application {
-public:
+  public:
     static void Quit();
     static bool quitRequested();
 
@@ -36,7 +40,7 @@ public:
 };
 
 class SystemInfo {
-public:
+  public:
     // Total memory of the machine in megabytes.
     static int systemMemorySize();
     static void SetSystemMemorySize(int megabytes);  // pins it; 0 returns to the machine's value

@@ -25,7 +25,9 @@ void AudioSource::Pause() {
     if (playing_) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float /*volumeScale*/) {
     if (oneShot) oneShots_.push_back(oneShot->name);

@@ -16,7 +16,7 @@ struct AudioClip {
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipRef clip;
     bool loop = false;
     bool mute = false;
@@ -39,7 +39,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     bool playing_ = false;
     bool paused_ = false;
     float time_ = 0;

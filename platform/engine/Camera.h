@@ -6,7 +6,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 1000;

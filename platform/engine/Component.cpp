@@ -11,8 +11,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name; }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -20,7 +24,9 @@ void Component::SetEnabled(bool on) {
     World::Get().RefreshComponent(this);
 }
 
-Coroutine Component::StartCoroutine(Task task) { return World::Get().StartSequence(this, {}, std::move(task)); }
+Coroutine Component::StartCoroutine(Task task) {
+    return World::Get().StartSequence(this, {}, std::move(task));
+}
 
 Coroutine Component::StartCoroutine(std::string name, Task task) {
     return World::Get().StartSequence(this, std::move(name), std::move(task));
@@ -30,8 +36,12 @@ void Component::StopCoroutine(Coroutine c) {
     if (c) World::Get().StopSequence(c.id);
 }
 
-void Component::StopCoroutine(std::string_view name) { World::Get().StopSequences(this, name); }
-void Component::StopAllCoroutines() { World::Get().StopSequencesOf(this); }
+void Component::StopCoroutine(std::string_view name) {
+    World::Get().StopSequences(this, name);
+}
+void Component::StopAllCoroutines() {
+    World::Get().StopSequencesOf(this);
+}
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
     World::Get().ScheduleCall(this, std::move(name), delaySeconds, -1, std::move(call));
@@ -39,19 +49,25 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
-    World::Get().ScheduleCall(this, std::move(name), delaySeconds, repeatSeconds > 0 ? repeatSeconds : 0.0001f,
-                              std::move(call));
+    World::Get().ScheduleCall(this, std::move(name), delaySeconds,
+                              repeatSeconds > 0 ? repeatSeconds : 0.0001f, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { World::Get().CancelCalls(this, name, false); }
-void Component::CancelInvoke() { World::Get().CancelCalls(this, {}, true); }
-bool Component::IsInvoking(std::string_view name) const { return World::Get().HasCall(this, name); }
+void Component::CancelInvoke(std::string_view name) {
+    World::Get().CancelCalls(this, name, false);
+}
+void Component::CancelInvoke() {
+    World::Get().CancelCalls(this, {}, true);
+}
+bool Component::IsInvoking(std::string_view name) const {
+    return World::Get().HasCall(this, name);
+}
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string full = status == 0 && demangled ? demangled.get() : mangled;
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);

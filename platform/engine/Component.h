@@ -29,7 +29,7 @@ struct Coroutine {
 };
 
 class Component : public EngineObject {
-public:
+  public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -51,7 +51,8 @@ public:
 
     // Calls scheduled by name after a delay in game time.
     void Invoke(std::string name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
@@ -72,7 +73,7 @@ public:
     // For the scene-tree dump.
     virtual std::string TypeName() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;

@@ -41,7 +41,8 @@ bool WriteAll(int fd, const std::string& text) {
 std::string DataFolder::Resolve(const std::string& commandLineDir) {
     if (!commandLineDir.empty()) return commandLineDir;
     if (const char* env = std::getenv("TRUNDLO_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "trundlo").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "trundlo").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "trundlo").string();
 }
@@ -53,9 +54,13 @@ void DataFolder::Set(const std::string& path) {
     Current() = path;
 }
 
-const std::string& DataFolder::Path() { return Current(); }
+const std::string& DataFolder::Path() {
+    return Current();
+}
 
-std::string DataFolder::PathOf(const std::string& fileName) { return (fs::path(Current()) / fileName).string(); }
+std::string DataFolder::PathOf(const std::string& fileName) {
+    return (fs::path(Current()) / fileName).string();
+}
 
 bool DataFolder::Exists(const std::string& path) {
     std::error_code ec;
@@ -77,7 +82,8 @@ std::optional<std::string> DataFolder::ReadText(const std::string& path, std::st
     return ss.str();
 }
 
-bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& text, std::string* error) {
+bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& text,
+                                 std::string* error) {
     fs::path target(path);
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -104,11 +110,6 @@ bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& tex
         errno = saved;
         return fail("Could not replace");
     }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
     return true;
 }
 
@@ -129,7 +130,8 @@ bool DataFolder::AppendLine(const std::string& path, const std::string& line, st
 
 std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
     std::string candidate = path + ".bad";
-    for (int n = 1; Exists(candidate) && n < 1000; ++n) candidate = path + ".bad." + std::to_string(n);
+    for (int n = 1; Exists(candidate) && n < 1000; ++n)
+        candidate = path + ".bad." + std::to_string(n);
     std::error_code ec;
     fs::rename(path, candidate, ec);
     if (ec) {

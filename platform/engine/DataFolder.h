@@ -8,7 +8,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     // --data-dir, else $TRUNDLO_DATA_DIR, else $XDG_DATA_HOME/trundlo, else ~/.local/share/trundlo.
     static std::string Resolve(const std::string& commandLineDir);
     static void Set(const std::string& path);  // creates it when missing
@@ -17,12 +17,16 @@ public:
 
     static bool Exists(const std::string& path);
     // The whole file, or nothing when it cannot be read (with `error` set).
-    static std::optional<std::string> ReadText(const std::string& path, std::string* error = nullptr);
+    static std::optional<std::string> ReadText(const std::string& path,
+                                               std::string* error = nullptr);
     // Replaces the file atomically. Returns false and sets `error` on failure.
-    static bool WriteTextAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+    static bool WriteTextAtomic(const std::string& path, const std::string& text,
+                                std::string* error = nullptr);
     // Appends a line, creating the file when missing.
-    static bool AppendLine(const std::string& path, const std::string& line, std::string* error = nullptr);
-    // Moves a file aside as `path.bad` (or `path.bad.1`, `.bad.2`, ... when taken). Returns the new path.
+    static bool AppendLine(const std::string& path, const std::string& line,
+                           std::string* error = nullptr);
+    // Moves a file aside as `path.bad` (or `path.bad.1`, `.bad.2`, ... when taken). Returns the new
+    // path.
     static std::optional<std::string> KeepAside(const std::string& path);
 };
 

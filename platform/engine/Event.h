@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using Id = int;
 
@@ -30,7 +30,7 @@ public:
             if (l) l(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<Id, Listener>> listeners_;
     Id lastId_ = 0;
 };

@@ -15,7 +15,7 @@ namespace engine {
 constexpr int kKeptScene = -1;
 
 class GameObject : public EngineObject {
-public:
+  public:
     // Creates an object in the active scene (or the scene being built), under `parent` if given.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
@@ -83,7 +83,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string name);
@@ -92,7 +92,8 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
-        for (GameObject* child : children_) child->template CollectInChildren<T>(out, includeInactive);
+        for (GameObject* child : children_)
+            child->template CollectInChildren<T>(out, includeInactive);
     }
 
     Transform transform_;

@@ -24,32 +24,54 @@ InputState& S() {
     return s;
 }
 
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
 
 }  // namespace
 
-bool Input::GetKey(std::string_view key) { return S().held.count(key) > 0; }
-bool Input::GetKeyDown(std::string_view key) { return S().downEdge.count(key) > 0; }
-bool Input::GetKeyUp(std::string_view key) { return S().upEdge.count(key) > 0; }
+bool Input::GetKey(std::string_view key) {
+    return S().held.count(key) > 0;
+}
+bool Input::GetKeyDown(std::string_view key) {
+    return S().downEdge.count(key) > 0;
+}
+bool Input::GetKeyUp(std::string_view key) {
+    return S().upEdge.count(key) > 0;
+}
 
 float Input::GetAxis(std::string_view axis) {
     auto it = S().axes.find(axis);
     return it == S().axes.end() ? 0.0f : it->second;
 }
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouse[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
-Vector2 Input::mousePosition() { return S().mouse_position; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mouse[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mouseDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mouseUp[b];
+}
+Vector2 Input::mousePosition() {
+    return S().mouse_position;
+}
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
     return S().touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
-Vector3 Input::acceleration() { return S().acceleration; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+Vector3 Input::acceleration() {
+    return S().acceleration;
+}
 
 void Input::SetKey(std::string_view key, bool down) {
     InputState& s = S();
@@ -76,9 +98,15 @@ void Input::SetMouseButton(int b, bool down) {
     s.mouse[b] = down;
 }
 
-void Input::SetMousePosition(Vector2 p) { S().mouse_position = p; }
-void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
-void Input::SetAcceleration(Vector3 a) { S().acceleration = a; }
+void Input::SetMousePosition(Vector2 p) {
+    S().mouse_position = p;
+}
+void Input::SetTouches(std::vector<Touch> touches) {
+    S().touches = std::move(touches);
+}
+void Input::SetAcceleration(Vector3 a) {
+    S().acceleration = a;
+}
 
 void Input::BeginFrame() {
     InputState& s = S();
@@ -93,6 +121,8 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    S() = InputState{};
+}
 
 }  // namespace engine

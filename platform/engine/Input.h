@@ -18,7 +18,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // Reading, as game code does.
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
@@ -34,7 +34,8 @@ public:
     // Device tilt, as a gravity vector (x right, y up, z out of the screen).
     static Vector3 acceleration();
 
-    // Feeding, from a front end, a scenario or a test. Key names are lower case ("w", "space", "left").
+    // Feeding, from a front end, a scenario or a test. Key names are lower case ("w", "space",
+    // "left").
     static void SetKey(std::string_view key, bool down);
     static void SetAxis(std::string_view axis, float value);
     static void SetMouseButton(int button, bool down);

@@ -5,5 +5,7 @@
 namespace engine {
 using Json = nlohmann::ordered_json;
 // Records are pretty-printed with four spaces, one key a line.
-inline std::string PrettyJson(const Json& j) { return j.dump(4); }
+inline std::string PrettyJson(const Json& j) {
+    return j.dump(4);
+}
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Light : public Component {
-public:
+  public:
     Color color = Color::White();
     float intensity = 1;
 };

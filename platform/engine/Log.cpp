@@ -22,18 +22,27 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "Warning: ";
-        case LogLevel::Error: return "Error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "Warning: ";
+        case LogLevel::Error:
+            return "Error: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -48,7 +57,9 @@ void Debug::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : s.captures) c->lines.push_back({level, std::string(text)});
 }
 
-void Debug::SetStdout(bool on) { State().toStdout = on; }
+void Debug::SetStdout(bool on) {
+    State().toStdout = on;
+}
 
 void Debug::SetLogFile(const std::string& path) {
     LogState& s = State();
@@ -61,14 +72,18 @@ void Debug::SetLogFile(const std::string& path) {
     }
 }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& c = State().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
@@ -77,8 +92,8 @@ int LogCapture::Count(std::string_view fragment) const {
 }
 
 int LogCapture::CountLevel(LogLevel level) const {
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);
@@ -29,7 +29,7 @@ public:
 
 // Collects every line logged while it lives; tests read `lines`.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;

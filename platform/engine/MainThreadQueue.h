@@ -6,7 +6,7 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     // Runs `fn` at the first frame at least `delayRealSeconds` of real time from now.
     static void Post(std::function<void()> fn, double delayRealSeconds = 0);
     // Host side: runs every item that is due, in order of due time, then posting order.

@@ -43,7 +43,9 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 };
@@ -77,12 +79,24 @@ struct Color {
 };
 
 namespace Mathf {
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b))); }
-inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline bool Approximately(float a, float b) {
+    return std::fabs(a - b) < 1e-5f * std::max(1.0f, std::max(std::fabs(a), std::fabs(b)));
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::lround(v));
+}
 constexpr float Deg2Rad = 3.14159265358979f / 180.0f;
 constexpr float Rad2Deg = 180.0f / 3.14159265358979f;
 }  // namespace Mathf

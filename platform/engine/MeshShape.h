@@ -10,7 +10,7 @@ namespace engine {
 enum class ShapeKind { Box, Cylinder, Sphere, Plane };
 
 class MeshShape : public Component {
-public:
+  public:
     ShapeKind kind = ShapeKind::Box;
     Vector3 size = Vector3::One();  // local size before the transform's scale
     Vector3 offset = Vector3::Zero();

@@ -5,7 +5,7 @@
 namespace engine {
 
 class ParticleSystem : public Component {
-public:
+  public:
     bool playOnAwake = true;
     float emissionRate = 50;
     void Play() { playing_ = true; }
@@ -15,7 +15,7 @@ public:
         if (playOnAwake) playing_ = true;
     }
 
-private:
+  private:
     bool playing_ = false;
 };
 

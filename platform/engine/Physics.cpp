@@ -19,6 +19,9 @@ struct Pair {
 struct PhysicsState {
     PhysicsBackend* backend = nullptr;
     std::vector<Pair> overlaps;
+    // Every live collider and body, so a step never scans all components.
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
 };
 
 PhysicsState& P() {
@@ -30,7 +33,8 @@ Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
     Vector3 c = t.TransformPoint(center);
     Quaternion r = t.rotation();
     Vector3 s = t.lossyScale();
-    Vector3 h{std::fabs(halfExtents.x * s.x), std::fabs(halfExtents.y * s.y), std::fabs(halfExtents.z * s.z)};
+    Vector3 h{std::fabs(halfExtents.x * s.x), std::fabs(halfExtents.y * s.y),
+              std::fabs(halfExtents.z * s.z)};
     Vector3 ext{0, 0, 0};
     for (int i = 0; i < 8; ++i) {
         Vector3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
@@ -62,29 +66,62 @@ void Broadcast(Collider& self, Collider& other, bool enter) {
     }
 }
 
-bool Usable(const Collider* c) { return c && c->isActiveAndEnabled() && !c->destroyRequested(); }
+bool Usable(const Collider* c) {
+    return c && c->isActiveAndEnabled() && !c->destroyRequested();
+}
 
 }  // namespace
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+Collider::Collider() {
+    P().colliders.push_back(this);
+}
+Collider::~Collider() {
+    std::erase(P().colliders, this);
+}
+Rigidbody::Rigidbody() {
+    P().bodies.push_back(this);
+}
+Rigidbody::~Rigidbody() {
+    std::erase(P().bodies, this);
+}
 
-Bounds BoxCollider::bounds() const { return BoxAround(gameObject()->transform(), center, size * 0.5f); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject()->GetComponentInParent<Rigidbody>();
+}
+
+Bounds BoxCollider::bounds() const {
+    return BoxAround(gameObject()->transform(), center, size * 0.5f);
+}
 
 Bounds SphereCollider::bounds() const {
     return BoxAround(gameObject()->transform(), center, Vector3{radius, radius, radius});
 }
 
-void Physics::SetBackend(PhysicsBackend* backend) { P().backend = backend; }
-PhysicsBackend* Physics::backend() { return P().backend; }
-std::size_t Physics::overlapCount() { return P().overlaps.size(); }
-void Physics::Reset() { P().overlaps.clear(); }
+void Physics::SetBackend(PhysicsBackend* backend) {
+    P().backend = backend;
+}
+PhysicsBackend* Physics::backend() {
+    return P().backend;
+}
+const std::vector<Collider*>& Physics::colliders() {
+    return P().colliders;
+}
+const std::vector<Rigidbody*>& Physics::bodies() {
+    return P().bodies;
+}
+std::size_t Physics::overlapCount() {
+    return P().overlaps.size();
+}
+void Physics::Reset() {
+    P().overlaps.clear();
+}
 
 void Physics::Step(float dt) {
     PhysicsState& s = P();
-    World& world = World::Get();
 
     if (s.backend) s.backend->Step(dt);
-    for (Rigidbody* rb : world.FindObjectsOfType<Rigidbody>()) {
+    for (Rigidbody* rb : std::vector<Rigidbody*>(s.bodies)) {
+        if (!rb->isActiveAndEnabled() || rb->destroyRequested()) continue;
         if (rb->isKinematic || (s.backend && s.backend->Owns(*rb))) continue;
         Transform& t = rb->transform();
         t.SetPosition(t.position() + rb->velocity * dt);
@@ -94,7 +131,9 @@ void Physics::Step(float dt) {
 
     // Trigger volumes: a pair counts when one side is a trigger and at least one side moves
     // with a body, and the two are not parts of the same body.
-    std::vector<Collider*> colliders = world.FindObjectsOfType<Collider>();
+    std::vector<Collider*> colliders;
+    for (Collider* c : s.colliders)
+        if (Usable(c)) colliders.push_back(c);
     std::vector<Collider*> moving;
     for (Collider* c : colliders)
         if (c->attachedRigidbody()) moving.push_back(c);

@@ -15,17 +15,20 @@ class Rigidbody;
 struct Bounds {
     Vector3 min, max;
     bool Intersects(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
     }
     bool Contains(Vector3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z &&
+               p.z <= max.z;
     }
     Vector3 center() const { return (min + max) * 0.5f; }
 };
 
 class Collider : public Component {
-public:
+  public:
+    Collider();
+    ~Collider() override;
     bool isTrigger = false;
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
@@ -35,19 +38,21 @@ public:
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 size = Vector3::One();
     Bounds bounds() const override;
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     Bounds bounds() const override;
 };
 
 class Rigidbody : public Component {
-public:
+  public:
+    Rigidbody();
+    ~Rigidbody() override;
     bool isKinematic = false;
     bool useGravity = true;
     float mass = 1;
@@ -59,7 +64,7 @@ public:
 
 // A full physics engine plugged in under the same components (the vehicle layer's).
 class PhysicsBackend {
-public:
+  public:
     virtual ~PhysicsBackend() = default;
     // Moves the bodies it owns by one step; bodies it doesn't own are left to the engine.
     virtual void Step(float dt) = 0;
@@ -67,7 +72,7 @@ public:
 };
 
 class Physics {
-public:
+  public:
     static void SetBackend(PhysicsBackend* backend);
     static PhysicsBackend* backend();
     // One fixed step: move bodies, then raise trigger enter and leave.
@@ -76,6 +81,9 @@ public:
     static Vector3 gravity() { return {0, -9.81f, 0}; }
     // Trigger pairs currently overlapping, for tests.
     static std::size_t overlapCount();
+    // Every collider and body that exists (a backend filters by isActiveAndEnabled).
+    static const std::vector<Collider*>& colliders();
+    static const std::vector<Rigidbody*>& bodies();
 };
 
 }  // namespace engine

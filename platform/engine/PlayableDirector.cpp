@@ -21,8 +21,12 @@ void PlayableDirector::Stop() {
     if (wasPlaying) stopped.Invoke(this);
 }
 
-void PlayableDirector::Pause() { state_ = PlayState::Paused; }
-void PlayableDirector::Resume() { state_ = PlayState::Playing; }
+void PlayableDirector::Pause() {
+    state_ = PlayState::Paused;
+}
+void PlayableDirector::Resume() {
+    state_ = PlayState::Playing;
+}
 
 void PlayableDirector::Update() {
     if (state_ != PlayState::Playing) return;

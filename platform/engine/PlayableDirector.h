@@ -11,9 +11,9 @@ namespace engine {
 enum class PlayState { Paused, Playing };
 
 class PlayableDirector : public Component {
-public:
-    std::string timeline;   // the asset's name
-    double duration = 0;    // seconds
+  public:
+    std::string timeline;  // the asset's name
+    double duration = 0;   // seconds
     bool playOnAwake = false;
 
     void Play();
@@ -30,7 +30,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     double time_ = 0;
     PlayState state_ = PlayState::Paused;
     int playCount_ = 0;

@@ -89,7 +89,9 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Write();
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     if (Loaded().values.erase(std::string(key)) > 0) Write();
@@ -100,10 +102,16 @@ void PlayerPrefs::DeleteAll() {
     Write();
 }
 
-void PlayerPrefs::Save() { Write(); }
+void PlayerPrefs::Save() {
+    Write();
+}
 
-std::string PlayerPrefs::Dump() { return PrettyJson(Loaded().values); }
+std::string PlayerPrefs::Dump() {
+    return PrettyJson(Loaded().values);
+}
 
-void PlayerPrefs::Reload() { S().loaded = false; }
+void PlayerPrefs::Reload() {
+    S().loaded = false;
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GameObject* Prefab::Instantiate(GameObject* parent) const { return Instantiate(position_, rotation_, parent); }
+GameObject* Prefab::Instantiate(GameObject* parent) const {
+    return Instantiate(position_, rotation_, parent);
+}
 
 GameObject* Prefab::Instantiate(Vector3 position, Quaternion rotation, GameObject* parent) const {
     World& world = World::Get();

@@ -12,11 +12,14 @@
 namespace engine {
 
 class Prefab {
-public:
+  public:
     using Recipe = std::function<GameObject*()>;
     Prefab(std::string name, Recipe recipe, Vector3 position = Vector3::Zero(),
            Quaternion rotation = Quaternion::Identity())
-        : name_(std::move(name)), recipe_(std::move(recipe)), position_(position), rotation_(rotation) {}
+        : name_(std::move(name)),
+          recipe_(std::move(recipe)),
+          position_(position),
+          rotation_(rotation) {}
 
     const std::string& name() const { return name_; }
     Vector3 position() const { return position_; }
@@ -24,9 +27,10 @@ public:
 
     // A copy at the template's own position and rotation.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
-    GameObject* Instantiate(Vector3 position, Quaternion rotation, GameObject* parent = nullptr) const;
+    GameObject* Instantiate(Vector3 position, Quaternion rotation,
+                            GameObject* parent = nullptr) const;
 
-private:
+  private:
     std::string name_;
     Recipe recipe_;
     Vector3 position_;

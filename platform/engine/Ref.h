@@ -20,23 +20,23 @@ struct ObjectId {
 // Thrown when an empty handle is used as if it held an object. The engine catches
 // it around every callback and logs it, so a missing reference ends that callback only.
 class NullReferenceError : public std::runtime_error {
-public:
+  public:
     explicit NullReferenceError(const std::string& what) : std::runtime_error(what) {}
 };
 
 class EngineObject;
 
 class Registry {
-public:
+  public:
     static ObjectId Add(EngineObject* object);
     static void Remove(ObjectId id);
     static bool IsAlive(ObjectId id) {
-        return id.index != 0 && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-               slots_[id.index].object != nullptr;
+        return id.index != 0 && id.index < slots_.size() &&
+               slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
     }
     static std::size_t LiveCount();
 
-private:
+  private:
     struct Slot {
         uint32_t generation = 1;
         EngineObject* object = nullptr;
@@ -46,7 +46,7 @@ private:
 };
 
 class EngineObject {
-public:
+  public:
     EngineObject() : id_(Registry::Add(this)) {}
     virtual ~EngineObject() { Registry::Remove(id_); }
     EngineObject(const EngineObject&) = delete;
@@ -56,23 +56,22 @@ public:
     // True from Destroy() until the object is freed at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
-protected:
+  protected:
     friend class World;
     bool destroyRequested_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->instanceId() : ObjectId{}), ptr_(object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return ptr_ && Registry::IsAlive(id_) ? ptr_ : nullptr; }
     T* operator->() const { return Checked(); }
@@ -82,10 +81,12 @@ public:
     bool operator==(const T* o) const { return get() == o; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T* Checked() const {
         T* p = get();
-        if (!p) throw NullReferenceError("the object of this reference has been destroyed or was never set");
+        if (!p)
+            throw NullReferenceError(
+                "the object of this reference has been destroyed or was never set");
         return p;
     }
     ObjectId id_;

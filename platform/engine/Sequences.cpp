@@ -7,16 +7,22 @@
 
 namespace engine {
 
-void SuspendSequence(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-                     std::function<bool()> condition) {
+void SuspendSequence(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind,
+                     double seconds, std::function<bool()> condition) {
     state->leaf = leaf;
     state->wait = kind;
     state->frame = Time::frameCount();
     state->condition = std::move(condition);
     switch (kind) {
-        case WaitKind::GameTime: state->until = Time::time() + seconds; break;
-        case WaitKind::RealTime: state->until = Time::realtimeSinceStartup() + seconds; break;
-        default: state->until = 0; break;
+        case WaitKind::GameTime:
+            state->until = Time::time() + seconds;
+            break;
+        case WaitKind::RealTime:
+            state->until = Time::realtimeSinceStartup() + seconds;
+            break;
+        default:
+            state->until = 0;
+            break;
     }
 }
 
@@ -34,7 +40,8 @@ bool RunSlice(SequenceState& s) {
                 std::rethrow_exception(s.root.promise().error);
             } catch (const std::exception& e) {
                 std::string owner = s.owner ? s.owner->TypeName() : std::string("sequence");
-                Debug::LogError(owner + " sequence " + (s.name.empty() ? "" : s.name + " ") + "failed: " + e.what());
+                Debug::LogError(owner + " sequence " + (s.name.empty() ? "" : s.name + " ") +
+                                "failed: " + e.what());
             }
         }
         s.finished = true;
@@ -46,12 +53,18 @@ bool RunSlice(SequenceState& s) {
 bool Ready(const SequenceState& s) {
     if (Time::frameCount() <= s.frame) return false;  // a wait never ends in the frame it began
     switch (s.wait) {
-        case WaitKind::GameTime: return Time::time() >= s.until - 1e-9;
-        case WaitKind::RealTime: return Time::realtimeSinceStartup() >= s.until - 1e-9;
-        case WaitKind::Frame: return true;
-        case WaitKind::Until: return s.condition && s.condition();
-        case WaitKind::While: return !s.condition || !s.condition();
-        case WaitKind::None: return true;
+        case WaitKind::GameTime:
+            return Time::time() >= s.until - 1e-9;
+        case WaitKind::RealTime:
+            return Time::realtimeSinceStartup() >= s.until - 1e-9;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Until:
+            return s.condition && s.condition();
+        case WaitKind::While:
+            return !s.condition || !s.condition();
+        case WaitKind::None:
+            return true;
     }
     return true;
 }
@@ -68,8 +81,8 @@ void DestroyFrame(SequenceState& s) {
 Coroutine World::StartSequence(Component* owner, std::string name, Task task) {
     if (!task.valid()) return {};
     if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + owner->gameObject()->name +
-                        "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        owner->gameObject()->name + "' is inactive!");
         return {};
     }
     auto state = std::make_unique<SequenceState>();
@@ -137,9 +150,10 @@ void World::ResumeSequences() {
     std::erase_if(sequences_, [](auto& s) { return s->finished && !s->running; });
 }
 
-void World::ScheduleCall(Component* owner, std::string name, float delay, float repeat, std::function<void()> call) {
-    calls_.push_back({owner, std::move(name), Time::time() + std::max(0.0f, delay), Time::frameCount(), repeat,
-                      std::move(call), false});
+void World::ScheduleCall(Component* owner, std::string name, float delay, float repeat,
+                         std::function<void()> call) {
+    calls_.push_back({owner, std::move(name), Time::time() + std::max(0.0f, delay),
+                      Time::frameCount(), repeat, std::move(call), false});
 }
 
 void World::CancelCalls(const Component* owner, std::string_view name, bool all) {
@@ -148,8 +162,9 @@ void World::CancelCalls(const Component* owner, std::string_view name, bool all)
 }
 
 bool World::HasCall(const Component* owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](auto& c) { return !c.cancelled && c.owner.get() == owner && c.name == name; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](auto& c) {
+        return !c.cancelled && c.owner.get() == owner && c.name == name;
+    });
 }
 
 void World::RunScheduledCalls() {

@@ -33,22 +33,25 @@ struct WaitWhile {
 enum class WaitKind { None, GameTime, RealTime, Frame, Until, While };
 
 // Called by the awaiters; implemented by the sequence scheduler.
-void SuspendSequence(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
-                     std::function<bool()> condition);
+void SuspendSequence(SequenceState* state, std::coroutine_handle<> leaf, WaitKind kind,
+                     double seconds, std::function<bool()> condition);
 
 class [[nodiscard]] Task {
-public:
+  public:
     struct promise_type {
         SequenceState* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Task get_return_object() {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Final {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                std::coroutine_handle<> await_suspend(
+                    std::coroutine_handle<promise_type> h) noexcept {
                     auto next = h.promise().continuation;
                     return next ? next : std::noop_coroutine();
                 }
@@ -77,7 +80,9 @@ public:
         auto await_transform(const WaitForSecondsRealtime& w) {
             return WaitAwaiter<WaitForSecondsRealtime>{this, WaitKind::RealTime, w.seconds, {}};
         }
-        auto await_transform(NextFrame) { return WaitAwaiter<NextFrame>{this, WaitKind::Frame, 0, {}}; }
+        auto await_transform(NextFrame) {
+            return WaitAwaiter<NextFrame>{this, WaitKind::Frame, 0, {}};
+        }
         auto await_transform(WaitUntil w) {
             return WaitAwaiter<WaitUntil>{this, WaitKind::Until, 0, std::move(w.condition)};
         }
@@ -117,7 +122,7 @@ public:
     std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
     std::coroutine_handle<promise_type> handle_;
 };

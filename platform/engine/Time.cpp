@@ -13,6 +13,8 @@ void Time::BeginFrame(float realDelta) {
     s_.time += s_.deltaTime;
 }
 
-void Time::Reset() { s_ = State{}; }
+void Time::Reset() {
+    s_ = State{};
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Game time: scaled by timeScale, stops while it is 0.
     static float deltaTime() { return s_.deltaTime; }
     static double time() { return s_.time; }
@@ -23,7 +23,7 @@ public:
     static void BeginFrame(float realDelta);
     static void Reset();
 
-private:
+  private:
     struct State {
         float deltaTime = 0;
         float unscaledDeltaTime = 0;

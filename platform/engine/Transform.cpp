@@ -9,7 +9,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& c = owner_->children();
@@ -62,6 +64,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
-void Transform::LookAt(Vector3 target) { SetRotation(Quaternion::LookRotation(target - position())); }
+void Transform::LookAt(Vector3 target) {
+    SetRotation(Quaternion::LookRotation(target - position()));
+}
 
 }  // namespace engine

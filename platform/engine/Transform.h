@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -46,10 +46,12 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 eulerDegrees) { localRotation = localRotation * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) {
+        localRotation = localRotation * Quaternion::Euler(eulerDegrees);
+    }
     void LookAt(Vector3 target);
 
-private:
+  private:
     GameObject* owner_;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class WallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint Now();
@@ -17,7 +17,7 @@ public:
     // Back to the system clock with no offset.
     static void Reset();
 
-private:
+  private:
     static std::optional<TimePoint> pinned_;
     static std::chrono::seconds offset_;
 };

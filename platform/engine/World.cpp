@@ -1,7 +1,7 @@
 #include "platform/engine/World.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 #include <typeinfo>
 
 #include "platform/engine/Input.h"
@@ -30,7 +30,7 @@ void World::Reset() {
     w.physicsHooks_.clear();
     w.pendingStart_.clear();
     w.behaviours_.clear();
-    w.builtObjects_.clear();
+    w.builtComponents_.clear();
     w.buildDepth_ = 0;
     w.activeScene_ = -1;
     w.buildingScene_ = -1;
@@ -109,24 +109,29 @@ GameObject* World::NewObject(std::string name, GameObject* parent) {
         parent->children_.push_back(raw);
     }
     raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
-    if (buildDepth_ > 0) builtObjects_.push_back(raw);
     return raw;
 }
 
-void World::BeginBuild() { buildDepth_++; }
+void World::BeginBuild() {
+    buildDepth_++;
+}
 
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-    auto built = std::move(builtObjects_);
-    builtObjects_.clear();
+    // Objects may have been deactivated or moved while the build ran: each component is
+    // woken by the state its object is in now, in the order the components were added.
+    auto built = std::move(builtComponents_);
+    builtComponents_.clear();
     for (auto& ref : built)
-        if (GameObject* o = ref.get())
-            for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(o->components_[i].get());
+        if (Component* c = ref.get()) RefreshComponent(c);
 }
 
 void World::OnComponentAttached(Component* c) {
     behaviours_.push_back(c);
-    RefreshComponent(c);
+    if (buildDepth_ > 0)
+        builtComponents_.push_back(c);
+    else
+        RefreshComponent(c);
 }
 
 void World::Notify(Component* c, void (Component::*hook)(), const char* what) {
@@ -164,7 +169,8 @@ void World::RefreshObject(GameObject* object) {
     object->activeInHierarchy_ = active;
     if (changed && !active) StopSequencesOfObject(object);
     if (changed) {
-        for (std::size_t i = 0; i < object->components_.size(); ++i) RefreshComponent(object->components_[i].get());
+        for (std::size_t i = 0; i < object->components_.size(); ++i)
+            RefreshComponent(object->components_[i].get());
     }
     // Children may be destroyed or added by the hooks above; walk a copy.
     auto children = object->children_;
@@ -236,7 +242,8 @@ void World::FlushDestroys() {
         // Whole objects.
         std::vector<GameObject*> doomed;
         for (auto& o : objects_)
-            if (o->destroyRequested_ && (!o->parent_ || !o->parent_->destroyRequested_)) doomed.push_back(o.get());
+            if (o->destroyRequested_ && (!o->parent_ || !o->parent_->destroyRequested_))
+                doomed.push_back(o.get());
         for (GameObject* o : doomed) DestroyNow(o);
         // Single components on surviving objects.
         for (auto& o : objects_) {
@@ -244,13 +251,16 @@ void World::FlushDestroys() {
             auto& comps = o->components_;
             for (auto& c : comps)
                 if (c->destroyRequested_) DestroyComponentNow(c.get());
-            comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return c->destroyRequested_; }),
+            comps.erase(std::remove_if(comps.begin(), comps.end(),
+                                       [](auto& c) { return c->destroyRequested_; }),
                         comps.end());
         }
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyRequested_; }),
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [](auto& o) { return o->destroyRequested_; }),
                        objects_.end());
     }
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
 }
 
 std::vector<GameObject*> World::Roots() const {
@@ -317,7 +327,8 @@ void World::RunPhysicsStep(float dt) {
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_) Notify(c, &Component::FixedUpdate, "FixedUpdate");
+        if (c && c->live_ && c->started_ && !c->destroyRequested_)
+            Notify(c, &Component::FixedUpdate, "FixedUpdate");
     }
     Physics::Step(dt);
 }
@@ -348,21 +359,21 @@ void World::Step(float realDeltaSeconds) {
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_) continue;
-        if (!c->live_) {  // disabled before its first frame: start when enabled again
-            continue;
-        }
+        if (!c->live_ || c->destroyRequested_) continue;  // starts when it is enabled again
         c->started_ = true;
         Notify(c, &Component::Start, "Start");
     }
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_) Notify(c, &Component::Update, "Update");
+        if (c && c->live_ && c->started_ && !c->destroyRequested_)
+            Notify(c, &Component::Update, "Update");
     }
     n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_) Notify(c, &Component::LateUpdate, "LateUpdate");
+        if (c && c->live_ && c->started_ && !c->destroyRequested_)
+            Notify(c, &Component::LateUpdate, "LateUpdate");
     }
 
     // 5. sequences and scheduled calls

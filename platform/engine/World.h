@@ -44,7 +44,7 @@ struct SequenceState {
 using SceneBuilder = std::function<void()>;
 
 class World {
-public:
+  public:
     static World& Get();
     // Destroys every object and sequence and forgets the registered scenes' state
     // (the registrations themselves stay). Time is reset too.
@@ -117,7 +117,8 @@ public:
     void StopSequencesOf(const Component* owner);
     void StopSequencesOfObject(const GameObject* object);
     std::size_t runningSequenceCount() const;
-    void ScheduleCall(Component* owner, std::string name, float delay, float repeat, std::function<void()> call);
+    void ScheduleCall(Component* owner, std::string name, float delay, float repeat,
+                      std::function<void()> call);
     void CancelCalls(const Component* owner, std::string_view name, bool all);
     bool HasCall(const Component* owner, std::string_view name) const;
 
@@ -130,7 +131,7 @@ public:
     void RefreshObject(GameObject* object);
     void RefreshComponent(Component* c);
 
-private:
+  private:
     World() = default;
     void FlushDestroys();
     void DestroyNow(GameObject* object);
@@ -169,7 +170,7 @@ private:
     std::vector<Component*> behaviours_;
     std::vector<Component*> pendingStart_;
     int buildDepth_ = 0;
-    std::vector<Ref<GameObject>> builtObjects_;
+    std::vector<Ref<Component>> builtComponents_;
     bool destroysPending_ = false;
     std::vector<DelayedDestroy> delayedDestroys_;
 
@@ -188,11 +189,21 @@ private:
 
 // Shorthands in the engine's usual spelling.
 namespace SceneManager {
-inline void LoadScene(int buildIndex) { World::Get().LoadScene(buildIndex); }
-inline int ActiveSceneIndex() { return World::Get().ActiveSceneIndex(); }
+inline void LoadScene(int buildIndex) {
+    World::Get().LoadScene(buildIndex);
+}
+inline int ActiveSceneIndex() {
+    return World::Get().ActiveSceneIndex();
+}
 }  // namespace SceneManager
-inline void Destroy(GameObject* object, float delay = 0) { World::Get().Destroy(object, delay); }
-inline void Destroy(Component* component) { World::Get().Destroy(component); }
-inline void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+inline void Destroy(GameObject* object, float delay = 0) {
+    World::Get().Destroy(object, delay);
+}
+inline void Destroy(Component* component) {
+    World::Get().Destroy(component);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

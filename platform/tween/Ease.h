@@ -2,7 +2,19 @@
 // Easing curves: map a progress t in [0,1] to an eased progress.
 namespace tween {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InSine, OutSine, InOutSine, InBack, OutBack, InOutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce
+};
 
 // The library's default ease.
 constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -35,15 +35,20 @@ void Tick() {
 TweenRef Add(TweenRef t) {
     Manager& m = M();
     // The world forgets its hooks when it is reset; register again when that happened.
-    if (!engine::World::Get().HasFrameHook(m.hook)) m.hook = engine::World::Get().AddFrameHook(Tick);
+    if (!engine::World::Get().HasFrameHook(m.hook))
+        m.hook = engine::World::Get().AddFrameHook(Tick);
     m.tweens.push_back(t);
     return t;
 }
 
 }  // namespace
 
-Tween::Tween(std::function<float()> getter, std::function<void(float)> setter, float end, float duration)
-    : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(std::max(0.0f, duration)) {}
+Tween::Tween(std::function<float()> getter, std::function<void(float)> setter, float end,
+             float duration)
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      end_(end),
+      duration_(std::max(0.0f, duration)) {}
 
 Tween& Tween::SetEase(Ease ease, float overshoot) {
     ease_ = ease;
@@ -140,7 +145,8 @@ bool Tween::Advance(float gameDt, float realDt) {
     return active_;
 }
 
-TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end,
+            float duration) {
     return Add(std::make_shared<Tween>(std::move(getter), std::move(setter), end, duration));
 }
 
@@ -215,7 +221,8 @@ bool IsTweening(const engine::GameObject* target) {
 }
 
 int ActiveCount() {
-    return static_cast<int>(std::count_if(M().tweens.begin(), M().tweens.end(), [](auto& t) { return t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(M().tweens.begin(), M().tweens.end(), [](auto& t) { return t->IsActive(); }));
 }
 
 void KillAll() {

@@ -24,7 +24,7 @@ namespace tween {
 enum class LoopType { Restart, Yoyo };
 
 class Tween {
-public:
+  public:
     Tween& SetEase(Ease ease, float overshoot = kDefaultOvershoot);
     Tween& SetDelay(float seconds);
     // -1 loops forever.
@@ -40,16 +40,19 @@ public:
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && started_; }
     float Elapsed() const { return elapsed_; }
-    bool IsTargeting(const engine::GameObject* target) const { return hasTarget_ && target_.get() == target; }
+    bool IsTargeting(const engine::GameObject* target) const {
+        return hasTarget_ && target_.get() == target;
+    }
     float duration() const { return duration_; }
     Ease ease() const { return ease_; }
 
     // Made by the factories below.
-    Tween(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    Tween(std::function<float()> getter, std::function<void(float)> setter, float end,
+          float duration);
     // Advances by dt; false once the tween has ended.
     bool Advance(float gameDt, float realDt);
 
-private:
+  private:
     void Apply(float progress);
 
     std::function<float()> getter_;
@@ -75,7 +78,8 @@ private:
 using TweenRef = std::shared_ptr<Tween>;
 
 // A tween of any float from its current value (read when it starts) to `end`.
-TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end,
+            float duration);
 TweenRef DOFillAmount(engine::Image* image, float end, float duration);
 TweenRef DOMove(engine::Transform& t, engine::Vector3 end, float duration);
 TweenRef DOLocalMove(engine::Transform& t, engine::Vector3 end, float duration);

@@ -17,10 +17,14 @@ void VehicleSettings::Reset() {
 
 const char* ToString(MobileController mode) {
     switch (mode) {
-        case MobileController::TouchScreen: return "TouchScreen";
-        case MobileController::Gyro: return "Gyro";
-        case MobileController::SteeringWheel: return "SteeringWheel";
-        case MobileController::Joystick: return "Joystick";
+        case MobileController::TouchScreen:
+            return "TouchScreen";
+        case MobileController::Gyro:
+            return "Gyro";
+        case MobileController::SteeringWheel:
+            return "SteeringWheel";
+        case MobileController::Joystick:
+            return "Joystick";
     }
     return "Unknown";
 }

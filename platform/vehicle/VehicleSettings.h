@@ -6,7 +6,7 @@ namespace vehicle {
 enum class MobileController { TouchScreen = 0, Gyro = 1, SteeringWheel = 2, Joystick = 3 };
 
 class VehicleSettings {
-public:
+  public:
     // The settings asset's field, written directly by some callers.
     static MobileController mobileController;
     // The kit's operation for the same setting; tells the active controls to switch.

@@ -1,7 +1,7 @@
 #include "tests/support/EngineTest.h"
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 
 #include <filesystem>
 
@@ -29,7 +29,8 @@ void EngineTest::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    fs::path dir = fs::temp_directory_path() / ("trundlo-test-" + std::to_string(::getpid())) / name;
+    fs::path dir =
+        fs::temp_directory_path() / ("trundlo-test-" + std::to_string(::getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     dataDir = dir.string();

@@ -5,7 +5,7 @@
 namespace trundlo {
 
 class AdmobManager : public engine::Component {
-public:
+  public:
     // Set right after the manager has filled the remote-configuration defaults with its unit ids.
     static bool DictUpdated;
     // Take the ad-unit ids from remote configuration.

@@ -8,7 +8,7 @@ namespace engine {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     Vector2 referenceResolution{1920, 1080};
@@ -16,7 +16,7 @@ public:
 
 // Opacity and interactivity of a widget subtree.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

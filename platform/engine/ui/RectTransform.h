@@ -9,12 +9,14 @@ namespace engine {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -32,7 +34,7 @@ public:
     // This widget's rectangle in its canvas's units (the canvas fills its reference size).
     Rect CanvasRect() const;
 
-private:
+  private:
     float localScaleFactor(bool x) const;
 };
 

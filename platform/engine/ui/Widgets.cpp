@@ -11,7 +11,8 @@ namespace engine {
 bool Button::IsPressable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (GameObject* o = gameObject(); o; o = o->parent())
-        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled() && !g->interactable)
+        if (CanvasGroup* g = o->GetComponent<CanvasGroup>();
+            g && g->isActiveAndEnabled() && !g->interactable)
             return false;
     return true;
 }
@@ -25,7 +26,8 @@ bool Button::Click() {
 void InputField::Type(const std::string& newText) {
     if (!interactable || !isActiveAndEnabled()) return;
     std::string t = newText;
-    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) t.resize(static_cast<std::size_t>(characterLimit));
+    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit)
+        t.resize(static_cast<std::size_t>(characterLimit));
     if (t != text) {
         text = t;
         onValueChanged.Invoke(text);

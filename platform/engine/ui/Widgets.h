@@ -10,7 +10,7 @@
 namespace engine {
 
 class Image : public Component {
-public:
+  public:
     std::string sprite;  // a name; front ends draw a shape and colour for it
     Color color = Color::White();
     bool filled = false;  // drawn up to fillAmount
@@ -24,7 +24,7 @@ enum class TextAlign { Left, Center, Right };
 enum class TextOverflow { Overflow, Truncate };
 
 class Text : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 36;
     Color color = Color::Black();
@@ -35,7 +35,7 @@ public:
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
     // Presses the button as a player would: only when it is active, enabled and
@@ -46,7 +46,7 @@ public:
 };
 
 class InputField : public Component {
-public:
+  public:
     std::string text;
     std::string placeholder;
     int characterLimit = 0;  // 0: no limit
@@ -59,7 +59,7 @@ public:
 };
 
 class Slider : public Component {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -73,7 +73,7 @@ public:
         return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
     }
 
-private:
+  private:
     float Normalize(float v) const;
     float value_ = 0;
 };

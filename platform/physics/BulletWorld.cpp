@@ -1,0 +1,301 @@
+#include "platform/physics/BulletWorld.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletVehicle.h"
+
+namespace physics {
+
+using engine::BoxCollider;
+using engine::Collider;
+using engine::Quaternion;
+using engine::Rigidbody;
+using engine::Vector3;
+
+namespace {
+
+uint64_t Key(const engine::EngineObject* o) {
+    engine::ObjectId id = o->instanceId();
+    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+}
+
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+bool Usable(const engine::Component* c) {
+    return c && c->isActiveAndEnabled() && !c->destroyRequested();
+}
+
+}  // namespace
+
+struct BulletWorld::StaticEntry {
+    engine::Ref<BoxCollider> collider;
+    std::unique_ptr<btBoxShape> shape;
+    // A body of mass 0 rather than a bare collision object: vehicle rays only stand on bodies.
+    std::unique_ptr<btRigidBody> object;
+    Vector3 position, scale, size, center;
+    Quaternion rotation;
+    bool seen = false;
+};
+
+struct BulletWorld::BodyEntry {
+    engine::Ref<Rigidbody> body;
+    std::unique_ptr<btCompoundShape> shape;
+    std::vector<std::unique_ptr<btBoxShape>> parts;
+    std::unique_ptr<btDefaultMotionState> motion;
+    std::unique_ptr<btRigidBody> rigid;
+    btVector3 inertia{0, 0, 0};
+    float mass = 1;
+    bool kinematic = false;
+    Vector3 lastPosition, lastVelocity, lastAngular;
+    Quaternion lastRotation;
+    bool seen = false;
+};
+
+BulletWorld::BulletWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+    world_->setGravity(ToBt(engine::Physics::gravity()));
+}
+
+BulletWorld::~BulletWorld() {
+    if (engine::Physics::backend() == this) engine::Physics::SetBackend(nullptr);
+    vehicles_.clear();
+    for (auto& b : bodies_) world_->removeRigidBody(b->rigid.get());
+    for (auto& s : statics_) world_->removeRigidBody(s->object.get());
+}
+
+std::unique_ptr<BulletWorld> BulletWorld::Install() {
+    auto world = std::make_unique<BulletWorld>();
+    engine::Physics::SetBackend(world.get());
+    return world;
+}
+
+std::size_t BulletWorld::staticCount() const {
+    return statics_.size();
+}
+std::size_t BulletWorld::bodyCount() const {
+    return bodies_.size();
+}
+
+bool BulletWorld::Owns(const Rigidbody& body) const {
+    return std::any_of(bodies_.begin(), bodies_.end(),
+                       [&](auto& e) { return e->body.get() == &body; });
+}
+
+void BulletWorld::SyncStatics() {
+    std::unordered_map<uint64_t, StaticEntry*> byKey;
+    for (auto& s : statics_) {
+        s->seen = false;
+        if (BoxCollider* c = s->collider.get()) byKey[Key(c)] = s.get();
+    }
+    for (Collider* c : engine::Physics::colliders()) {
+        auto* box = dynamic_cast<BoxCollider*>(c);
+        if (!box || !Usable(box) || box->isTrigger || box->attachedRigidbody()) continue;
+        const engine::Transform& t = box->gameObject()->transform();
+        Vector3 pos = t.position(), scale = Abs(t.lossyScale());
+        Quaternion rot = t.rotation();
+        StaticEntry* e = byKey.count(Key(box)) ? byKey[Key(box)] : nullptr;
+        bool reshape = !e || !Near(e->scale, scale) || !Near(e->size, box->size) ||
+                       !Near(e->center, box->center);
+        if (!e) {
+            statics_.push_back(std::make_unique<StaticEntry>());
+            e = statics_.back().get();
+            e->collider = box;
+        }
+        e->seen = true;
+        if (reshape) {
+            if (e->object) world_->removeRigidBody(e->object.get());
+            e->shape = std::make_unique<btBoxShape>(ToBt(Vector3::Scale(box->size, scale) * 0.5f));
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e->shape.get());
+            info.m_friction = 1.0f;
+            e->object = std::make_unique<btRigidBody>(info);
+            world_->addRigidBody(e->object.get());
+            e->position = Vector3{1e9f, 0, 0};  // forces the pose below
+            e->size = box->size;
+            e->scale = scale;
+            e->center = box->center;
+        }
+        if (!Near(e->position, pos) || !Near(e->rotation, rot)) {
+            Vector3 centre = t.TransformPoint(box->center);
+            e->object->setWorldTransform(btTransform(ToBt(rot), ToBt(centre)));
+            e->position = pos;
+            e->rotation = rot;
+        }
+    }
+    std::erase_if(statics_, [&](auto& s) {
+        if (s->seen) return false;
+        world_->removeRigidBody(s->object.get());
+        return true;
+    });
+}
+
+BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
+    for (auto& e : bodies_)
+        if (e->body.get() == rb) return e.get();
+    // The body's shape: every non-trigger box collider on its object and on children that
+    // don't have a body of their own.
+    const engine::Transform& bt = rb->gameObject()->transform();
+    Quaternion invRot = bt.rotation().Inverse();
+    auto entry = std::make_unique<BodyEntry>();
+    entry->shape = std::make_unique<btCompoundShape>();
+    for (BoxCollider* box : rb->gameObject()->GetComponentsInChildren<BoxCollider>(true)) {
+        if (box->isTrigger || box->attachedRigidbody() != rb) continue;
+        const engine::Transform& ct = box->gameObject()->transform();
+        Vector3 half = Vector3::Scale(box->size, Abs(ct.lossyScale())) * 0.5f;
+        entry->parts.push_back(std::make_unique<btBoxShape>(ToBt(half)));
+        Vector3 localCentre = invRot * (ct.TransformPoint(box->center) - bt.position());
+        Quaternion localRot = invRot * ct.rotation();
+        entry->shape->addChildShape(btTransform(ToBt(localRot), ToBt(localCentre)),
+                                    entry->parts.back().get());
+    }
+    if (entry->parts.empty()) return nullptr;
+    entry->body = rb;
+    entry->mass = rb->mass > 0 ? rb->mass : 1.0f;
+    entry->shape->calculateLocalInertia(entry->mass, entry->inertia);
+    entry->motion = std::make_unique<btDefaultMotionState>(
+        btTransform(ToBt(bt.rotation()), ToBt(bt.position())));
+    btRigidBody::btRigidBodyConstructionInfo info(entry->mass, entry->motion.get(),
+                                                  entry->shape.get(), entry->inertia);
+    info.m_friction = 0.8f;
+    entry->rigid = std::make_unique<btRigidBody>(info);
+    entry->kinematic = false;
+    world_->addRigidBody(entry->rigid.get());
+    entry->lastPosition = bt.position();
+    entry->lastRotation = bt.rotation();
+    entry->rigid->setLinearVelocity(ToBt(rb->velocity));
+    entry->rigid->setAngularVelocity(ToBt(rb->angularVelocity * engine::Mathf::Deg2Rad));
+    entry->lastVelocity = rb->velocity;
+    entry->lastAngular = rb->angularVelocity;
+    bodies_.push_back(std::move(entry));
+    return bodies_.back().get();
+}
+
+btRigidBody* BulletWorld::BodyFor(Rigidbody* body) {
+    BodyEntry* e = body ? Ensure(body) : nullptr;
+    return e ? e->rigid.get() : nullptr;
+}
+
+void BulletWorld::SyncBodies() {
+    for (auto& e : bodies_) e->seen = false;
+    for (Rigidbody* rb : engine::Physics::bodies()) {
+        if (!Usable(rb)) continue;
+        BodyEntry* e = Ensure(rb);
+        if (!e) continue;
+        e->seen = true;
+        btRigidBody* r = e->rigid.get();
+        const engine::Transform& t = rb->gameObject()->transform();
+
+        if (rb->isKinematic != e->kinematic) {
+            world_->removeRigidBody(r);
+            if (rb->isKinematic) {
+                r->setMassProps(0, btVector3(0, 0, 0));
+                r->setCollisionFlags(r->getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+                r->setActivationState(DISABLE_DEACTIVATION);
+                r->setLinearVelocity(btVector3(0, 0, 0));
+                r->setAngularVelocity(btVector3(0, 0, 0));
+            } else {
+                r->setMassProps(e->mass, e->inertia);
+                r->setCollisionFlags(r->getCollisionFlags() &
+                                     ~btCollisionObject::CF_KINEMATIC_OBJECT);
+                r->forceActivationState(ACTIVE_TAG);
+                r->setLinearVelocity(ToBt(rb->velocity));
+            }
+            r->updateInertiaTensor();
+            world_->addRigidBody(r);
+            e->kinematic = rb->isKinematic;
+        }
+        r->setGravity(rb->useGravity && !rb->isKinematic ? world_->getGravity()
+                                                         : btVector3(0, 0, 0));
+
+        Vector3 pos = t.position();
+        Quaternion rot = t.rotation();
+        if (e->kinematic || !Near(pos, e->lastPosition) || !Near(rot, e->lastRotation)) {
+            btTransform tr(ToBt(rot), ToBt(pos));
+            r->setWorldTransform(tr);
+            r->setInterpolationWorldTransform(tr);
+            e->motion->setWorldTransform(tr);
+            r->activate(true);
+            e->lastPosition = pos;
+            e->lastRotation = rot;
+        }
+        if (!e->kinematic) {
+            if (!Near(rb->velocity, e->lastVelocity)) {
+                r->setLinearVelocity(ToBt(rb->velocity));
+                r->activate(true);
+            }
+            if (!Near(rb->angularVelocity, e->lastAngular)) {
+                r->setAngularVelocity(ToBt(rb->angularVelocity * engine::Mathf::Deg2Rad));
+                r->activate(true);
+            }
+        }
+    }
+    std::erase_if(bodies_, [&](auto& e) {
+        if (e->seen) return false;
+        std::erase_if(vehicles_, [&](auto& v) { return v->chassis() == e->rigid.get(); });
+        world_->removeRigidBody(e->rigid.get());
+        return true;
+    });
+}
+
+void BulletWorld::WriteBack() {
+    for (auto& e : bodies_) {
+        Rigidbody* rb = e->body.get();
+        if (!rb || e->kinematic) continue;
+        btTransform tr = e->rigid->getWorldTransform();
+        engine::Transform& t = rb->gameObject()->transform();
+        t.SetPosition(FromBt(tr.getOrigin()));
+        t.SetRotation(FromBt(tr.getRotation()));
+        rb->velocity = FromBt(e->rigid->getLinearVelocity());
+        rb->angularVelocity = FromBt(e->rigid->getAngularVelocity()) * engine::Mathf::Rad2Deg;
+        e->lastPosition = t.position();
+        e->lastRotation = t.rotation();
+        e->lastVelocity = rb->velocity;
+        e->lastAngular = rb->angularVelocity;
+    }
+}
+
+void BulletWorld::Step(float dt) {
+    SyncStatics();
+    SyncBodies();
+    world_->stepSimulation(dt, 0);
+    WriteBack();
+}
+
+BulletVehicle* BulletWorld::AddVehicle(Rigidbody* chassis, const VehicleSetup& setup) {
+    btRigidBody* body = BodyFor(chassis);
+    if (!body) {
+        engine::Debug::LogError("A vehicle needs a chassis body with a box collider");
+        return nullptr;
+    }
+    vehicles_.push_back(std::make_unique<BulletVehicle>(world_.get(), body, setup));
+    return vehicles_.back().get();
+}
+
+void BulletWorld::RemoveVehicle(BulletVehicle* vehicle) {
+    std::erase_if(vehicles_, [&](auto& v) { return v.get() == vehicle; });
+}
+
+bool BulletWorld::Raycast(Vector3 from, Vector3 to, RayHit* hit) {
+    btCollisionWorld::ClosestRayResultCallback result(ToBt(from), ToBt(to));
+    world_->rayTest(ToBt(from), ToBt(to), result);
+    if (!result.hasHit()) return false;
+    if (hit) {
+        hit->point = FromBt(result.m_hitPointWorld);
+        hit->normal = FromBt(result.m_hitNormalWorld);
+        hit->distance = (hit->point - from).Magnitude();
+    }
+    return true;
+}
+
+}  // namespace physics

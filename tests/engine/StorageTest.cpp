@@ -1,0 +1,85 @@
+// Preferences, the data folder and application services.
+#include <filesystem>
+
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+using testing_support::ReadDataFile;
+using testing_support::WriteDataFile;
+
+TEST_F(EngineTest, PreferencesWriteThroughAndKeepTheirTypes) {
+    PlayerPrefs::SetInt("firstplay", 1);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("LastClaim", "2026-01-01T12:00:00Z");
+    PlayerPrefs::Reload();  // read back from prefs.json
+    EXPECT_EQ(PlayerPrefs::GetInt("firstplay"), 1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7) << "a float is not an integer";
+    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
+    PlayerPrefs::DeleteKey("volume");
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+}
+
+TEST_F(EngineTest, DamagedPreferencesAreKeptAsideAndDefaultsUsed) {
+    WriteDataFile("prefs.json", "{not json");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("firstplay", 0), 0);
+    EXPECT_TRUE(log.Contains("Failed to load preferences"));
+    EXPECT_TRUE(DataFolder::Exists(DataFolder::PathOf("prefs.json.bad")));
+}
+
+TEST_F(EngineTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
+    std::string path = DataFolder::PathOf("file.txt");
+    ASSERT_TRUE(DataFolder::WriteTextAtomic(path, "first"));
+    ASSERT_TRUE(DataFolder::WriteTextAtomic(path, "second"));
+    EXPECT_EQ(ReadDataFile("file.txt"), "second");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dataDir)) {
+        (void)e;
+        entries++;
+    }
+    EXPECT_EQ(entries, 1);
+    std::string error;
+    EXPECT_FALSE(DataFolder::WriteTextAtomic(dataDir + "/no/such/dir/x.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(EngineTest, KeepAsideNumbersLaterCopies) {
+    std::string path = DataFolder::PathOf("GameData.json");
+    for (int i = 0; i < 3; ++i) {
+        WriteDataFile("GameData.json", "broken " + std::to_string(i));
+        ASSERT_TRUE(DataFolder::KeepAside(path));
+    }
+    EXPECT_EQ(ReadDataFile("GameData.json.bad"), "broken 0");
+    EXPECT_EQ(ReadDataFile("GameData.json.bad.1"), "broken 1");
+    EXPECT_EQ(ReadDataFile("GameData.json.bad.2"), "broken 2");
+}
+
+TEST_F(EngineTest, DataFolderResolution) {
+    EXPECT_EQ(DataFolder::Resolve("/given"), "/given");
+    ::setenv("TRUNDLO_DATA_DIR", "/from/env", 1);
+    EXPECT_EQ(DataFolder::Resolve(""), "/from/env");
+    ::unsetenv("TRUNDLO_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(DataFolder::Resolve(""), "/xdg/trundlo");
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(EngineTest, OpenUrlTakesOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opened;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=x", true},
+        {"http://example.org/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.org/ ; rm -rf ~", false},
+        {"-https://x", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
+    EXPECT_EQ(Application::openedUrls().size(), 2u);
+}

@@ -1,0 +1,123 @@
+// Template copies and trigger volumes.
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+class Detail : public Component {
+public:
+    Ref<GameObject> spawnPoint;
+    bool sawSpawnPointInAwake = false;
+    void Awake() override { sawSpawnPointInAwake = static_cast<bool>(spawnPoint); }
+};
+
+PrefabRef LevelTemplate() {
+    return std::make_shared<Prefab>("Level", [] {
+        GameObject* root = GameObject::Create("Level");
+        GameObject* spawn = GameObject::Create("Spawn", root);
+        spawn->transform().localPosition = {1, 0, 2};
+        root->AddComponent<Detail>()->spawnPoint = spawn;
+        return root;
+    });
+}
+
+class TriggerLog : public Component {
+public:
+    std::vector<std::string> events;
+    void OnTriggerEnter(Collider& other) override { events.push_back("enter " + other.gameObject()->tag); }
+    void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.gameObject()->tag); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, TemplateCopiesPointIntoThemselves) {
+    auto level = LevelTemplate();
+    GameObject* a = Instantiate(level, {10, 0, 0}, Quaternion::Identity());
+    GameObject* b = Instantiate(level, {-10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    auto* da = a->GetComponent<Detail>();
+    auto* db = b->GetComponent<Detail>();
+    EXPECT_TRUE(da->sawSpawnPointInAwake) << "the whole copy exists before Awake";
+    EXPECT_EQ(da->spawnPoint.get(), a->Find("Spawn"));
+    EXPECT_EQ(db->spawnPoint.get(), b->Find("Spawn"));
+    Vector3 pa = da->spawnPoint->transform().position();
+    EXPECT_FLOAT_EQ(pa.x, 11);
+    Vector3 pb = db->spawnPoint->transform().position();
+    EXPECT_NEAR(pb.x, -8, 1e-4);  // rotated 90 degrees about Y: local z=2 -> world +x
+    EXPECT_NEAR(pb.z, -1, 1e-4);
+    EXPECT_EQ(a->name, "Level(Clone)");
+}
+
+TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
+    GameObject* gate = GameObject::Create("Gate");
+    gate->tag = "Checkpoint";
+    gate->transform().localPosition = {0, 0, 10};
+    auto* volume = gate->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {4, 4, 2};
+
+    GameObject* truck = GameObject::Create("Truck");
+    truck->tag = "Player";
+    truck->AddComponent<BoxCollider>()->size = {2, 2, 4};
+    auto* body = truck->AddComponent<Rigidbody>();
+    body->isKinematic = false;
+    body->velocity = {0, 0, 20};
+    auto* seen = truck->AddComponent<TriggerLog>();
+    auto* gateSeen = gate->AddComponent<TriggerLog>();
+
+    StepSeconds(0.5);
+    EXPECT_EQ(seen->events, (std::vector<std::string>{"enter Checkpoint"}));
+    EXPECT_EQ(gateSeen->events, (std::vector<std::string>{"enter Player"}));
+    StepSeconds(1);
+    EXPECT_EQ(seen->events, (std::vector<std::string>{"enter Checkpoint", "exit Checkpoint"}));
+}
+
+TEST_F(EngineTest, NoTriggerEventsWithoutABodyOrWhilePaused) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<BoxCollider>()->isTrigger = true;
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<BoxCollider>();
+    auto* seen = b->AddComponent<TriggerLog>();
+    Step(5);
+    EXPECT_TRUE(seen->events.empty()) << "two static colliders never report";
+
+    b->AddComponent<Rigidbody>()->isKinematic = true;
+    Time::SetTimeScale(0);
+    Step(5);
+    EXPECT_TRUE(seen->events.empty()) << "no physics steps while paused";
+    Time::SetTimeScale(1);
+    Step(2);
+    EXPECT_EQ(seen->events.size(), 1u);
+}
+
+TEST_F(EngineTest, MainThreadQueueRunsAfterItsRealTimeLatencyInOrder) {
+    std::vector<int> order;
+    MainThreadQueue::Post([&] { order.push_back(2); }, 0.5);
+    MainThreadQueue::Post([&] { order.push_back(1); }, 0.1);
+    MainThreadQueue::Post([&] { order.push_back(3); }, 0.5);
+    Time::SetTimeScale(0);  // completions arrive in real time
+    StepSeconds(0.2);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    StepSeconds(0.4);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(MainThreadQueue::PendingCount(), 0u);
+}
+
+TEST_F(EngineTest, ChildTransformFollowsParent) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->transform().localPosition = {0, 0, 1};
+    parent->transform().SetPosition({5, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform().localScale = {2, 2, 2};
+    Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 7, 1e-4);
+    EXPECT_NEAR(p.z, 0, 1e-4);
+    child->transform().SetPosition({5, 0, 4});
+    EXPECT_NEAR(child->transform().localPosition.x, -2, 1e-4);
+    Vector3 e = Quaternion::Euler(30, 45, 10).EulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 10, 1e-3);
+}
