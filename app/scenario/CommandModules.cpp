@@ -7,6 +7,7 @@ void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterServicesCommands(commands);
     RegisterAdFacadeCommands(commands);
     RegisterAdsCommands(commands);
+    RegisterWidgetCommands(commands);
 }
 
 }  // namespace app

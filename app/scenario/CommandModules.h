@@ -8,6 +8,7 @@ void RegisterCoreCommands(ScenarioCommands& commands);
 void RegisterServicesCommands(ScenarioCommands& commands);
 void RegisterAdFacadeCommands(ScenarioCommands& commands);
 void RegisterAdsCommands(ScenarioCommands& commands);
+void RegisterWidgetCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);
