@@ -7,7 +7,8 @@ namespace content {
 
 // Garage order: index 0 is the free truck.
 inline const std::vector<std::string>& TruckNames() {
-    static const std::vector<std::string> names{"Hauler", "Ranger", "Titan", "Rover", "Bison", "Atlas"};
+    static const std::vector<std::string> names{"Hauler", "Ranger", "Titan",
+                                                "Rover",  "Bison",  "Atlas"};
     return names;
 }
 // Driver and on-foot character models, in the menu's order.

@@ -14,14 +14,14 @@ using namespace engine;
 using vehicle::CarController;
 
 class Recorder : public Component {
-public:
+  public:
     std::vector<std::string> entered, left;
     void OnTriggerEnter(Collider& other) override { entered.push_back(other.gameObject()->name); }
     void OnTriggerExit(Collider& other) override { left.push_back(other.gameObject()->name); }
 };
 
 class VehicleKitTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         vehicle::VehicleSettings::Reset();

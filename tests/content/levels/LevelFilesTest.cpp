@@ -19,7 +19,9 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-std::string LevelsDir() { return std::string(TRUNDLO_CONTENT_DIR) + "/levels"; }
+std::string LevelsDir() {
+    return std::string(TRUNDLO_CONTENT_DIR) + "/levels";
+}
 
 class LevelFilesTest : public testing_support::EngineTest {};
 
@@ -28,7 +30,8 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     std::set<std::string> tags;
     bool intro = false, outro = false, cutscene = false;
     std::set<int> music, containers;
-    for (auto [mode, count] : {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
         for (int i = 0; i < count; ++i) {
             std::string path = content::LevelFilePath(LevelsDir(), mode, i);
             auto result = content::ReadLevelFile(path, limits);
@@ -75,18 +78,25 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
         std::string problem;
     };
     std::vector<Case> cases{
-        {"\"PlayerChange\"", "\"PlayerChnage\"", "bad.json: triggers[0].tag: unknown tag \"PlayerChnage\""},
-        {"[\"Arrow\"]", "[\"Arow\"]", "bad.json: triggers[0].truckPosition.objectOn[0]: unknown object \"Arow\""},
+        {"\"PlayerChange\"", "\"PlayerChnage\"",
+         "bad.json: triggers[0].tag: unknown tag \"PlayerChnage\""},
+        {"[\"Arrow\"]", "[\"Arow\"]",
+         "bad.json: triggers[0].truckPosition.objectOn[0]: unknown object \"Arow\""},
         {"\"coin\": 10", "\"coin\": -5", "bad.json: coin: out of range"},
         {"\"musicIndex\": 0", "\"musicIndex\": 9", "bad.json: musicIndex: out of range"},
-        {"\"cintainerindex\": 0", "\"cintainerindex\": \"0\"", "bad.json: cintainerindex: must be a whole number"},
+        {"\"cintainerindex\": 0", "\"cintainerindex\": \"0\"",
+         "bad.json: cintainerindex: must be a whole number"},
         {"\"levelno\": 1, ", "", "bad.json: levelno: missing"},
-        {"\"size\": [10, 4, 2]", "\"size\": [10, 0, 2]", "bad.json: triggers[1].size[1]: out of range"},
+        {"\"size\": [10, 4, 2]", "\"size\": [10, 0, 2]",
+         "bad.json: triggers[1].size[1]: out of range"},
         {"\"yaw\": 90", "\"yaw\": \"east\"", "bad.json: truckSpwaner.yaw: must be a number"},
-        {"\"CompleteLevel\"", "\"CheckPoint\"", "bad.json: triggers: no trigger tagged \"CompleteLevel\""},
+        {"\"CompleteLevel\"", "\"CheckPoint\"",
+         "bad.json: triggers: no trigger tagged \"CompleteLevel\""},
         {"\"levelno\"", "\"levelnumber\"", "bad.json: levelnumber: unknown field"},
-        {"\"name\": \"Goal\"", "\"name\": \"Door\"", "bad.json: triggers[1].name: the name \"Door\" is used twice"},
-        {"\"objects\": [", "\"startCutScene\": {\"timer\": 0}, \"objects\": [", "bad.json: startCutScene.timer: out of range"},
+        {"\"name\": \"Goal\"", "\"name\": \"Door\"",
+         "bad.json: triggers[1].name: the name \"Door\" is used twice"},
+        {"\"objects\": [", "\"startCutScene\": {\"timer\": 0}, \"objects\": [",
+         "bad.json: startCutScene.timer: out of range"},
         {"{", "", "bad.json: (file): not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -107,7 +117,8 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
 }
 
 TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
-    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1), content::GameplayLevelLimits());
+    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1),
+                                       content::GameplayLevelLimits());
     ASSERT_TRUE(file.level);
     PrefabRef level = content::MakeLevelTemplate("Level", *file.level);
     GameObject* a = level->Instantiate();

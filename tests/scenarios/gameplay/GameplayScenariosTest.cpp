@@ -14,7 +14,8 @@ TEST_P(GameplayScenariosTest, RunsToTheEnd) {
     app::Session session;
     session.Boot(dataDir, 60);
     std::ostringstream out;
-    std::string path = std::string(TRUNDLO_CONTENT_DIR "/../tests/scenarios/gameplay/") + GetParam();
+    std::string path =
+        std::string(TRUNDLO_CONTENT_DIR "/../tests/scenarios/gameplay/") + GetParam();
     int code = app::RunScenarioFile(path, session, out);
     EXPECT_EQ(code, 0) << out.str();
     engine::Debug::SetLogFile("");
