@@ -139,6 +139,31 @@ TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
     EXPECT_EQ(detail->cp_manager->checkPoints[0]->tag, "CheckPoint");
 }
 
+TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
+    content::RegisterScenes();
+    auto& data = _Scripts::DataManager::Instance();
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(i));
+            log.Clear();
+            data.CurrentMode(mode);
+            if (mode == 1)
+                data.CurrentLevel(i);
+            else
+                data.SecCurrentLevel(i);
+            World::Get().LoadSceneNow(2);
+            StepSeconds(5);  // past the longest intro
+            auto* gm = trundlo::GameManagar::Instance.get();
+            ASSERT_TRUE(gm && gm->Level);
+            EXPECT_EQ(gm->currentLevelIndex, i);
+            EXPECT_TRUE(gm->TPSPlayer->activeSelf());
+            EXPECT_TRUE(gm->playertruck);
+            EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+        }
+    }
+}
+
 // The gameplay scene with a copy of the content whose stored level has an unknown tag.
 TEST_F(LevelFilesTest, ARunWhoseLevelFileIsBadPlaysLevelZeroInstead) {
     fs::path copy = fs::path(dataDir) / "content";
