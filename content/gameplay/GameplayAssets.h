@@ -13,11 +13,11 @@ inline const std::vector<std::string>& TruckNames() {
 }
 // Driver and on-foot character models, in the menu's order.
 inline const std::vector<std::string>& DriverNames() {
-    static const std::vector<std::string> names{"Sam", "Lena", "Omar", "Kiko"};
+    static const std::vector<std::string> names{"Sam", "Rosa", "Imran", "Kai"};
     return names;
 }
 inline const std::vector<std::string>& CharacterNames() {
-    static const std::vector<std::string> names{"Walker", "Biker", "Worker", "Ranger"};
+    static const std::vector<std::string> names{"Ned", "Lila", "Omar", "Jun"};
     return names;
 }
 // Music tracks of the levels (a level's musicIndex) and container models (its cintainerindex).
