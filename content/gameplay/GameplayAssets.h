@@ -5,10 +5,11 @@
 
 namespace content {
 
-// Garage order: index 0 is the free truck.
+// Garage order (the menu's garage: Road Runner, Hill Hauler, ...), as object names; index 0 is
+// the free truck.
 inline const std::vector<std::string>& TruckNames() {
-    static const std::vector<std::string> names{"Hauler", "Ranger", "Titan",
-                                                "Rover",  "Bison",  "Atlas"};
+    static const std::vector<std::string> names{"RoadRunner", "HillHauler", "DesertMule",
+                                                "IronOx",     "NightLiner", "BigTusker"};
     return names;
 }
 // Driver and on-foot character models, in the menu's order.
