@@ -4,6 +4,7 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterMenuCommands(commands);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@ namespace app {
 class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
+void RegisterMenuCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);
