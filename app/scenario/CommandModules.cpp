@@ -5,6 +5,9 @@ namespace app {
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
     RegisterMenuCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
 }
 
 }  // namespace app
