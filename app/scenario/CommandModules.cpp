@@ -5,6 +5,10 @@ namespace app {
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
     RegisterGameplayCommands(commands);
+    RegisterMenuCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
 }
 
 }  // namespace app
