@@ -3,6 +3,7 @@
 #include "game/gameplay/GameManagar.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/DashboardGearButton.h"
+#include "platform/vehicle/HoldControl.h"
 #include "platform/vehicle/MobileSteeringControls.h"
 
 namespace content {
@@ -89,7 +90,9 @@ void BuildDriveCanvas(GameObject* canvas, GameManagar& gm) {
             box->car ? box->car.get() : World::Get().FindObjectOfType<vehicle::CarController>();
         box->ChangeGear(car && car->inReverse() ? 0 : 2);
     });
+    // The pedal that stays while the other buttons are faded out for the trailer manoeuvre.
     Button* race = MakeButton(controls, "RaceButton", {800, 380, 200, 220}, "Race");
+    hold(race->gameObject(), &vehicle::MobileSteeringControls::gasHeld);
     gm.raceBtnAnimator = race->gameObject()->AddComponent<Animator>();
     gm.raceBtnAnimator->SetEnabled(false);
     gm.handobject =
