@@ -5,6 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/NetworkProbe.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void Session::Boot(const std::string& dataDir, int fps) {
     engine::DataFolder::Set(dataDir);
     engine::Debug::SetLogFile(engine::DataFolder::PathOf("player.log"));
     engine::PlayerPrefs::Reload();
+    engine::Application::SetReachabilityProbe(engine::NetworkProbe::Probe);
     _Scripts::DataManager::ResetInstance();
     content::RegisterScenes();
     engine::World::Get().SetApplicationFocus(true);

@@ -5,6 +5,11 @@ namespace app {
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
     RegisterGameplayCommands(commands);
+    RegisterMenuCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
+    RegisterWidgetCommands(commands);
 }
 
 }  // namespace app

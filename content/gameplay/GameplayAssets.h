@@ -5,18 +5,20 @@
 
 namespace content {
 
-// Garage order: index 0 is the free truck.
+// Garage order (the menu's garage: Road Runner, Hill Hauler, ...), as object names; index 0 is
+// the free truck.
 inline const std::vector<std::string>& TruckNames() {
-    static const std::vector<std::string> names{"Hauler", "Ranger", "Titan", "Rover", "Bison", "Atlas"};
+    static const std::vector<std::string> names{"RoadRunner", "HillHauler", "DesertMule",
+                                                "IronOx",     "NightLiner", "BigTusker"};
     return names;
 }
 // Driver and on-foot character models, in the menu's order.
 inline const std::vector<std::string>& DriverNames() {
-    static const std::vector<std::string> names{"Sam", "Lena", "Omar", "Kiko"};
+    static const std::vector<std::string> names{"Sam", "Rosa", "Imran", "Kai"};
     return names;
 }
 inline const std::vector<std::string>& CharacterNames() {
-    static const std::vector<std::string> names{"Walker", "Biker", "Worker", "Ranger"};
+    static const std::vector<std::string> names{"Ned", "Lila", "Omar", "Jun"};
     return names;
 }
 // Music tracks of the levels (a level's musicIndex) and container models (its cintainerindex).

@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-AudioClipRef Clip(const std::string& name, float length) { return std::make_shared<AudioClip>(AudioClip{name, length}); }
+AudioClipRef Clip(const std::string& name, float length) {
+    return std::make_shared<AudioClip>(AudioClip{name, length});
+}
 
 GameObject* BuildWalker() {
     GameObject* walker = GameObject::Create("TPSPlayer");
@@ -43,9 +45,10 @@ GameObject* WeatherEffect(const std::string& name) {
     return o;
 }
 
-std::shared_ptr<trundlo::SkyboxMaterial> Sky(const std::string& name, Color sky, Color ambient, bool fog,
-                                             float density) {
-    return std::make_shared<trundlo::SkyboxMaterial>(trundlo::SkyboxMaterial{name, sky, ambient, fog, sky, density});
+std::shared_ptr<trundlo::SkyboxMaterial> Sky(const std::string& name, Color sky, Color ambient,
+                                             bool fog, float density) {
+    return std::make_shared<trundlo::SkyboxMaterial>(
+        trundlo::SkyboxMaterial{name, sky, ambient, fog, sky, density});
 }
 
 }  // namespace
@@ -67,9 +70,11 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     gm.multiAudio = GameObject::Create("MultiAudio", sounds)->AddComponent<AudioSource>();
     gm.gameAudioSource = GameObject::Create("GameAudio", sounds)->AddComponent<AudioSource>();
     gm.gameAudioSource->loop = true;
-    gm.audioClip = {Clip("reverse_guidance", 1.5f), Clip("engine_start", 3),  Clip("checkpoint", 1),
-                    Clip("turn_right", 1),          Clip("turn_left", 1),     Clip("level_complete", 2.5f)};
-    for (const std::string& track : MusicTrackNames()) gm.gameplayaudioClip.push_back(Clip(track, 120));
+    gm.audioClip = {Clip("reverse_guidance", 1.5f), Clip("engine_start", 3),
+                    Clip("checkpoint", 1),          Clip("turn_right", 1),
+                    Clip("turn_left", 1),           Clip("level_complete", 2.5f)};
+    for (const std::string& track : MusicTrackNames())
+        gm.gameplayaudioClip.push_back(Clip(track, 120));
 
     GameObject* particle = GameObject::Create("CheckPointParticle");
     auto* burst = particle->AddComponent<ParticleSystem>();
@@ -77,10 +82,14 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     gm.CheckPointParticle = burst;
 
     gm.weatherSettings = {
-        {trundlo::WeatherType::Sunny, Sky("sunny", {0.45f, 0.65f, 0.9f, 1}, {0.8f, 0.8f, 0.75f, 1}, false, 0), {}},
-        {trundlo::WeatherType::Autumn, Sky("autumn", {0.85f, 0.6f, 0.4f, 1}, {0.7f, 0.55f, 0.4f, 1}, true, 0.01f),
+        {trundlo::WeatherType::Sunny,
+         Sky("sunny", {0.45f, 0.65f, 0.9f, 1}, {0.8f, 0.8f, 0.75f, 1}, false, 0),
+         {}},
+        {trundlo::WeatherType::Autumn,
+         Sky("autumn", {0.85f, 0.6f, 0.4f, 1}, {0.7f, 0.55f, 0.4f, 1}, true, 0.01f),
          WeatherEffect("AutumnLeaves")},
-        {trundlo::WeatherType::Rain, Sky("rain", {0.35f, 0.38f, 0.42f, 1}, {0.4f, 0.42f, 0.45f, 1}, true, 0.03f),
+        {trundlo::WeatherType::Rain,
+         Sky("rain", {0.35f, 0.38f, 0.42f, 1}, {0.4f, 0.42f, 0.45f, 1}, true, 0.03f),
          WeatherEffect("RainDrops")},
     };
 }

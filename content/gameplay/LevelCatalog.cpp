@@ -25,15 +25,17 @@ LevelLimits GameplayLevelLimits() {
 
 namespace {
 
-std::vector<engine::PrefabRef> LoadMode(const std::string& levelsDir, int mode, int count, const LevelLimits& limits,
+std::vector<engine::PrefabRef> LoadMode(const std::string& levelsDir, int mode, int count,
+                                        const LevelLimits& limits,
                                         std::vector<std::string>& problems) {
     std::vector<engine::PrefabRef> levels;
     for (int i = 0; i < count; ++i) {
         LevelFileResult file = ReadLevelFile(LevelFilePath(levelsDir, mode, i), limits);
         for (auto& p : file.problems) problems.push_back(p);
-        levels.push_back(file.level ? MakeLevelTemplate("Level" + std::to_string(mode) + "_" + std::to_string(i),
-                                                        *file.level)
-                                    : nullptr);
+        levels.push_back(
+            file.level ? MakeLevelTemplate("Level" + std::to_string(mode) + "_" + std::to_string(i),
+                                           *file.level)
+                       : nullptr);
     }
     return levels;
 }

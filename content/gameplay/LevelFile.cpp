@@ -18,14 +18,16 @@ constexpr float kFarthest = 100000;
 
 // Reads fields of one JSON object, noting every problem with the field's full name.
 class Reader {
-public:
-    Reader(std::string path, std::vector<std::string>& problems) : path_(std::move(path)), problems_(problems) {}
+  public:
+    Reader(std::string path, std::vector<std::string>& problems)
+        : path_(std::move(path)), problems_(problems) {}
 
     void Problem(const std::string& field, const std::string& what) {
         problems_.push_back(path_ + ": " + field + ": " + what);
     }
 
-    const Json* Member(const Json& object, const std::string& field, const std::string& key, bool required) {
+    const Json* Member(const Json& object, const std::string& field, const std::string& key,
+                       bool required) {
         auto it = object.find(key);
         if (it == object.end()) {
             if (required) Problem(field, "missing");
@@ -34,8 +36,8 @@ public:
         return &*it;
     }
 
-    int Int(const Json& object, const std::string& prefix, const std::string& key, int lo, int hi, int fallback,
-            bool required = true) {
+    int Int(const Json& object, const std::string& prefix, const std::string& key, int lo, int hi,
+            int fallback, bool required = true) {
         std::string field = prefix + key;
         const Json* v = Member(object, field, key, required);
         if (!v) return fallback;
@@ -59,14 +61,15 @@ public:
         }
         auto f = v.get<double>();
         if (f < lo || f > hi || (loOpen && f <= lo)) {
-            Problem(field, std::string("out of range ") + (loOpen ? "above " : "") + Num(lo) + ".." + Num(hi) + " (" +
-                               Num(f) + ")");
+            Problem(field, std::string("out of range ") + (loOpen ? "above " : "") + Num(lo) +
+                               ".." + Num(hi) + " (" + Num(f) + ")");
             return lo;
         }
         return static_cast<float>(f);
     }
 
-    std::string String(const Json& object, const std::string& prefix, const std::string& key, bool required) {
+    std::string String(const Json& object, const std::string& prefix, const std::string& key,
+                       bool required) {
         std::string field = prefix + key;
         const Json* v = Member(object, field, key, required);
         if (!v) return {};
@@ -77,12 +80,14 @@ public:
         return v->get<std::string>();
     }
 
-    engine::Vector3 Vec(const Json& v, const std::string& field, float lo, float hi, bool loOpen = false) {
+    engine::Vector3 Vec(const Json& v, const std::string& field, float lo, float hi,
+                        bool loOpen = false) {
         if (!v.is_array() || v.size() != 3) {
             Problem(field, "must be three numbers [x, y, z]");
             return {};
         }
-        return {Float(v[0], field + "[0]", lo, hi, loOpen), Float(v[1], field + "[1]", lo, hi, loOpen),
+        return {Float(v[0], field + "[0]", lo, hi, loOpen),
+                Float(v[1], field + "[1]", lo, hi, loOpen),
                 Float(v[2], field + "[2]", lo, hi, loOpen)};
     }
 
@@ -104,7 +109,8 @@ public:
         return p;
     }
 
-    const Json* Object(const Json& parent, const std::string& field, const std::string& key, bool required) {
+    const Json* Object(const Json& parent, const std::string& field, const std::string& key,
+                       bool required) {
         const Json* v = Member(parent, field, key, required);
         if (v && !v->is_object()) {
             Problem(field, "must be an object");
@@ -122,7 +128,8 @@ public:
         return v;
     }
 
-    std::vector<std::string> Names(const Json& object, const std::string& prefix, const std::string& key) {
+    std::vector<std::string> Names(const Json& object, const std::string& prefix,
+                                   const std::string& key) {
         std::vector<std::string> out;
         const Json* v = Member(object, prefix + key, key, false);
         if (!v) return out;
@@ -141,7 +148,7 @@ public:
         return out;
     }
 
-private:
+  private:
     static std::string Num(double v) {
         std::string s = std::to_string(v);
         s.erase(s.find_last_not_of('0') + 1);
@@ -152,7 +159,9 @@ private:
     std::vector<std::string>& problems_;
 };
 
-std::string Item(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]."; }
+std::string Item(const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "].";
+}
 
 std::optional<float> CutsceneTimer(Reader& r, const Json& root, const std::string& key) {
     const Json* cut = r.Object(root, key, key, false);
@@ -177,7 +186,8 @@ void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
         obj.name = r.String(o, p, "name", true);
         if (o.contains("shape")) {
             obj.shape = r.String(o, p, "shape", true);
-            if (!obj.shape.empty() && !shapes.count(obj.shape)) r.Problem(p + "shape", "unknown shape \"" + obj.shape + "\"");
+            if (!obj.shape.empty() && !shapes.count(obj.shape))
+                r.Problem(p + "shape", "unknown shape \"" + obj.shape + "\"");
         }
         obj.at = r.Place(o, p);
         obj.size = r.Size(o, p, obj.size);
@@ -208,8 +218,8 @@ void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelS
         TriggerSpec trigger;
         trigger.name = r.String(t, p, "name", true);
         trigger.tag = r.String(t, p, "tag", true);
-        if (!trigger.tag.empty() &&
-            std::find(limits.triggerTags.begin(), limits.triggerTags.end(), trigger.tag) == limits.triggerTags.end())
+        if (!trigger.tag.empty() && std::find(limits.triggerTags.begin(), limits.triggerTags.end(),
+                                              trigger.tag) == limits.triggerTags.end())
             r.Problem(p + "tag", "unknown tag \"" + trigger.tag + "\"");
         trigger.at = r.Place(t, p);
         trigger.size = r.Size(t, p, trigger.size);
@@ -256,14 +266,17 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
             const Json& f = (*list)[i];
             std::string p = Item("footprints", i);
             FootprintTrailSpec trail;
-            if (const Json* from = r.Member(f, p + "from", "from", true)) trail.from = r.Vec(*from, p + "from", -kFarthest, kFarthest);
-            if (const Json* to = r.Member(f, p + "to", "to", true)) trail.to = r.Vec(*to, p + "to", -kFarthest, kFarthest);
+            if (const Json* from = r.Member(f, p + "from", "from", true))
+                trail.from = r.Vec(*from, p + "from", -kFarthest, kFarthest);
+            if (const Json* to = r.Member(f, p + "to", "to", true))
+                trail.to = r.Vec(*to, p + "to", -kFarthest, kFarthest);
             trail.count = r.Int(f, p, "count", 1, 100, 1);
             level.footprints.push_back(trail);
         }
     }
     if (const Json* list = r.Array(root, "signs"))
-        for (std::size_t i = 0; i < list->size(); ++i) level.signs.push_back(r.Place((*list)[i], Item("signs", i)));
+        for (std::size_t i = 0; i < list->size(); ++i)
+            level.signs.push_back(r.Place((*list)[i], Item("signs", i)));
 }
 
 // Names given in show and hide lists must name an object or trigger of the same level.
@@ -273,8 +286,10 @@ void CheckNames(Reader& r, const LevelSpec& level) {
         if (name.empty()) return;
         if (!known.insert(name).second) r.Problem(field, "the name \"" + name + "\" is used twice");
     };
-    for (std::size_t i = 0; i < level.objects.size(); ++i) note(level.objects[i].name, Item("objects", i) + "name");
-    for (std::size_t i = 0; i < level.triggers.size(); ++i) note(level.triggers[i].name, Item("triggers", i) + "name");
+    for (std::size_t i = 0; i < level.objects.size(); ++i)
+        note(level.objects[i].name, Item("objects", i) + "name");
+    for (std::size_t i = 0; i < level.triggers.size(); ++i)
+        note(level.triggers[i].name, Item("triggers", i) + "name");
     for (std::size_t i = 0; i < level.triggers.size(); ++i) {
         const auto& tp = level.triggers[i].truckPosition;
         if (!tp) continue;
@@ -282,7 +297,8 @@ void CheckNames(Reader& r, const LevelSpec& level) {
         auto check = [&](const std::vector<std::string>& names, const std::string& key) {
             for (std::size_t k = 0; k < names.size(); ++k)
                 if (!known.count(names[k]))
-                    r.Problem(p + key + "[" + std::to_string(k) + "]", "unknown object \"" + names[k] + "\"");
+                    r.Problem(p + key + "[" + std::to_string(k) + "]",
+                              "unknown object \"" + names[k] + "\"");
         };
         check(tp->objectOn, "objectOn");
         check(tp->objectoff, "objectoff");
@@ -291,7 +307,8 @@ void CheckNames(Reader& r, const LevelSpec& level) {
 
 }  // namespace
 
-LevelFileResult ReadLevelText(const std::string& path, const std::string& text, const LevelLimits& limits) {
+LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
+                              const LevelLimits& limits) {
     LevelFileResult result;
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -303,10 +320,11 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text, 
         r.Problem("(file)", "must hold one JSON object");
         return result;
     }
-    static const std::set<std::string> fields{"levelno", "coin", "musicIndex", "cintainerindex", "position",
-                                              "characterSpwaner", "truckSpwaner", "startCutScene", "endCutScene",
-                                              "objects", "triggers", "checkpoints", "cutscenes", "footprints",
-                                              "signs", "comment"};
+    static const std::set<std::string> fields{
+        "levelno",          "coin",         "musicIndex",    "cintainerindex", "position",
+        "characterSpwaner", "truckSpwaner", "startCutScene", "endCutScene",    "objects",
+        "triggers",         "checkpoints",  "cutscenes",     "footprints",     "signs",
+        "comment"};
     for (auto& [key, value] : root.items())
         if (!fields.count(key)) r.Problem(key, "unknown field");
     LevelSpec level;
@@ -314,7 +332,8 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text, 
     level.levelno = r.Int(root, "", "levelno", 0, 9999, 0);
     level.coin = r.Int(root, "", "coin", 0, kMostCoins, 0);
     level.musicIndex = r.Int(root, "", "musicIndex", 0, std::max(0, limits.musicTracks - 1), 0);
-    level.cintainerindex = r.Int(root, "", "cintainerindex", 0, std::max(0, limits.containerTypes - 1), 0);
+    level.cintainerindex =
+        r.Int(root, "", "cintainerindex", 0, std::max(0, limits.containerTypes - 1), 0);
     level.position = r.Position(root, "", false);
     if (const Json* c = r.Object(root, "characterSpwaner", "characterSpwaner", true))
         level.characterSpwaner = r.Place(*c, "characterSpwaner.");
@@ -329,7 +348,8 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text, 
 
     bool hasGoal = std::any_of(level.triggers.begin(), level.triggers.end(),
                                [](const TriggerSpec& t) { return t.tag == "CompleteLevel"; });
-    if (!hasGoal) r.Problem("triggers", "no trigger tagged \"CompleteLevel\": the level cannot be finished");
+    if (!hasGoal)
+        r.Problem("triggers", "no trigger tagged \"CompleteLevel\": the level cannot be finished");
     if (result.problems.empty()) result.level = std::move(level);
     return result;
 }
@@ -339,7 +359,8 @@ LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits
     auto text = engine::DataFolder::ReadText(path, &error);
     if (!text) {
         LevelFileResult result;
-        result.problems.push_back(path + ": (file): cannot be read" + (error.empty() ? "" : " (" + error + ")"));
+        result.problems.push_back(path + ": (file): cannot be read" +
+                                  (error.empty() ? "" : " (" + error + ")"));
         return result;
     }
     return ReadLevelText(path, *text, limits);

@@ -1,6 +1,7 @@
 #pragma once
-// A level as a designer writes it: one JSON file per level (content/levels/mode<M>/level_<NN>.json).
-// Reading a file checks it; every problem is reported with the file's path and the field.
+// A level as a designer writes it: one JSON file per level
+// (content/levels/mode<M>/level_<NN>.json). Reading a file checks it; every problem is reported
+// with the file's path and the field.
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ struct LevelFileResult {
 };
 
 LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits);
-LevelFileResult ReadLevelText(const std::string& path, const std::string& text, const LevelLimits& limits);
+LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
+                              const LevelLimits& limits);
 
 }  // namespace content

@@ -24,7 +24,8 @@ GameObject* Placed(const std::string& name, GameObject* parent, const Placement&
     return o;
 }
 
-MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Color color, const std::string& material) {
+MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Color color,
+                 const std::string& material) {
     auto* shape = o->AddComponent<MeshShape>();
     shape->kind = kind;
     shape->size = size;
@@ -34,15 +35,16 @@ MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Color color, const
 }
 
 ShapeKind KindOf(const std::string& shape) {
-    static const std::map<std::string, ShapeKind> kinds{
-        {"box", ShapeKind::Box}, {"cylinder", ShapeKind::Cylinder}, {"sphere", ShapeKind::Sphere},
-        {"plane", ShapeKind::Plane}};
+    static const std::map<std::string, ShapeKind> kinds{{"box", ShapeKind::Box},
+                                                        {"cylinder", ShapeKind::Cylinder},
+                                                        {"sphere", ShapeKind::Sphere},
+                                                        {"plane", ShapeKind::Plane}};
     auto it = kinds.find(shape);
     return it == kinds.end() ? ShapeKind::Box : it->second;
 }
 
-GameObject* TriggerVolume(const std::string& name, GameObject* parent, const Placement& at, Vector3 size,
-                          const std::string& tag, Color color) {
+GameObject* TriggerVolume(const std::string& name, GameObject* parent, const Placement& at,
+                          Vector3 size, const std::string& tag, Color color) {
     GameObject* o = Placed(name, parent, at);
     o->tag = tag;
     auto* box = o->AddComponent<BoxCollider>();
@@ -62,7 +64,8 @@ GameObject* Cutscene(const std::string& name, GameObject* parent, float length) 
     return o;
 }
 
-void BuildRoute(GameObject* content, const LevelSpec& level, std::map<std::string, GameObject*>& byName) {
+void BuildRoute(GameObject* content, const LevelSpec& level,
+                std::map<std::string, GameObject*>& byName) {
     for (const LevelObject& spec : level.objects) {
         GameObject* o = Placed(spec.name, content, spec.at);
         Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
@@ -71,7 +74,8 @@ void BuildRoute(GameObject* content, const LevelSpec& level, std::map<std::strin
     }
     std::vector<std::pair<const TriggerSpec*, GameObject*>> triggers;
     for (const TriggerSpec& spec : level.triggers) {
-        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag, {1, 0.85f, 0.1f, 0.35f});
+        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag,
+                                      {1, 0.85f, 0.1f, 0.35f});
         byName[spec.name] = o;
         triggers.emplace_back(&spec, o);
     }
@@ -80,7 +84,8 @@ void BuildRoute(GameObject* content, const LevelSpec& level, std::map<std::strin
         if (!spec->truckPosition) continue;
         auto* place = o->AddComponent<trundlo::TruckPosition>();
         if (spec->truckPosition->truckposition) {
-            GameObject* spot = Placed(spec->name + "Spot", content, *spec->truckPosition->truckposition);
+            GameObject* spot =
+                Placed(spec->name + "Spot", content, *spec->truckPosition->truckposition);
             place->truckposition = spot;
         }
         for (auto& n : spec->truckPosition->objectOn) place->objectOn.emplace_back(byName[n]);
@@ -94,8 +99,8 @@ trundlo::CP_Manager* BuildCheckpoints(GameObject* content, const LevelSpec& leve
     auto* manager = chain->AddComponent<trundlo::CP_Manager>();
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
         const CheckpointSpec& cp = level.checkpoints[i];
-        GameObject* o = TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size, "CheckPoint",
-                                      {0.1f, 0.9f, 0.3f, 0.5f});
+        GameObject* o = TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size,
+                                      "CheckPoint", {0.1f, 0.9f, 0.3f, 0.5f});
         manager->checkPoints.emplace_back(o);
     }
     return manager;
@@ -103,7 +108,8 @@ trundlo::CP_Manager* BuildCheckpoints(GameObject* content, const LevelSpec& leve
 
 void BuildCutscenesAndGuides(GameObject* content, const LevelSpec& level) {
     for (const MidCutSceneSpec& spec : level.cutscenes) {
-        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, "Untagged", {0.6f, 0.3f, 0.9f, 0.3f});
+        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, "Untagged",
+                                      {0.6f, 0.3f, 0.9f, 0.3f});
         auto* cut = o->AddComponent<trundlo::MidCutScene>();
         cut->cutsceneTime = spec.time;
         cut->Cutscene = Cutscene(spec.name + "Scene", content, spec.time);
@@ -113,7 +119,8 @@ void BuildCutscenesAndGuides(GameObject* content, const LevelSpec& level) {
         const FootprintTrailSpec& trail = level.footprints[i];
         GameObject* o = GameObject::Create("Footprints" + std::to_string(i), content);
         for (int k = 0; k < trail.count; ++k) {
-            float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1) : 0.0f;
+            float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
+                                      : 0.0f;
             GameObject* print = GameObject::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
             Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");

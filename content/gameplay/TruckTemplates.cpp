@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Vector3 offset, Color color, const std::string& material) {
+MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Vector3 offset, Color color,
+                 const std::string& material) {
     auto* shape = o->AddComponent<MeshShape>();
     shape->kind = kind;
     shape->size = size;
@@ -23,7 +24,8 @@ MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Vector3 offset, Co
 
 // Models picked by index start hidden; the chosen one is shown when the player gets in.
 std::vector<Ref<GameObject>> Models(GameObject* parent, const std::string& group,
-                                    const std::vector<std::string>& names, Vector3 seat, Color color) {
+                                    const std::vector<std::string>& names, Vector3 seat,
+                                    Color color) {
     GameObject* holder = GameObject::Create(group, parent);
     std::vector<Ref<GameObject>> models;
     for (const std::string& name : names) {
@@ -54,11 +56,14 @@ GameObject* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     Shape(cab, ShapeKind::Box, {2.6f, 2.0f, 2.4f}, {0, 2.4f, 2.6f}, paint, "truck_cab");
 
     auto* handler = truck->AddComponent<trundlo::PlayerHendle>();
-    handler->drivercharacter = Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, {0.9f, 0.7f, 0.5f, 1});
-    handler->character = Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, {0.3f, 0.5f, 0.9f, 1});
+    handler->drivercharacter =
+        Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, {0.9f, 0.7f, 0.5f, 1});
+    handler->character =
+        Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, {0.3f, 0.5f, 0.9f, 1});
 
     GameObject* container = GameObject::Create("Container", truck);
-    Shape(container, ShapeKind::Box, {2.5f, 2.6f, 6}, {0, 3.0f, -1}, {0.5f, 0.5f, 0.5f, 1}, "container");
+    Shape(container, ShapeKind::Box, {2.5f, 2.6f, 6}, {0, 3.0f, -1}, {0.5f, 0.5f, 0.5f, 1},
+          "container");
     container->SetActive(false);
     handler->containerObject = container;
     GameObject* types = GameObject::Create("ContainerTypes", truck);
@@ -66,7 +71,8 @@ GameObject* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     int i = 0;
     for (const std::string& kind : ContainerNames()) {
         GameObject* variant = GameObject::Create(kind, types);
-        Shape(variant, ShapeKind::Box, {2.4f, 2.4f, 5.8f}, {0, 3.0f, -1}, colours[i++ % 3], "container_" + kind);
+        Shape(variant, ShapeKind::Box, {2.4f, 2.4f, 5.8f}, {0, 3.0f, -1}, colours[i++ % 3],
+              "container_" + kind);
         variant->SetActive(false);
         handler->containerType.emplace_back(variant);
     }
@@ -76,8 +82,9 @@ GameObject* BuildTruck(const std::string& name, Color paint, float topSpeed) {
 }  // namespace
 
 std::vector<PrefabRef> MakeTruckTemplates() {
-    const Color paints[] = {{0.85f, 0.2f, 0.15f, 1}, {0.2f, 0.45f, 0.85f, 1}, {0.95f, 0.75f, 0.1f, 1},
-                            {0.2f, 0.7f, 0.3f, 1},   {0.5f, 0.3f, 0.2f, 1},   {0.8f, 0.8f, 0.85f, 1}};
+    const Color paints[] = {{0.85f, 0.2f, 0.15f, 1}, {0.2f, 0.45f, 0.85f, 1},
+                            {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.7f, 0.3f, 1},
+                            {0.5f, 0.3f, 0.2f, 1},   {0.8f, 0.8f, 0.85f, 1}};
     const float topSpeeds[] = {20, 22, 24, 25, 26, 28};
     std::vector<PrefabRef> trucks;
     const auto& names = TruckNames();
@@ -85,9 +92,8 @@ std::vector<PrefabRef> MakeTruckTemplates() {
         std::string name = names[i];
         Color paint = paints[i % 6];
         float speed = topSpeeds[i % 6];
-        trucks.push_back(std::make_shared<Prefab>("Truck_" + name, [name, paint, speed] {
-            return BuildTruck(name, paint, speed);
-        }));
+        trucks.push_back(std::make_shared<Prefab>(
+            "Truck_" + name, [name, paint, speed] { return BuildTruck(name, paint, speed); }));
     }
     return trucks;
 }

@@ -1,7 +1,9 @@
 #include "content/kit/UiKit.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
-#include "game/core/Splash.h"
+#include "game/ads/RemoteHandlingAds.h"
+#include "game/core/SplashLoading.h"
+#include "platform/engine/World.h"
 
 namespace content {
 
@@ -15,14 +17,19 @@ void BuildSplashScene() {
     MakeText(panel, "Loading", {0, 260, 600, 60}, "Loading...", 40, Color::White());
     Image* bar = MakeFillBar(panel, "LoadingBar", {0, 340, 900, 40});
 
-    auto* splash = canvas->AddComponent<trundlo::Splash>();
+    auto* splash = canvas->AddComponent<trundlo::SplashLoading>();
     splash->splash_Panel = panel;
     splash->fillAmount = bar;
+    // Longer than the start-up sequence, so the app-open check runs while this scene is up.
     splash->loadingTime = 6;
     splash->Is_splashScene = true;
 
     BuildServiceObjects();
     BuildAdObjects();
+    World& world = World::Get();
+    splash->remoteConfigure = world.FindByPath("RemoteConfigure");
+    if (GameObject* gate = world.FindByPath("RemoteHandlingAds"))
+        splash->remoteHandlingAds = gate->GetComponent<trundlo::RemoteHandlingAds>();
 }
 
 }  // namespace content

@@ -1,8 +1,16 @@
 #include "content/scenes/SceneParts.h"
+#include "content/widgets/WidgetParts.h"
 
 namespace content {
 
-void BuildMenuWidgets(engine::GameObject*) {}
-void BuildGameplayWidgets(engine::GameObject*) {}
+// Built last in their canvas so they are drawn over the scene's own panels; the no-internet
+// panel over everything, as nothing else works without a connection.
+void BuildMenuWidgets(engine::GameObject* canvas) {
+    BuildShareButton(canvas);
+    BuildAlertDialog(canvas);
+    BuildNoInternetPanel(canvas);
+}
+
+void BuildGameplayWidgets(engine::GameObject* canvas) { BuildNoInternetPanel(canvas); }
 
 }  // namespace content

@@ -6,7 +6,9 @@ namespace trundlo {
 
 namespace {
 
-bool InRange(int i, std::size_t n) { return i >= 0 && static_cast<std::size_t>(i) < n; }
+bool InRange(int i, std::size_t n) {
+    return i >= 0 && static_cast<std::size_t>(i) < n;
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace trundlo {
 
 class CP_Manager : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> checkPoints;
     int index = 0;
 

@@ -14,7 +14,8 @@ void CameraMove2::FixedUpdate() {
         if (touch.phase != TouchPhase::Moved) {
             orbitOnly = true;
         } else {
-            x = Mathf::Lerp(x, cameraRotateSpeed * Mathf::Clamp(touch.deltaPosition.x, -2, 2) * 0.2f, dt);
+            x = Mathf::Lerp(
+                x, cameraRotateSpeed * Mathf::Clamp(touch.deltaPosition.x, -2, 2) * 0.2f, dt);
             if (cam) cam->fieldOfView = Mathf::Clamp(cam->fieldOfView, 45, 60);
             targetFov = 45;
         }

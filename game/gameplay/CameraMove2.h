@@ -6,7 +6,7 @@
 namespace trundlo {
 
 class CameraMove2 : public engine::Component {
-public:
+  public:
     float cameraRotateSpeed = 5;
     engine::Ref<engine::GameObject> vehicleRoot;
     engine::Ref<engine::Camera> _cam;

@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class DriverCharacter : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> _driver_Character;
     std::vector<std::string> _driver_Avatar;  // skeleton description names, by driver index
     engine::Ref<engine::Animator> _driver_Animator;

@@ -14,7 +14,9 @@ void FootprintPathway::Awake() {
     }
 }
 
-void FootprintPathway::OnEnable() { animationCoroutine = StartCoroutine(LightUp()); }
+void FootprintPathway::OnEnable() {
+    animationCoroutine = StartCoroutine(LightUp());
+}
 
 void FootprintPathway::OnDisable() {
     if (animationCoroutine) StopCoroutine(animationCoroutine);
@@ -28,7 +30,8 @@ Task FootprintPathway::LightUp() {
         if (i >= footprintRenderers.size()) i = 0;
         for (auto& print : footprintRenderers)
             if (print) print->color = defaultColor;
-        if (i < footprintRenderers.size() && footprintRenderers[i]) footprintRenderers[i]->color = highlightColor;
+        if (i < footprintRenderers.size() && footprintRenderers[i])
+            footprintRenderers[i]->color = highlightColor;
         co_await WaitForSeconds{animationSpeed};
         i++;
     }

@@ -7,7 +7,7 @@
 namespace trundlo {
 
 class FootprintPathway : public engine::Component {
-public:
+  public:
     engine::Color defaultColor{1, 1, 1, 1};
     engine::Color highlightColor{0, 1, 0, 1};
     float animationSpeed = 0.2f;

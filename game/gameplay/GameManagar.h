@@ -20,7 +20,7 @@ class DataManager;
 namespace trundlo {
 
 class GameManagar : public engine::Component {
-public:
+  public:
     bool IsdemoLevel = false;
     int levelno = 0;
     engine::Ref<engine::GameObject> winPanel;
@@ -142,7 +142,7 @@ public:
 
     std::string TypeName() const override { return "GameManagar"; }
 
-private:
+  private:
     engine::Task CompletionSequence(engine::Ref<engine::Collider> other);
     engine::Task HandleTPS(engine::Ref<engine::GameObject> other);
     engine::Task HandleModeSwitch(engine::Ref<engine::GameObject> other);

@@ -35,7 +35,9 @@ std::string FormatCoinCount(float value) {
     return text;
 }
 
-void GameManagar::LevelComplete(Collider& other) { StartCoroutine(CompletionSequence(Ref<Collider>(&other))); }
+void GameManagar::LevelComplete(Collider& other) {
+    StartCoroutine(CompletionSequence(Ref<Collider>(&other)));
+}
 
 Task GameManagar::CompletionSequence(Ref<Collider> other) {
     auto& ads = GameplayAdverts::Current();
@@ -64,9 +66,11 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
 void GameManagar::AdvanceStoredLevel() {
     auto& data = _Scripts::DataManager::Instance();
     if (mode == 1 && !_levelData.empty())
-        data.CurrentLevel(NextStoredLevel(data.CurrentLevel(), static_cast<int>(_levelData.size())));
+        data.CurrentLevel(
+            NextStoredLevel(data.CurrentLevel(), static_cast<int>(_levelData.size())));
     else if (mode == 2 && !_secondLevelData.empty())
-        data.SecCurrentLevel(NextStoredLevel(data.SecCurrentLevel(), static_cast<int>(_secondLevelData.size())));
+        data.SecCurrentLevel(
+            NextStoredLevel(data.SecCurrentLevel(), static_cast<int>(_secondLevelData.size())));
 }
 
 void GameManagar::CompleteTruckFun(Collider* /*other*/) {
@@ -91,14 +95,16 @@ Task GameManagar::COintext() {
 void GameManagar::StartCount(int targetValue, int startValue, Ref<Text> coinText) {
     if (countTween && countTween->IsActive()) countTween->Kill(false);
     auto currentValue = std::make_shared<float>(static_cast<float>(startValue));
-    countTween = tween::To([currentValue] { return *currentValue; }, [currentValue](float v) { *currentValue = v; },
+    countTween = tween::To([currentValue] { return *currentValue; },
+                           [currentValue](float v) { *currentValue = v; },
                            static_cast<float>(targetValue), 2);
     countTween->SetEase(tween::Ease::Linear)
         .OnUpdate([currentValue, coinText] {
             if (auto* label = coinText.get()) label->text = FormatCoinCount(*currentValue);
         })
         .OnComplete([targetValue, coinText] {
-            if (auto* label = coinText.get()) label->text = FormatCoinCount(static_cast<float>(targetValue));
+            if (auto* label = coinText.get())
+                label->text = FormatCoinCount(static_cast<float>(targetValue));
         });
 }
 

@@ -14,7 +14,8 @@ Ref<GameManagar> GameManagar::Instance;
 Event<> GameManagar::OnActivateCharacter;
 
 void GameManagar::Start() {
-    if (Time::timeScale() == 0) Time::SetTimeScale(1);  // the last run was left from the pause panel
+    if (Time::timeScale() == 0)
+        Time::SetTimeScale(1);  // the last run was left from the pause panel
     if (Instance && Instance.get() != this) {
         Destroy(gameObject());
         return;
@@ -39,18 +40,22 @@ void GameManagar::SelectMode() {
 
 void GameManagar::LevelActive(int levelIndex) {
     if (mode != 1 && mode != 2) return;
-    Test = StartCoroutine("ActiveLevel", ActiveLevel(levelIndex, mode == 2 ? _secondLevelData : _levelData));
+    Test = StartCoroutine("ActiveLevel",
+                          ActiveLevel(levelIndex, mode == 2 ? _secondLevelData : _levelData));
 }
 
 Task GameManagar::ActiveLevel(int IndexNumber, std::vector<PrefabRef> levelArray) {
     // A stored index out of range, or a level whose file was refused, plays level 0 instead.
-    auto playable = [&](int i) { return i >= 0 && i < static_cast<int>(levelArray.size()) && levelArray[i]; };
+    auto playable = [&](int i) {
+        return i >= 0 && i < static_cast<int>(levelArray.size()) && levelArray[i];
+    };
     if (!playable(IndexNumber)) {
-        Debug::LogError("Level " + std::to_string(IndexNumber) + " of mode " + std::to_string(mode) +
-                        " cannot be played; playing level 0 instead");
+        Debug::LogError("Level " + std::to_string(IndexNumber) + " of mode " +
+                        std::to_string(mode) + " cannot be played; playing level 0 instead");
         IndexNumber = 0;
         if (!playable(0)) {
-            Debug::LogError("Mode " + std::to_string(mode) + " has no playable level 0; no level is created");
+            Debug::LogError("Mode " + std::to_string(mode) +
+                            " has no playable level 0; no level is created");
             co_return;
         }
     }
@@ -95,7 +100,8 @@ void GameManagar::AfterCutScene() {
 
     int truck = currentPlayer;
     if (truck < 0 || truck >= static_cast<int>(PlayerTruck.size()) || !PlayerTruck[truck]) {
-        Debug::LogError("Stored truck " + std::to_string(truck) + " is not in the truck list; using truck 0");
+        Debug::LogError("Stored truck " + std::to_string(truck) +
+                        " is not in the truck list; using truck 0");
         truck = 0;
     }
     if (truck < static_cast<int>(PlayerTruck.size()) && PlayerTruck[truck] && Level->truckSpwaner) {
@@ -114,7 +120,9 @@ void GameManagar::showBannner() {
     if (ads.PlacementPasses("right_banner")) ads.ShowBanner(1);
 }
 
-void GameManagar::SkipbtnOn() { Show(Skipbtn); }
+void GameManagar::SkipbtnOn() {
+    Show(Skipbtn);
+}
 
 void GameManagar::SkipBtn() {
     auto& ads = GameplayAdverts::Current();
@@ -123,13 +131,22 @@ void GameManagar::SkipBtn() {
         return;
     }
     Ref<GameManagar> self = this;
-    ads.ShowRewarded([self] { if (self) self->AfterCutScene(); },
-                     [self] { if (self) self->NotShowAd(); });
+    ads.ShowRewarded(
+        [self] {
+            if (self) self->AfterCutScene();
+        },
+        [self] {
+            if (self) self->NotShowAd();
+        });
 }
 
-void GameManagar::NotShowAd() { GameplayAdverts::Current().NoticeNoAdvert(); }
+void GameManagar::NotShowAd() {
+    GameplayAdverts::Current().NoticeNoAdvert();
+}
 
-void GameManagar::FadeScreen(float timer) { StartCoroutine(FadeOn(timer)); }
+void GameManagar::FadeScreen(float timer) {
+    StartCoroutine(FadeOn(timer));
+}
 
 Task GameManagar::FadeOn(float timer) {
     Show(blackPanel);
@@ -186,6 +203,8 @@ void GameManagar::MultiAudio(int index, bool IsLoop) {
     multiAudio->Play();
 }
 
-void GameManagar::FireBaseEvent(const std::string& eventName) { GameplayAdverts::Current().LogEvent(eventName); }
+void GameManagar::FireBaseEvent(const std::string& eventName) {
+    GameplayAdverts::Current().LogEvent(eventName);
+}
 
 }  // namespace trundlo

@@ -16,7 +16,9 @@ TruckPosition* TruckPositionOf(const Ref<GameObject>& trigger) {
 
 }  // namespace
 
-void GameManagar::HandleTPSPlayer(Collider& other) { StartCoroutine(HandleTPS(other.gameObject())); }
+void GameManagar::HandleTPSPlayer(Collider& other) {
+    StartCoroutine(HandleTPS(other.gameObject()));
+}
 
 Task GameManagar::HandleTPS(Ref<GameObject> other) {
     StartCoroutine(FadeOn(1));
@@ -33,7 +35,9 @@ Task GameManagar::HandleTPS(Ref<GameObject> other) {
     Hide(other);
 }
 
-void GameManagar::HandleTruckPosition(Collider& other) { StartCoroutine(HandleModeSwitch(other.gameObject())); }
+void GameManagar::HandleTruckPosition(Collider& other) {
+    StartCoroutine(HandleModeSwitch(other.gameObject()));
+}
 
 Task GameManagar::HandleModeSwitch(Ref<GameObject> other) {
     StartCoroutine(FadeOn(1));
@@ -45,9 +49,6 @@ Task GameManagar::HandleModeSwitch(Ref<GameObject> other) {
     if (playertruck && place->truckposition) {
         Transform& spot = place->truckposition->transform();
         playertruck->transform().SetPositionAndRotation(spot.position(), spot.rotation());
-        // Placed, not thrown: the truck starts the manoeuvre standing.
-        if (rb) rb->velocity = rb->angularVelocity = Vector3::Zero();
-        if (DrivecarController) DrivecarController->speed = 0;
     }
     Show(playertruck);
     AttachToTralier();
@@ -65,7 +66,9 @@ void GameManagar::AttachToTralier() {
     if (drive_Camera) drive_Camera->ChangeCamera(vehicle::CameraMode::WHEEL);
 }
 
-void GameManagar::AttachmentContianer(Collider& other) { StartCoroutine(AttachContainer(other.gameObject())); }
+void GameManagar::AttachmentContianer(Collider& other) {
+    StartCoroutine(AttachContainer(other.gameObject()));
+}
 
 Task GameManagar::AttachContainer(Ref<GameObject> other) {
     if (rb) rb->isKinematic = true;
@@ -103,7 +106,9 @@ void GameManagar::ChangeUISetting() {
     }
 }
 
-int GameManagar::ContainerIndex() const { return Level ? Level->cintainerindex : 0; }
+int GameManagar::ContainerIndex() const {
+    return Level ? Level->cintainerindex : 0;
+}
 
 void GameManagar::ChangeCameraValuesForTrailer() {
     if (!drive_Camera) return;

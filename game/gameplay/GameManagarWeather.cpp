@@ -9,7 +9,9 @@ namespace trundlo {
 
 using namespace engine;
 
-void GameManagar::Weathersystem() { WeatherChange(currentWeatherno); }
+void GameManagar::Weathersystem() {
+    WeatherChange(currentWeatherno);
+}
 
 void GameManagar::WeatherChange(int i) {
     currentWeatherIndex = i;
@@ -19,8 +21,13 @@ void GameManagar::WeatherChange(int i) {
         ApplyWeather(WeatherType::Sunny);
     } else if (ads.PlacementPasses("game_play_weather_btn")) {
         Ref<GameManagar> self = this;
-        ads.ShowRewarded([self] { if (self) self->WeatherFun(); },
-                         [self] { if (self) self->NotShowAd(); });
+        ads.ShowRewarded(
+            [self] {
+                if (self) self->WeatherFun();
+            },
+            [self] {
+                if (self) self->NotShowAd();
+            });
     } else {
         NotShowAd();
     }
@@ -35,7 +42,8 @@ void GameManagar::WeatherFun() {
 void GameManagar::RandomWeatherChange() {
     if (weatherSettings.empty()) return;
     static std::mt19937 generator{std::random_device{}()};
-    int pick = std::uniform_int_distribution<int>(0, static_cast<int>(weatherSettings.size()) - 1)(generator);
+    int pick = std::uniform_int_distribution<int>(
+        0, static_cast<int>(weatherSettings.size()) - 1)(generator);
     currentWeather = static_cast<WeatherType>(pick);
     ApplyWeather(currentWeather);
 }

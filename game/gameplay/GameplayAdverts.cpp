@@ -11,7 +11,9 @@ namespace {
 GameplayAdverts* installed = nullptr;
 }
 
-bool GameplayAdverts::PlacementPasses(std::string_view key) { return PlacementCheck(key); }
+bool GameplayAdverts::PlacementPasses(std::string_view key) {
+    return PlacementCheck(key);
+}
 
 void GameplayAdverts::ShowBanner(int index) {
     if (auto* ads = AdsController::Instance.get()) ads->ShowBannerAd_Admob(index);
@@ -26,7 +28,8 @@ void GameplayAdverts::ShowInterstitialWithCountdown() {
 }
 
 void GameplayAdverts::ShowRewarded(Callback reward, Callback failed) {
-    if (auto* ads = AdsController::Instance.get()) ads->ShowRewardedAd_Admob(std::move(reward), std::move(failed));
+    if (auto* ads = AdsController::Instance.get())
+        ads->ShowRewardedAd_Admob(std::move(reward), std::move(failed));
 }
 
 void GameplayAdverts::NoticeNoAdvert() {
@@ -34,7 +37,8 @@ void GameplayAdverts::NoticeNoAdvert() {
 }
 
 void GameplayAdverts::LogEvent(const std::string& eventName) {
-    if (auto* analytics = FirebaseAnalyticsHandler::Instance.get()) analytics->LogFirebaseEvent(eventName);
+    if (auto* analytics = FirebaseAnalyticsHandler::Instance.get())
+        analytics->LogFirebaseEvent(eventName);
 }
 
 GameplayAdverts& GameplayAdverts::Current() {
@@ -42,6 +46,8 @@ GameplayAdverts& GameplayAdverts::Current() {
     return installed ? *installed : real;
 }
 
-void GameplayAdverts::Install(GameplayAdverts* route) { installed = route; }
+void GameplayAdverts::Install(GameplayAdverts* route) {
+    installed = route;
+}
 
 }  // namespace trundlo

@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class GameplayAdverts {
-public:
+  public:
     using Callback = std::function<void()>;
     virtual ~GameplayAdverts() = default;
 

@@ -5,7 +5,7 @@
 namespace trundlo {
 
 class LookAtCamera : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Camera> lookAtCamera;  // the main camera when empty
     bool lookOnlyOnAwake = false;
 
@@ -13,7 +13,7 @@ public:
     void Update() override;
     std::string TypeName() const override { return "LookAtCamera"; }
 
-private:
+  private:
     void Face();
 };
 

@@ -12,9 +12,10 @@ void MidCutScene::Start() {
     GameManagar* gm = GameManagar::Instance.get();
     if (!gm) return;
     skipbtn = gm->MidTimeSkipbtn;
-    if (skipbtn) skipbtn->onClick.AddListener([self = Ref<MidCutScene>(this)] {
-        if (self) self->MidSkipbtnfun();
-    });
+    if (skipbtn)
+        skipbtn->onClick.AddListener([self = Ref<MidCutScene>(this)] {
+            if (self) self->MidSkipbtnfun();
+        });
 }
 
 void MidCutScene::OnTriggerEnter(Collider& other) {
@@ -48,7 +49,9 @@ void MidCutScene::Skipbtnfun() {
     Hide(colliderBOx);
 }
 
-bool MidCutScene::IsPlaying() const { return hasTriggered && Cutscene && Cutscene->activeSelf(); }
+bool MidCutScene::IsPlaying() const {
+    return hasTriggered && Cutscene && Cutscene->activeSelf();
+}
 
 void MidCutScene::MidSkipbtnfun() {
     if (!IsPlaying()) return;
@@ -58,7 +61,13 @@ void MidCutScene::MidSkipbtnfun() {
         return;
     }
     Ref<MidCutScene> self = this;
-    ads.ShowRewarded([self] { if (self) self->Skipbtnfun(); }, [self] { if (self) self->Adpanel(); });
+    ads.ShowRewarded(
+        [self] {
+            if (self) self->Skipbtnfun();
+        },
+        [self] {
+            if (self) self->Adpanel();
+        });
 }
 
 void MidCutScene::Adpanel() {

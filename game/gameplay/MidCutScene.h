@@ -6,7 +6,7 @@
 namespace trundlo {
 
 class MidCutScene : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> Cutscene;
     engine::Ref<engine::GameObject> colliderBOx;
     float cutsceneTime = 0;

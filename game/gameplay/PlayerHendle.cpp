@@ -17,37 +17,46 @@ void ShowAt(const std::vector<Ref<GameObject>>& list, int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) Show(list[index]);
 }
 
-using TriggerAction = std::function<void(PlayerHendle& self, GameManagar* controller, Collider& other)>;
+using TriggerAction =
+    std::function<void(PlayerHendle& self, GameManagar* controller, Collider& other)>;
 
 // What touching a trigger of each tag does (exact, case-sensitive tags).
 const std::map<std::string, TriggerAction, std::less<>>& DispatchTable() {
     static const std::map<std::string, TriggerAction, std::less<>> table{
-        {"camerenter", [](PlayerHendle&, GameManagar* gm, Collider&) {
+        {"camerenter",
+         [](PlayerHendle&, GameManagar* gm, Collider&) {
              if (gm) gm->ChangeCameraValuesForstay();
          }},
-        {"rightSide", [](PlayerHendle&, GameManagar* gm, Collider& other) {
+        {"rightSide",
+         [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->Description(1);
              other.gameObject()->SetActive(false);
          }},
-        {"leftSide", [](PlayerHendle&, GameManagar* gm, Collider& other) {
+        {"leftSide",
+         [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->Description(2);
              other.gameObject()->SetActive(false);
          }},
-        {"CheckPoint", [](PlayerHendle&, GameManagar* gm, Collider&) {
+        {"CheckPoint",
+         [](PlayerHendle&, GameManagar* gm, Collider&) {
              if (gm) gm->CheckPoint();
          }},
-        {"PlayerChange", [](PlayerHendle& self, GameManagar* gm, Collider& other) {
+        {"PlayerChange",
+         [](PlayerHendle& self, GameManagar* gm, Collider& other) {
              if (self.gameObject()->CompareTag("PlayerChracter") && gm) gm->HandleTPSPlayer(other);
          }},
-        {"ATT", [](PlayerHendle& self, GameManagar* gm, Collider& other) {
+        {"ATT",
+         [](PlayerHendle& self, GameManagar* gm, Collider& other) {
              if (gm) gm->AttachmentContianer(other);
              self.StartCoroutine(self.ContainerOn(self.containerObject, 0.8f));
              self.ContainerON();
          }},
-        {"AttachTools", [](PlayerHendle&, GameManagar* gm, Collider& other) {
+        {"AttachTools",
+         [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->HandleTruckPosition(other);
          }},
-        {"CompleteLevel", [](PlayerHendle&, GameManagar* gm, Collider& other) {
+        {"CompleteLevel",
+         [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->LevelComplete(other);
              other.gameObject()->SetActive(false);
          }},

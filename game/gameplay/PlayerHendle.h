@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class PlayerHendle : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> character;
     std::vector<engine::Ref<engine::GameObject>> drivercharacter;
     engine::Ref<engine::GameObject> containerObject;
@@ -27,7 +27,7 @@ public:
 
     std::string TypeName() const override { return "PlayerHendle"; }
 
-private:
+  private:
     int listener_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace trundlo {
 
 class RotateOnTrigger : public engine::Component {
-public:
+  public:
     int index = 0;
     engine::Vector3 rotationValue;
     float duration = 1;

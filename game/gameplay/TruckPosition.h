@@ -8,7 +8,7 @@
 namespace trundlo {
 
 class TruckPosition : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> truckposition;
     std::vector<engine::Ref<engine::GameObject>> objectOn;
     std::vector<engine::Ref<engine::GameObject>> objectoff;

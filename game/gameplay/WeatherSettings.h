@@ -24,7 +24,7 @@ using SkyboxMaterialRef = std::shared_ptr<const SkyboxMaterial>;
 
 struct WeatherSettings {
     WeatherType weatherType = WeatherType::Sunny;
-    SkyboxMaterialRef skyboxMaterial;            // may be empty
+    SkyboxMaterialRef skyboxMaterial;                // may be empty
     engine::Ref<engine::GameObject> particleEffect;  // may be empty
 };
 

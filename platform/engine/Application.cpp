@@ -116,6 +116,7 @@ void Application::Reset() {
     AppState& s = S();
     s.opened.clear();
     s.reachability.reset();
+    s.probe = nullptr;  // a machine's probe left from a booted session would make tests depend on it
     s.onDevice = true;
     s.memoryOverride = 0;
 }

@@ -12,7 +12,9 @@ namespace vehicle {
 
 CarController::CarController() : model_(std::make_unique<KinematicDrivingModel>()) {}
 
-void CarController::StartEngine() { engineRunning = true; }
+void CarController::StartEngine() {
+    engineRunning = true;
+}
 
 void CarController::KillEngine() {
     engineRunning = false;
@@ -21,10 +23,17 @@ void CarController::KillEngine() {
 
 void CarController::ChangeGear(int gear) {
     switch (gear) {
-        case 0: gear_ = Gear::Forward; break;
-        case 1: gear_ = Gear::Neutral; break;
-        case 2: gear_ = Gear::Reverse; break;
-        default: break;  // not a gear of this box
+        case 0:
+            gear_ = Gear::Forward;
+            break;
+        case 1:
+            gear_ = Gear::Neutral;
+            break;
+        case 2:
+            gear_ = Gear::Reverse;
+            break;
+        default:
+            break;  // not a gear of this box
     }
 }
 
@@ -52,11 +61,22 @@ void CarController::FixedUpdate() {
     if (model_) model_->Step(*this, transform(), body, engine::Time::fixedDeltaTime());
 }
 
+void CarController::OnDisable() {
+    speed = 0;
+    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+}
+
 const char* ToString(Gear gear) {
     switch (gear) {
-        case Gear::Forward: return "D";
-        case Gear::Neutral: return "N";
-        case Gear::Reverse: return "R";
+        case Gear::Forward:
+            return "D";
+        case Gear::Neutral:
+            return "N";
+        case Gear::Reverse:
+            return "R";
     }
     return "?";
 }

@@ -13,13 +13,13 @@ namespace vehicle {
 enum class Gear { Forward = 0, Neutral = 1, Reverse = 2 };
 
 class CarController : public engine::Component {
-public:
+  public:
     CarController();
 
     bool engineRunning = false;
-    float maxSpeed = 22;         // m/s forward
-    float maxReverseSpeed = 6;   // m/s backwards
-    bool useAxisInput = true;    // read the "Vertical" and "Horizontal" axes
+    float maxSpeed = 22;        // m/s forward
+    float maxReverseSpeed = 6;  // m/s backwards
+    bool useAxisInput = true;   // read the "Vertical" and "Horizontal" axes
 
     // Set by on-screen controls; combined with the axes each step.
     float throttleInput = 0;  // 0..1
@@ -45,9 +45,11 @@ public:
     DrivingModel* drivingModel() const { return model_.get(); }
 
     void FixedUpdate() override;
+    // A car taken out of the world stops; shown again, it starts from standstill.
+    void OnDisable() override;
     std::string TypeName() const override { return "CarController"; }
 
-private:
+  private:
     Gear gear_ = Gear::Forward;
     std::unique_ptr<DrivingModel> model_;
 };

@@ -12,13 +12,13 @@ namespace vehicle {
 enum class CameraMode { TPS = 0, FPS = 1, WHEEL = 2 };
 
 class ChaseCamera : public engine::Component {
-public:
+  public:
     CameraMode cameraMode = CameraMode::TPS;
-    float TPSPitch = 10;        // degrees looking down
-    float TPSDistance = 20;     // behind the car
-    float TPSHeight = 5;        // above the car
-    float TPSMinimumFOV = 50;   // degrees at standstill
-    float TPSMaximumFOV = 70;   // degrees at top speed
+    float TPSPitch = 10;                              // degrees looking down
+    float TPSDistance = 20;                           // behind the car
+    float TPSHeight = 5;                              // above the car
+    float TPSMinimumFOV = 50;                         // degrees at standstill
+    float TPSMaximumFOV = 70;                         // degrees at top speed
     engine::Vector3 wheelOffset{-2.2f, 1.0f, -3.5f};  // wheel view, in the car's frame
 
     // The car followed; when empty, the first active car controller in the world.

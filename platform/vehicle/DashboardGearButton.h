@@ -8,7 +8,7 @@
 namespace vehicle {
 
 class DashboardGearButton : public engine::Component {
-public:
+  public:
     engine::Ref<CarController> car;  // when empty, the first active car controller
     // 0 first forward gear, 1 neutral, 2 reverse.
     void ChangeGear(int gear);

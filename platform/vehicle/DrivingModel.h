@@ -12,10 +12,11 @@ namespace vehicle {
 class CarController;
 
 class DrivingModel {
-public:
+  public:
     virtual ~DrivingModel() = default;
     // One physics step: update the car's speed and move its body (or transform) by `dt`.
-    virtual void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body, float dt) = 0;
+    virtual void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
+                      float dt) = 0;
 };
 
 }  // namespace vehicle

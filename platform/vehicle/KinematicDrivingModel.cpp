@@ -18,11 +18,13 @@ float Toward(float value, float target, float maxDelta) {
 
 }  // namespace
 
-void KinematicDrivingModel::Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
-                                 float dt) {
+void KinematicDrivingModel::Step(CarController& car, engine::Transform& transform,
+                                 engine::Rigidbody* body, float dt) {
     float throttle = car.Throttle();
     float brake = car.Brake();
-    float direction = car.gear() == Gear::Reverse ? -1.0f : car.gear() == Gear::Neutral ? 0.0f : 1.0f;
+    float direction = car.gear() == Gear::Reverse   ? -1.0f
+                      : car.gear() == Gear::Neutral ? 0.0f
+                                                    : 1.0f;
     float topSpeed = direction < 0 ? car.maxReverseSpeed : car.maxSpeed;
 
     float speed = car.speed;
@@ -30,7 +32,8 @@ void KinematicDrivingModel::Step(CarController& car, engine::Transform& transfor
         speed = Toward(speed, direction * topSpeed, acceleration * throttle * dt);
     } else {
         // Throttle against the rolling direction acts as a brake, as in the kit's gearbox.
-        float slowing = brake * brakeDeceleration + rollingDrag + (throttle > 0 ? acceleration * throttle : 0.0f);
+        float slowing = brake * brakeDeceleration + rollingDrag +
+                        (throttle > 0 ? acceleration * throttle : 0.0f);
         speed = Toward(speed, 0, slowing * dt);
     }
     if (brake > 0) speed = Toward(speed, 0, brake * brakeDeceleration * dt);

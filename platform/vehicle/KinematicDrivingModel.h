@@ -7,14 +7,15 @@
 namespace vehicle {
 
 class KinematicDrivingModel : public DrivingModel {
-public:
-    float acceleration = 6;     // m/s² at full throttle
+  public:
+    float acceleration = 6;  // m/s² at full throttle
     float brakeDeceleration = 12;
-    float rollingDrag = 1.5f;   // m/s² with no pedal
-    float turnRate = 60;        // degrees per second at full lock and reference speed
-    float referenceSpeed = 8;   // m/s at which the full turn rate applies
+    float rollingDrag = 1.5f;  // m/s² with no pedal
+    float turnRate = 60;       // degrees per second at full lock and reference speed
+    float referenceSpeed = 8;  // m/s at which the full turn rate applies
 
-    void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body, float dt) override;
+    void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
+              float dt) override;
 };
 
 }  // namespace vehicle

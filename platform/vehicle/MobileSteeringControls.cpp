@@ -16,7 +16,9 @@ void Show(const engine::Ref<engine::GameObject>& o, bool on) {
 
 }  // namespace
 
-void MobileSteeringControls::OnEnable() { ShowSet(VehicleSettings::mobileController); }
+void MobileSteeringControls::OnEnable() {
+    ShowSet(VehicleSettings::mobileController);
+}
 
 void MobileSteeringControls::ShowSet(MobileController mode) {
     shown_ = mode;
@@ -36,9 +38,15 @@ void MobileSteeringControls::Update() {
     float steer = 0;
     switch (shown_) {
         case MobileController::TouchScreen:
-        case MobileController::Joystick: steer = (rightHeld ? 1.0f : 0.0f) - (leftHeld ? 1.0f : 0.0f); break;
-        case MobileController::SteeringWheel: steer = wheelAngle; break;
-        case MobileController::Gyro: steer = engine::Input::acceleration().x * gyroSensitivity; break;
+        case MobileController::Joystick:
+            steer = (rightHeld ? 1.0f : 0.0f) - (leftHeld ? 1.0f : 0.0f);
+            break;
+        case MobileController::SteeringWheel:
+            steer = wheelAngle;
+            break;
+        case MobileController::Gyro:
+            steer = engine::Input::acceleration().x * gyroSensitivity;
+            break;
     }
     target->steerInput = std::clamp(steer, -1.0f, 1.0f);
     target->throttleInput = gasHeld ? 1.0f : 0.0f;

@@ -14,8 +14,8 @@ class GameObject;
 namespace vehicle {
 
 class MobileSteeringControls : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> touchButtons;   // left and right arrows
+  public:
+    engine::Ref<engine::GameObject> touchButtons;  // left and right arrows
     engine::Ref<engine::GameObject> steeringWheel;
     engine::Ref<engine::GameObject> gyroHint;
     engine::Ref<CarController> car;  // when empty, the first active car controller
@@ -31,7 +31,7 @@ public:
     void Update() override;
     std::string TypeName() const override { return "MobileSteeringControls"; }
 
-private:
+  private:
     void ShowSet(MobileController mode);
     MobileController shown_ = MobileController::TouchScreen;
 };

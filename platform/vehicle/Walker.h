@@ -6,9 +6,9 @@
 namespace vehicle {
 
 class Walker : public engine::Component {
-public:
-    float walkSpeed = 4;   // m/s
-    float turnSpeed = 120; // degrees per second
+  public:
+    float walkSpeed = 4;    // m/s
+    float turnSpeed = 120;  // degrees per second
 
     void FixedUpdate() override;
     void OnDisable() override;

@@ -17,7 +17,11 @@ class SessionTest : public EngineTest {
 protected:
     app::Session session;
     std::ostringstream out;
-    void Boot() { session.Boot(dataDir, 60); }
+    void Boot() {
+        session.Boot(dataDir, 60);
+        // The session reads the machine's interfaces; these runs must not depend on them.
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     int Run(const std::string& script) {
         std::istringstream in(script);
         return app::RunScenario(in, session, out);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/DataManager.h"
+#include "platform/app_services/AppServices.h"
 #include "platform/tween/Tween.h"
 
 namespace testing_support {
@@ -22,6 +23,7 @@ void EngineTest::SetUp() {
     engine::Debug::SetLogFile("");
     engine::World::Reset();
     tween::KillAll();
+    app_services::ResetAll();
     engine::Application::Reset();
     engine::Application::SetUrlOpener([](const std::string&) {});
     engine::RenderSettings::Reset();

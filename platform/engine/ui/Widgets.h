@@ -20,6 +20,8 @@ class Image : public Component {
 };
 
 enum class TextAlign { Left, Center, Right };
+// Whether lines that reach below the label's rectangle are drawn or cut off.
+enum class TextOverflow { Overflow, Truncate };
 
 class Text : public Component {
   public:
@@ -29,6 +31,7 @@ class Text : public Component {
     TextAlign alignment = TextAlign::Center;
     bool richText = false;
     bool wordWrap = true;
+    TextOverflow verticalOverflow = TextOverflow::Overflow;
 };
 
 class Button : public Component {

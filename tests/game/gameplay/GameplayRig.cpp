@@ -67,16 +67,21 @@ PrefabRef TruckTemplate() {
         truck->AddComponent<vehicle::CarController>();
         auto* handler = truck->AddComponent<trundlo::PlayerHendle>();
         for (int i = 0; i < 3; ++i) {
-            handler->drivercharacter.emplace_back(Hidden(GameObject::Create("Driver" + std::to_string(i), truck)));
-            handler->character.emplace_back(Hidden(GameObject::Create("Character" + std::to_string(i), truck)));
-            handler->containerType.emplace_back(Hidden(GameObject::Create("ContainerType" + std::to_string(i), truck)));
+            handler->drivercharacter.emplace_back(
+                Hidden(GameObject::Create("Driver" + std::to_string(i), truck)));
+            handler->character.emplace_back(
+                Hidden(GameObject::Create("Character" + std::to_string(i), truck)));
+            handler->containerType.emplace_back(
+                Hidden(GameObject::Create("ContainerType" + std::to_string(i), truck)));
         }
         handler->containerObject = Hidden(GameObject::Create("Container", truck));
         return truck;
     });
 }
 
-AudioClipRef Clip(const std::string& name) { return std::make_shared<AudioClip>(AudioClip{name, 5}); }
+AudioClipRef Clip(const std::string& name) {
+    return std::make_shared<AudioClip>(AudioClip{name, 5});
+}
 
 }  // namespace
 
@@ -100,7 +105,8 @@ void GameplayTest::Choose(int mode, int level, int truck) {
     data.CurrentPlayer(truck);
 }
 
-trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne, std::vector<LevelShape> modeTwo) {
+trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne,
+                                          std::vector<LevelShape> modeTwo) {
     GameObject* host = GameObject::Create("GameManager");
     gm = host->AddComponent<trundlo::GameManagar>();
     for (std::size_t i = 0; i < modeOne.size(); ++i)
@@ -125,7 +131,8 @@ trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne, std::
     gm->gameAudioSource = GameObject::Create("GameAudio")->AddComponent<AudioSource>();
     for (const char* name : {"reverse", "engine", "checkpoint", "right", "left", "complete"})
         gm->audioClip.push_back(Clip(name));
-    for (const char* name : {"track0", "track1", "track2"}) gm->gameplayaudioClip.push_back(Clip(name));
+    for (const char* name : {"track0", "track1", "track2"})
+        gm->gameplayaudioClip.push_back(Clip(name));
     auto* particle = GameObject::Create("Particle")->AddComponent<ParticleSystem>();
     particle->playOnAwake = false;
     gm->CheckPointParticle = particle;
@@ -138,7 +145,8 @@ trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne, std::
     gm->startBtn = Hidden(GameObject::Create("Start", canvas));
     gm->drive_controlbtn = Hidden(GameObject::Create("Controls", canvas));
     gm->buttonToOff = gm->drive_controlbtn->AddComponent<CanvasGroup>();
-    gm->drive_UIDashboardButton = GameObject::Create("Gear", canvas)->AddComponent<vehicle::DashboardGearButton>();
+    gm->drive_UIDashboardButton =
+        GameObject::Create("Gear", canvas)->AddComponent<vehicle::DashboardGearButton>();
     gm->raceBtnAnimator = GameObject::Create("Race", canvas)->AddComponent<Animator>();
     gm->raceBtnAnimator->SetEnabled(false);
     gm->handobject = Hidden(GameObject::Create("Hand", canvas));
@@ -154,7 +162,8 @@ trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne, std::
     return *gm;
 }
 
-trundlo::GameManagar& GameplayTest::Run(std::vector<LevelShape> modeOne, std::vector<LevelShape> modeTwo) {
+trundlo::GameManagar& GameplayTest::Run(std::vector<LevelShape> modeOne,
+                                        std::vector<LevelShape> modeTwo) {
     Build(std::move(modeOne), std::move(modeTwo));
     Step();
     return *gm;

@@ -27,7 +27,9 @@ struct RecordingAdverts : trundlo::GameplayAdverts {
     }
     void ShowBanner(int index) override { calls.push_back("banner " + std::to_string(index)); }
     void ShowInterstitial() override { calls.push_back("interstitial"); }
-    void ShowInterstitialWithCountdown() override { calls.push_back("interstitial with countdown"); }
+    void ShowInterstitialWithCountdown() override {
+        calls.push_back("interstitial with countdown");
+    }
     void ShowRewarded(Callback r, Callback f) override {
         calls.push_back("rewarded");
         reward = std::move(r);
@@ -50,20 +52,23 @@ struct LevelShape {
 };
 
 class GameplayTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // Builds the scene with the given levels of the stored mode (set the store first); the
     // controller starts on the next step.
-    trundlo::GameManagar& Build(std::vector<LevelShape> modeOne, std::vector<LevelShape> modeTwo = {});
+    trundlo::GameManagar& Build(std::vector<LevelShape> modeOne,
+                                std::vector<LevelShape> modeTwo = {});
     // Stores the menu's choices as the menu would.
     void Choose(int mode, int level, int truck = 0);
     // Builds, steps one frame, and returns the controller.
-    trundlo::GameManagar& Run(std::vector<LevelShape> modeOne, std::vector<LevelShape> modeTwo = {});
+    trundlo::GameManagar& Run(std::vector<LevelShape> modeOne,
+                              std::vector<LevelShape> modeTwo = {});
 
     // A trigger volume of the level's kind at a position, touched by whoever gets there.
-    engine::GameObject* Trigger(const std::string& tag, engine::Vector3 at, engine::Vector3 size = {4, 4, 4});
+    engine::GameObject* Trigger(const std::string& tag, engine::Vector3 at,
+                                engine::Vector3 size = {4, 4, 4});
     // Touches a trigger with the truck (or the walker): moves the body into it and steps.
     void Touch(engine::GameObject* body, engine::GameObject* trigger);
     engine::GameObject* Truck() const { return gm->playertruck.get(); }

@@ -11,12 +11,13 @@ namespace {
 using namespace engine;
 
 class GuidanceTest : public testing_support::EngineTest {
-protected:
+  protected:
     trundlo::CP_Manager* Chain(int count, int start) {
         GameObject* o = GameObject::Create("Chain");
         auto* chain = o->AddComponent<trundlo::CP_Manager>();
         chain->index = start;
-        for (int i = 0; i < count; ++i) chain->checkPoints.emplace_back(GameObject::Create("CP" + std::to_string(i), o));
+        for (int i = 0; i < count; ++i)
+            chain->checkPoints.emplace_back(GameObject::Create("CP" + std::to_string(i), o));
         Step();
         return chain;
     }
@@ -58,14 +59,16 @@ TEST_F(GuidanceTest, ControllerCheckpointPlaysSoundAndEffectWithOrWithoutAChain)
 
 TEST_F(GuidanceTest, FootprintTrailLightsOnePrintAfterTheOther) {
     GameObject* trail = GameObject::Create("Trail");
-    for (int i = 0; i < 3; ++i) GameObject::Create("Print" + std::to_string(i), trail)->AddComponent<MeshShape>();
+    for (int i = 0; i < 3; ++i)
+        GameObject::Create("Print" + std::to_string(i), trail)->AddComponent<MeshShape>();
     GameObject::Create("NotAPrint", trail);
     auto* path = trail->AddComponent<trundlo::FootprintPathway>();
     Step();
     ASSERT_EQ(path->footprintRenderers.size(), 3u);
     auto lit = [&] {
         std::string out;
-        for (auto& p : path->footprintRenderers) out += p->color == path->highlightColor ? "1" : "0";
+        for (auto& p : path->footprintRenderers)
+            out += p->color == path->highlightColor ? "1" : "0";
         return out;
     };
     EXPECT_EQ(lit(), "100");
@@ -121,7 +124,8 @@ TEST_F(GuidanceTest, OrbitCameraDriftsAndTurnsWithOneFinger) {
     orbit->FixedUpdate();  // two fingers count as none
     EXPECT_FLOAT_EQ(orbit->x, Mathf::Lerp(x, 5 * 0.02f, dt));
     EXPECT_GT(cam->fieldOfView, fov);
-    EXPECT_NEAR(Vector3::Distance(rig->transform().position(), vehicle->transform().position()), 10, 1e-3);
+    EXPECT_NEAR(Vector3::Distance(rig->transform().position(), vehicle->transform().position()), 10,
+                1e-3);
 
     Input::SetTouches({Touch{0, {}, {30, 0}, TouchPhase::Moved}});
     x = orbit->x;

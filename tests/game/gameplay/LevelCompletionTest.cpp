@@ -11,14 +11,15 @@ using namespace engine;
 using _Scripts::DataManager;
 
 class LevelCompletionTest : public GameplayTest {
-protected:
+  protected:
     void DriveIntoGoal() {
         GameObject* goal = Trigger("CompleteLevel", {0, 0, 200});
         Touch(Truck(), goal);
     }
 };
 
-TEST_F(LevelCompletionTest, GoalWithoutOutroShowsTheWinPanelInTheSameFrameAndPaysOneRealSecondLater) {
+TEST_F(LevelCompletionTest,
+       GoalWithoutOutroShowsTheWinPanelInTheSameFrameAndPaysOneRealSecondLater) {
     Choose(1, 0);
     DataManager::Instance().Coins(500);
     Run({LevelShape{.coin = 150}, LevelShape{}});
@@ -52,7 +53,8 @@ TEST_F(LevelCompletionTest, GoalWithoutOutroShowsTheWinPanelInTheSameFrameAndPay
     EXPECT_LT(shown, 650);
     StepSeconds(1.2);
     EXPECT_EQ(totalCoins->text, "650$");
-    EXPECT_NE(testing_support::ReadDataFile("GameData.json").find("\"_Coins\": 650"), std::string::npos);
+    EXPECT_NE(testing_support::ReadDataFile("GameData.json").find("\"_Coins\": 650"),
+              std::string::npos);
 }
 
 TEST_F(LevelCompletionTest, OutroHoldsTheWinPanelForItsLengthThenRestartsTheMusic) {
@@ -76,9 +78,10 @@ TEST_F(LevelCompletionTest, StoredLevelAdvancesAndPicksAnyLevelAfterTheLast) {
     struct Case {
         int mode, stored, levels;
     };
-    for (Case c : {Case{1, 0, 3}, Case{1, 1, 3}, Case{1, 2, 3}, Case{1, 0, 1}, Case{2, 0, 2}, Case{2, 1, 2}}) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " level " + std::to_string(c.stored) + " of " +
-                     std::to_string(c.levels));
+    for (Case c : {Case{1, 0, 3}, Case{1, 1, 3}, Case{1, 2, 3}, Case{1, 0, 1}, Case{2, 0, 2},
+                   Case{2, 1, 2}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " level " + std::to_string(c.stored) +
+                     " of " + std::to_string(c.levels));
         World::Reset();
         Choose(c.mode, c.stored);
         std::vector<LevelShape> levels(static_cast<std::size_t>(c.levels));
@@ -103,8 +106,8 @@ TEST_F(LevelCompletionTest, CountUpLabelFormat) {
         float value;
         const char* text;
     };
-    for (Case c : {Case{5, "05$"}, Case{7.4f, "07$"}, Case{2.5f, "03$"}, Case{150, "150$"}, Case{1250, "1250$"},
-                   Case{0, "00$"}})
+    for (Case c : {Case{5, "05$"}, Case{7.4f, "07$"}, Case{2.5f, "03$"}, Case{150, "150$"},
+                   Case{1250, "1250$"}, Case{0, "00$"}})
         EXPECT_EQ(trundlo::FormatCoinCount(c.value), c.text) << c.value;
 }
 

@@ -11,7 +11,8 @@ class LevelRunTest : public GameplayTest {};
 
 TEST_F(LevelRunTest, LevelWithoutIntroIsReadyOnTheFirstFrame) {
     Choose(1, 0);
-    Run({LevelShape{.levelno = 7, .musicIndex = 2, .characterSpawn = {1, 0, 2}, .truckSpawn = {5, 0, 9}}});
+    Run({LevelShape{
+        .levelno = 7, .musicIndex = 2, .characterSpawn = {1, 0, 2}, .truckSpawn = {5, 0, 9}}});
 
     ASSERT_TRUE(gm->Level);
     EXPECT_TRUE(gm->Level->levelData->activeSelf());

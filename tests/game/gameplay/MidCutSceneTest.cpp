@@ -8,7 +8,7 @@ namespace {
 using namespace engine;
 
 class MidCutSceneTest : public GameplayTest {
-protected:
+  protected:
     void SetUp() override {
         GameplayTest::SetUp();
         Choose(1, 0);

@@ -12,7 +12,7 @@ using namespace engine;
 using _Scripts::DataManager;
 
 class TruckAndWalkerTest : public GameplayTest {
-protected:
+  protected:
     void SetUp() override {
         GameplayTest::SetUp();
         Choose(1, 0);
@@ -35,9 +35,10 @@ TEST_F(TruckAndWalkerTest, DispatchByTagOfTheTouchedTrigger) {
         {"leftSide", [](auto& g) { return g.turnleftmove->activeSelf(); }, true},
         {"CheckPoint", [](auto& g) { return g.Level->cp_manager->index == 1; }, false},
         {"AttachTools", [](auto& g) { return g.blackPanel->activeSelf(); }, false},
-        {"completelevel", [](auto& g) { return !g.winPanel->activeSelf() && !g.blackPanel->activeSelf(); },
-         false},
-        {"PlayerChange", [](auto& g) { return !g.blackPanel->activeSelf(); }, false},  // the truck is not the walker
+        {"completelevel",
+         [](auto& g) { return !g.winPanel->activeSelf() && !g.blackPanel->activeSelf(); }, false},
+        {"PlayerChange", [](auto& g) { return !g.blackPanel->activeSelf(); },
+         false},  // the truck is not the walker
         {"CompleteLevel", [](auto& g) { return g.winPanel->activeSelf(); }, true},
     };
     gm->Level->levelData->SetActive(true);

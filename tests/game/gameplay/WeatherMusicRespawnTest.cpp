@@ -8,7 +8,7 @@ using namespace engine;
 using trundlo::WeatherType;
 
 class WeatherMusicRespawnTest : public GameplayTest {
-protected:
+  protected:
     void SetUp() override {
         GameplayTest::SetUp();
         Choose(1, 0);
@@ -18,8 +18,8 @@ protected:
             effects.back()->SetActive(false);
         }
         auto sky = [](const char* name, float shade) {
-            return std::make_shared<trundlo::SkyboxMaterial>(
-                trundlo::SkyboxMaterial{name, {shade, shade, shade, 1}, {shade, 0, 0, 1}, false, {}, 0});
+            return std::make_shared<trundlo::SkyboxMaterial>(trundlo::SkyboxMaterial{
+                name, {shade, shade, shade, 1}, {shade, 0, 0, 1}, false, {}, 0});
         };
         gm->weatherSettings = {{WeatherType::Sunny, sky("sun", 0.9f), {}},
                                {WeatherType::Autumn, nullptr, effects[0]},
@@ -123,7 +123,8 @@ TEST_F(WeatherMusicRespawnTest, RespawnLiftsBelowTheLimitAndAlwaysSetsUpright) {
         float y, expectedY;
         bool warned;
     };
-    for (Case c : {Case{0, 7, false}, Case{9.9f, 16.9f, false}, Case{10, 10, true}, Case{25, 25, true}}) {
+    for (Case c :
+         {Case{0, 7, false}, Case{9.9f, 16.9f, false}, Case{10, 10, true}, Case{25, 25, true}}) {
         SCOPED_TRACE(c.y);
         log.Clear();
         Transform& t = Truck()->transform();
@@ -138,7 +139,8 @@ TEST_F(WeatherMusicRespawnTest, RespawnLiftsBelowTheLimitAndAlwaysSetsUpright) {
         EXPECT_NEAR(std::fmod(t.eulerAngles().y + 360, 360), 200, 1e-2);
         EXPECT_EQ(gm->rb->velocity, Vector3::Zero());
         EXPECT_EQ(gm->rb->angularVelocity, Vector3::Zero());
-        EXPECT_EQ(log.Contains("Car is too high; cannot apply further respawn height offset."), c.warned);
+        EXPECT_EQ(log.Contains("Car is too high; cannot apply further respawn height offset."),
+                  c.warned);
     }
     EXPECT_TRUE(adverts.Logged("ClickRespwnertruck"));
 }

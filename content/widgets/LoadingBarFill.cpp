@@ -1,0 +1,14 @@
+#include "content/widgets/LoadingBarFill.h"
+
+namespace content {
+
+void LoadingBarFill::OnEnable() {
+    if (bar) bar->SetFillAmount(0);
+}
+
+void LoadingBarFill::Update() {
+    if (bar && duration > 0)
+        bar->SetFillAmount(bar->fillAmount + engine::Time::deltaTime() / duration);
+}
+
+}  // namespace content

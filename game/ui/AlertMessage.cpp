@@ -1,0 +1,155 @@
+#include "game/ui/AlertMessage.h"
+
+#include "platform/engine/ui/EventTrigger.h"
+#include "platform/engine/ui/TextLayout.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+Ref<AlertMessage> AlertMessage::Instance;
+
+void AlertMessage::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void AlertMessage::Start() {
+    Ref<AlertMessage> self(this);
+    if (yesButton) yesButton->onClick.AddListener([self] { self->OnClick_YesButton(); });
+    if (noButton) noButton->onClick.AddListener([self] { self->OnClick_NoButton(); });
+    if (okayButton) okayButton->onClick.AddListener([self] { self->HideAlert(); });
+}
+
+void AlertMessage::OnEnable() {
+    RegisterCloseEvent();
+}
+void AlertMessage::OnDisable() {
+    UnregisterCloseEvent();
+}
+
+void AlertMessage::ShowAlert(const std::string& title, const std::string& message) {
+    Prepare({.needsPlayer = true, .closeOnTap = true}, title, message);
+    ShowAlertPanel();
+}
+
+void AlertMessage::ShowAlert_Ok(const std::string& title, const std::string& message) {
+    Prepare({.needsPlayer = true, .okay = true}, title, message);
+    ShowAlertPanel();
+}
+
+void AlertMessage::ShowAlert_YesNo(const std::string& title, const std::string& message,
+                                   std::function<void()> yes, std::function<void()> no) {
+    Prepare({.needsPlayer = true, .yes = true, .no = true}, title, message);
+    Yes = std::move(yes);
+    No = std::move(no);
+    ShowAlertPanel();
+}
+
+void AlertMessage::ShowAlert_AutoHide(const std::string& title, const std::string& message,
+                                      float maxDisplayTime) {
+    Prepare({.closeOnTap = true}, title, message);
+    if (alertCoroutine) StopCoroutine(alertCoroutine);
+    alertCoroutine = StartCoroutine(AutoHideAlert(maxDisplayTime));
+}
+
+void AlertMessage::Prepare(const AlertKind& kind, const std::string& title,
+                           const std::string& message) {
+    showAlertCalled = kind.needsPlayer;
+    if (kind.closeOnTap)
+        RegisterCloseEvent();
+    else
+        UnregisterCloseEvent();
+    SetAlertPanelTexts(title, message);
+    SetAlertPanelButtons(kind.yes, kind.no, kind.okay);
+    // The title bar only when there is a title.
+    if (titleText)
+        if (GameObject* bar = titleText->gameObject()->parent()) bar->SetActive(!title.empty());
+}
+
+Task AlertMessage::AutoHideAlert(float displayTime) {
+    ShowAlertPanel();
+    float elapsed = 0;
+    // An alert that needs the player, shown meanwhile, ends this one without hiding it.
+    while (elapsed < displayTime && !showAlertCalled) {
+        elapsed += Time::deltaTime();
+        co_await NextFrame{};
+    }
+    if (!showAlertCalled) HideAlert();
+}
+
+void AlertMessage::HideAlert() {
+    showAlertCalled = false;
+    if (alertPanel) alertPanel->SetActive(false);
+}
+
+void AlertMessage::OnClick_YesButton() {
+    if (Yes) Yes();
+    HideAlert();
+}
+
+void AlertMessage::OnClick_NoButton() {
+    if (No) No();
+    HideAlert();
+}
+
+float AlertMessage::GetCanvasMaxWidth() {
+    if (!canvasRect) return 0;
+    return canvasRect->CanvasRect().width *
+           (1 - static_cast<float>(paddingPercentageHorizontal) / 100.0f);
+}
+
+void AlertMessage::RegisterCloseEvent() {
+    if (!alertPanel) return;
+    auto* trigger = alertPanel->GetComponent<EventTrigger>();
+    if (!trigger) trigger = alertPanel->AddComponent<EventTrigger>();
+    EventTrigger::Entry entry;
+    entry.eventID = EventTriggerType::PointerClick;
+    Ref<AlertMessage> self(this);
+    entry.callback.AddListener([self](const PointerEventData&) {
+        if (self) self->HideAlert();
+    });
+    trigger->triggers.push_back(std::move(entry));
+}
+
+void AlertMessage::UnregisterCloseEvent() {
+    if (!alertPanel) return;
+    if (auto* trigger = alertPanel->GetComponent<EventTrigger>()) {
+        trigger->triggers.clear();
+        Destroy(trigger);
+    }
+}
+
+void AlertMessage::SetAlertPanelTexts(const std::string& title, const std::string& message) {
+    if (titleText) titleText->text = title;
+    if (messageText) messageText->text = message;
+}
+
+void AlertMessage::SetAlertPanelButtons(bool showYesButton, bool showNoButton,
+                                        bool showOkayButton) {
+    if (yesButton) yesButton->gameObject()->SetActive(showYesButton);
+    if (noButton) noButton->gameObject()->SetActive(showNoButton);
+    if (okayButton) okayButton->gameObject()->SetActive(showOkayButton);
+}
+
+void AlertMessage::ShowAlertPanel() {
+    if (alertPanel) alertPanel->SetActive(true);
+    if (messageText) {
+        messageText->wordWrap = true;
+        messageText->verticalOverflow = TextOverflow::Overflow;
+    }
+    // Twice: the first pass gives the box its width; the message, which fills the box, only
+    // wraps to that width when measured again.
+    FitDialogueBox();
+    FitDialogueBox();
+}
+
+void AlertMessage::FitDialogueBox() {
+    if (!dialogueBoxRect || !canvasRect || !messageText) return;
+    dialogueBoxRect->sizeDelta = {GetCanvasMaxWidth(), TextLayout::PreferredHeight(*messageText)};
+}
+
+}  // namespace trundlo

@@ -1,0 +1,105 @@
+#include "game/ui/Internet.h"
+
+#include "tests/game/ui/widgets/WidgetsFixture.h"
+
+using engine::Application;
+using engine::NetworkReachability;
+
+namespace {
+
+constexpr const char* kPanel = "Internet/NoInternetPanel";
+constexpr const char* kLoadingBar = "Internet/NoInternetPanel/LoadingBar";
+constexpr const char* kLost = "?? Internet lost!";
+constexpr const char* kBack = "? Internet reconnected!";
+
+class InternetWatch : public WidgetsTest {
+  protected:
+    void Retry() {
+        ASSERT_TRUE(
+            At("Internet/NoInternetPanel/RetryButton")->GetComponent<engine::Button>()->Click());
+    }
+};
+
+TEST_F(InternetWatch, OfflineAtStartShowsThePanelOnTheFirstFrameAndLogsTheLossOnce) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    BuildMenu();
+    Step();
+    EXPECT_TRUE(Shown(kPanel));
+    StepSeconds(20);
+    EXPECT_EQ(log.Count(kLost), 1);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
+
+    Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    StepSeconds(5.05);
+    EXPECT_FALSE(Shown(kPanel));
+    StepSeconds(20);
+    EXPECT_EQ(log.Count(kBack), 1);
+    EXPECT_EQ(log.Count(kLost), 1);
+}
+
+TEST_F(InternetWatch, OnlineAtStartLeavesThePanelAloneAndLogsNothing) {
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    BuildMenu();
+    StepSeconds(12);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(InternetWatch, RetryWhileStillOfflineShowsTheBarForTwoSecondsAndKeepsThePanel) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    BuildMenu();
+    Step();
+    log.Clear();
+    Retry();
+    EXPECT_TRUE(log.Contains("?? Retrying connection..."));
+    EXPECT_TRUE(Shown(kLoadingBar));
+    StepSeconds(1.9);
+    EXPECT_TRUE(Shown(kLoadingBar));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Shown(kLoadingBar));
+    EXPECT_TRUE(Shown(kPanel));
+    EXPECT_EQ(log.lines.size(), 1u);  // the check saw no change, so said nothing
+}
+
+TEST_F(InternetWatch, RetryChecksAfterTwoSecondsWithoutWaitingForTheNextRoundOfTheLoop) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    BuildMenu();
+    StepSeconds(0.5);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Retry();
+    StepSeconds(2.05);
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_FALSE(Shown(kLoadingBar));
+    EXPECT_EQ(log.Count(kBack), 1);
+    // The loop runs again after the retry: a later loss is still caught.
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    StepSeconds(5.05);
+    EXPECT_TRUE(Shown(kPanel));
+}
+
+TEST_F(InternetWatch, NoCheckRunsWhileTheGameIsPaused) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    BuildMenu();
+    Step();
+    engine::Time::SetTimeScale(0);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Retry();
+    StepSeconds(20);
+    EXPECT_TRUE(Shown(kPanel));
+    EXPECT_TRUE(Shown(kLoadingBar));
+    engine::Time::SetTimeScale(1);
+    StepSeconds(2.05);
+    EXPECT_FALSE(Shown(kPanel));
+}
+
+TEST_F(InternetWatch, GameplayWidgetsCarryTheWatchToo) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    engine::World::Get().BeginBuild();
+    canvas = content::MakeCanvas("Canvas");
+    content::BuildGameplayWidgets(canvas);
+    engine::World::Get().EndBuild();
+    Step();
+    EXPECT_TRUE(Shown(kPanel));
+}
+
+}  // namespace

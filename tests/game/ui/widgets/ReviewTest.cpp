@@ -1,0 +1,21 @@
+#include "game/ui/InAppReview.h"
+
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class Review : public testing_support::EngineTest {};
+
+TEST_F(Review, PlaySoundPlaysOnceOverWhateverPlaysAndSkipsWhatIsMissing) {
+    trundlo::AudioManager audio;
+    auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"happy", 1});
+    audio.PlaySound(clip);  // no source yet
+
+    audio.audioSource = engine::GameObject::Create("Audio")->AddComponent<engine::AudioSource>();
+    audio.PlaySound(nullptr);
+    audio.PlaySound(clip);
+    audio.PlaySound(clip);
+    EXPECT_EQ(audio.audioSource->oneShots(), (std::vector<std::string>{"happy", "happy"}));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The menu's shared widgets as the scene builds them, in a canvas of their own.
+#include "content/kit/UiKit.h"
+#include "content/scenes/SceneParts.h"
+#include "platform/android/Activity.h"
+#include "platform/android/PlayStore.h"
+#include "platform/android/ShareSheet.h"
+#include "tests/support/EngineTest.h"
+
+class WidgetsTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        android::Player::Reset();
+        android::ShareSheet::Reset();
+        android::PlayStore::Reset();
+    }
+    void TearDown() override {
+        android::ShareSheet::Reset();
+        android::PlayStore::Reset();
+        EngineTest::TearDown();
+    }
+
+    // Builds the menu's widgets; nothing of them runs before the first Step.
+    engine::GameObject* BuildMenu() {
+        engine::World::Get().BeginBuild();
+        canvas = content::MakeCanvas("Canvas");
+        content::BuildMenuWidgets(canvas);
+        engine::World::Get().EndBuild();
+        return canvas;
+    }
+    engine::GameObject* At(const std::string& path) const {
+        engine::GameObject* o = canvas->Find(path);
+        EXPECT_NE(o, nullptr) << "no " << path;
+        return o;
+    }
+    bool Shown(const std::string& path) const { return At(path)->activeInHierarchy(); }
+
+    engine::GameObject* canvas = nullptr;
+};
