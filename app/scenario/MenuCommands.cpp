@@ -77,15 +77,25 @@ std::string JsonText(const Json& v) {
 
 void RegisterMenuCommands(ScenarioCommands& c) {
     c.Add("clock",
-          "clock [+|-]N{d|h|m|s}...: move the wall clock (clock +24h, clock +90s); clock: print it",
+          "clock [+|-]N{d|h|m|s}...: move the wall clock (clock +24h, clock +90s); "
+          "clock at YYYY-MM-DDTHH:MM:SSZ: pin it there; clock: print it",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               if (a.empty()) {
                   ctx.out << trundlo::FormatClaimTime(WallClock::Now()) << "\n";
                   return true;
               }
+              if (a.size() == 2 && a[0] == "at") {
+                  auto t = trundlo::ParseClaimTime(a[1]);
+                  if (!t) {
+                      error = "clock at takes a UTC time such as 2026-01-01T10:00:00Z";
+                      return false;
+                  }
+                  WallClock::Set(*t);
+                  return true;
+              }
               std::chrono::seconds shift{};
               if (a.size() != 1 || !ParseClockShift(a[0], shift)) {
-                  error = "clock takes a shift such as +24h, -90s or +1d12h";
+                  error = "clock takes a shift such as +24h, -90s or +1d12h, or at TIME";
                   return false;
               }
               WallClock::Advance(shift);
