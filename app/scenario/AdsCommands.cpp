@@ -33,7 +33,10 @@ void PrintUnits(std::ostream& out, const char* format, const Ads& held,
 void PrintAds(std::ostream& out) {
     if (auto shown = ads::AdDisplay::Shown()) {
         out << "shown: " << ads::FormatKey(shown->format) << " " << shown->adUnitId
-            << (shown->opened ? " (open)" : " (opening)") << "\n";
+            << (shown->closing  ? " (closing)"
+                : shown->opened ? " (open)"
+                                : " (opening)")
+            << "\n";
     } else {
         out << "shown: none\n";
     }

@@ -1,5 +1,6 @@
 // The advertising objects of the splash scene, kept across scene loads: the facade with its
 // countdown panel and banner cover, and the AdMob manager it drives.
+#include "content/ads/AdmobContent.h"
 #include "content/kit/UiKit.h"
 #include "content/scenes/SceneParts.h"
 #include "game/ads/AdsController.h"
@@ -58,6 +59,7 @@ void BuildAdObjects() {
     ads->TestMode = true;
     ads->DebugMode = false;
     ads->adPriority = {trundlo::AdNetwork::AdMob};
+    ads->_admobManager = BuildAdmobManager(root);
 
     GameObject* canvas = MakeCanvas("AdsCanvas", 100);
     canvas->SetParent(root);

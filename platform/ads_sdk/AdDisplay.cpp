@@ -10,19 +10,24 @@ bool HasReward(AdFormat format) {
     return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
 }
 
-// Takes the advert off the screen now; its events follow through the main-thread queue,
-// after any that are already on their way (the opened event among them).
+// The advert the player can still act on; it stays on the screen until its last event is
+// delivered, after any events already on their way (the opened event among them).
 std::shared_ptr<detail::Presentation> TakeShown() {
     detail::Runtime* rt = detail::RtIfAlive();
-    if (!rt || !rt->shown) return nullptr;
-    auto presentation = std::move(rt->shown);
-    rt->shown.reset();
-    return presentation;
+    if (!rt || !rt->shown || rt->shown->ending) return nullptr;
+    rt->shown->ending = true;
+    return rt->shown;
+}
+
+void LeaveScreen(const std::shared_ptr<detail::Presentation>& presentation) {
+    presentation->ended = true;
+    if (detail::Runtime* rt = detail::RtIfAlive())
+        if (rt->shown == presentation) rt->shown.reset();
 }
 
 bool Close(const std::shared_ptr<detail::Presentation>& presentation) {
     detail::Post([presentation] {
-        presentation->ended = true;
+        LeaveScreen(presentation);
         presentation->ad->OnAdFullScreenContentClosed.Invoke();
     });
     return true;
@@ -43,8 +48,8 @@ std::optional<FullScreenState> AdDisplay::Shown() {
     detail::Runtime* rt = detail::RtIfAlive();
     if (!rt || !rt->shown) return std::nullopt;
     const detail::Presentation& p = *rt->shown;
-    return FullScreenState{p.ad->format(), p.ad->adUnitId(), p.opened, HasReward(p.ad->format()),
-                           p.rewardEarned};
+    return FullScreenState{p.ad->format(), p.ad->adUnitId(),          p.opened,
+                           p.ending,       HasReward(p.ad->format()), p.rewardEarned};
 }
 
 bool AdDisplay::WatchToReward() {

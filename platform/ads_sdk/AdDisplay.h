@@ -22,6 +22,7 @@ struct FullScreenState {
     AdFormat format;
     std::string adUnitId;
     bool opened = false;     // the opened event has been raised
+    bool closing = false;    // the player is done with it; it leaves with its next event
     bool hasReward = false;  // the format pays a reward
     bool rewardEarned = false;
 };
@@ -30,10 +31,11 @@ class AdDisplay {
   public:
     // Banner views that exist, in creation order.
     static std::vector<BannerState> Banners();
+    // The advert on the screen: from its show until its closed or failed event is delivered.
     static std::optional<FullScreenState> Shown();
 
     // The player watches the advert to its end (earning the reward where there is one), then
-    // closes it. Returns false when no advert is up.
+    // closes it. Returns false when no advert is up, or the player is already done with it.
     static bool WatchToReward();
     // The player closes it before the reward.
     static bool CloseEarly();

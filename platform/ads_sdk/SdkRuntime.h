@@ -22,11 +22,13 @@
 
 namespace ads::detail {
 
-// The full-screen advert on the screen, from its show until the player is done with it.
+// The full-screen advert on the screen, from its show until its closed or failed event has
+// been delivered; until then no other full-screen advert can show.
 struct Presentation {
     std::shared_ptr<FullScreenAd> ad;
     std::function<void(Reward)> onReward;
     bool opened = false;
+    bool ending = false;  // the player is done with it; its last event is on its way
     bool ended = false;
     bool rewardEarned = false;
 };

@@ -42,8 +42,10 @@ TEST_F(DisplayTest, ARewardedAdvertWatchedToTheEndPaysBeforeItCloses) {
     EXPECT_TRUE(shown->hasReward);
     EXPECT_FALSE(ad->CanShowAd());
     ASSERT_TRUE(AdDisplay::WatchToReward());
-    EXPECT_FALSE(AdDisplay::Shown());
+    EXPECT_TRUE(AdDisplay::Shown()->closing);
+    EXPECT_FALSE(AdDisplay::CloseEarly());
     Step(2);
+    EXPECT_FALSE(AdDisplay::Shown());
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "paid:1000", "reward", "closed"}));
     EXPECT_FALSE(AdDisplay::WatchToReward());
 }
@@ -71,7 +73,10 @@ TEST_F(DisplayTest, OnlyOneFullScreenAdvertIsUpAtATime) {
     auto second = LoadRewarded();
     first->Show(nullptr);
     EXPECT_FALSE(second->CanShowAd());
+    // Until its closed event is delivered the first one is still on the screen.
     AdDisplay::CloseEarly();
+    EXPECT_FALSE(second->CanShowAd());
+    Step();
     EXPECT_TRUE(second->CanShowAd());
     second->Destroy();
     EXPECT_FALSE(second->CanShowAd());

@@ -121,6 +121,22 @@ TEST_F(CountdownTest, ShowWhenLoadedEndsAtTheNextStepOnceTheAdvertLoads) {
     EXPECT_FALSE(PanelUp());
 }
 
+TEST_F(CountdownTest, RewardedInterstitialCountdownShowsOneNumberThenPrefersTheRewarded) {
+    ASSERT_TRUE(manager()._rewardedInterstitialAd[0]);
+    ASSERT_TRUE(manager()._rewardedAd[0]);
+    ads().ShowWhenLoaded_Defualt = true;
+    int rewards = 0;
+    ads().ShowRewardedInterstitial_Loading_Admob([&] { ++rewards; });
+    EXPECT_TRUE(PanelUp());
+    EXPECT_EQ(Digits(), "3");
+    StepSeconds(1.05);
+    EXPECT_FALSE(PanelUp());
+    EXPECT_EQ(ShownFormat(), AdFormat::Rewarded);
+    ASSERT_TRUE(ads::AdDisplay::WatchToReward());
+    Step(2);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(CountdownTest, AllCountdownUsesTheStateSampledBeforeTheWait) {
     ads().ShowInterstitialAd_Loading_All_Custom(false, true, true, true);
     StepSeconds(0.5);

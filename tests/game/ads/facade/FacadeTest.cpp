@@ -8,22 +8,7 @@ using namespace engine;
 
 void FacadeTest::SetUp() {
     EngineTest::SetUp();
-    World::Get().RegisterScene(0, "Splash", [] {
-        content::BuildAdObjects();
-        auto& ads = *World::Get().FindObjectOfType<trundlo::AdsController>(true);
-        if (!ads._admobManager) {
-            auto* m = GameObject::Create("AdmobManager")->AddComponent<trundlo::AdmobManager>();
-            m->_BannerAdUnit.resize(3);
-            m->_InterstitialAdUnit.resize(1);
-            m->_RewardedAdUnit.resize(1);
-            m->_RewardedInterstitalAdUnit.resize(1);
-            m->_bannerViews.resize(3);
-            m->_interstitialAd.resize(1);
-            m->_rewardedAd.resize(1);
-            m->_rewardedInterstitialAd.resize(1);
-            ads._admobManager = m;
-        }
-    });
+    World::Get().RegisterScene(0, "Splash", [] { content::BuildAdObjects(); });
     World::Get().RegisterScene(1, "MainMenu", [] {});
 }
 

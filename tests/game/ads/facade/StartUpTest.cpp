@@ -55,6 +55,8 @@ TEST_F(FacadeTest, FacadeIsKeptAcrossSceneLoadsWithItsPanel) {
     EXPECT_EQ(AdsController::Instance.get(), first);
     EXPECT_TRUE(panel()._Timer_Panel);
     EXPECT_TRUE(panel().BlackBackgroundImageForBanners);
+    EXPECT_TRUE(ads()._admobManager);
+    EXPECT_TRUE(ads()._admobManager->_TestMode);  // handed over at the facade's start
 }
 
 TEST_F(FacadeTest, ASecondFacadeRemovesItselfAndLeavesTheFirstAlone) {
