@@ -69,23 +69,54 @@ T* WidgetAt(const std::vector<std::string>& a, const char* what, std::string& er
     return widget;
 }
 
-std::string JsonText(const Json& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
+// KEY VALUE against the JSON object in `text`: a text value compares without its quotes, any
+// other value as written; "none" stands for an absent key.
+bool ExpectField(const std::string& text, const std::string& what,
+                 const std::vector<std::string>& a, std::string& error) {
+    if (a.size() != 2) {
+        error = "takes KEY and VALUE";
+        return false;
+    }
+    Json object = Json::parse(text, nullptr, false);
+    if (!object.is_object()) {
+        error = what + " holds no JSON object";
+        return false;
+    }
+    std::string actual = "none";
+    if (object.contains(a[0])) {
+        const Json& v = object[a[0]];
+        actual = v.is_string() ? v.get<std::string>() : v.dump();
+    }
+    if (actual != a[1]) {
+        error = "expected " + a[0] + " = " + a[1] + " in " + what + ", is " + actual;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 void RegisterMenuCommands(ScenarioCommands& c) {
     c.Add("clock",
-          "clock [+|-]N{d|h|m|s}...: move the wall clock (clock +24h, clock +90s); clock: print it",
+          "clock [+|-]N{d|h|m|s}...: move the wall clock (clock +24h, clock +90s); "
+          "clock at YYYY-MM-DDTHH:MM:SSZ: pin it there; clock: print it",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               if (a.empty()) {
                   ctx.out << trundlo::FormatClaimTime(WallClock::Now()) << "\n";
                   return true;
               }
+              if (a.size() == 2 && a[0] == "at") {
+                  auto t = trundlo::ParseClaimTime(a[1]);
+                  if (!t) {
+                      error = "clock at takes a UTC time such as 2026-01-01T10:00:00Z";
+                      return false;
+                  }
+                  WallClock::Set(*t);
+                  return true;
+              }
               std::chrono::seconds shift{};
               if (a.size() != 1 || !ParseClockShift(a[0], shift)) {
-                  error = "clock takes a shift such as +24h, -90s or +1d12h";
+                  error = "clock takes a shift such as +24h, -90s or +1d12h, or at TIME";
                   return false;
               }
               WallClock::Advance(shift);
@@ -117,37 +148,12 @@ void RegisterMenuCommands(ScenarioCommands& c) {
     c.Add("expect-save",
           "expect-save KEY VALUE: check a field of GameData.json (texts without quotes)",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              if (a.size() != 2) {
-                  error = "expect-save takes KEY and VALUE";
-                  return false;
-              }
               auto text = DataFolder::ReadText(DataFolder::PathOf("GameData.json"));
-              Json record = text ? Json::parse(*text, nullptr, false) : Json();
-              if (!record.is_object() || !record.contains(a[0])) {
-                  error = "GameData.json has no field " + a[0];
-                  return false;
-              }
-              std::string actual = JsonText(record[a[0]]);
-              if (actual != a[1]) {
-                  error = "expected " + a[0] + " = " + a[1] + ", is " + actual;
-                  return false;
-              }
-              return true;
+              return ExpectField(text ? *text : "", "GameData.json", a, error);
           });
-    c.Add("expect-pref", "expect-pref KEY VALUE: check a preference (or expect-pref KEY none)",
+    c.Add("expect-pref", "expect-pref KEY VALUE: check a preference (VALUE none: it is not set)",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              if (a.size() != 2) {
-                  error = "expect-pref takes KEY and VALUE";
-                  return false;
-              }
-              Json prefs = Json::parse(PlayerPrefs::Dump(), nullptr, false);
-              bool has = prefs.is_object() && prefs.contains(a[0]);
-              std::string actual = has ? JsonText(prefs[a[0]]) : "none";
-              if (actual != a[1]) {
-                  error = "expected " + a[0] + " = " + a[1] + ", is " + actual;
-                  return false;
-              }
-              return true;
+              return ExpectField(PlayerPrefs::Dump(), "the preferences", a, error);
           });
     c.Add("expect-scene", "expect-scene N: check the active scene's build index",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {

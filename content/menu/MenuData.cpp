@@ -69,14 +69,25 @@ class DataFile {
         out = value->get<T>();
         return true;
     }
+    // `key` of the object `in`, whose path is `where`, into `out`; false (reported) when absent
+    // or unreadable, leaving `out` as it was.
+    template <class T>
+    bool Get(const Json& in, const std::string& where, const std::string& key, T& out) {
+        return Read(Field(in, key, where), where + key, out);
+    }
+    // The top-level list `field`, or nullptr (reported) when it is missing, not a list, or empty.
+    const Json* List(const std::string& field) {
+        const Json* list = Field(json_, field, "");
+        if (list && (!list->is_array() || list->empty())) {
+            Problem(field, "is not a list with entries; using its default");
+            return nullptr;
+        }
+        return list;
+    }
     // A list of texts; the default is kept when the list is missing, not a list, or empty.
     void ReadNames(const std::string& field, std::vector<std::string>& out) {
-        const Json* list = Field(json_, field, "");
+        const Json* list = List(field);
         if (!list) return;
-        if (!list->is_array() || list->empty()) {
-            Problem(field, "is not a list of names; using its default");
-            return;
-        }
         std::vector<std::string> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             std::string name = field + " " + std::to_string(i);
@@ -94,22 +105,18 @@ class DataFile {
 void ReadTrucks(const std::string& folder, MenuData& d) {
     DataFile file(folder, "trucks.json");
     if (!file.ok()) return;
-    const Json* list = file.Field(file.root(), "trucks", "");
-    if (!list || !list->is_array() || list->empty()) {
-        if (list) file.Problem("trucks", "is not a list of trucks; using the default garage");
-        return;
-    }
+    const Json* list = file.List("trucks");
+    if (!list) return;
     std::vector<MenuTruck> trucks;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         std::string where = "trucks[" + std::to_string(i) + "].";
         MenuTruck t{"Truck " + std::to_string(i), 0, "truck_" + std::to_string(i)};
-        file.Read(file.Field(entry, "name", where), where + "name", t.name);
-        file.Read(file.Field(entry, "sprite", where), where + "sprite", t.sprite);
+        file.Get(entry, where, "name", t.name);
+        file.Get(entry, where, "sprite", t.sprite);
         // A truck keeps its place even when its price is unreadable, since the unlocks are
         // stored by position; it then cannot be bought with coins, only unlocked by advert.
-        if (!file.Read(file.Field(entry, "price", where), where + "price", t.price) ||
-            t.price < 0) {
+        if (!file.Get(entry, where, "price", t.price) || t.price < 0) {
             if (t.price < 0) file.Problem(where + "price", "is negative");
             t.price = std::numeric_limits<int32_t>::max();
         }
@@ -135,34 +142,28 @@ void ReadLevels(const std::string& folder, MenuData& d) {
     const Json* mode1 = file.Field(file.root(), "mode1", "");
     if (!mode1) return;
     int count = d.levelCount;
-    if (file.Read(file.Field(*mode1, "count", "mode1."), "mode1.count", count)) {
+    if (file.Get(*mode1, "mode1.", "count", count)) {
         if (count < 1)
             file.Problem("mode1.count",
                          "must be at least 1; using " + std::to_string(d.levelCount));
         else
             d.levelCount = count;
     }
-    file.Read(file.Field(*mode1, "lockSprite", "mode1."), "mode1.lockSprite", d.levelLockSprite);
-    file.Read(file.Field(*mode1, "completeSprite", "mode1."), "mode1.completeSprite",
-              d.levelCompleteSprite);
-    file.Read(file.Field(*mode1, "playSprite", "mode1."), "mode1.playSprite", d.levelPlaySprite);
+    file.Get(*mode1, "mode1.", "lockSprite", d.levelLockSprite);
+    file.Get(*mode1, "mode1.", "completeSprite", d.levelCompleteSprite);
+    file.Get(*mode1, "mode1.", "playSprite", d.levelPlaySprite);
 }
 
 void ReadRewards(const std::string& folder, MenuData& d) {
     DataFile file(folder, "daily_rewards.json");
     if (!file.ok()) return;
-    const Json* days = file.Field(file.root(), "days", "");
+    const Json* days = file.List("days");
     if (!days) return;
-    if (!days->is_array() || days->empty()) {
-        file.Problem("days", "is not a list of days; using the default cycle");
-        return;
-    }
     std::vector<int32_t> coins;
     for (std::size_t i = 0; i < days->size(); ++i) {
         std::string where = "days[" + std::to_string(i) + "].";
         int32_t amount = 100;
-        if (file.Read(file.Field((*days)[i], "coins", where), where + "coins", amount) &&
-            amount < 0) {
+        if (file.Get((*days)[i], where, "coins", amount) && amount < 0) {
             file.Problem(where + "coins", "is negative; using 100");
             amount = 100;
         }
@@ -179,9 +180,9 @@ void ReadProfile(const std::string& folder, MenuData& d) {
     const Json* age = file.Field(file.root(), "age", "");
     if (!age) return;
     float lo = d.ageMin, hi = d.ageMax, value = d.ageValue;
-    file.Read(file.Field(*age, "min", "age."), "age.min", lo);
-    file.Read(file.Field(*age, "max", "age."), "age.max", hi);
-    file.Read(file.Field(*age, "value", "age."), "age.value", value);
+    file.Get(*age, "age.", "min", lo);
+    file.Get(*age, "age.", "max", hi);
+    file.Get(*age, "age.", "value", value);
     if (lo >= hi || value < lo || value > hi) {
         file.Problem("age", "needs min < max and min <= value <= max; using the default range");
         return;
@@ -195,19 +196,15 @@ void ReadSettings(const std::string& folder, MenuData& d) {
     DataFile file(folder, "settings.json");
     if (!file.ok()) return;
     file.ReadNames("graphics", d.graphics);
-    file.Read(file.Field(file.root(), "linkUrl", ""), "linkUrl", d.linkUrl);
-    const Json* rows = file.Field(file.root(), "controls", "");
+    file.Get(file.root(), "", "linkUrl", d.linkUrl);
+    const Json* rows = file.List("controls");
     if (!rows) return;
-    if (!rows->is_array() || rows->empty()) {
-        file.Problem("controls", "is not a list of rows; using the default row");
-        return;
-    }
     std::vector<MenuControlRow> controls;
     for (std::size_t i = 0; i < rows->size(); ++i) {
         std::string where = "controls[" + std::to_string(i) + "].";
         MenuControlRow row{"Mode " + std::to_string(i), static_cast<int>(i)};
-        file.Read(file.Field((*rows)[i], "label", where), where + "label", row.label);
-        file.Read(file.Field((*rows)[i], "mode", where), where + "mode", row.mode);
+        file.Get((*rows)[i], where, "label", row.label);
+        file.Get((*rows)[i], where, "mode", row.mode);
         controls.push_back(row);
     }
     d.controls = controls;
@@ -216,9 +213,9 @@ void ReadSettings(const std::string& folder, MenuData& d) {
 void ReadIntro(const std::string& folder, MenuData& d) {
     DataFile file(folder, "intro.json");
     if (!file.ok()) return;
-    file.Read(file.Field(file.root(), "timeline", ""), "timeline", d.timeline);
+    file.Get(file.root(), "", "timeline", d.timeline);
     float length = d.introLength;
-    if (file.Read(file.Field(file.root(), "length", ""), "length", length)) {
+    if (file.Get(file.root(), "", "length", length)) {
         if (length <= 0)
             file.Problem("length", "must be above 0");
         else

@@ -19,6 +19,7 @@ void StartCoinCount(tween::TweenRef& countTween, engine::Ref<engine::Text> label
     auto write = [label](float v) {
         if (auto* text = label.get()) text->text = CoinCountText(v);
     };
+    write(startValue);  // the label shows where the count starts at once, not a frame later
     countTween = tween::To([current] { return *current; }, [current](float v) { *current = v; },
                            targetValue, duration);
     countTween->SetEase(tween::Ease::Linear)

@@ -13,6 +13,7 @@ std::string CoinCountText(float value);
 
 // Kills `countTween` if it still runs (without completing it), then counts `label` from
 // `startValue` to `targetValue` over `duration` seconds and keeps the new tween in `countTween`.
+// The label shows the start value at once.
 void StartCoinCount(tween::TweenRef& countTween, engine::Ref<engine::Text> label, float startValue,
                     float targetValue, float duration);
 

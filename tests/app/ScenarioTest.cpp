@@ -61,13 +61,14 @@ TEST_F(SessionTest, ScenarioCommandsAndFailureReporting) {
     EXPECT_EQ(Run("# comment\n"
                   "expect SplashCanvas active\n"
                   "wait 7\n"
-                  "expect MenuCanvas/MainPanel active\n"
+                  "expect IntroTimeline active\n"
+                  "expect MenuCanvas inactive\n"
                   "expect MenuCanvas/MainPanel/Title text \"TRUNDLO\"\n"
                   "save\nprefs\ntree\n"),
               0)
         << out.str();
     EXPECT_NE(out.str().find("\"_Coins\": 100"), std::string::npos);
-    EXPECT_NE(out.str().find("MainPanel (active)"), std::string::npos);
+    EXPECT_NE(out.str().find("MainPanel (inactive)"), std::string::npos);
 
     out.str("");
     EXPECT_EQ(Run("wait 0\nexpect MenuCanvas/MainPanel/Title text \"Other\"\nquit\n"), 1);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/core/DataManager.h"
+#include "game/menu/MainMenuManager.h"
 #include "platform/app_services/AppServices.h"
 #include "platform/tween/Tween.h"
 
@@ -24,6 +25,7 @@ void EngineTest::SetUp() {
     engine::World::Reset();
     tween::KillAll();
     app_services::ResetAll();
+    trundlo::MainMenuManager::Isprofile = false;  // a fresh app run
     engine::Application::Reset();
     engine::Application::SetUrlOpener([](const std::string&) {});
     engine::RenderSettings::Reset();
