@@ -26,8 +26,8 @@ void StopRealPhysics() {
     installed = nullptr;
 }
 
-std::unique_ptr<DrivingModel> MakeDrivingModelFor(CarController& car) {
-    (void)car;
+std::unique_ptr<DrivingModel> MakeDrivingModelFor(CarController& /*car*/) {
+    // One tuning serves every truck: top speeds already differ by the controller's maxSpeed.
     if (physics::BulletWorld::Installed()) return std::make_unique<BulletDrivingModel>();
     return std::make_unique<KinematicDrivingModel>();
 }
