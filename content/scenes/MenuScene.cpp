@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/ads/AdTestPanel.h"
 #include "content/kit/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/scenes/SceneParts.h"
@@ -34,6 +35,7 @@ void BuildMenuScene() {
     BuildProfilePanels(build);
     BuildDailyRewardPanel(build);
     BuildMenuWidgets(canvas);
+    BuildAdTestPanel(canvas);  // inactive; operators open it to drive each advert by hand
 }
 
 }  // namespace content
