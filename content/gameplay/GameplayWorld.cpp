@@ -4,6 +4,7 @@
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/Walker.h"
+#include "platform/vehicle/RealPhysics.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ GameObject* BuildWalker() {
     auto* box = walker->AddComponent<BoxCollider>();
     box->size = {0.8f, 1.8f, 0.8f};
     box->center = {0, 0.9f, 0};
+    vehicle::FitWalkerBody(*walker->GetComponent<Rigidbody>());
     walker->AddComponent<vehicle::Walker>();
     walker->AddComponent<trundlo::PlayerHendle>();
     auto* shape = walker->AddComponent<MeshShape>();

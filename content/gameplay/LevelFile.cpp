@@ -201,6 +201,12 @@ void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
             else
                 r.Problem(p + "active", "must be true or false");
         }
+        if (const Json* solid = r.Member(o, p + "solid", "solid", false)) {
+            if (solid->is_boolean())
+                obj.solid = solid->get<bool>();
+            else
+                r.Problem(p + "solid", "must be true or false");
+        }
         level.objects.push_back(obj);
     }
 }

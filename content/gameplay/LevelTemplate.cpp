@@ -69,6 +69,7 @@ void BuildRoute(GameObject* content, const LevelSpec& level,
     for (const LevelObject& spec : level.objects) {
         GameObject* o = Placed(spec.name, content, spec.at);
         Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
+        if (spec.solid) o->AddComponent<BoxCollider>()->size = spec.size;
         o->SetActive(spec.active);
         byName[spec.name] = o;
     }

@@ -4,6 +4,7 @@
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/RealPhysics.h"
 
 namespace content {
 
@@ -49,6 +50,7 @@ GameObject* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     box->center = {0, 1.6f, 0};
     auto* car = truck->AddComponent<vehicle::CarController>();
     car->maxSpeed = topSpeed;
+    car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
 
     GameObject* chassis = GameObject::Create("Body", truck);
     Shape(chassis, ShapeKind::Box, {2.6f, 1.2f, 8}, {0, 1.0f, 0}, paint, "truck_body");

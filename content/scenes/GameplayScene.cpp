@@ -26,6 +26,9 @@ void BuildGameplayScene() {
     plane->size = {2000, 0, 2000};
     plane->color = {0.35f, 0.55f, 0.3f, 1};
     plane->material = "grass";
+    auto* floor = ground->AddComponent<BoxCollider>();  // what real physics stands on
+    floor->size = {2000, 1, 2000};
+    floor->center = {0, -0.5f, 0};
 
     BuildGameplayWorld(*gm);
     controller->AddComponent<MenuWeatherAtStart>()->controller = gm;
