@@ -8,6 +8,11 @@ namespace desktop {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            bool vsync, bool offscreen, std::string& error) {
+    if (offscreen) {
+        // The frame is drawn in software already: no GL driver is needed to copy it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -27,7 +32,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!offscreen)
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags | SDL_RENDERER_ACCELERATED);
     if (!w->renderer_)
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, flags | SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
