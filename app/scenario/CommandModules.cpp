@@ -4,6 +4,11 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterGameplayCommands(commands);
+    RegisterMenuCommands(commands);
+    RegisterServicesCommands(commands);
+    RegisterAdFacadeCommands(commands);
+    RegisterAdsCommands(commands);
 }
 
 }  // namespace app

@@ -5,6 +5,11 @@ namespace app {
 class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
+void RegisterGameplayCommands(ScenarioCommands& commands);
+void RegisterMenuCommands(ScenarioCommands& commands);
+void RegisterServicesCommands(ScenarioCommands& commands);
+void RegisterAdFacadeCommands(ScenarioCommands& commands);
+void RegisterAdsCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);

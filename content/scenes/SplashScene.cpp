@@ -1,7 +1,9 @@
 #include "content/kit/UiKit.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
-#include "game/core/Splash.h"
+#include "game/ads/RemoteHandlingAds.h"
+#include "game/core/SplashLoading.h"
+#include "platform/engine/World.h"
 
 namespace content {
 
@@ -9,19 +11,25 @@ using namespace engine;
 
 void BuildSplashScene() {
     GameObject* canvas = MakeCanvas("SplashCanvas");
-    GameObject* panel = MakePanel(canvas, "SplashPanel", "splash_background", {0.1f, 0.12f, 0.18f, 1});
+    GameObject* panel =
+        MakePanel(canvas, "SplashPanel", "splash_background", {0.1f, 0.12f, 0.18f, 1});
     MakeText(panel, "Title", {0, -120, 1200, 200}, "TRUNDLO", 140, {0.95f, 0.75f, 0.2f, 1});
     MakeText(panel, "Loading", {0, 260, 600, 60}, "Loading...", 40, Color::White());
     Image* bar = MakeFillBar(panel, "LoadingBar", {0, 340, 900, 40});
 
-    auto* splash = canvas->AddComponent<trundlo::Splash>();
+    auto* splash = canvas->AddComponent<trundlo::SplashLoading>();
     splash->splash_Panel = panel;
     splash->fillAmount = bar;
+    // Longer than the start-up sequence, so the app-open check runs while this scene is up.
     splash->loadingTime = 6;
     splash->Is_splashScene = true;
 
     BuildServiceObjects();
     BuildAdObjects();
+    World& world = World::Get();
+    splash->remoteConfigure = world.FindByPath("RemoteConfigure");
+    if (GameObject* gate = world.FindByPath("RemoteHandlingAds"))
+        splash->remoteHandlingAds = gate->GetComponent<trundlo::RemoteHandlingAds>();
 }
 
 }  // namespace content

@@ -1,10 +1,114 @@
 #include "game/ads/RemoteHandlingAds.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "game/ads/AdKeys.h"
+#include "game/services/FirebaseRemoteConfigHandler.h"
+
 namespace trundlo {
 
 engine::Ref<RemoteHandlingAds> RemoteHandlingAds::instance;
 
-bool RemoteHandlingAds::CanShowAd(std::string_view) { return false; }
-void RemoteHandlingAds::AdNotShow() {}
+namespace {
+
+// The position of "ads_timer" in the key table, which the record list follows.
+constexpr std::size_t kAdsTimerRecord = 14;
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+// A number as a device would read it: surrounding spaces and a leading plus sign allowed.
+std::optional<float> ParseSeconds(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    float seconds = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
+    return seconds;
+}
+
+bool HasInternet() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+RemoteHandlingAds::RemoteHandlingAds() {
+    for (const AdKey& entry : AdKeys::All)
+        if (entry.cooldown) adsWithCooldown.emplace(entry.key);
+}
+
+void RemoteHandlingAds::OnEnable() {
+    instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+    if (HasInternet()) LoadRemoteConfig();
+}
+
+void RemoteHandlingAds::LoadRemoteConfig() {
+    FirebaseRemoteConfigHandler* store = FirebaseRemoteConfigHandler::Instance.get();
+    if (!store) {
+        engine::Debug::LogWarning("Remote config store is not up; no advert placement is loaded.");
+        return;
+    }
+    const auto& records = store->RemoteData;
+    for (const AdKey& entry : AdKeys::All) {
+        if (entry.key == AdKeys::AdsTimer) continue;
+        auto found = std::find_if(records.begin(), records.end(),
+                                  [&](const auto& r) { return r.key == entry.key; });
+        if (found != records.end()) {
+            adStatus[std::string(entry.key)] = found->value;
+        } else {
+            engine::Debug::LogWarning("Remote config key not found: " + std::string(entry.key));
+        }
+    }
+    if (records.size() <= kAdsTimerRecord) {
+        engine::Debug::LogWarning(
+            "Remote config holds only " + std::to_string(records.size()) +
+            " records, so there is no ads_timer record 14; the cooldown stays " +
+            std::to_string(adCountdownTime) + " seconds.");
+        return;
+    }
+    if (auto seconds = ParseSeconds(records[kAdsTimerRecord].value)) {
+        adCountdownTime = *seconds;
+    } else {
+        engine::Debug::LogWarning("Failed to parse ads_timer.");
+    }
+}
+
+bool RemoteHandlingAds::CanShowAd(std::string_view adKey) {
+    auto held = adStatus.find(adKey);
+    if (held == adStatus.end()) return false;
+    if (Lower(held->second) != "true") return false;
+    if (adsWithCooldown.contains(adKey)) {
+        if (globalAdCountdown > 0) return false;
+        globalAdCountdown = adCountdownTime;
+    }
+    return true;
+}
+
+void RemoteHandlingAds::Update() {
+    // Real time, so pausing the game or holding the time scale at 0 does not stop it.
+    if (globalAdCountdown > 0) globalAdCountdown -= engine::Time::unscaledDeltaTime();
+}
+
+void RemoteHandlingAds::AdNotShow() {
+    StartCoroutine(ShowPanelAd());
+}
+
+engine::Task RemoteHandlingAds::ShowPanelAd() {
+    if (AdNOshow) AdNOshow->SetActive(true);
+    co_await engine::WaitForSeconds{4};
+    if (AdNOshow) AdNOshow->SetActive(false);
+}
 
 }  // namespace trundlo

@@ -1,6 +1,11 @@
 #pragma once
-// The ad gate: decides per placement key whether an advert may be requested now.
-// (Interface settled; behaviour being built.)
+// The ad gate: decides per placement key whether an advert may be requested now, from the
+// remote values loaded when it is enabled, the global switch and a cooldown between
+// interstitial placements that runs in real time. It also owns the notice that no advert
+// is available.
+#include <map>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Engine.h"
@@ -8,11 +13,27 @@
 namespace trundlo {
 
 class RemoteHandlingAds : public engine::Component {
-public:
+  public:
+    RemoteHandlingAds();
+
+    // The gate that was enabled last.
     static engine::Ref<RemoteHandlingAds> instance;
+
+    engine::Ref<engine::GameObject> AdNOshow;
+    std::map<std::string, std::string, std::less<>> adStatus;
+    float globalAdCountdown = 0;
+    float adCountdownTime = 30.0f;
+    std::set<std::string, std::less<>> adsWithCooldown;
+
+    void OnEnable() override;
+    void Update() override;
 
     bool CanShowAd(std::string_view adKey);
     void AdNotShow();
+
+  private:
+    void LoadRemoteConfig();
+    engine::Task ShowPanelAd();
 };
 
 }  // namespace trundlo

@@ -1,7 +1,9 @@
 #pragma once
-// The analytics wrapper. (Interface settled; behaviour being built.)
-#include <map>
+// The analytics wrapper: once the app services are found available it switches collection
+// on; from then on it forwards named events. Events sent before that are dropped.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -9,18 +11,24 @@
 namespace trundlo {
 
 class FirebaseAnalyticsHandler : public engine::Component {
-public:
+  public:
+    // Parameter name to text value, sent in this order.
+    using ParameterMap = std::vector<std::pair<std::string, std::string>>;
+
     static engine::Ref<FirebaseAnalyticsHandler> Instance;
     bool isInitialized = false;
+
+    void Awake() override;
 
     void InitializeFirebase_Analytics();
     void LogFirebaseEvent(const std::string& eventName);
     void LogFirebaseEvent(const std::string& eventName, const std::string& parameterName,
                           const std::string& parameterValue);
-    void LogFirebaseEvent(const std::string& eventName, const std::map<std::string, std::string>& parameters);
+    void LogFirebaseEvent(const std::string& eventName, const ParameterMap& parameters);
     void LogFirebaseEvent_Group(const std::string& eventName, int totalParameters,
                                 const std::vector<std::string>& parameterName,
                                 const std::vector<std::string>& parameterValue);
+    static void PrintStatus(std::string_view text, bool errorLog = false);
 };
 
 }  // namespace trundlo

@@ -1,0 +1,13 @@
+#pragma once
+// The advert test panel: a button for every kind of advert request, asked of the facade
+// without any placement check, and a label saying whether the facade runs in test mode.
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+// Builds the panel, inactive, under `canvas`; returns it so a screen can open it.
+engine::GameObject* BuildAdTestPanel(engine::GameObject* canvas);
+
+}  // namespace content

@@ -1,0 +1,148 @@
+// The countdown panel shown before a "loading" full-screen request: it pauses the game,
+// counts real seconds (or fills a bar) while the advert loads, then makes the request. The
+// sequences run on the facade's object, which is kept across scene loads, and read the loading
+// settings afresh at every step.
+#include <cmath>
+#include <string>
+
+#include "game/ads/AdsController.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+namespace {
+void SetActive(const Ref<GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+}  // namespace
+
+void AdsController::LoadingType() {
+    if (_LoadingAdStuff.ShowLoadingBar) {
+        SetActive(_LoadingAdStuff.LoadingType_Integer, false);
+        SetActive(_LoadingAdStuff.LoadingType_Bar, true);
+        StartCoroutine(UpdateLoadingBar());
+    } else {
+        SetActive(_LoadingAdStuff.LoadingType_Integer, true);
+        SetActive(_LoadingAdStuff.LoadingType_Bar, false);
+    }
+}
+
+Task AdsController::UpdateLoadingBar() {
+    float elapsed = 0;
+    while (elapsed < static_cast<float>(_LoadingAdStuff._CountdownTime)) {
+        elapsed += Time::unscaledDeltaTime();
+        if (_LoadingAdStuff.Loading_Bar)
+            _LoadingAdStuff.Loading_Bar->SetValue(
+                Mathf::Clamp01(elapsed / static_cast<float>(_LoadingAdStuff._CountdownTime)));
+        co_await NextFrame{};
+    }
+    if (_LoadingAdStuff.Loading_Bar) _LoadingAdStuff.Loading_Bar->SetValue(1);
+    SetActive(_LoadingAdStuff._FullScreenBackGround, false);
+    if (_LoadingAdStuff.ShowBackground) SetBannerCover(false);
+}
+
+float AdsController::OpenCountdownPanel() {
+    LoadingType();                                                                     // 1
+    SetActive(_LoadingAdStuff._Timer_Panel, true);                                     // 2
+    SetActive(_LoadingAdStuff._FullScreenBackGround, _LoadingAdStuff.ShowBackground);  // 3
+    if (_LoadingAdStuff.ShowBackground) SetBannerCover(true);                          // 4
+    const float remembered = Time::timeScale();                                        // 5
+    Time::SetTimeScale(_LoadingAdStuff.PauseTimeScale ? 0.0f : 1.0f);                  // 6
+    return remembered;
+}
+
+// 0 when the awaited advert is loaded already and the countdown is to end as soon as it is.
+float AdsController::StartCount(const std::function<bool()>& loaded) const {
+    return _LoadingAdStuff.ShowWhenLoaded && loaded()
+               ? 0.0f
+               : static_cast<float>(_LoadingAdStuff._CountdownTime);
+}
+
+Task AdsController::CountDown(float count, std::function<bool()> loaded, bool sampleBeforeWait) {
+    while (count > 0) {
+        if (_LoadingAdStuff._CountdownDisplay)
+            _LoadingAdStuff._CountdownDisplay->text = std::to_string(std::lround(count));
+        const bool sampled = sampleBeforeWait && loaded();
+        co_await WaitForSecondsRealtime{1};
+        const bool isLoaded = sampleBeforeWait ? sampled : loaded();
+        if (_LoadingAdStuff.ShowWhenLoaded && isLoaded)
+            count = 0;
+        else
+            count -= 1;
+    }
+}
+
+void AdsController::CloseCountdownPanel(bool timeScaleToOne, bool coverOff) {
+    if (_LoadingAdStuff._CountdownDisplay) _LoadingAdStuff._CountdownDisplay->text = "0";
+    SetActive(_LoadingAdStuff._Timer_Panel, false);
+    SetActive(_LoadingAdStuff._FullScreenBackGround, false);
+    if (timeScaleToOne) Time::SetTimeScale(1);
+    if (coverOff && _LoadingAdStuff.ShowBackground) SetBannerCover(false);
+}
+
+Task AdsController::Countdown_Admob(int index) {
+    const float remembered = OpenCountdownPanel();
+    if (!InterstitialLoaded(index)) {
+        _admobManager->RequestAndLoadInterstitialAd(index);
+        PrintStatus("RequestAndLoadInterstitialAd in loading");
+    }
+    auto loaded = [this, index] { return InterstitialLoaded(index); };
+    co_await CountDown(StartCount(loaded), loaded, false);
+    // A game that was paused when the countdown began stays paused.
+    CloseCountdownPanel(remembered != 0, true);
+    if (_admobManager) _admobManager->ShowInterstitialAd(index);
+}
+
+Task AdsController::Countdown_Admob(int index, Callback _reward, Callback _failed) {
+    const float remembered = OpenCountdownPanel();
+    if (HasRewardedUnit(index)) {
+        if (!RewardedLoaded(index)) _admobManager->RequestAndLoadRewardedAd(index);
+    } else if (HasRewardedInterstitialUnit(index)) {
+        if (!RewardedInterstitialLoaded(index))
+            _admobManager->RequestAndLoadRewarded_InterstitalAd(index);
+    }
+    auto loaded = [this, index] {
+        return RewardedLoaded(index) || RewardedInterstitialLoaded(index);
+    };
+    co_await CountDown(StartCount(loaded), loaded, false);
+    CloseCountdownPanel(remembered != 0, true);
+    ShowRewardedAd_Admob(index, std::move(_reward), std::move(_failed));
+}
+
+Task AdsController::Countdown_Admob_RewardedInterstitial(int index, Callback _reward,
+                                                         Callback _failed) {
+    const float remembered = OpenCountdownPanel();
+    if (!RewardedInterstitialLoaded(index))
+        _admobManager->RequestAndLoadRewarded_InterstitalAd(index);
+    // Never starts at 0, so the panel shows for at least one second.
+    co_await CountDown(
+        static_cast<float>(_LoadingAdStuff._CountdownTime),
+        [this, index] { return RewardedInterstitialLoaded(index); }, false);
+    CloseCountdownPanel(remembered != 0, true);
+    // The rewarded show, which prefers a loaded rewarded advert.
+    ShowRewardedAd_Admob(index, std::move(_reward), std::move(_failed));
+}
+
+Task AdsController::CountdownInterstitial_All(int index) {
+    OpenCountdownPanel();
+    if (!InterstitialLoaded(0)) _admobManager->RequestAndLoadInterstitialAd(index);
+    auto loaded = [this, index] { return InterstitialLoaded(index); };
+    co_await CountDown(StartCount(loaded), loaded, true);
+    CloseCountdownPanel(true, true);
+    ShowInterstitialAd_All();
+}
+
+Task AdsController::CountdownRewarded_All(Callback _reward, Callback _failed) {
+    OpenCountdownPanel();
+    if (HasRewardedUnit(0) && !RewardedLoaded(0)) _admobManager->RequestAndLoadRewardedAd(0);
+    if (HasRewardedInterstitialUnit(0) && !RewardedInterstitialLoaded(0))
+        _admobManager->RequestAndLoadRewarded_InterstitalAd(0);
+    auto loaded = [this] { return RewardedLoaded(0) || RewardedInterstitialLoaded(0); };
+    co_await CountDown(StartCount(loaded), loaded, true);
+    // The cover stays up for the rewarded advert that follows.
+    CloseCountdownPanel(true, false);
+    ShowRewardedAd_All(std::move(_reward), std::move(_failed));
+}
+
+}  // namespace trundlo

@@ -1,0 +1,102 @@
+#include "platform/ads_sdk/Consent.h"
+
+#include "platform/ads_sdk/SdkRuntime.h"
+
+namespace ads {
+
+namespace {
+
+// The user answers the form as the network's consent knobs say.
+void AnswerForm(detail::Runtime& rt) {
+    rt.formsShown++;
+    rt.consentStatus = ConsentStatus::Obtained;
+    rt.consentRefused = !rt.consent.granted;
+}
+
+}  // namespace
+
+bool ConsentInformation::CanRequestAds() {
+    detail::Runtime& rt = detail::Rt();
+    return rt.consentStatus == ConsentStatus::NotRequired ||
+           (rt.consentStatus == ConsentStatus::Obtained && !rt.consentRefused);
+}
+
+void ConsentInformation::Update(const ConsentRequestParameters& parameters, Completion onUpdated) {
+    detail::Runtime& rt = detail::Rt();
+    rt.consentUpdates++;
+    rt.lastConsentRequest = parameters;
+    detail::Post(
+        [onUpdated = std::move(onUpdated)] {
+            detail::Runtime& live = detail::Rt();
+            std::optional<FormError> error;
+            if (!live.consent.updateError.empty()) {
+                error = FormError{1, live.consent.updateError};
+            } else if (live.consentStatus != ConsentStatus::Obtained) {
+                live.consentStatus = live.consent.formRequired ? ConsentStatus::Required
+                                                               : ConsentStatus::NotRequired;
+            }
+            if (onUpdated) onUpdated(error);
+        },
+        rt.consent.latencySeconds);
+}
+
+void ConsentInformation::Reset() {
+    detail::Runtime& rt = detail::Rt();
+    rt.consentStatus = ConsentStatus::Unknown;
+    rt.consentRefused = false;
+}
+
+ConsentStatus ConsentInformation::status() {
+    return detail::Rt().consentStatus;
+}
+bool ConsentInformation::refused() {
+    return detail::Rt().consentRefused;
+}
+std::optional<ConsentRequestParameters> ConsentInformation::lastRequest() {
+    return detail::Rt().lastConsentRequest;
+}
+int ConsentInformation::updateCount() {
+    return detail::Rt().consentUpdates;
+}
+
+void ConsentForm::LoadAndShowConsentFormIfRequired(Completion onDismissed) {
+    detail::Runtime& rt = detail::Rt();
+    detail::Post(
+        [onDismissed = std::move(onDismissed)] {
+            detail::Runtime& live = detail::Rt();
+            std::optional<FormError> error;
+            if (live.consentStatus == ConsentStatus::Required) {
+                if (!live.consent.formError.empty())
+                    error = FormError{2, live.consent.formError};
+                else
+                    AnswerForm(live);
+            }
+            if (onDismissed) onDismissed(error);
+        },
+        rt.consent.latencySeconds);
+}
+
+void ConsentForm::ShowPrivacyOptionsForm(Completion onDismissed) {
+    detail::Runtime& rt = detail::Rt();
+    detail::Post(
+        [onDismissed = std::move(onDismissed)] {
+            detail::Runtime& live = detail::Rt();
+            std::optional<FormError> error;
+            if (live.consentStatus == ConsentStatus::Unknown)
+                error = FormError{3,
+                                  "The privacy options form is not available before consent "
+                                  "information is updated."};
+            else if (!live.consent.formError.empty())
+                error = FormError{2, live.consent.formError};
+            else
+                AnswerForm(live);
+            if (onDismissed) onDismissed(error);
+        },
+        rt.consent.latencySeconds);
+}
+
+int ConsentForm::formsShown() {
+    return detail::Rt().formsShown;
+}
+
+}  // namespace ads

@@ -1,0 +1,34 @@
+#pragma once
+// Whether the app services can run on this device: the check the game makes before using
+// analytics, remote configuration or crash reporting.
+#include <string_view>
+
+#include "platform/app_services/Future.h"
+
+namespace app_services {
+
+enum class DependencyStatus {
+    Available = 0,
+    UnavailableDisabled = 1,
+    UnavailableInvalid = 2,
+    UnavailableMissing = 3,
+    UnavailablePermission = 4,
+    UnavailableUpdateRequired = 5,
+    UnavailableUpdating = 6,
+    UnavailableOther = 7,
+};
+
+std::string_view ToString(DependencyStatus status);
+
+class DependencyCheck {
+  public:
+    static Future<DependencyStatus> CheckAndFixDependenciesAsync();
+
+    // Knobs for tests and scenarios.
+    static void SetResult(DependencyStatus status);  // Available unless set
+    static void SetLatency(double realSeconds);
+    static int checkCount();
+    static void Reset();
+};
+
+}  // namespace app_services
