@@ -84,6 +84,9 @@ void PaintInputField(Framebuffer& fb, TextRasterizer& text, const InputField& f,
 void PaintLabel(Framebuffer& fb, TextRasterizer& text, const std::string& label, const Rect& rect,
                 int pixelSize, Color color, int align, bool wrap, float alpha) {
     if (label.empty() || color.a * alpha <= 0) return;
+    // Lines break between words only: a single word wider than its box runs over, as the
+    // engine's labels do, rather than being cut in two.
+    wrap = wrap && label.find(' ') != std::string::npos;
     const TextMask& m =
         text.Render(label, pixelSize, wrap ? std::max(1, static_cast<int>(rect.width)) : 0);
     if (m.width == 0 || m.height == 0) return;

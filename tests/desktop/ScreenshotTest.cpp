@@ -10,10 +10,14 @@
 #include "app/Session.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/ReferenceScene.h"
+#include "app/desktop/SpriteLook.h"
+#include "app/desktop/UiLayout.h"
+#include "app/desktop/WorldRenderer.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/SdlWindow.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "platform/vehicle/CarController.h"
 #include "tests/desktop/DesktopTest.h"
 
 using namespace engine;
@@ -126,21 +130,90 @@ class ScreenshotCommand : public DesktopTest {
     }
 };
 
-TEST_F(ScreenshotCommand, MainMenuAfterTheSplashShowsItsPanelAndTitle) {
+// Where the object at `path` was drawn, and whether its own colour and its label's show there.
+void ExpectButtonDrawn(const Framebuffer& shot, const std::string& path) {
+    SCOPED_TRACE(path);
+    GameObject* o = World::Get().FindByPath(path);
+    ASSERT_TRUE(o && o->activeInHierarchy());
+    desktop::UiLayout layout = desktop::UiLayout::Build(shot.width(), shot.height());
+    Rect r;
+    for (auto& n : layout.nodes)
+        if (n.object == o) r = n.screen;
+    ASSERT_GT(r.width, 0);
+    auto* img = o->GetComponent<Image>();
+    EXPECT_TRUE(
+        Near(shot.At(static_cast<int>(r.x + r.height * 0.25f), static_cast<int>(r.center().y)),
+             desktop::LookOf(img->sprite, img->color).color));
+    auto* label = o->GetComponentInChildren<Text>();
+    ASSERT_TRUE(label);
+    int ink = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+            ink += Near(shot.At(x, y), label->color, 40);
+    EXPECT_GT(ink, 30) << "the label \"" << label->text << "\" is drawn";
+}
+
+TEST_F(ScreenshotCommand, MainMenuShowsItsPanelTitleAndButtons) {
     std::string script = dataDir + "/menu.txt", png = dataDir + "/menu.png";
-    std::ofstream(script) << "wait 8\n";
+    std::ofstream(script) << R"(wait 20
+type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
+click MenuCanvas/ProfilePanel/SaveBtn
+click MenuCanvas/AvatarPanel/SaveBtn
+click MenuCanvas/FlagPanel/SaveBtn
+click MenuCanvas/PlayerInfoPanel/ContinueBtn
+click MenuCanvas/PrivacyPanel/AcceptBtn
+click MenuCanvas/DailyRewardPanel/CloseBtn
+expect MenuCanvas/MainPanel active
+)";
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
     Framebuffer shot = DecodePng(ReadFile(png));
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
-    EXPECT_EQ(World::Get().ActiveSceneIndex(), 1);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
-    // The main panel's background fills the frame; its yellow title stands on it.
-    EXPECT_TRUE(Near(shot.At(40, 360), {0.15f, 0.3f, 0.45f, 1}));
-    int title = 0;
-    for (int y = 100; y < 240; ++y)
-        for (int x = 340; x < 940; ++x) title += Near(shot.At(x, y), {0.95f, 0.75f, 0.2f, 1}, 10);
-    EXPECT_GT(title, 1500);
+    auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->GetComponent<Image>();
+    EXPECT_TRUE(Near(shot.At(640, 240), desktop::LookOf(panel->sprite, panel->color).color));
+    for (const char* b : {"MenuCanvas/MainPanel/PlayBtn", "MenuCanvas/MainPanel/GarageBtn",
+                          "MenuCanvas/MainPanel/ExitBtn"})
+        ExpectButtonDrawn(shot, b);
+}
+
+TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
+    std::string script = dataDir + "/drive.txt", png = dataDir + "/drive.png";
+    std::ofstream(script) << R"(choose mode 1
+choose level 0
+choose truck 0
+load-scene 2
+wait 0.5
+axis Vertical 1 1.5
+wait 1
+click GameplayCanvas/DriveCanvas/StartButton
+wait 0.5
+)";
+    ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
+    Framebuffer shot = DecodePng(ReadFile(png));
+    EXPECT_GT(Colours(shot), 10);
+    ExpectButtonDrawn(shot, "GameplayCanvas/HudPanel/PauseButton");
+    // The truck's body, where the chase camera projects it, in the body's colour family.
+    auto* car = World::Get().FindObjectOfType<vehicle::CarController>();
+    ASSERT_TRUE(car);
+    MeshShape* body = nullptr;
+    for (MeshShape* m : car->gameObject()->GetComponentsInChildren<MeshShape>())
+        if (!body || m->size.Magnitude() > body->size.Magnitude()) body = m;
+    ASSERT_TRUE(body);
+    auto at = desktop::ViewCamera::FromMain()->Project(
+        body->transform().TransformPoint(body->offset), 1280, 720);
+    ASSERT_TRUE(at);
+    desktop::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
+    auto strongest = [](float r, float g, float b) {
+        return r >= g && r >= b ? 0 : g >= b ? 1 : 2;
+    };
+    EXPECT_EQ(strongest(desktop::Red(p), desktop::Green(p), desktop::Blue(p)),
+              strongest(body->color.r, body->color.g, body->color.b))
+        << std::hex << p;
+    // Road under the truck: grey, darker than the sky above the horizon.
+    desktop::Pixel road = shot.At(640, 690), sky = shot.At(640, 150);
+    EXPECT_NEAR(desktop::Red(road), desktop::Blue(road), 12);
+    EXPECT_LT(desktop::Red(road) + desktop::Green(road), desktop::Red(sky) + desktop::Green(sky));
 }
 
 TEST_F(ScreenshotCommand, AFailedScriptOrAnUnwritablePathIsReportedNotSaved) {

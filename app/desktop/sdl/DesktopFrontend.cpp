@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/vehicle/MobileSteeringControls.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace desktop {
@@ -183,8 +184,11 @@ void DesktopFrontend::BeforeStep(float realDt) {
             AxisValue(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
         pad_.handbrake = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A) != 0;
     }
-    controls_.SetVisible(World::Get().ActiveSceneIndex() == kGameplayScene &&
-                         Time::timeScale() > 0);
+    bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
+    // A scene that brings the kit's own control widgets shows those (the router gives them
+    // the pointer); ours stand in only where there are none.
+    bool kitControls = World::Get().FindObjectOfType<vehicle::MobileSteeringControls>() != nullptr;
+    controls_.SetVisible(playing && !kitControls);
     // Tilt follows a controller's stick when it is moved, else the mouse across the window.
     float tilt = 0;
     if (pad_.steer != 0)
@@ -192,7 +196,13 @@ void DesktopFrontend::BeforeStep(float realDt) {
     else if (mouseInside_)
         tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
     controls_.Update(vehicle::VehicleSettings::mobileController, realDt, tilt);
-    drive_.Apply(controls_.output(), pad_);
+    ControlOutput out = controls_.output();
+    if (playing && kitControls &&
+        vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro) {
+        out.tiltMode = true;  // the kit's controls steer from the tilt themselves
+        out.tilt = tilt;
+    }
+    drive_.Apply(out, pad_);
 
     std::vector<Touch> list;
     for (auto& [f, t] : touches_) list.push_back(t);
