@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kLongestFrame = 0.1f;  // after a stall the game slows down rather than jumps
+constexpr auto kFrameBudget = std::chrono::microseconds(16667);
 
 // Declared first in each mode, so SDL stops after everything that used it is gone.
 struct SdlSession {
@@ -85,8 +86,18 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
         fe.BeforeStep(dt);
         engine::World::Get().Step(dt);
         fe.AfterStep();
-        fe.Render(fb);
-        window->Present(fb);
+        bool minimized = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimized) {
+            fe.Render(fb);
+            window->Present(fb);
+        }
+        // Not every renderer waits for the display's refresh: keep to about 60 frames a second
+        // rather than spin a core.
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < kFrameBudget)
+            SDL_Delay(static_cast<Uint32>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(kFrameBudget - spent)
+                    .count()));
         played += dt;
         if (options.seconds >= 0 && played >= options.seconds) break;
     }
