@@ -233,6 +233,29 @@ TEST_F(ScreenshotCommand, BenchFramesPrintsPercentiles) {
     EXPECT_NE(printed.find("p99 "), std::string::npos) << printed;
 }
 
+TEST_F(ScreenshotCommand, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
+    // An X display that is not there: SDL cannot start its video, as on a server.
+    const char* had = std::getenv("DISPLAY");
+    std::string display = had ? had : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", ":9999", 1);
+    std::vector<std::string> args{"trundlo", "--seconds", "2"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    std::string error;
+    auto options = app::ParseOptions(3, argv.data(), error);
+    ASSERT_TRUE(options);
+    app::Session session;
+    session.Boot(dataDir, options->fps);
+    std::ostringstream out;
+    EXPECT_EQ(desktop::RunWindow(session, *options, out), 0);
+    had ? setenv("DISPLAY", display.c_str(), 1) : unsetenv("DISPLAY");
+    EXPECT_EQ(log.Count("No display"), 1);
+    EXPECT_NEAR(Time::unscaledTime(), 2.0, 0.05)
+        << "the game ran its two seconds on the stepped clock";
+    SDL_Quit();
+}
+
 TEST(Options, DesktopModesTakeCheckedValues) {
     struct Case {
         std::vector<std::string> args;
