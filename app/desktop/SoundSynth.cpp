@@ -71,7 +71,7 @@ void Music(Track& t, uint32_t seed) {
 
 }  // namespace
 
-SoundKind SoundKindOf(std::string_view clipName) {
+SoundKind SoundKindOf(std::string_view clipName, float lengthSeconds) {
     std::string s(clipName);
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (Has(s, "music") || Has(s, "bgm") || Has(s, "theme") || Has(s, "track") || Has(s, "song"))
@@ -80,16 +80,17 @@ SoundKind SoundKindOf(std::string_view clipName) {
     if (Has(s, "complete") || Has(s, "win") || Has(s, "victory") || Has(s, "finish"))
         return SoundKind::LevelComplete;
     if (Has(s, "checkpoint")) return SoundKind::Checkpoint;
-    if (Has(s, "turn") || Has(s, "left") || Has(s, "right") || Has(s, "hint"))
+    if (Has(s, "turn") || Has(s, "left") || Has(s, "right") || Has(s, "hint") ||
+        Has(s, "guidance") || Has(s, "reverse"))
         return SoundKind::TurnHint;
     if (Has(s, "click") || Has(s, "button") || Has(s, "tap")) return SoundKind::Click;
     if (Has(s, "horn")) return SoundKind::Horn;
     if (Has(s, "coin") || Has(s, "reward")) return SoundKind::Coin;
-    return SoundKind::Blip;
+    return lengthSeconds >= 20 ? SoundKind::Music : SoundKind::Blip;
 }
 
 std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, int sampleRate) {
-    SoundKind kind = SoundKindOf(clipName);
+    SoundKind kind = SoundKindOf(clipName, lengthSeconds);
     float seconds = 0.1f;
     float loopLength = std::clamp(std::isfinite(lengthSeconds) ? lengthSeconds : 1.0f, 1.0f, 30.0f);
     switch (kind) {

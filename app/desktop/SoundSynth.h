@@ -20,9 +20,11 @@ enum class SoundKind {
     Blip
 };
 
-// From words in the clip's name ("click", "engine", "checkpoint", "left"/"right"/"turn",
-// "complete"/"win", "music"/"bgm"/"theme", "horn", "coin"); anything else is a soft blip.
-SoundKind SoundKindOf(std::string_view clipName);
+// From words in the clip's name ("click", "engine", "checkpoint", "left"/"right"/"turn"/
+// "guidance", "complete"/"win", "music"/"bgm"/"theme", "horn", "coin"); a clip of 20 seconds
+// or more with none of them is a music track (tracks are named for their tunes); anything
+// else is a soft blip.
+SoundKind SoundKindOf(std::string_view clipName, float lengthSeconds = 1);
 
 // The clip's samples. Looping kinds (engine, music) last `lengthSeconds` (kept within 1..30 s)
 // and end where they begin; short kinds keep their own length.

@@ -28,6 +28,7 @@ TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
                                            {"GameplayMusic2", SoundKind::Music, 10.0f},
                                            {"Horn", SoundKind::Horn, 0.6f},
                                            {"CoinCollect", SoundKind::Coin, 0.3f},
+                                           {"reverse_guidance", SoundKind::TurnHint, 0.45f},
                                            {"whoosh", SoundKind::Blip, 0.1f}}) {
         EXPECT_EQ(desktop::SoundKindOf(c.clip), c.kind) << c.clip;
         auto pcm = desktop::Synthesize(c.clip, 10.0f, 8000);
@@ -43,6 +44,9 @@ TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
         EXPECT_LE(peak, 32000) << c.clip << " never clips";
         EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 300) << c.clip;
     }
+    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 120), SoundKind::Music)
+        << "a long clip is a track";
+    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 1), SoundKind::Blip);
     auto engine = desktop::Synthesize("engine", 3.0f, 8000);
     EXPECT_LT(std::abs(engine.front() - engine.back()), 2500) << "the loop joins without a jump";
     EXPECT_NE(desktop::Synthesize("music_menu", 8, 8000),
