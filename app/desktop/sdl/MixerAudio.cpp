@@ -39,7 +39,9 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::ChunkFor(const std::string& name, float length) {
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second->chunk;
+    // A clip's sound depends on its length too (loops fill it; long clips are tracks).
+    std::string key = name + "@" + std::to_string(std::lround(length * 10));
+    if (auto it = clips_.find(key); it != clips_.end()) return it->second->chunk;
     auto clip = std::make_unique<Clip>();
     clip->pcm = Synthesize(name, length, kRate);
     if (clip->pcm.empty()) return nullptr;
@@ -47,7 +49,7 @@ Mix_Chunk* MixerAudio::ChunkFor(const std::string& name, float length) {
     clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
                                     static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
     Mix_Chunk* chunk = clip->chunk;
-    if (chunk) clips_[name] = std::move(clip);
+    if (chunk) clips_[key] = std::move(clip);
     return chunk;
 }
 
