@@ -1,6 +1,6 @@
 // Driving, walking and inspecting the gameplay scene from a scenario:
 // axis, key, moveto, truck, choose, load-scene,
-// expect-audio, expect-truck, expect-saved.
+// expect-audio, expect-truck, expect-event.
 #include <cmath>
 #include <ostream>
 
@@ -8,6 +8,7 @@
 #include "app/scenario/Scenario.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/GameManagar.h"
+#include "platform/app_services/Analytics.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -182,17 +183,12 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               }
               return true;
           });
-    c.Add("expect-saved", "expect-saved KEY VALUE: GameData.json holds VALUE under KEY",
+    c.Add("expect-event", "expect-event NAME: an analytics event of that name has been recorded",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              if (a.size() != 2) return Fail(error, "expect-saved takes a key and a value");
-              auto text = DataFolder::ReadText(DataFolder::PathOf("GameData.json"));
-              if (!text) return Fail(error, "no GameData.json");
-              Json j = Json::parse(*text, nullptr, false);
-              if (j.is_discarded() || !j.contains(a[0]))
-                  return Fail(error, "GameData.json has no " + a[0]);
-              std::string found = j[a[0]].is_string() ? j[a[0]].get<std::string>() : j[a[0]].dump();
-              if (found != a[1]) return Fail(error, a[0] + " is " + found + ", expected " + a[1]);
-              return true;
+              if (a.size() != 1) return Fail(error, "expect-event takes an event name");
+              for (const auto& event : app_services::Analytics::events())
+                  if (event.name == a[0]) return true;
+              return Fail(error, "no analytics event " + a[0]);
           });
 }
 

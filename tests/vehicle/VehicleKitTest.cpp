@@ -3,6 +3,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DashboardGearButton.h"
+#include "platform/vehicle/HoldControl.h"
 #include "platform/vehicle/MobileSteeringControls.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/Walker.h"
@@ -102,6 +103,13 @@ TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
     StepSeconds(3);
     EXPECT_EQ(car->speed, 0);  // braking never turns into reversing
     float z = Z();
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    truck->SetActive(false);  // hidden while moving: shown again, it stands
+    EXPECT_EQ(car->speed, 0);
+    EXPECT_EQ(body->velocity, Vector3::Zero());
+    truck->SetActive(true);
+    z = Z();
     body->isKinematic = true;
     Input::SetAxis("Vertical", 1);
     StepSeconds(1);
@@ -172,6 +180,30 @@ TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
     controls->rightHeld = true;
     Step();
     EXPECT_FLOAT_EQ(car->Steer(), 1);
+}
+
+TEST_F(VehicleKitTest, HeldControlsReleaseWhenLetGoOrHidden) {
+    GameObject* wheel = GameObject::Create("Wheel");
+    auto* control = wheel->AddComponent<vehicle::HoldControl>();
+    bool held = false;
+    float turn = 0;
+    control->onHold = [&](bool h) { held = h; };
+    control->onTurn = [&](float t) { turn = t; };
+    control->OnPointerDown({});
+    control->OnDrag({{}, {150, 0}});
+    control->OnDrag({{}, {150, 0}});
+    EXPECT_TRUE(held);
+    EXPECT_FLOAT_EQ(turn, 1);
+    control->OnDrag({{}, {-300, 0}});
+    EXPECT_FLOAT_EQ(turn, -0.5f);
+    control->OnPointerUp({});
+    EXPECT_FALSE(held);
+    EXPECT_FLOAT_EQ(turn, 0);
+    control->OnPointerDown({});
+    control->OnDrag({{}, {100, 0}});
+    wheel->SetActive(false);
+    EXPECT_FALSE(held);
+    EXPECT_FLOAT_EQ(turn, 0);
 }
 
 TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
