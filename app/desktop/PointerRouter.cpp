@@ -30,11 +30,7 @@ void PointerRouter::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
 }
 
 void PointerRouter::PointerDown(int id, Vector2 pos, const UiLayout& layout) {
-    if (auto old = captures_.find(id); old != captures_.end()) {
-        // A lost release must not leave a control held; it is not a click either.
-        if (old->second.layer) old->second.layer->PointerUp(id, pos);
-        captures_.erase(old);
-    }
+    Release(id, pos, layout, false);  // a release SDL never delivered: let go, no click
     for (ScreenLayer* l : above_)
         if (l->PointerDown(id, pos)) {
             CommitEdit();
@@ -62,6 +58,13 @@ void PointerRouter::PointerDown(int id, Vector2 pos, const UiLayout& layout) {
     });
 }
 
+void PointerRouter::CancelAll(const UiLayout& layout) {
+    while (!captures_.empty()) {
+        auto it = captures_.begin();
+        Release(it->first, it->second.last, layout, false);
+    }
+}
+
 void PointerRouter::PointerMove(int id, Vector2 pos, const UiLayout& layout) {
     auto it = captures_.find(id);
     if (it == captures_.end()) return;
@@ -80,6 +83,10 @@ void PointerRouter::PointerMove(int id, Vector2 pos, const UiLayout& layout) {
 }
 
 void PointerRouter::PointerUp(int id, Vector2 pos, const UiLayout& layout) {
+    Release(id, pos, layout, true);
+}
+
+void PointerRouter::Release(int id, Vector2 pos, const UiLayout& layout, bool click) {
     auto it = captures_.find(id);
     if (it == captures_.end()) return;
     Capture c = it->second;
@@ -91,6 +98,7 @@ void PointerRouter::PointerUp(int id, Vector2 pos, const UiLayout& layout) {
     World::Guarded("pointer up", [&] {
         PointerEventData e = EventAt(layout, c.canvas, id, pos, c.last);
         if (auto* h = HandlerOn<IPointerUpHandler>(c.up.get())) h->OnPointerUp(e);
+        if (!click) return;
         GameObject* target = c.click.get();
         // A click needs the release over what was pressed, as a player expects.
         if (!target || HitTest(layout, pos).clickTarget != target) return;

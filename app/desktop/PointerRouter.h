@@ -23,6 +23,8 @@ class PointerRouter {
     void PointerDown(int id, engine::Vector2 pos, const UiLayout& layout);
     void PointerMove(int id, engine::Vector2 pos, const UiLayout& layout);
     void PointerUp(int id, engine::Vector2 pos, const UiLayout& layout);
+    // Releases every held pointer without a click, as when the window loses focus.
+    void CancelAll(const UiLayout& layout);
 
     // Text editing of the input field that was clicked last.
     bool editing() const;
@@ -41,6 +43,9 @@ class PointerRouter {
         int canvas = 0;
         engine::Vector2 last;
     };
+    // Ends a pointer's capture; without `click`, what it held is let go but nothing is pressed,
+    // so no pedal stays held.
+    void Release(int id, engine::Vector2 pos, const UiLayout& layout, bool click);
     void DragSlider(engine::Slider& s, engine::Vector2 pos, const UiLayout& layout);
 
     std::vector<ScreenLayer*> above_, below_;

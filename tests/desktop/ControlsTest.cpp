@@ -2,11 +2,17 @@
 // keys and acceleration, whichever steering mode the kit is set to.
 #include <SDL.h>
 
+#include <sstream>
+
+#include "app/Session.h"
 #include "app/desktop/DriveInput.h"
 #include "app/desktop/OnScreenControls.h"
+#include "app/desktop/UiLayout.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/SdlKeys.h"
+#include "app/scenario/Scenario.h"
 #include "content/kit/UiKit.h"
+#include "platform/vehicle/CarController.h"
 #include "tests/desktop/DesktopTest.h"
 
 using namespace engine;
@@ -201,6 +207,44 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     e = {};
     e.type = SDL_QUIT;
     EXPECT_FALSE(fe.HandleEvent(e));
+}
+
+// The kit's own pedal in the gameplay scene, held with the mouse through the whole front end.
+TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
+    app::Session session;
+    session.Boot(dataDir, 60);
+    std::istringstream script(desktop_test::kDriveScript);
+    std::ostringstream out;
+    ASSERT_EQ(app::RunScenario(script, session, out), 0) << out.str();
+    desktop::DesktopFrontend fe(std::make_unique<desktop::BlockTextRasterizer>(), nullptr);
+    fe.SetScreen(1280, 720, 1280, 720);
+    GameObject* gas =
+        World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/GasButton");
+    ASSERT_TRUE(gas && gas->activeInHierarchy());
+    Rect r;
+    for (auto& n : desktop::UiLayout::Build(1280, 720).nodes)
+        if (n.object == gas) r = n.screen;
+    auto* car = World::Get().FindObjectOfType<vehicle::CarController>();
+    ASSERT_TRUE(car);
+    float before = car->speed;
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(r.center().x);
+    e.button.y = static_cast<int>(r.center().y);
+    fe.HandleEvent(e);
+    for (int i = 0; i < 60; ++i) {
+        fe.BeforeStep(session.frameSeconds());
+        session.StepFrame();
+    }
+    EXPECT_FALSE(fe.controls().visible()) << "the kit's controls are on screen, not ours";
+    EXPECT_GT(car->speed, before + 1) << "held for a second, the pedal speeds the truck up";
+    e.type = SDL_MOUSEBUTTONUP;
+    fe.HandleEvent(e);
+    fe.BeforeStep(session.frameSeconds());
+    session.StepFrame();
+    EXPECT_EQ(car->throttleInput, 0) << "let go, the pedal is up";
 }
 
 }  // namespace

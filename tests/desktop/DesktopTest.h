@@ -24,6 +24,18 @@ class DesktopTest : public testing_support::EngineTest {
     desktop::Framebuffer fb{1280, 720};
 };
 
+// A run of level 0 from the menu's stored choices: walked to the truck, engine started.
+inline const char* kDriveScript = R"(choose mode 1
+choose level 0
+choose truck 0
+load-scene 2
+wait 0.5
+axis Vertical 1 1.5
+wait 1
+click GameplayCanvas/DriveCanvas/StartButton
+wait 0.5
+)";
+
 inline bool Near(desktop::Pixel p, engine::Color c, int tolerance = 3) {
     desktop::Pixel q = desktop::PackColor(c);
     auto d = [](int a, int b) { return a > b ? a - b : b - a; };

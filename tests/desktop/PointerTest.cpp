@@ -133,6 +133,16 @@ TEST_F(PointerTest, PointerReceiversGetEventsInCanvasUnitsPerPointer) {
     EXPECT_EQ(rec->events, (std::vector<std::string>{"down 240,840 #0", "drag 300,840 #0 by 60",
                                                      "up 300,840 #0", "click 300,840 #0"}));
     EXPECT_EQ(clicks, 1);
+
+    // A press whose release never came (the window lost focus) is let go, without a click.
+    rec->events.clear();
+    router.PointerDown(0, {160, 560}, Layout());
+    router.CancelAll(Layout());
+    router.PointerDown(0, {160, 560}, Layout());
+    router.PointerDown(0, {170, 560}, Layout());  // down again with no release between
+    EXPECT_EQ(rec->events,
+              (std::vector<std::string>{"down 240,840 #0", "up 240,840 #0", "down 240,840 #0",
+                                        "up 255,840 #0", "down 255,840 #0"}));
 }
 
 }  // namespace

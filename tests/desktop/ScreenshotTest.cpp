@@ -179,16 +179,7 @@ expect MenuCanvas/MainPanel active
 
 TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     std::string script = dataDir + "/drive.txt", png = dataDir + "/drive.png";
-    std::ofstream(script) << R"(choose mode 1
-choose level 0
-choose truck 0
-load-scene 2
-wait 0.5
-axis Vertical 1 1.5
-wait 1
-click GameplayCanvas/DriveCanvas/StartButton
-wait 0.5
-)";
+    std::ofstream(script) << desktop_test::kDriveScript;
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
     Framebuffer shot = DecodePng(ReadFile(png));
     EXPECT_GT(Colours(shot), 10);

@@ -83,6 +83,9 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
                 World::Get().SetApplicationFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 drive_.ReleaseKeys();
+                router_.CancelAll(layout());
+                touches_.clear();
+                fingerIds_.clear();
                 World::Get().SetApplicationFocus(false);
             }
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
