@@ -7,11 +7,17 @@ namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
+           "               [--screenshot FILE.png] [--bench-frames N]\n"
+           "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
            "  --fps F         frames per second of the stepped clock (default 60)\n"
            "  --data-dir DIR  where the save, preferences and logs live\n"
-           "  --script FILE   run a scenario, one command a line\n";
+           "  --script FILE   run a scenario, one command a line\n"
+           "  --screenshot F  after the script (or --seconds), render a frame with no display into "
+           "F\n"
+           "  --bench-frames N  render N frames at 1280x720 in software and print frame-time "
+           "percentiles\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -57,6 +63,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             o.script = *v;
+        } else if (a == "--screenshot") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
+        } else if (a == "--bench-frames") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            double n = 0;
+            if (!number(*v, n) || n < 1 || n > 1000000 || n != static_cast<int>(n)) {
+                error =
+                    "--bench-frames takes a whole number from 1 to 1000000, not " + std::string(*v);
+                return std::nullopt;
+            }
+            o.benchFrames = static_cast<int>(n);
         } else {
             error = "unknown option " + std::string(a);
             return std::nullopt;

@@ -11,6 +11,8 @@ struct Options {
     int fps = 60;
     std::string dataDir;
     std::string script;
+    std::string screenshot;  // render one frame into this PNG file and exit
+    int benchFrames = 0;     // > 0: time this many software frames and exit
     bool help = false;
 };
 

@@ -1,11 +1,12 @@
-// trundlo: the game. --headless runs it on a stepped clock with no window.
+// trundlo: the game. By default it plays in a window; --headless runs it on a stepped clock
+// with no window; --screenshot and --bench-frames render without a display.
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/desktop/sdl/DesktopApp.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
-#include "platform/engine/Log.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,12 +19,13 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    if (!options->headless) {
-        std::cout << "trundlo: this build has no window yet; running headless.\n";
-    }
 
     app::Session session;
     session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
+
+    if (!options->screenshot.empty()) return desktop::TakeScreenshot(session, *options, std::cout);
+    if (options->benchFrames > 0) return desktop::BenchFrames(session, *options, std::cout);
+    if (!options->headless) return desktop::RunWindow(session, *options, std::cout);
 
     if (!options->script.empty()) return app::RunScenarioFile(options->script, session, std::cout);
     session.Run(options->seconds >= 0 ? options->seconds : 1e12);

@@ -1,0 +1,20 @@
+#pragma once
+// Images carry a sprite name, not pixels: the front end draws a shape and colour for it.
+#include <string_view>
+
+#include "platform/engine/Math.h"
+
+namespace desktop {
+
+enum class SpriteShape { Rect, Rounded, Ellipse };
+
+struct SpriteLook {
+    SpriteShape shape = SpriteShape::Rect;
+    engine::Color color;
+};
+
+// The image's own colour wins when the designer set one (anything but white); a white image
+// takes the colour its sprite's name stands for, so differently named sprites stay apart.
+SpriteLook LookOf(std::string_view sprite, engine::Color imageColor);
+
+}  // namespace desktop

@@ -1,0 +1,73 @@
+#include "app/desktop/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/engine/World.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+struct Walk {
+    UiLayout& layout;
+    int canvas;
+    float scale;
+
+    void Visit(GameObject* o, const Rect& parentRect, float alpha, bool interactable, bool blocks) {
+        if (!o->activeInHierarchy()) return;
+        Rect rect = parentRect;
+        if (auto* rt = o->GetComponent<RectTransform>(); rt && !o->GetComponent<Canvas>())
+            rect = rt->RectIn(parentRect);
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
+            alpha *= Mathf::Clamp01(g->alpha);
+            interactable = interactable && g->interactable;
+            blocks = blocks && g->blocksRaycasts;
+        }
+        Rect screen{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+        layout.nodes.push_back({o, screen, alpha, interactable, blocks, canvas});
+        for (GameObject* child : o->children()) Visit(child, rect, alpha, interactable, blocks);
+    }
+};
+
+bool HasCanvasAbove(GameObject* o) {
+    for (GameObject* p = o->parent(); p; p = p->parent())
+        if (p->GetComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+UiLayout UiLayout::Build(int width, int height) {
+    UiLayout layout;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>())
+        if (c->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(c->gameObject()))
+            roots.push_back(c);
+    // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : roots) {
+        Vector2 ref = c->referenceResolution;
+        if (ref.x <= 0 || ref.y <= 0) ref = {1920, 1080};
+        float scale =
+            std::min(static_cast<float>(width) / ref.x, static_cast<float>(height) / ref.y);
+        if (scale <= 0) continue;
+        Rect canvasRect{0, 0, static_cast<float>(width) / scale,
+                        static_cast<float>(height) / scale};
+        int index = static_cast<int>(layout.canvases.size());
+        layout.canvases.push_back({c->gameObject(), scale, canvasRect});
+        float alpha = 1;
+        Walk{layout, index, scale}.Visit(c->gameObject(), canvasRect, alpha, true, true);
+    }
+    return layout;
+}
+
+Vector2 UiLayout::ToCanvas(int canvas, Vector2 screen) const {
+    float s = canvases[static_cast<std::size_t>(canvas)].scale;
+    return {screen.x / s, screen.y / s};
+}
+
+}  // namespace desktop

@@ -1,0 +1,43 @@
+#pragma once
+// Where every active widget of the screen-space canvases lands on the screen, in draw order.
+// Painting and hit testing both read this list, so what is hit is what is seen.
+//
+// A canvas keeps its reference size's aspect as the window changes shape: the shorter side
+// of the window fits the reference and the longer one gains canvas units, so anchored widgets
+// follow the window's edges and nothing of the reference area is cut off.
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace desktop {
+
+struct UiNode {
+    engine::GameObject* object = nullptr;
+    engine::Rect screen;         // pixels
+    float alpha = 1;             // product of the CanvasGroups above it
+    bool interactable = true;    // no CanvasGroup above turns interaction off
+    bool blocksRaycasts = true;  // no CanvasGroup above lets the pointer through
+    int canvas = 0;              // index into UiLayout::canvases
+};
+
+struct CanvasPlacement {
+    engine::GameObject* object = nullptr;
+    float scale = 1;          // pixels per canvas unit
+    engine::Rect canvasRect;  // in canvas units, origin top-left
+};
+
+class UiLayout {
+  public:
+    // Lays out every active canvas for a window of `width` x `height` pixels.
+    static UiLayout Build(int width, int height);
+
+    std::vector<CanvasPlacement> canvases;  // in draw order
+    std::vector<UiNode> nodes;              // in draw order, bottom first
+
+    // A screen point in the canvas's units.
+    engine::Vector2 ToCanvas(int canvas, engine::Vector2 screen) const;
+};
+
+}  // namespace desktop

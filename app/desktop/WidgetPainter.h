@@ -1,0 +1,33 @@
+#pragma once
+// Paints the laid-out widgets: images as their sprite's shape and colour, labels, input
+// fields, sliders and fill bars. Reads widget state only.
+#include <string>
+
+#include "app/desktop/Framebuffer.h"
+#include "app/desktop/TextRasterizer.h"
+#include "app/desktop/UiLayout.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace desktop {
+
+// What the pointer and keyboard are doing to the widgets, so the painter can show it.
+struct UiFeedback {
+    const engine::GameObject* pressed = nullptr;  // under a held pointer
+    const engine::InputField* editing = nullptr;  // has the keyboard
+    std::string editText;                         // its text while being typed
+    bool caretOn = true;
+};
+
+void PaintWidgets(Framebuffer& fb, const UiLayout& layout, TextRasterizer& text,
+                  const UiFeedback& feedback = {});
+
+// Draws a label inside `rect` with its alignment, centred vertically; for painters of other
+// screen layers too.
+void PaintLabel(Framebuffer& fb, TextRasterizer& text, const std::string& label,
+                const engine::Rect& rect, int pixelSize, engine::Color color, int align, bool wrap,
+                float alpha = 1);
+
+}  // namespace desktop

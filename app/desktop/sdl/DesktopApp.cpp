@@ -1,0 +1,165 @@
+#include "app/desktop/sdl/DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "app/desktop/FrameStats.h"
+#include "app/desktop/PngWriter.h"
+#include "app/desktop/sdl/DesktopFrontend.h"
+#include "app/desktop/sdl/MixerAudio.h"
+#include "app/desktop/sdl/SdlWindow.h"
+#include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/scenario/Scenario.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kLongestFrame = 0.1f;  // after a stall the game slows down rather than jumps
+constexpr auto kFrameBudget = std::chrono::microseconds(16667);
+
+// Declared first in each mode, so SDL stops after everything that used it is gone.
+struct SdlSession {
+    ~SdlSession() {
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+// Runs the script, if any; otherwise the --seconds of game clock. Returns the exit code.
+int Prepare(app::Session& session, const app::Options& options, std::ostream& out) {
+    if (!options.script.empty()) return app::RunScenarioFile(options.script, session, out);
+    if (options.seconds > 0) session.Run(options.seconds);
+    return 0;
+}
+
+void SyncScreen(DesktopFrontend& fe, SdlWindow& window, Framebuffer& fb) {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window.handle(), &ww, &wh);
+    window.Size(pw, ph);
+    fe.SetScreen(ww, wh, pw, ph);
+    if (fb.width() != pw || fb.height() != ph) fb.Resize(pw, ph);
+}
+
+}  // namespace
+
+int RunWindow(app::Session& session, const app::Options& options, std::ostream& out) {
+    if (!options.script.empty())
+        if (int rc = app::RunScenarioFile(options.script, session, out); rc != 0) return rc;
+    SdlSession sdl;
+    std::string error;
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, true, false, error);
+    if (!window) {
+        engine::Debug::LogWarning("No display (" + error +
+                                  "): running headless. Use --screenshot FILE.png to see a frame.");
+        session.Run(options.seconds >= 0 ? options.seconds : 1e12);
+        return 0;
+    }
+    MixerAudio audio;
+    DesktopFrontend fe(OpenTextRasterizer(), audio.open() ? &audio : nullptr);
+    Framebuffer fb;
+    SDL_StopTextInput();
+    bool typing = false;
+    auto last = std::chrono::steady_clock::now();
+    double played = 0;
+    for (bool running = true; running && !session.quit();) {
+        SDL_Event e;
+        SyncScreen(fe, *window, fb);
+        while (SDL_PollEvent(&e)) running = fe.HandleEvent(e) && running;
+        if (fe.wantsTextInput() != typing) {
+            typing = fe.wantsTextInput();
+            typing ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        fe.BeforeStep(dt);
+        engine::World::Get().Step(dt);
+        fe.AfterStep();
+        bool minimized = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_MINIMIZED) != 0;
+        if (!minimized) {
+            fe.Render(fb);
+            window->Present(fb);
+        }
+        // Not every renderer waits for the display's refresh: keep to about 60 frames a second
+        // rather than spin a core.
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < kFrameBudget)
+            SDL_Delay(static_cast<Uint32>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(kFrameBudget - spent)
+                    .count()));
+        played += dt;
+        if (options.seconds >= 0 && played >= options.seconds) break;
+    }
+    return 0;
+}
+
+int TakeScreenshot(app::Session& session, const app::Options& options, std::ostream& out) {
+    if (int rc = Prepare(session, options, out); rc != 0) {
+        out << "trundlo: the script failed; no screenshot taken\n";
+        return rc;
+    }
+    SdlSession sdl;
+    // No display is needed: the frame goes through SDL's offscreen driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    Framebuffer fb(kWidth, kHeight), shown;
+    auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, false, true, error);
+    DesktopFrontend fe(OpenTextRasterizer(), nullptr);
+    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    fe.BeforeStep(0);
+    fe.Render(fb);
+    const Framebuffer* result = &fb;
+    if (window && window->Present(fb, &shown) && shown.width() == kWidth)
+        result = &shown;
+    else
+        engine::Debug::LogWarning("Offscreen video unavailable (" +
+                                  (error.empty() ? std::string(SDL_GetError()) : error) +
+                                  "): the screenshot is the software frame itself.");
+    if (!WritePng(*result, options.screenshot, error)) {
+        out << "trundlo: " << error << "\n";
+        return 1;
+    }
+    out << "trundlo: screenshot " << options.screenshot << " (" << result->width() << "x"
+        << result->height() << ")\n";
+    return 0;
+}
+
+int BenchFrames(app::Session& session, const app::Options& options, std::ostream& out) {
+    if (!options.script.empty()) {
+        if (int rc = app::RunScenarioFile(options.script, session, out); rc != 0) return rc;
+    } else {
+        engine::World::Get().LoadSceneNow(DesktopFrontend::kGameplayScene);
+        session.Run(options.seconds > 0 ? options.seconds : 1);
+    }
+    SdlSession sdl;
+    DesktopFrontend fe(OpenTextRasterizer(), nullptr);
+    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    Framebuffer fb(kWidth, kHeight);
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(options.benchFrames));
+    for (int i = 0; i < options.benchFrames; ++i) {
+        fe.BeforeStep(session.frameSeconds());
+        session.StepFrame();
+        auto t0 = std::chrono::steady_clock::now();
+        fe.Render(fb);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    out << "trundlo: software frame at " << kWidth << "x" << kHeight << " in scene "
+        << engine::World::Get().ActiveSceneName() << ": " << FrameStats::Of(ms).Summary() << "\n";
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+#pragma once
+// The front end between SDL and the engine: turns SDL's events into pointer routing, text
+// editing, keys, touches and focus; feeds the driving controls into Input each frame; plays
+// the sources' sounds; renders the frame. It reads engine state and feeds input, nothing more.
+#include <map>
+#include <memory>
+
+#include "app/desktop/AudioTracker.h"
+#include "app/desktop/DriveInput.h"
+#include "app/desktop/FrameRenderer.h"
+#include "app/desktop/OnScreenControls.h"
+#include "app/desktop/PointerRouter.h"
+#include "platform/engine/Input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace desktop {
+
+class DesktopFrontend {
+  public:
+    // The scene whose frames show the driving controls.
+    static constexpr int kGameplayScene = 2;
+
+    // `audio` may be null (screenshots, benchmarks): then nothing is played.
+    DesktopFrontend(std::unique_ptr<TextRasterizer> text, AudioSink* audio);
+    ~DesktopFrontend();
+
+    // The window's size in its own coordinates and in pixels (they differ on high-DPI screens).
+    void SetScreen(int windowW, int windowH, int pixelW, int pixelH);
+    // Handles one event; returns false for a request to close the window.
+    bool HandleEvent(const SDL_Event& e);
+    // Before the world steps: controls, axes, keys and touches into Input.
+    void BeforeStep(float realDt);
+    // After the world stepped: sounds.
+    void AfterStep();
+    // Renders the frame at the pixel size.
+    const UiLayout& Render(Framebuffer& fb);
+
+    PointerRouter& router() { return router_; }
+    OnScreenControls& controls() { return controls_; }
+    bool wantsTextInput() const { return router_.editing(); }
+
+  private:
+    engine::Vector2 ToPixels(float x, float y) const;
+    int FingerPointer(int64_t fingerId);
+    void OpenController();
+
+    std::unique_ptr<TextRasterizer> text_;
+    AudioSink* audio_;
+    FrameRenderer renderer_;
+    PointerRouter router_;
+    OnScreenControls controls_;
+    DriveInput drive_;
+    AudioTracker tracker_;
+    PadState pad_;
+    _SDL_GameController* controller_ = nullptr;
+    int windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
+    engine::Vector2 mouse_;
+    bool mouseInside_ = false;
+    std::map<int64_t, engine::Touch> touches_;
+    std::map<int64_t, int> fingerIds_;
+};
+
+}  // namespace desktop
