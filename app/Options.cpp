@@ -7,7 +7,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
-           "               [--screenshot FILE.png] [--bench-frames N]\n"
+           "               [--screenshot FILE.png] [--bench-frames N] [--physics real|kinematic]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
@@ -17,7 +17,10 @@ const char* Usage() {
            "  --screenshot F  after the script (or --seconds), render a frame with no display into "
            "F\n"
            "  --bench-frames N  render N frames at 1280x720 in software and print frame-time "
-           "percentiles\n";
+           "percentiles\n"
+           "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
+           "simple\n"
+           "                  driving model); default real in the window, kinematic otherwise\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -81,12 +84,25 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.benchFrames = static_cast<int>(n);
+        } else if (a == "--physics") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "real" && *v != "kinematic") {
+                error = "--physics takes real or kinematic, not " + std::string(*v);
+                return std::nullopt;
+            }
+            o.physics = *v;
         } else {
             error = "unknown option " + std::string(a);
             return std::nullopt;
         }
     }
     return o;
+}
+
+bool UsesRealPhysics(const Options& o) {
+    if (!o.physics.empty()) return o.physics == "real";
+    return !o.headless && o.screenshot.empty() && o.benchFrames == 0;
 }
 
 }  // namespace app

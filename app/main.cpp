@@ -7,6 +7,7 @@
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/vehicle/RealPhysics.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;
     session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
 

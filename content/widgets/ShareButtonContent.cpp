@@ -7,8 +7,10 @@ namespace content {
 using namespace engine;
 
 GameObject* BuildShareButton(GameObject* canvas) {
-    // Bottom-left corner, clear of the menu's own buttons.
-    Button* button = MakeButton(canvas, "ShareButton", {150, -90, 220, 100, {0, 1}}, "Share");
+    // On the main panel's right edge, clear of its own buttons; it shows with that panel.
+    GameObject* mainPanel = canvas->Find("MainPanel");
+    GameObject* parent = mainPanel ? mainPanel : canvas;
+    Button* button = MakeButton(parent, "ShareButton", {-160, 0, 220, 100, {1, 0.5f}}, "Share");
     auto* share = button->gameObject()->AddComponent<trundlo::ShareButton>();
     share->shareButton = button;
     return button->gameObject();

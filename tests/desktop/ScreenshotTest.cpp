@@ -156,8 +156,13 @@ void ExpectButtonDrawn(const Framebuffer& shot, const std::string& path) {
 TEST_F(ScreenshotCommand, MainMenuShowsItsPanelTitleAndButtons) {
     std::string script = dataDir + "/menu.txt", png = dataDir + "/menu.png";
     std::ofstream(script) << R"(wait 20
+ad close
+wait 0.5
 type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
 click MenuCanvas/ProfilePanel/SaveBtn
+wait 1
+ad close
+wait 0.5
 click MenuCanvas/AvatarPanel/SaveBtn
 click MenuCanvas/FlagPanel/SaveBtn
 click MenuCanvas/PlayerInfoPanel/ContinueBtn
@@ -258,7 +263,9 @@ TEST(Options, DesktopModesTakeCheckedValues) {
                                            {{"--bench-frames", "100"}, true},
                                            {{"--bench-frames", "0"}, false},
                                            {{"--bench-frames", "2.5"}, false},
-                                           {{"--bench-frames", "lots"}, false}}) {
+                                           {{"--bench-frames", "lots"}, false},
+                                           {{"--physics", "real"}, true},
+                                           {{"--physics", "bullet"}, false}}) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), "trundlo");
         std::vector<char*> argv;
@@ -268,6 +275,27 @@ TEST(Options, DesktopModesTakeCheckedValues) {
                   c.ok)
             << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "") << ": " << error;
     }
+}
+
+TEST(Options, RealPhysicsInTheWindowUnlessToldOtherwise) {
+    struct Case {
+        app::Options options;
+        bool real;
+    };
+    auto with = [](auto set) {
+        app::Options o;
+        set(o);
+        return o;
+    };
+    for (const Case& c : std::vector<Case>{
+             {with([](app::Options&) {}), true},
+             {with([](app::Options& o) { o.headless = true; }), false},
+             {with([](app::Options& o) { o.screenshot = "a.png"; }), false},
+             {with([](app::Options& o) { o.benchFrames = 10; }), false},
+             {with([](app::Options& o) { o.physics = "kinematic"; }), false},
+             {with([](app::Options& o) { o.headless = true, o.physics = "real"; }), true},
+         })
+        EXPECT_EQ(app::UsesRealPhysics(c.options), c.real);
 }
 
 }  // namespace
