@@ -28,8 +28,8 @@ float AxisValue(int raw) {
 
 DesktopFrontend::DesktopFrontend(std::unique_ptr<TextRasterizer> text, AudioSink* audio)
     : text_(std::move(text)), audio_(audio), renderer_(*text_) {
-    renderer_.SetLayers({}, {&controls_});
-    router_.SetLayers({}, {&controls_});
+    renderer_.SetLayers({&adverts_}, {&controls_});
+    router_.SetLayers({&adverts_}, {&controls_});
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         OpenController();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "app/desktop/AdOverlay.h"
 #include "app/desktop/AudioTracker.h"
 #include "app/desktop/DriveInput.h"
 #include "app/desktop/FrameRenderer.h"
@@ -51,6 +52,7 @@ class DesktopFrontend {
     FrameRenderer renderer_;
     PointerRouter router_;
     OnScreenControls controls_;
+    AdOverlay adverts_;
     DriveInput drive_;
     AudioTracker tracker_;
     PadState pad_;
