@@ -4,6 +4,7 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterMenuCommands(commands);
     RegisterServicesCommands(commands);
     RegisterAdFacadeCommands(commands);
     RegisterAdsCommands(commands);

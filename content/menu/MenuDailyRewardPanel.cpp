@@ -1,0 +1,84 @@
+// The daily-reward panel, its button on the main panel, and the coin animation.
+#include "content/menu/MenuSceneParts.h"
+#include "game/ui/CoinAnimationManager.h"
+
+namespace content {
+
+using namespace engine;
+using trundlo::DailyRewardManager;
+using trundlo::MainMenuManager;
+
+namespace {
+constexpr Color kLabelColor = Color::White();
+
+void BuildCoinAnimation(const MenuBuild& b) {
+    GameObject* host = GameObject::Create("CoinAnimationManager");
+    auto* coins = host->AddComponent<trundlo::CoinAnimationManager>();
+    GameObject* canvas = b.canvas;
+    coins->coinPrefab = std::make_shared<Prefab>("Coin", [] {
+        GameObject* coin = GameObject::Create("Coin");
+        auto* rt = coin->AddComponent<RectTransform>();
+        rt->sizeDelta = {60, 60};
+        coin->AddComponent<Image>()->sprite = "coin";
+        return coin;
+    });
+    coins->coinParant = canvas;
+    if (b.menu->mainMenuPanel) coins->coinEnd = b.menu->mainMenuPanel->Find("CoinIcon");
+    coins->coinText = b.menu->coinTxt;
+    coins->audioSource = host->AddComponent<AudioSource>();
+    coins->coinSound = std::make_shared<AudioClip>(AudioClip{"coin_clink", 0.3f});
+}
+}  // namespace
+
+void BuildDailyRewardPanel(const MenuBuild& b) {
+    DailyRewardManager& d = *b.daily;
+
+    GameObject* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0, 0, 0, 0.85f});
+    d.panel = panel;
+    MakeText(panel, "Title", {0, -440, 900, 100}, "DAILY REWARD", 64, kLabelColor);
+    Text* timer = MakeText(panel, "TimerText", {0, -320, 1000, 80}, "", 48, kLabelColor);
+    timer->richText = true;
+    d.timerText = timer;
+    for (std::size_t i = 0; i < b.data.rewardCoins.size(); ++i) {
+        float x =
+            (static_cast<float>(i) - (static_cast<float>(b.data.rewardCoins.size()) - 1) / 2) * 230;
+        Button* button = MakeButton(panel, "Day" + std::to_string(i + 1), {x, 0, 210, 260}, "", {},
+                                    "reward_day");
+        button->interactable = false;
+        GameObject* host = button->gameObject();
+        trundlo::RewardButton day;
+        day.button = button;
+        day.icon = MakeImage(host, "Icon", {0, -30, 140, 140}, "reward_locked");
+        day.imagelock = MakeImage(host, "Lock", {60, -90, 60, 60}, "reward_lock");
+        Image* hand = MakeImage(host, "Hand", {70, 90, 70, 70}, "hand");
+        hand->gameObject()->SetActive(false);
+        day.handicon = hand->gameObject();
+        MakeText(host, "DayText", {0, -110, 200, 40}, "Day " + std::to_string(i + 1), 30,
+                 kLabelColor);
+        MakeText(host, "CoinsText", {0, 100, 200, 50}, std::to_string(b.data.rewardCoins[i]), 36,
+                 kLabelColor);
+        day.lockedSprite = "reward_locked";
+        day.readySprite = "reward_ready";
+        day.claimedSprite = "reward_claimed";
+        day.lacksprite = "reward_lock";
+        day.clicksprite = "reward_tap";
+        day.coinAmount = b.data.rewardCoins[i];
+        day.cashtarget = host;
+        d.rewardButtons.push_back(day);
+    }
+    Button* close = b.MenuButton(panel, "CloseBtn", {0, 400, 300, 110}, "CLOSE",
+                                 [](MainMenuManager& mm) { mm.dailyclosebtn(); });
+    b.BindDaily(close, [](DailyRewardManager& dd) { dd.ClosePanel(); });
+
+    if (GameObject* main = b.menu->mainMenuPanel.get()) {
+        Button* open = b.MenuButton(main, "DailyRewardBtn", {-760, 80, 300, 110, {0.5f, 0.5f}},
+                                    "DAILY", [](MainMenuManager& mm) { mm.DailyRewardBtn(); });
+        b.BindDaily(open, [](DailyRewardManager& dd) { dd.OpenPanel(); });
+        d.timerTextButton =
+            MakeText(open->gameObject(), "Countdown", {0, 80, 320, 40}, "", 26, kLabelColor);
+    }
+
+    BuildCoinAnimation(b);
+}
+
+}  // namespace content

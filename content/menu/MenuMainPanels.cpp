@@ -1,0 +1,82 @@
+// The main panel, the settings panel and the exit confirmation.
+#include "content/menu/MenuSceneParts.h"
+
+namespace content {
+
+using namespace engine;
+using trundlo::MainMenuManager;
+
+namespace {
+constexpr Color kPanelColor{0.15f, 0.3f, 0.45f, 1};
+constexpr Color kLabelColor = Color::White();
+}  // namespace
+
+void BuildMainPanels(const MenuBuild& b) {
+    MainMenuManager& m = *b.menu;
+
+    GameObject* main = MakeHiddenPanel(b.canvas, "MainPanel", kPanelColor);
+    m.mainMenuPanel = main;
+    MakeText(main, "Title", {0, -380, 1200, 160}, "TRUNDLO", 120, {0.95f, 0.75f, 0.2f, 1});
+    MakeImage(main, "CoinIcon", {-330, 60, 60, 60, {1, 0}}, "coin");
+    m.coinTxt = MakeText(main, "CoinsText", {-160, 60, 260, 80, {1, 0}}, "0", 60, kLabelColor);
+    m.MMplayerimage = MakeImage(main, "PlayerImage", {90, 80, 120, 120, {0, 0}}, "avatar_0");
+    m.MMnametext =
+        MakeText(main, "NameText", {330, 55, 320, 60, {0, 0}}, "Player", 40, kLabelColor);
+    m.MMagetext = MakeText(main, "AgeText", {330, 110, 320, 50, {0, 0}}, "", 32, kLabelColor);
+    b.MenuButton(main, "PlayBtn", {0, 0, 420, 130}, "PLAY",
+                 [](MainMenuManager& mm) { mm.PlayBtn(); });
+    b.MenuButton(main, "GarageBtn", {0, 160, 420, 110}, "GARAGE",
+                 [](MainMenuManager& mm) { mm.GrageBtn(); });
+    b.MenuButton(main, "SettingBtn", {-700, -60, 200, 100, {0.5f, 1}}, "SETTINGS",
+                 [](MainMenuManager& mm) { mm.SettingPanel(); });
+    b.MenuButton(main, "ExitBtn", {-480, -60, 200, 100, {0.5f, 1}}, "EXIT",
+                 [](MainMenuManager& mm) { mm.ExitBtn(); });
+    std::string url = b.data.linkUrl;
+    b.MenuButton(main, "LinkBtn", {480, -60, 220, 100, {0.5f, 1}}, "MORE GAMES",
+                 [url](MainMenuManager& mm) { mm.LinkBtn(url); });
+    // The coins of the rewarded advert fly from this button.
+    Button* getCoin = MakeButton(main, "GetCoinBtn", {700, -60, 220, 100, {0.5f, 1}}, "+300");
+    Ref<MainMenuManager> menu(&m);
+    Ref<GameObject> coinsFrom(getCoin->gameObject());
+    getCoin->onClick.AddListener([menu, coinsFrom] {
+        if (menu) menu->GetCoin(coinsFrom.get());
+    });
+
+    GameObject* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kPanelColor);
+    m.settingpanel = settings;
+    MakeText(settings, "Title", {0, -400, 800, 100}, "SETTINGS", 72, kLabelColor);
+    MakeText(settings, "GraphicsLabel", {-600, -150, 400, 80}, "Graphics", 48, kLabelColor);
+    for (std::size_t i = 0; i < b.data.graphics.size(); ++i) {
+        int index = static_cast<int>(i);
+        Button* button = b.MenuButton(settings, "Graphics" + std::to_string(i),
+                                      {-250 + 260.0f * index, -150, 240, 100}, b.data.graphics[i],
+                                      [index](MainMenuManager& mm) { mm.Graphbtn(index); });
+        m.graphhighlight.emplace_back(MakeHighlight(button->gameObject()));
+    }
+    MakeText(settings, "ControlsLabel", {-600, 50, 400, 80}, "Steering", 48, kLabelColor);
+    for (std::size_t i = 0; i < b.data.controls.size(); ++i) {
+        int mode = b.data.controls[i].mode;
+        Button* button = b.MenuButton(settings, "Control" + std::to_string(i),
+                                      {-250 + 260.0f * static_cast<float>(i), 50, 240, 100},
+                                      b.data.controls[i].label,
+                                      [mode](MainMenuManager& mm) { mm.Controlbnt(mode); });
+        // Controlbnt marks the row by the kit's mode number, so the marks are placed by it.
+        if (mode >= 0) {
+            if (static_cast<std::size_t>(mode) >= m.controlhighlight.size())
+                m.controlhighlight.resize(static_cast<std::size_t>(mode) + 1);
+            m.controlhighlight[static_cast<std::size_t>(mode)] =
+                MakeHighlight(button->gameObject());
+        }
+    }
+    b.MenuButton(settings, "BackBtn", {0, 350, 360, 110}, "SAVE",
+                 [](MainMenuManager& mm) { mm.settingToMainMenuBtn(); });
+
+    GameObject* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
+    m.exitPanel = exit;
+    MakeText(exit, "Question", {0, -120, 1000, 100}, "Leave the road for today?", 56, kLabelColor);
+    b.MenuButton(exit, "YesBtn", {-220, 80, 300, 110}, "YES",
+                 [](MainMenuManager& mm) { mm.YesBtn(); });
+    b.MenuButton(exit, "NoBtn", {220, 80, 300, 110}, "NO", [](MainMenuManager& mm) { mm.NoBtn(); });
+}
+
+}  // namespace content

@@ -1,0 +1,107 @@
+// The profile flow (profile, avatar, flag, summary, privacy) and the intro's skip button.
+#include "content/menu/MenuSceneParts.h"
+
+namespace content {
+
+using namespace engine;
+using trundlo::MainMenuManager;
+
+namespace {
+constexpr Color kPanelColor{0.14f, 0.26f, 0.38f, 1};
+constexpr Color kLabelColor = Color::White();
+
+// A row of picture buttons, each with a hidden selection mark, appended to `out` by `make`.
+template <class Entry, class Make>
+void PictureRow(const MenuBuild& b, GameObject* panel, const std::string& prefix,
+                const std::vector<std::string>& sprites,
+                std::function<void(MainMenuManager&, int)> choose, std::vector<Entry>& out,
+                Make make) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        int index = static_cast<int>(i);
+        float x = (static_cast<float>(i) - (static_cast<float>(sprites.size()) - 1) / 2) * 220;
+        Button* button = b.MenuButton(
+            panel, prefix + std::to_string(i), {x, 0, 200, 200}, "",
+            [choose, index](MainMenuManager& mm) { choose(mm, index); }, sprites[i]);
+        out.push_back(make(button, MakeHighlight(button->gameObject()), sprites[i]));
+    }
+}
+}  // namespace
+
+void BuildProfilePanels(const MenuBuild& b) {
+    MainMenuManager& m = *b.menu;
+
+    GameObject* profile = MakeHiddenPanel(b.canvas, "ProfilePanel", kPanelColor);
+    m.profilepanel = profile;
+    MakeText(profile, "Title", {0, -440, 900, 100}, "YOUR PROFILE", 64, kLabelColor);
+    m.playerNameProfile = MakeInputField(profile, "NameInput", {0, -220, 700, 100}, "Your name");
+    m.playerNameProfile->characterLimit = 20;
+    m.ageSlider =
+        MakeSlider(profile, "AgeSlider", {-60, -60, 700, 60}, b.data.ageMin, b.data.ageMax, false);
+    m.ageSlider->SetValueWithoutNotify(b.data.ageValue);
+    m.ageTextslider = MakeText(profile, "AgeText", {380, -60, 140, 60}, "", 44, kLabelColor);
+    m.Genderbtn.emplace_back(b.MenuButton(profile, "MaleBtn", {-200, 120, 300, 110}, "MALE",
+                                          [](MainMenuManager& mm) { mm.Gender(0); }));
+    m.Genderbtn.emplace_back(b.MenuButton(profile, "FemaleBtn", {200, 120, 300, 110}, "FEMALE",
+                                          [](MainMenuManager& mm) { mm.Gender(1); }));
+    b.MenuButton(profile, "SaveBtn", {0, 380, 360, 110}, "SAVE",
+                 [](MainMenuManager& mm) { mm.Profilepanel(); });
+
+    GameObject* avatar = MakeHiddenPanel(b.canvas, "AvatarPanel", kPanelColor);
+    m.Avaterpanel = avatar;
+    MakeText(avatar, "Title", {0, -440, 900, 100}, "CHOOSE A PICTURE", 64, kLabelColor);
+    PictureRow(
+        b, avatar, "Avatar", b.data.avatars, [](MainMenuManager& mm, int i) { mm.PlayerImage(i); },
+        m.playerProfile,
+        [](Button* button, GameObject* mark, const std::string& sprite) {
+            return trundlo::PlayerProfile{button, mark, sprite};
+        });
+    b.MenuButton(avatar, "SaveBtn", {0, 380, 360, 110}, "SAVE",
+                 [](MainMenuManager& mm) { mm.PlayerSelectBtn(); });
+    b.MenuButton(avatar, "BackBtn", {-780, -440, 200, 100}, "BACK",
+                 [](MainMenuManager& mm) { mm.BackToPlayerprofile(); });
+
+    GameObject* flag = MakeHiddenPanel(b.canvas, "FlagPanel", kPanelColor);
+    m.FlagPanel = flag;
+    MakeText(flag, "Title", {0, -440, 900, 100}, "CHOOSE YOUR FLAG", 64, kLabelColor);
+    m.flageImage = MakeImage(flag, "FlagImage", {0, -250, 240, 160}, b.data.flags.front());
+    PictureRow(
+        b, flag, "Flag", b.data.flags, [](MainMenuManager& mm, int i) { mm.FlagSelection(i); },
+        m.flagProfile,
+        [](Button* button, GameObject* mark, const std::string& sprite) {
+            return trundlo::FlagProfile{button, mark, sprite};
+        });
+    b.MenuButton(flag, "SaveBtn", {0, 380, 360, 110}, "SAVE",
+                 [](MainMenuManager& mm) { mm.CloseFlagpanel(); });
+    b.MenuButton(flag, "BackBtn", {-780, -440, 200, 100}, "BACK",
+                 [](MainMenuManager& mm) { mm.BackToavterpanel(); });
+
+    GameObject* info = MakeHiddenPanel(b.canvas, "PlayerInfoPanel", kPanelColor);
+    m.playerinfo = info;
+    MakeText(info, "Title", {0, -440, 900, 100}, "YOUR DETAILS", 64, kLabelColor);
+    m.playerimage = MakeImage(info, "PlayerImage", {0, -220, 220, 220}, b.data.avatars.front());
+    m.nametext = MakeText(info, "NameText", {0, -40, 700, 80}, "", 52, kLabelColor);
+    m.agetext = MakeText(info, "AgeText", {0, 50, 700, 70}, "", 44, kLabelColor);
+    m.gendertext = MakeText(info, "GenderText", {0, 130, 700, 70}, "", 44, kLabelColor);
+    b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
+                 [](MainMenuManager& mm) { mm.Playerinfo(); });
+
+    GameObject* privacy = MakeHiddenPanel(b.canvas, "PrivacyPanel", kPanelColor);
+    m.privacyPanel = privacy;
+    MakeText(privacy, "Title", {0, -440, 900, 100}, "PRIVACY", 64, kLabelColor);
+    Text* notice = MakeText(privacy, "Notice", {0, -60, 1400, 500},
+                            "We show adverts and count how the game is played to keep it free. "
+                            "Your choices stay on this phone.",
+                            40, kLabelColor);
+    notice->wordWrap = true;
+    b.MenuButton(privacy, "AcceptBtn", {0, 380, 360, 110}, "ACCEPT",
+                 [](MainMenuManager& mm) { mm.ClosePrivacyBtn(); });
+
+    // The intro hides the menu's canvas, so its skip button sits on a canvas of its own.
+    GameObject* introCanvas = MakeCanvas("IntroCanvas", 5);
+    Button* skipButton = b.MenuButton(introCanvas, "SkipBtn", {-160, -90, 240, 100, {1, 1}}, "SKIP",
+                                      [](MainMenuManager& mm) { mm.Skipbtnfun(); });
+    skipButton->gameObject()->SetActive(false);
+    m.skipbnt = skipButton->gameObject();
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#include "content/menu/MenuSceneParts.h"
+
+namespace content {
+
+using namespace engine;
+
+Button* MenuBuild::MenuButton(GameObject* parent, const std::string& name, Box box,
+                              const std::string& label,
+                              std::function<void(trundlo::MainMenuManager&)> handler,
+                              const std::string& sprite) const {
+    Ref<trundlo::MainMenuManager> target(menu);
+    return MakeButton(
+        parent, name, box, label,
+        [target, handler = std::move(handler)] {
+            if (auto* m = target.get()) handler(*m);
+        },
+        sprite);
+}
+
+void MenuBuild::BindDaily(Button* button,
+                          std::function<void(trundlo::DailyRewardManager&)> handler) const {
+    Ref<trundlo::DailyRewardManager> target(daily);
+    button->onClick.AddListener([target, handler = std::move(handler)] {
+        if (auto* d = target.get()) handler(*d);
+    });
+}
+
+GameObject* MakeHiddenPanel(GameObject* parent, const std::string& name, Color color) {
+    GameObject* panel = MakePanel(parent, name, "panel", color);
+    panel->SetActive(false);
+    return panel;
+}
+
+GameObject* MakeHighlight(GameObject* button, const std::string& name) {
+    Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.5f});
+    mark->gameObject()->GetComponent<RectTransform>()->Stretch();
+    mark->raycastTarget = false;
+    mark->gameObject()->SetActive(false);
+    return mark->gameObject();
+}
+
+}  // namespace content

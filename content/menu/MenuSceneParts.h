@@ -1,0 +1,50 @@
+#pragma once
+// The main menu scene, built in parts as a designer lays it out: each part makes its objects,
+// fills the controllers' fields, and binds its buttons to their handlers.
+#include <functional>
+#include <string>
+
+#include "content/kit/UiKit.h"
+#include "content/menu/MenuData.h"
+#include "game/menu/DailyRewardManager.h"
+#include "game/menu/MainMenuManager.h"
+
+namespace content {
+
+struct MenuBuild {
+    trundlo::MainMenuManager* menu;
+    trundlo::DailyRewardManager* daily;
+    engine::GameObject* canvas;  // the menu's interface
+    const MenuData& data;
+
+    // A button whose press calls `handler` on the menu, if the menu still exists.
+    engine::Button* MenuButton(engine::GameObject* parent, const std::string& name, Box box,
+                               const std::string& label,
+                               std::function<void(trundlo::MainMenuManager&)> handler,
+                               const std::string& sprite = "button") const;
+    // The same, for the daily-reward controller.
+    void BindDaily(engine::Button* button,
+                   std::function<void(trundlo::DailyRewardManager&)> handler) const;
+};
+
+// An inactive panel filling the canvas.
+engine::GameObject* MakeHiddenPanel(engine::GameObject* parent, const std::string& name,
+                                    engine::Color color);
+// A selection mark laid over a button, hidden at first.
+engine::GameObject* MakeHighlight(engine::GameObject* button,
+                                  const std::string& name = "Highlight");
+
+// 3D content: environment, garage models, drivers, characters, cameras, the intro timeline.
+void BuildMenuWorld(const MenuBuild& b);
+// Main panel, settings panel and exit confirmation.
+void BuildMainPanels(const MenuBuild& b);
+// Garage, driver and character screens.
+void BuildGaragePanels(const MenuBuild& b);
+// Mode, weather and level panels and the loading overlay.
+void BuildPlayPanels(const MenuBuild& b);
+// The profile flow and the intro's skip button.
+void BuildProfilePanels(const MenuBuild& b);
+// The daily-reward panel and the coin animation.
+void BuildDailyRewardPanel(const MenuBuild& b);
+
+}  // namespace content

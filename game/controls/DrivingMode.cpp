@@ -1,0 +1,56 @@
+#include "game/controls/DrivingMode.h"
+
+#include <string>
+
+namespace trundlo {
+
+std::optional<vehicle::MobileController> ToMobileController(DrivingMode mode) {
+    switch (mode) {
+        case DrivingMode::Steer:
+            return vehicle::MobileController::SteeringWheel;
+        case DrivingMode::Touch:
+            return vehicle::MobileController::TouchScreen;
+        case DrivingMode::Gyro:
+            return vehicle::MobileController::Gyro;
+    }
+    return std::nullopt;
+}
+
+std::string DrivingModeName(DrivingMode mode) {
+    switch (mode) {
+        case DrivingMode::Steer:
+            return "Steer";
+        case DrivingMode::Touch:
+            return "Touch";
+        case DrivingMode::Gyro:
+            return "Gyro";
+    }
+    return std::to_string(static_cast<int>(mode));
+}
+
+}  // namespace trundlo
+
+#include "platform/engine/Log.h"
+#include "platform/engine/ui/Widgets.h"
+
+namespace trundlo {
+
+void AddDrivingModeListeners(engine::Button* steerButton, engine::Button* touchButton,
+                             engine::Button* gyroButton, std::function<void(DrivingMode)> change) {
+    auto bind = [&](engine::Button* button, DrivingMode mode) {
+        if (button) button->onClick.AddListener([change, mode] { change(mode); });
+    };
+    bind(steerButton, DrivingMode::Steer);
+    bind(touchButton, DrivingMode::Touch);
+    bind(gyroButton, DrivingMode::Gyro);
+}
+
+void LogAppliedDrivingMode(DrivingMode mode) {
+    if (auto kit = ToMobileController(mode))
+        engine::Debug::Log("Applied driving mode: " + DrivingModeName(mode) + " (" +
+                           vehicle::ToString(*kit) + ")");
+    else
+        engine::Debug::Log("Applied driving mode: none, unknown value " + DrivingModeName(mode));
+}
+
+}  // namespace trundlo

@@ -1,0 +1,179 @@
+#include "game/menu/DailyRewardManager.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "game/core/DataManager.h"
+#include "game/menu/ClaimTime.h"
+#include "game/ui/CoinAnimationManager.h"
+#include "platform/tween/Tween.h"
+
+namespace trundlo {
+
+using namespace engine;
+using namespace std::chrono;
+
+namespace {
+constexpr auto kClaimInterval = hours{24};
+
+void SetSprite(const Ref<Image>& image, const std::string& sprite) {
+    if (Image* i = image.get()) i->sprite = sprite;
+}
+}  // namespace
+
+std::string CountdownText(std::string_view prefix, seconds remaining) {
+    long long total = remaining.count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lldH:%02lldM:%02lldS", (total / 3600) % 24,
+                  (total / 60) % 60, total % 60);
+    return std::string(prefix) + text;
+}
+
+void DailyRewardManager::Start() {
+    LoadData();
+    CheckRewardAvailability();
+    UpdateUI();
+    if (rewardAvailable) ShowRewardReadyUI();
+    StartCoroutine("CheckRewardTimer", CheckRewardTimer());
+}
+
+void DailyRewardManager::LoadData() {
+    currentRewardIndex = PlayerPrefs::GetInt(RewardIndexKey, 0);
+    int days = static_cast<int>(rewardButtons.size());
+    if (days > 0 && (currentRewardIndex < 0 || currentRewardIndex >= days)) {
+        Debug::LogWarning("Daily reward: stored day " + std::to_string(currentRewardIndex) +
+                          " is outside the cycle of " + std::to_string(days) +
+                          " days; starting at day 0");
+        currentRewardIndex = 0;
+    }
+    std::string text = PlayerPrefs::GetString(LastClaimKey, "");
+    if (text.empty()) return;
+    if (auto t = ParseClaimTime(text)) {
+        lastClaimTime = *t;
+        return;
+    }
+    // A text we cannot read must not cost the player a day: count it as never claimed.
+    Debug::LogWarning("Daily reward: cannot read \"LastClaim\" (\"" + text +
+                      "\"); treating the last claim as long ago");
+}
+
+void DailyRewardManager::SaveData() {
+    PlayerPrefs::SetString(LastClaimKey, FormatClaimTime(lastClaimTime));
+    PlayerPrefs::SetInt(RewardIndexKey, currentRewardIndex);
+    PlayerPrefs::Save();
+}
+
+void DailyRewardManager::CheckRewardAvailability() {
+    // Compared this way round so the never-claimed time cannot overflow the subtraction.
+    rewardAvailable = lastClaimTime <= WallClock::Now() - kClaimInterval || currentRewardIndex == 0;
+}
+
+void DailyRewardManager::OpenPanel() {
+    if (panel) panel->SetActive(true);
+    UpdateUI();
+}
+
+void DailyRewardManager::ClosePanel() {
+    if (panel) panel->SetActive(false);
+    userClosedPanel = true;
+}
+
+void DailyRewardManager::ShowRewardReadyUI() {
+    if (panel) panel->SetActive(true);
+    if (timerText) timerText->text = "Reward Ready!";
+}
+
+void DailyRewardManager::UpdateUI() {
+    Ref<DailyRewardManager> self(this);
+    for (int i = 0; i < static_cast<int>(rewardButtons.size()); ++i) {
+        RewardButton& day = rewardButtons[static_cast<std::size_t>(i)];
+        if (Image* icon = day.icon.get()) {
+            tween::Kill(icon->gameObject());
+            icon->transform().localScale = Vector3::One();
+        }
+        bool claimable = i == currentRewardIndex && rewardAvailable;
+        if (i < currentRewardIndex) {
+            SetSprite(day.icon, day.claimedSprite);
+        } else if (claimable) {
+            SetSprite(day.icon, day.readySprite);
+            SetSprite(day.imagelock, day.clicksprite);
+        } else {
+            SetSprite(day.icon, day.lockedSprite);
+            SetSprite(day.imagelock, day.lacksprite);
+        }
+        if (day.button) day.button->interactable = claimable;
+        if (day.handicon) day.handicon->SetActive(claimable);
+        if (!claimable) continue;
+        if (day.button) {
+            day.button->onClick.RemoveAllListeners();
+            day.button->onClick.AddListener([self] {
+                if (self) self->ClaimReward();
+            });
+        }
+        AnimateButtonPulse(day.icon.get());
+        cashposition = day.cashtarget;
+    }
+}
+
+void DailyRewardManager::AnimateButtonPulse(Image* target) {
+    if (!target) return;
+    tween::Kill(target->gameObject());
+    target->transform().localScale = Vector3::One();
+    tween::DOScale(target->transform(), 1.15f, 0.5f)
+        ->SetLoops(-1, tween::LoopType::Yoyo)
+        .SetEase(tween::Ease::InOutSine);
+}
+
+void DailyRewardManager::ClaimReward() {
+    if (!rewardAvailable) return;
+    if (currentRewardIndex < 0 || currentRewardIndex >= static_cast<int>(rewardButtons.size()))
+        return;
+    const RewardButton& day = rewardButtons[static_cast<std::size_t>(currentRewardIndex)];
+    auto& data = _Scripts::DataManager::Instance();
+    int oldBalance = data.Coins();
+    data.Coins(oldBalance + day.coinAmount);
+    if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {
+        coins->coinStart = cashposition;
+        coins->startValue = static_cast<float>(oldBalance);
+        coins->targetValue = static_cast<float>(data.Coins());
+        coins->PlayCoinAnimation();
+    }
+    Debug::LogError("coin = " + std::to_string(data.Coins()));
+    // Whole seconds, so the time kept in memory is the one written and read back.
+    lastClaimTime = floor<seconds>(WallClock::Now());
+    rewardAvailable = false;
+    currentRewardIndex = (currentRewardIndex + 1) % static_cast<int>(rewardButtons.size());
+    userClosedPanel = false;
+    SaveData();
+    UpdateUI();
+}
+
+Task DailyRewardManager::CheckRewardTimer() {
+    co_await WaitForSeconds{1};
+    for (;;) {
+        TimerTick();
+        co_await WaitForSeconds{1};
+    }
+}
+
+void DailyRewardManager::TimerTick() {
+    if (!rewardAvailable) {
+        auto remaining = lastClaimTime + kClaimInterval - WallClock::Now();
+        if (remaining <= remaining.zero()) {
+            rewardAvailable = true;
+            if (!userClosedPanel) ShowRewardReadyUI();
+            UpdateUI();
+        } else {
+            if (timerText)
+                timerText->text =
+                    CountdownText("Next reward in: ", duration_cast<seconds>(remaining));
+            if (timerTextButton)
+                timerTextButton->text =
+                    CountdownText("READY IN: ", duration_cast<seconds>(remaining));
+        }
+        return;
+    }
+    if (!userClosedPanel) ShowRewardReadyUI();
+}
+
+}  // namespace trundlo

@@ -1,0 +1,24 @@
+#pragma once
+// The menu's camera: circles slowly around a target point and turns faster while dragged.
+// The turn is per frame, as the menu was tuned that way.
+#include "platform/engine/Engine.h"
+
+namespace trundlo {
+
+class MainMenuCamera : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> target;
+    bool rotatio = true;
+    float cameraRotateSpeed = 5;
+    float speedMod = 0.9f;  // unused
+    float x = 0;
+    float y = 0;  // unused
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    engine::Vector3 center_;
+};
+
+}  // namespace trundlo

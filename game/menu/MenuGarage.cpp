@@ -1,0 +1,99 @@
+// The garage: browse the trucks, buy one with coins or unlock it with a rewarded advert.
+#include "game/ads/AdKeys.h"
+#include "game/menu/MainMenuManager.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+void MainMenuManager::ChangeBus(int newIndex) {
+    if (newIndex < 0 || newIndex >= static_cast<int>(truck.size())) {
+        Debug::LogWarning("ChangeBus: no truck at index " + std::to_string(newIndex) +
+                          " (the garage has " + std::to_string(truck.size()) + ")");
+        return;
+    }
+    if (particlesobject) particlesobject->Play();
+    truckHighlight(newIndex);
+    if (modelNum >= 0 && modelNum < static_cast<int>(truck.size())) {
+        Truck& leaving = truck[static_cast<std::size_t>(modelNum)];
+        SetShown(leaving.playerPlane, false);
+        if (spImage) spImage->sprite = leaving.sp_sprite;
+    }
+    modelNum = newIndex;
+    SetShown(truck[static_cast<std::size_t>(modelNum)].playerPlane, true);
+    CheckStatus();
+    Audioclip(0);
+    Data().CurrentPlayer(modelNum);
+    FireBaseEvent("ChangetruckBtn");
+}
+
+void MainMenuManager::PreBtn() {
+    int count = static_cast<int>(truck.size());
+    if (count == 0) return;
+    ChangeBus((modelNum + count - 1) % count);
+    Audioclip(0);
+}
+
+void MainMenuManager::NextBtn() {
+    int count = static_cast<int>(truck.size());
+    if (count == 0) return;
+    ChangeBus((modelNum + 1) % count);
+    Audioclip(0);
+}
+
+void MainMenuManager::truckHighlight(int Index) {
+    HideAll(TuckbtnhighLight);
+    SetShown(At(TuckbtnhighLight, Index), true);
+}
+
+void MainMenuManager::CheckStatus() {
+    if (modelNum == 0 || Data().IsCarUnlocked(modelNum)) {
+        SetShown(buyBtn, false);
+        SetShown(car_Coin, false);
+        SetShown(lack_Image, false);
+        SetShown(select_Btn, true);
+        SetShown(rewardedbtn, false);
+        return;
+    }
+    SetShown(rewardedbtn, true);
+    SetShown(buyBtn, true);
+    SetShown(select_Btn, false);
+    SetShown(car_Coin, true);
+    SetShown(lack_Image, true);
+    if (priceTxt && modelNum < static_cast<int>(truck.size()))
+        priceTxt->text = std::to_string(truck[static_cast<std::size_t>(modelNum)].planePrice);
+}
+
+void MainMenuManager::BuyBtnFun() {
+    if (modelNum < 0 || modelNum >= static_cast<int>(truck.size())) return;
+    int price = truck[static_cast<std::size_t>(modelNum)].planePrice;
+    Audioclip(0);
+    int balance = Data().Coins();
+    if (balance < price) {
+        FireBaseEvent("LowBalance");
+        SetShown(lowBalencepanel, true);
+        Invoke("HideLowCashPanel", 4, [this] { HideLowCashPanel(); });
+        return;
+    }
+    Data().Coins(balance - price);
+    Data().UnlockCar(modelNum);
+    CoinTxt(coinTxt.get());
+    FireBaseEvent("BuyTheTruckBtn");
+    CheckStatus();
+}
+
+void MainMenuManager::HideLowCashPanel() {
+    SetShown(lowBalencepanel, false);
+}
+
+void MainMenuManager::watchtruck() {
+    RewardedAd(AdKeys::WatchVedioUnlock, [](MainMenuManager& m) { m.Unlocktruck(); });
+}
+
+void MainMenuManager::Unlocktruck() {
+    Data().UnlockCar(modelNum);
+    CheckStatus();
+    FireBaseEvent("Ullucktruck");
+}
+
+}  // namespace trundlo

@@ -1,0 +1,192 @@
+// The handlers that move between the menu's panels, the settings rows and the coin reward.
+#include "game/ads/AdKeys.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/ui/CoinAnimationManager.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+namespace {
+void SetRenderMode(const Ref<Canvas>& canvas, RenderMode mode) {
+    if (Canvas* c = canvas.get()) c->renderMode = mode;
+}
+}  // namespace
+
+void MainMenuManager::PlayBtn() {
+    SetShown(truckSelectPanel, true);
+    SetShown(mainMenuPanel, false);
+    InterstitialAd(AdKeys::MMPlayBtn);
+    FireBaseEvent("ClickPlayBtn");
+    Audioclip(0);
+}
+
+void MainMenuManager::GrageBtn() {
+    SetShown(truckSelectPanel, true);
+    SetShown(mainMenuPanel, false);
+    InterstitialAd(AdKeys::MMGarageBtn);
+    FireBaseEvent("ClickGarageBtn");
+    Audioclip(0);
+}
+
+void MainMenuManager::SettingPanel() {
+    SetShown(settingpanel, true);
+    SetShown(mainMenuPanel, false);
+    FireBaseEvent("Show_setting");
+    InterstitialAd(AdKeys::MMSettingBtn);
+    Audioclip(0);
+}
+
+void MainMenuManager::settingToMainMenuBtn() {
+    SetShown(mainMenuPanel, true);
+    SetShown(settingpanel, false);
+    Audioclip(0);
+    FireBaseEvent("BackToMainMenu");
+    InterstitialAd(AdKeys::SettingSaveBtn);
+}
+
+void MainMenuManager::ExitBtn() {
+    SetShown(exitPanel, true);
+    SetShown(mainMenuPanel, false);
+    Audioclip(0);
+    InterstitialAd(AdKeys::MMEixtBtn);
+    FireBaseEvent("ExitBtn");
+}
+
+void MainMenuManager::NoBtn() {
+    SetShown(mainMenuPanel, true);
+    SetShown(exitPanel, false);
+    Audioclip(0);
+    FireBaseEvent("ExitToMainMenu");
+    InterstitialAd(AdKeys::ExitNoBtn);
+}
+
+void MainMenuManager::YesBtn() {
+    Application::Quit();
+    FireBaseEvent("GameExit");
+}
+
+void MainMenuManager::LinkBtn(const std::string& name) {
+    Application::OpenURL(name);
+    FireBaseEvent("GameLink");
+}
+
+void MainMenuManager::TruckToMianMenu() {
+    SetShown(mainMenuPanel, true);
+    SetShown(truckSelectPanel, false);
+    Audioclip(0);
+    FireBaseEvent("TruckSelectToMainMenu");
+    InterstitialAd(AdKeys::GarageBackBtn);
+}
+
+void MainMenuManager::selectTruckBtn() {
+    SetShown(driverPanel, true);
+    SetShown(truckSelectPanel, false);
+    SetShown(particals, true);
+    Audioclip(0);
+    SetShown(camera, false);
+    SetShown(drivercamera, true);
+    InterstitialAd(AdKeys::GarageNextBtn);
+    FireBaseEvent("TruckTOModePanel");
+}
+
+void MainMenuManager::driverTotruck() {
+    SetShown(truckSelectPanel, true);
+    SetShown(driverPanel, false);
+    SetShown(particals, false);
+    SetShown(camera, true);
+    SetShown(drivercamera, false);
+    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceOverlay);
+    InterstitialAd(AdKeys::DriverBackBtn);
+    Audioclip(0);
+}
+
+void MainMenuManager::DriverSelect() {
+    SetShown(characterpanel, true);
+    SetShown(driverPanel, false);
+    SetShown(charactercamera, true);
+    SetShown(drivercamera, false);
+    InterstitialAd(AdKeys::DriverSelectBtn);
+    Audioclip(0);
+}
+
+void MainMenuManager::CharacterToDriverPanel() {
+    SetShown(driverPanel, true);
+    SetShown(characterpanel, false);
+    SetShown(particals, true);
+    SetShown(drivercamera, true);
+    SetShown(charactercamera, false);
+    InterstitialAd(AdKeys::CharacterBackBtn);
+    Audioclip(0);
+}
+
+void MainMenuManager::CharacterSelect() {
+    SetShown(ModeSelectionPanel, true);
+    SetShown(characterpanel, false);
+    SetShown(charactercamera, false);
+    SetShown(Particlescamera, true);
+    SetShown(particals, false);
+    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceCamera);
+    InterstitialAd(AdKeys::CharacterSelectBtn);
+    Audioclip(0);
+}
+
+void MainMenuManager::ModeTOTruckSelect() {
+    SetShown(characterpanel, true);
+    SetShown(ModeSelectionPanel, false);
+    Audioclip(0);
+    FireBaseEvent("BackTotruckSelect");
+    SetShown(charactercamera, true);
+    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceOverlay);
+    InterstitialAd(AdKeys::ModeBackBtn);
+}
+
+void MainMenuManager::WeatherToMode() {
+    SetShown(ModeSelectionPanel, true);
+    SetShown(weatherSelectionPanel, false);
+    FireBaseEvent("BacktoMode");
+    Audioclip(0);
+    InterstitialAd(AdKeys::WeatherBackBtn);
+}
+
+void MainMenuManager::LevelToWeather() {
+    SetShown(weatherSelectionPanel, true);
+    SetShown(levelSelectionPanel, false);
+    Audioclip(0);
+    FireBaseEvent("BackToModePanel");
+    InterstitialAd(AdKeys::LevelBackBtn);
+}
+
+void MainMenuManager::DailyRewardBtn() {
+    InterstitialAd(AdKeys::MMDailyRewardBtn);
+}
+
+void MainMenuManager::dailyclosebtn() {
+    Audioclip(0);
+    InterstitialAd(AdKeys::DailyRewardedPanelCloseBtn);
+}
+
+void MainMenuManager::GetCoin(GameObject* cashposition) {
+    Ref<GameObject> from(cashposition);
+    RewardedAd(AdKeys::MMRewardedBtn, [from](MainMenuManager& m) { m.Coin(from.get()); });
+}
+
+void MainMenuManager::Coin(GameObject* cashposition) {
+    int oldBalance = Data().Coins();
+    Data().Coins(oldBalance + 300);
+    if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {
+        coins->coinStart = cashposition;
+        coins->startValue = static_cast<float>(oldBalance);
+        coins->targetValue = static_cast<float>(Data().Coins());
+        coins->PlayCoinAnimation();
+    }
+}
+
+void MainMenuManager::Graphbtn(int index) {
+    HideAll(graphhighlight);
+    Audioclip(0);
+    SetShown(At(graphhighlight, index), true);
+    FireBaseEvent("Graphbtnclick");
+}
+
+}  // namespace trundlo

@@ -1,0 +1,89 @@
+#include "game/ui/CoinAnimationManager.h"
+
+#include "game/ui/CoinCountUp.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+Ref<CoinAnimationManager> CoinAnimationManager::Instance;
+
+void CoinAnimationManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void CoinAnimationManager::Start() {
+    for (int32_t i = 0; i < poolSize; ++i)
+        if (GameObject* coin = NewCoin()) {
+            coin->SetActive(false);
+            coinPool.emplace_back(coin);
+        }
+}
+
+void CoinAnimationManager::Coinanimation(GameObject* startcoin, int32_t oldCoins,
+                                         int32_t newCoins) {
+    coinStart = startcoin;
+    startValue = static_cast<float>(oldCoins);
+    targetValue = static_cast<float>(newCoins);
+    PlayCoinAnimation();
+}
+
+void CoinAnimationManager::PlayCoinAnimation() {
+    for (int k = 0; k < coinAmount; ++k)
+        ShowCoin(totalCoinDelaySpeed / coinAmount * static_cast<float>(k));
+    StartCount();
+}
+
+void CoinAnimationManager::ShowCoin(float delay) {
+    GameObject* coin = GetPooledCoin();
+    if (!coin) return;
+    std::uniform_real_distribution<float> offset(-150.0f, 150.0f);
+    float a = offset(spread_);
+    float b = offset(spread_);
+    Vector3 origin = coinStart ? coinStart->transform().position() : Vector3::Zero();
+    coin->transform().SetPosition(origin + Vector3{a, b, 0});
+    coin->transform().localScale = Vector3::One();
+    Vector3 end = coinEnd ? coinEnd->transform().position() : origin;
+    Ref<GameObject> flying(coin);
+    Ref<CoinAnimationManager> self(this);
+    tween::DOMove(coin->transform(), end, moveDuration)
+        ->SetEase(moveEase)
+        .SetDelay(delay)
+        .OnComplete([self, flying] {
+            if (!self) return;
+            if (flying) self->ReturnCoinToPool(flying.get());
+            if (self->audioSource && self->coinSound)
+                self->audioSource->PlayOneShot(self->coinSound);
+        });
+}
+
+GameObject* CoinAnimationManager::GetPooledCoin() {
+    while (!coinPool.empty()) {
+        Ref<GameObject> coin = coinPool.front();
+        coinPool.pop_front();
+        if (!coin) continue;  // destroyed since it was pooled
+        coin->SetActive(true);
+        return coin.get();
+    }
+    return NewCoin();
+}
+
+void CoinAnimationManager::ReturnCoinToPool(GameObject* coin) {
+    coin->SetActive(false);
+    coinPool.emplace_back(coin);
+}
+
+void CoinAnimationManager::StartCount() {
+    StartCoinCount(countTween, coinText, startValue, targetValue, duration);
+}
+
+GameObject* CoinAnimationManager::NewCoin() {
+    if (!coinPrefab) return nullptr;
+    return Instantiate(coinPrefab, coinParant.get());
+}
+
+}  // namespace trundlo

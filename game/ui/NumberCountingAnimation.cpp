@@ -1,0 +1,17 @@
+#include "game/ui/NumberCountingAnimation.h"
+
+#include "game/core/DataManager.h"
+#include "game/ui/CoinCountUp.h"
+
+namespace trundlo {
+
+void NumberCountingAnimation::OnEnable() {
+    StartCount();
+}
+
+void NumberCountingAnimation::StartCount() {
+    targetValue = static_cast<float>(_Scripts::DataManager::Instance().Coins());
+    StartCoinCount(countTween, numberText, startValue, targetValue, duration);
+}
+
+}  // namespace trundlo

@@ -1,0 +1,94 @@
+#include "game/controls/DrivingModeManager.h"
+#include "game/controls/Setting_controls.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::EngineTest;
+using trundlo::DrivingMode;
+using vehicle::MobileController;
+using vehicle::VehicleSettings;
+
+class DrivingModeTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        VehicleSettings::Reset();
+        VehicleSettings::mobileController =
+            MobileController::Joystick;  // tells "applied" from the default
+    }
+    void TearDown() override {
+        VehicleSettings::Reset();
+        EngineTest::TearDown();
+    }
+    template <class Selector>
+    Selector* MakeSelector() {
+        GameObject* o = GameObject::Create("Selector");
+        auto* s = o->AddComponent<Selector>();
+        s->steerButton = GameObject::Create("Steer", o)->AddComponent<Button>();
+        s->TouchButton = GameObject::Create("Touch", o)->AddComponent<Button>();
+        s->gyroButton = GameObject::Create("Gyro", o)->AddComponent<Button>();
+        if constexpr (std::is_same_v<Selector, trundlo::Setting_controls>)
+            for (int i = 0; i < 3; ++i)
+                s->SelectedImage.emplace_back(GameObject::Create("Mark", o));
+        Step();
+        return s;
+    }
+    static std::vector<bool> Marks(const trundlo::Setting_controls& s) {
+        std::vector<bool> out;
+        for (auto& m : s.SelectedImage) out.push_back(m->activeSelf());
+        return out;
+    }
+};
+
+TEST(DrivingModeMapping, MapsTheGamesChoicesOntoTheKitsModes) {
+    EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Steer), MobileController::SteeringWheel);
+    EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Touch), MobileController::TouchScreen);
+    EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Gyro), MobileController::Gyro);
+    EXPECT_FALSE(trundlo::ToMobileController(static_cast<DrivingMode>(3)));
+}
+
+TEST_F(DrivingModeTest, SettingControlsWithNoPreferenceAppliesTouch) {
+    auto* s = MakeSelector<trundlo::Setting_controls>();
+    EXPECT_EQ(s->currentDrivingMode, DrivingMode::Touch);
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::TouchScreen);
+    EXPECT_EQ(VehicleSettings::setCount, 1) << "through the kit's operation";
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(PlayerPrefs::HasKey("DrivingMode"));
+}
+
+TEST_F(DrivingModeTest, SettingControlsRemembersAPressAndReappliesItAtItsNextStart) {
+    auto* s = MakeSelector<trundlo::Setting_controls>();
+    ASSERT_TRUE(s->steerButton->Click());
+    EXPECT_EQ(PlayerPrefs::GetInt("DrivingMode", -1), 0);
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
+    EXPECT_TRUE(log.Contains("Driving mode changed to: Steer"));
+
+    VehicleSettings::mobileController =
+        MobileController::TouchScreen;  // another selector was used since
+    auto* again = MakeSelector<trundlo::Setting_controls>();
+    EXPECT_EQ(again->currentDrivingMode, DrivingMode::Steer);
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
+}
+
+TEST_F(DrivingModeTest, AnUnknownStoredValueChangesNothing) {
+    PlayerPrefs::SetInt("DrivingMode", 7);
+    auto* s = MakeSelector<trundlo::Setting_controls>();
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{true, true, true})) << "the marks stay as placed";
+    EXPECT_TRUE(log.Contains("Applied driving mode: none, unknown value 7"));
+}
+
+TEST_F(DrivingModeTest, DrivingModeManagerAppliesWithoutStoringOrApplyingAtStart) {
+    auto* s = MakeSelector<trundlo::DrivingModeManager>();
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
+    ASSERT_TRUE(s->gyroButton->Click());
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Gyro);
+    EXPECT_EQ(VehicleSettings::setCount, 0) << "it writes the settings field";
+    EXPECT_FALSE(PlayerPrefs::HasKey("DrivingMode"));
+    EXPECT_TRUE(log.Contains("Driving mode changed to: Gyro"));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include <chrono>
+
+#include "game/core/DataManager.h"
+#include "game/menu/ClaimTime.h"
+#include "game/menu/DailyRewardManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono;
+using testing_support::EngineTest;
+using testing_support::TestEpoch;
+using trundlo::DailyRewardManager;
+
+class DailyRewardTest : public EngineTest {
+  protected:
+    // Builds a cycle of `days` days paying 100, 200, ... coins; Start runs on the next frame.
+    void Build(int days = 7) {
+        GameObject* host = GameObject::Create("DailyRewards");
+        rewards = host->AddComponent<DailyRewardManager>();
+        GameObject* panel = GameObject::Create("Panel");
+        panel->SetActive(false);
+        rewards->panel = panel;
+        rewards->timerText = GameObject::Create("Timer", panel)->AddComponent<Text>();
+        rewards->timerTextButton = GameObject::Create("ButtonTimer")->AddComponent<Text>();
+        for (int i = 0; i < days; ++i) {
+            GameObject* b = GameObject::Create("Day" + std::to_string(i), panel);
+            trundlo::RewardButton day;
+            day.button = b->AddComponent<Button>();
+            day.icon = GameObject::Create("Icon", b)->AddComponent<Image>();
+            day.imagelock = GameObject::Create("Lock", b)->AddComponent<Image>();
+            day.handicon = GameObject::Create("Hand", b);
+            day.lockedSprite = "locked";
+            day.readySprite = "ready";
+            day.claimedSprite = "claimed";
+            day.lacksprite = "lack";
+            day.clicksprite = "click";
+            day.coinAmount = 100 * (i + 1);
+            day.cashtarget = b;
+            rewards->rewardButtons.push_back(day);
+        }
+    }
+    void StartRewards(int days = 7) {
+        Build(days);
+        Step();
+    }
+    // "claimed", "ready" or "locked" per day.
+    std::vector<std::string> Days() const {
+        std::vector<std::string> out;
+        for (auto& d : rewards->rewardButtons) {
+            EXPECT_EQ(d.button->interactable, d.icon->sprite == "ready");
+            EXPECT_EQ(d.handicon->activeSelf(), d.icon->sprite == "ready");
+            out.push_back(d.icon->sprite);
+        }
+        return out;
+    }
+    bool Tap(int day) {
+        return rewards->rewardButtons[static_cast<std::size_t>(day)].button->Click();
+    }
+    int Coins() { return _Scripts::DataManager::Instance().Coins(); }
+
+    DailyRewardManager* rewards = nullptr;
+};
+
+TEST_F(DailyRewardTest, OnAFreshInstallDayZeroIsClaimableAndThePanelOpens) {
+    StartRewards();
+    EXPECT_TRUE(rewards->panel->activeSelf());
+    EXPECT_EQ(rewards->timerText->text, "Reward Ready!");
+    EXPECT_EQ(Days(), (std::vector<std::string>{"ready", "locked", "locked", "locked", "locked",
+                                                "locked", "locked"}));
+}
+
+TEST_F(DailyRewardTest, AClaimPaysStoresTheTimeAndCountsDownToTheNextDay) {
+    StartRewards();
+    ASSERT_TRUE(Tap(0));
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_TRUE(log.Contains("coin = 200"));
+    EXPECT_TRUE(rewards->panel->activeSelf()) << "stays open";
+    EXPECT_EQ(Days()[0], "claimed");
+    EXPECT_EQ(Days()[1], "locked");
+
+    WallClock::Advance(seconds{1});
+    StepSeconds(1);
+    EXPECT_EQ(rewards->timerText->text, "Next reward in: 23H:59M:59S");
+    EXPECT_EQ(rewards->timerTextButton->text, "READY IN: 23H:59M:59S");
+
+    WallClock::Advance(hours{24});
+    StepSeconds(1);
+    EXPECT_EQ(Days()[1], "ready");
+    EXPECT_EQ(rewards->timerText->text, "Reward Ready!");
+    EXPECT_EQ(rewards->timerTextButton->text, "READY IN: 23H:59M:59S")
+        << "keeps its last countdown";
+    ASSERT_TRUE(Tap(1));
+    EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(DailyRewardTest, TappingTheClaimableDayTwicePaysOnce) {
+    StartRewards();
+    Tap(0);
+    Tap(0);
+    rewards->ClaimReward();
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 1);
+}
+
+TEST_F(DailyRewardTest, AfterTheLastDayTheCycleStartsAgainAtOnce) {
+    PlayerPrefs::SetInt("RewardIndex", 2);
+    PlayerPrefs::SetString("LastClaim", trundlo::FormatClaimTime(TestEpoch() - hours{25}));
+    StartRewards(3);
+    ASSERT_TRUE(Tap(2));
+    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 0);
+
+    World::Reset();  // the next menu start
+    StartRewards(3);
+    EXPECT_EQ(Days()[0], "ready") << "day 0 counts as available whatever the time";
+}
+
+TEST_F(DailyRewardTest, ClosingThePanelStopsItReopeningUntilTheNextClaim) {
+    StartRewards();
+    rewards->ClosePanel();
+    StepSeconds(3);
+    EXPECT_FALSE(rewards->panel->activeSelf());
+    rewards->OpenPanel();
+    Tap(0);
+    rewards->ClosePanel();
+    WallClock::Advance(hours{24});
+    StepSeconds(2);
+    EXPECT_FALSE(rewards->panel->activeSelf()) << "closed since the claim: ready, but not pushed";
+    EXPECT_EQ(Days()[1], "ready");
+}
+
+TEST_F(DailyRewardTest, AClockSetBackKeepsTheRewardWaitingForTheFullDay) {
+    PlayerPrefs::SetInt("RewardIndex", 1);
+    PlayerPrefs::SetString("LastClaim", "2026-01-02T12:00:00Z");  // a day ahead of the device
+    StartRewards();
+    EXPECT_EQ(Days()[1], "locked");
+    StepSeconds(1.1);
+    EXPECT_EQ(rewards->timerText->text, "Next reward in: 00H:00M:00S")
+        << "48 hours left, shown modulo a day";
+}
+
+TEST_F(DailyRewardTest, AnUnreadableLastClaimWarnsOnceAndCountsAsLongAgo) {
+    PlayerPrefs::SetInt("RewardIndex", 3);
+    PlayerPrefs::SetString("LastClaim", "23/12/2026 08:15:00");
+    StartRewards();
+    StepSeconds(2);
+    EXPECT_EQ(log.Count("cannot read \"LastClaim\""), 1);
+    EXPECT_EQ(Days()[3], "ready") << "the player keeps their place in the cycle";
+    ASSERT_TRUE(Tap(3));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+}
+
+TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleStartsItAgain) {
+    PlayerPrefs::SetInt("RewardIndex", 9);
+    StartRewards();
+    EXPECT_TRUE(log.Contains("outside the cycle"));
+    EXPECT_EQ(Days()[0], "ready");
+}
+
+TEST(ClaimTimeTest, WritesAndReadsOneFixedFormat) {
+    using trundlo::FormatClaimTime;
+    using trundlo::ParseClaimTime;
+    auto t = sys_days{year{2026} / December / 23} + hours{7} + minutes{5} + seconds{9} +
+             milliseconds{750};
+    EXPECT_EQ(FormatClaimTime(t), "2026-12-23T07:05:09Z");
+    EXPECT_EQ(ParseClaimTime("2026-12-23T07:05:09Z"), floor<seconds>(t));
+    for (const char* bad :
+         {"", "2026-12-23 07:05:09", "2026-12-23T07:05:09", "2026-02-30T07:05:09Z",
+          "2026-12-23T24:00:00Z", "12/23/2026 7:05:09 AM", "2026-1a-23T07:05:09Z"})
+        EXPECT_FALSE(ParseClaimTime(bad)) << bad;
+}
+
+TEST(CountdownTextTest, ShowsHoursModuloADayAndTwoDigitsEach) {
+    using trundlo::CountdownText;
+    EXPECT_EQ(CountdownText("Next reward in: ", hours{23} + minutes{59} + seconds{59}),
+              "Next reward in: 23H:59M:59S");
+    EXPECT_EQ(CountdownText("READY IN: ", seconds{5}), "READY IN: 00H:00M:05S");
+    EXPECT_EQ(CountdownText("", hours{30} + minutes{1}), "06H:01M:00S");
+}
+
+}  // namespace

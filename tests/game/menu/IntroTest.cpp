@@ -1,0 +1,59 @@
+#include "tests/game/menu/MenuTest.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::MenuTest;
+using trundlo::MainMenuManager;
+
+class IntroTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        AddPanels();
+        MainMenuManager::Isprofile = false;
+    }
+};
+
+TEST_F(IntroTest, TheIntroPlaysForItsLengthThenTheProfileFlowBegins) {
+    menu->timelinetime = 8;
+    StartMenu();
+    EXPECT_TRUE(menu->timeline->activeSelf());
+    EXPECT_FALSE(menu->camera->activeSelf());
+    StepSeconds(4.9);
+    EXPECT_FALSE(menu->skipbnt->activeSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(menu->skipbnt->activeSelf());
+    StepSeconds(3);
+    EXPECT_FALSE(menu->timeline->activeSelf());
+    EXPECT_FALSE(menu->skipbnt->activeSelf());
+    EXPECT_TRUE(menu->canvas->activeSelf());
+    EXPECT_TRUE(menu->camera->activeSelf());
+    EXPECT_TRUE(menu->profilepanel->activeSelf());
+}
+
+TEST_F(IntroTest, AShortIntroEndsFirstAndTheSkipButtonStillComesAtFiveSeconds) {
+    menu->timelinetime = 3;
+    StartMenu();
+    StepSeconds(3.1);
+    EXPECT_TRUE(menu->profilepanel->activeSelf());
+    EXPECT_FALSE(menu->skipbnt->activeSelf());
+    StepSeconds(2);
+    EXPECT_TRUE(menu->skipbnt->activeSelf());
+}
+
+TEST_F(IntroTest, SkippingWithNoAdvertShowsTheNoticeAndTheIntroGoesOn) {
+    menu->timelinetime = 8;
+    InstallGate(false);
+    StartMenu();
+    StepSeconds(5.1);
+    menu->Skipbtnfun();
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(menu->Is_showrewarded);
+    EXPECT_FALSE(menu->Is_rewardedadsfaild);
+    EXPECT_TRUE(menu->timeline->activeSelf());
+    StepSeconds(3);
+    EXPECT_TRUE(menu->profilepanel->activeSelf()) << "ended by its timer";
+}
+
+}  // namespace

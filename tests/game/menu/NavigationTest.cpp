@@ -1,0 +1,165 @@
+#include <functional>
+
+#include "game/ads/AdKeys.h"
+#include "tests/game/menu/MenuTest.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::MenuTest;
+using trundlo::MainMenuManager;
+
+class NavigationTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        AddPanels();
+        AddTrucks({0, 100});
+    }
+};
+
+TEST_F(NavigationTest, EachHandlerShowsItsTargetAndHidesThePanelItWasPressedOn) {
+    using Panel = Ref<GameObject> MainMenuManager::*;
+    struct Case {
+        const char* handler;
+        std::function<void(MainMenuManager&)> press;
+        Panel from, to;
+    };
+    const std::vector<Case> cases = {
+        {"PlayBtn", &MainMenuManager::PlayBtn, &MainMenuManager::mainMenuPanel,
+         &MainMenuManager::truckSelectPanel},
+        {"GrageBtn", &MainMenuManager::GrageBtn, &MainMenuManager::mainMenuPanel,
+         &MainMenuManager::truckSelectPanel},
+        {"SettingPanel", &MainMenuManager::SettingPanel, &MainMenuManager::mainMenuPanel,
+         &MainMenuManager::settingpanel},
+        {"settingToMainMenuBtn", &MainMenuManager::settingToMainMenuBtn,
+         &MainMenuManager::settingpanel, &MainMenuManager::mainMenuPanel},
+        {"ExitBtn", &MainMenuManager::ExitBtn, &MainMenuManager::mainMenuPanel,
+         &MainMenuManager::exitPanel},
+        {"NoBtn", &MainMenuManager::NoBtn, &MainMenuManager::exitPanel,
+         &MainMenuManager::mainMenuPanel},
+        {"TruckToMianMenu", &MainMenuManager::TruckToMianMenu, &MainMenuManager::truckSelectPanel,
+         &MainMenuManager::mainMenuPanel},
+        {"selectTruckBtn", &MainMenuManager::selectTruckBtn, &MainMenuManager::truckSelectPanel,
+         &MainMenuManager::driverPanel},
+        {"driverTotruck", &MainMenuManager::driverTotruck, &MainMenuManager::driverPanel,
+         &MainMenuManager::truckSelectPanel},
+        {"DriverSelect", &MainMenuManager::DriverSelect, &MainMenuManager::driverPanel,
+         &MainMenuManager::characterpanel},
+        {"CharacterToDriverPanel", &MainMenuManager::CharacterToDriverPanel,
+         &MainMenuManager::characterpanel, &MainMenuManager::driverPanel},
+        {"CharacterSelect", &MainMenuManager::CharacterSelect, &MainMenuManager::characterpanel,
+         &MainMenuManager::ModeSelectionPanel},
+        {"ModeTOTruckSelect", &MainMenuManager::ModeTOTruckSelect,
+         &MainMenuManager::ModeSelectionPanel, &MainMenuManager::characterpanel},
+        {"WeatherToMode", &MainMenuManager::WeatherToMode, &MainMenuManager::weatherSelectionPanel,
+         &MainMenuManager::ModeSelectionPanel},
+        {"LevelToWeather", &MainMenuManager::LevelToWeather, &MainMenuManager::levelSelectionPanel,
+         &MainMenuManager::weatherSelectionPanel},
+        {"Profilepanel", &MainMenuManager::Profilepanel, &MainMenuManager::profilepanel,
+         &MainMenuManager::Avaterpanel},
+        {"PlayerSelectBtn", &MainMenuManager::PlayerSelectBtn, &MainMenuManager::Avaterpanel,
+         &MainMenuManager::FlagPanel},
+        {"BackToPlayerprofile", &MainMenuManager::BackToPlayerprofile,
+         &MainMenuManager::Avaterpanel, &MainMenuManager::profilepanel},
+        {"CloseFlagpanel", &MainMenuManager::CloseFlagpanel, &MainMenuManager::FlagPanel,
+         &MainMenuManager::playerinfo},
+        {"BackToavterpanel", &MainMenuManager::BackToavterpanel, &MainMenuManager::FlagPanel,
+         &MainMenuManager::Avaterpanel},
+        {"Playerinfo", &MainMenuManager::Playerinfo, &MainMenuManager::playerinfo,
+         &MainMenuManager::privacyPanel},
+        {"ClosePrivacyBtn", &MainMenuManager::ClosePrivacyBtn, &MainMenuManager::privacyPanel,
+         &MainMenuManager::mainMenuPanel},
+    };
+    StartMenu();
+    for (const Case& c : cases) {
+        (menu->*c.from)->SetActive(true);
+        (menu->*c.to)->SetActive(false);
+        int before = clicks();
+        c.press(*menu);
+        EXPECT_TRUE((menu->*c.to)->activeSelf()) << c.handler;
+        EXPECT_FALSE((menu->*c.from)->activeSelf()) << c.handler;
+        EXPECT_EQ(clicks(), before + 1) << c.handler << " plays the click once";
+        (menu->*c.to)->SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, TheCamerasAndTheCanvasModeFollowTheChain) {
+    StartMenu();
+    menu->selectTruckBtn();
+    EXPECT_FALSE(menu->camera->activeSelf());
+    EXPECT_TRUE(menu->drivercamera->activeSelf());
+    EXPECT_TRUE(menu->particals->activeSelf());
+    menu->DriverSelect();
+    EXPECT_TRUE(menu->charactercamera->activeSelf());
+    EXPECT_FALSE(menu->drivercamera->activeSelf());
+    menu->CharacterSelect();
+    EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(menu->Particlescamera->activeSelf());
+    EXPECT_FALSE(menu->particals->activeSelf());
+    menu->ModeTOTruckSelect();
+    EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceOverlay);
+    EXPECT_TRUE(menu->charactercamera->activeSelf());
+    EXPECT_TRUE(menu->Particlescamera->activeSelf()) << "left on by the back button";
+}
+
+TEST_F(NavigationTest, MissingPanelsAreSkippedAndNavigationStillHappens) {
+    menu->mainMenuPanel = nullptr;
+    menu->AudioSource = nullptr;
+    StartMenu();
+    menu->PlayBtn();
+    EXPECT_TRUE(menu->truckSelectPanel->activeSelf());
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+}
+
+TEST_F(NavigationTest, TheFirstVisitOfARunPlaysTheIntro) {
+    MainMenuManager::Isprofile = false;
+    StartMenu();
+    EXPECT_TRUE(MainMenuManager::Isprofile);
+    EXPECT_TRUE(menu->timeline->activeSelf());
+    EXPECT_FALSE(menu->canvas->activeSelf());
+    EXPECT_FALSE(menu->mainMenuPanel->activeSelf());
+}
+
+TEST_F(NavigationTest, ALaterVisitOfTheRunOpensOnTheMainPanel) {
+    MainMenuManager::Isprofile = true;
+    StartMenu();
+    EXPECT_FALSE(menu->timeline->activeSelf());
+    EXPECT_TRUE(menu->canvas->activeSelf());
+    EXPECT_TRUE(menu->mainMenuPanel->activeSelf());
+}
+
+TEST_F(NavigationTest, StartRestoresTheTimeScaleShowsTheBalanceAndResetsTheTruck) {
+    data().CurrentPlayer(1);
+    Time::SetTimeScale(0);
+    InstallAnalytics();
+    StartMenu();
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(menu->coinTxt->text, "100");
+    EXPECT_EQ(data().CurrentPlayer(), 0);
+    EXPECT_EQ(events(), std::vector<std::string>{"ChangetruckBtn"});
+}
+
+TEST_F(NavigationTest, HandlersLogTheirEventsInTheirOrder) {
+    InstallAnalytics();
+    StartMenu();
+    data().CurrentMode(1);
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases = {
+        {[&] { menu->PlayBtn(); }, {"ClickPlayBtn"}},
+        {[&] { menu->Modeplaybtn(); }, {"ClickModeBtn", "ClickModeBtn"}},
+        {[&] { menu->YesBtn(); }, {"GameExit"}},
+        {[&] { menu->LinkBtn("https://example.com/more"); }, {"GameLink"}},
+        {[&] { menu->Graphbtn(1); }, {"Graphbtnclick"}},
+    };
+    for (const auto& [press, expected] : cases) {
+        std::size_t before = events().size();
+        press();
+        std::vector<std::string> all = events();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+                  expected);
+    }
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(Application::openedUrls(), std::vector<std::string>{"https://example.com/more"});
+}
+
+}  // namespace
