@@ -4,6 +4,7 @@ namespace app {
 
 void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterCoreCommands(commands);
+    RegisterGameplayCommands(commands);
     RegisterMenuCommands(commands);
     RegisterServicesCommands(commands);
     RegisterAdFacadeCommands(commands);

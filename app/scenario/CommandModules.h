@@ -5,6 +5,7 @@ namespace app {
 class ScenarioCommands;
 
 void RegisterCoreCommands(ScenarioCommands& commands);
+void RegisterGameplayCommands(ScenarioCommands& commands);
 void RegisterMenuCommands(ScenarioCommands& commands);
 void RegisterServicesCommands(ScenarioCommands& commands);
 void RegisterAdFacadeCommands(ScenarioCommands& commands);

@@ -30,6 +30,7 @@ class AudioSource : public Component {
     void UnPause();
     void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
     bool isPlaying() const { return playing_; }
+    bool isPaused() const { return playing_ && paused_; }
     float time() const { return time_; }
 
     // What was asked, for tests and the sound front end.

@@ -1,0 +1,195 @@
+// Driving, walking and inspecting the gameplay scene from a scenario:
+// axis, key, moveto, truck, choose, load-scene,
+// expect-audio, expect-truck, expect-event.
+#include <cmath>
+#include <ostream>
+
+#include "app/scenario/CommandModules.h"
+#include "app/scenario/Scenario.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/GameManagar.h"
+#include "platform/app_services/Analytics.h"
+#include "platform/engine/Engine.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+bool Fail(std::string& error, const std::string& text) {
+    error = text;
+    return false;
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    float f = 0;
+    if (!ParseFloat(text, f) || std::floor(f) != f) return false;
+    out = static_cast<int>(f);
+    return true;
+}
+
+// The stored choices a scenario may set before loading the gameplay scene, as the menu would.
+bool StoreChoice(const std::string& name, int value) {
+    auto& data = _Scripts::DataManager::Instance();
+    if (name == "mode")
+        data.CurrentMode(value);
+    else if (name == "level")
+        data.CurrentLevel(value);
+    else if (name == "seclevel")
+        data.SecCurrentLevel(value);
+    else if (name == "weather")
+        data.CurrentWeather(value);
+    else if (name == "truck")
+        data.CurrentPlayer(value);
+    else if (name == "driver")
+        data.CurrentDriver(value);
+    else if (name == "character")
+        data.CurrentCharacter(value);
+    else if (name == "coins")
+        data.Coins(value);
+    else
+        return false;
+    return true;
+}
+
+void PrintTruck(std::ostream& out) {
+    auto* gm = trundlo::GameManagar::Instance.get();
+    GameObject* truck = gm ? gm->playertruck.get() : nullptr;
+    if (!truck) {
+        out << "truck: none\n";
+        return;
+    }
+    Vector3 p = truck->transform().position();
+    out << "truck: position " << p.x << " " << p.y << " " << p.z << " heading "
+        << truck->transform().eulerAngles().y;
+    if (auto* car = gm->DrivecarController.get())
+        out << " speed " << car->speedKmh() << " km/h gear " << vehicle::ToString(car->gear())
+            << " engine " << (car->engineRunning ? "on" : "off");
+    out << (truck->activeSelf() ? "" : " (hidden)") << "\n";
+    if (auto* cam = gm->drive_Camera.get())
+        out << "camera: mode " << static_cast<int>(cam->cameraMode) << " pitch " << cam->TPSPitch
+            << " distance " << cam->TPSDistance << " height " << cam->TPSHeight << " minfov "
+            << cam->TPSMinimumFOV << (cam->gameObject()->activeSelf() ? "" : " (hidden)") << "\n";
+}
+
+}  // namespace
+
+void RegisterGameplayCommands(ScenarioCommands& c) {
+    c.Add("axis",
+          "axis NAME VALUE SECONDS: hold an input axis (Vertical, Horizontal) for SECONDS, then "
+          "release it",
+          [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
+              float value = 0, seconds = 0;
+              if (a.size() != 3 || !ParseFloat(a[1], value) || !ParseFloat(a[2], seconds) ||
+                  seconds < 0)
+                  return Fail(error, "axis takes a name, a value and a number of seconds");
+              Input::SetAxis(a[0], value);
+              ctx.session.Run(seconds);
+              Input::SetAxis(a[0], 0);
+              return true;
+          });
+    c.Add("key", "key NAME SECONDS: hold a key for SECONDS, then release it",
+          [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
+              float seconds = 0;
+              if (a.size() != 2 || !ParseFloat(a[1], seconds) || seconds < 0)
+                  return Fail(error, "key takes a key name and a number of seconds");
+              Input::SetKey(a[0], true);
+              ctx.session.Run(seconds);
+              Input::SetKey(a[0], false);
+              return true;
+          });
+    c.Add("moveto", "moveto PATH X Y Z: put the object at PATH at a world position",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              Vector3 p;
+              if (a.size() != 4 || !ParseFloat(a[1], p.x) || !ParseFloat(a[2], p.y) ||
+                  !ParseFloat(a[3], p.z))
+                  return Fail(error, "moveto takes a path and three numbers");
+              GameObject* o = World::Get().FindByPath(a[0]);
+              if (!o) return Fail(error, "no object at " + a[0]);
+              o->transform().SetPosition(p);
+              return true;
+          });
+    c.Add("truck",
+          "truck: print the truck's position, speed and gear and the chase camera's values",
+          [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
+              PrintTruck(ctx.out);
+              return true;
+          });
+    c.Add("choose",
+          "choose NAME VALUE: store a menu choice (mode, level, seclevel, weather, truck, driver, "
+          "character, coins)",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              int value = 0;
+              if (a.size() != 2 || !ParseInt(a[1], value))
+                  return Fail(error, "choose takes a name and a whole number");
+              if (!StoreChoice(a[0], value)) return Fail(error, "no stored choice named " + a[0]);
+              return true;
+          });
+    c.Add("load-scene", "load-scene N: load the scene with build index N at the end of this frame",
+          [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
+              int index = 0;
+              if (a.size() != 1 || !ParseInt(a[0], index))
+                  return Fail(error, "load-scene takes a build index");
+              World::Get().LoadScene(index);
+              ctx.session.StepFrame();
+              return true;
+          });
+    c.Add("expect-audio",
+          "expect-audio PATH CLIP playing|stopped: the audio source at PATH has CLIP set and is "
+          "playing or not",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              if (a.size() != 3 || (a[2] != "playing" && a[2] != "stopped"))
+                  return Fail(error,
+                              "expect-audio takes a path, a clip name and playing or stopped");
+              GameObject* o = World::Get().FindByPath(a[0]);
+              auto* source = o ? o->GetComponent<AudioSource>() : nullptr;
+              if (!source) return Fail(error, "no audio source at " + a[0]);
+              std::string clip = source->clip ? source->clip->name : "(none)";
+              std::string state = source->isPlaying() ? "playing" : "stopped";
+              if (clip != a[1] || state != a[2])
+                  return Fail(error, "the source has " + clip + ", " + state);
+              return true;
+          });
+    c.Add("expect-truck",
+          "expect-truck GEAR CAMERA_MODE [PITCH DISTANCE HEIGHT MINFOV]: the truck's gear (D, N, "
+          "R) and the chase camera",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              int mode = 0;
+              if ((a.size() != 2 && a.size() != 6) || !ParseInt(a[1], mode))
+                  return Fail(
+                      error,
+                      "expect-truck takes a gear, a camera mode and optionally four camera values");
+              auto* gm = trundlo::GameManagar::Instance.get();
+              auto* car = gm ? gm->DrivecarController.get() : nullptr;
+              auto* cam = gm ? gm->drive_Camera.get() : nullptr;
+              if (!car || !cam) return Fail(error, "no truck or chase camera");
+              if (a[0] != vehicle::ToString(car->gear()))
+                  return Fail(error, std::string("gear is ") + vehicle::ToString(car->gear()));
+              if (static_cast<int>(cam->cameraMode) != mode)
+                  return Fail(
+                      error, "camera mode is " + std::to_string(static_cast<int>(cam->cameraMode)));
+              if (a.size() == 6) {
+                  float want[4] = {};
+                  for (int i = 0; i < 4; ++i)
+                      if (!ParseFloat(a[2 + i], want[i]))
+                          return Fail(error, "camera values must be numbers");
+                  float have[4] = {cam->TPSPitch, cam->TPSDistance, cam->TPSHeight,
+                                   cam->TPSMinimumFOV};
+                  for (int i = 0; i < 4; ++i)
+                      if (std::fabs(want[i] - have[i]) > 1e-4f)
+                          return Fail(error, "camera value " + std::to_string(i + 1) + " is " +
+                                                 std::to_string(have[i]));
+              }
+              return true;
+          });
+    c.Add("expect-event", "expect-event NAME: an analytics event of that name has been recorded",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              if (a.size() != 1) return Fail(error, "expect-event takes an event name");
+              for (const auto& event : app_services::Analytics::events())
+                  if (event.name == a[0]) return true;
+              return Fail(error, "no analytics event " + a[0]);
+          });
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The gameplay scene's asset lists, in the order the menu and the levels index them.
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Garage order (the menu's garage: Road Runner, Hill Hauler, ...), as object names; index 0 is
+// the free truck.
+inline const std::vector<std::string>& TruckNames() {
+    static const std::vector<std::string> names{"RoadRunner", "HillHauler", "DesertMule",
+                                                "IronOx",     "NightLiner", "BigTusker"};
+    return names;
+}
+// Driver and on-foot character models, in the menu's order.
+inline const std::vector<std::string>& DriverNames() {
+    static const std::vector<std::string> names{"Sam", "Rosa", "Imran", "Kai"};
+    return names;
+}
+inline const std::vector<std::string>& CharacterNames() {
+    static const std::vector<std::string> names{"Ned", "Lila", "Omar", "Jun"};
+    return names;
+}
+// Music tracks of the levels (a level's musicIndex) and container models (its cintainerindex).
+inline const std::vector<std::string>& MusicTrackNames() {
+    static const std::vector<std::string> names{"highway_groove", "dusty_roads", "night_haul"};
+    return names;
+}
+inline const std::vector<std::string>& ContainerNames() {
+    static const std::vector<std::string> names{"BlueBox", "RedTank", "GreenFlat"};
+    return names;
+}
+
+}  // namespace content

@@ -1,0 +1,139 @@
+#include "content/gameplay/GameplaySceneParts.h"
+#include "content/kit/UiKit.h"
+#include "game/gameplay/GameManagar.h"
+#include "platform/engine/Engine.h"
+#include "platform/vehicle/DashboardGearButton.h"
+#include "platform/vehicle/HoldControl.h"
+#include "platform/vehicle/MobileSteeringControls.h"
+
+namespace content {
+
+using namespace engine;
+using trundlo::GameManagar;
+
+namespace {
+
+// Buttons call the controller through a handle, so a press after the scene is gone is harmless.
+std::function<void()> Call(GameManagar& gm, void (GameManagar::*handler)()) {
+    Ref<GameManagar> target = &gm;
+    return [target, handler] {
+        if (GameManagar* g = target.get()) (g->*handler)();
+    };
+}
+
+GameObject* Hidden(GameObject* o) {
+    o->SetActive(false);
+    return o;
+}
+
+void BuildHud(GameObject* canvas, GameManagar& gm) {
+    GameObject* hud = MakePanel(canvas, "HudPanel");
+    gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "0", 48, Color::White());
+    MakeButton(hud, "PauseButton", {860, -470, 120, 100}, "II",
+               Call(gm, &GameManagar::PauseBtnffun));
+    MakeButton(hud, "RespawnButton", {860, -340, 120, 100}, "Reset",
+               Call(gm, &GameManagar::RewaredRespawner));
+    MakeButton(hud, "MusicPauseButton", {-860, -470, 120, 90}, "Music",
+               Call(gm, &GameManagar::PauseFun));
+    MakeButton(hud, "MusicNextButton", {-730, -470, 120, 90}, ">>",
+               Call(gm, &GameManagar::NextMusic));
+    MakeButton(hud, "MusicPreviousButton", {-600, -470, 120, 90}, "<<",
+               Call(gm, &GameManagar::PreviousMusic));
+    Ref<GameManagar> target = &gm;
+    const char* weathers[] = {"Sunny", "Autumn", "Rain"};
+    for (int i = 0; i < 3; ++i)
+        MakeButton(hud, std::string("Weather") + weathers[i] + "Button",
+                   {-860, -340 + 110.0f * i, 160, 90}, weathers[i], [target, i] {
+                       if (target) target->WeatherChange(i);
+                   });
+    gm.turnleftmove =
+        Hidden(MakeImage(hud, "TurnLeftHint", {-300, -200, 200, 200}, "turn_left")->gameObject());
+    gm.turnrightmove =
+        Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->gameObject());
+    gm.Skipbtn = Hidden(
+        MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip", Call(gm, &GameManagar::SkipBtn))
+            ->gameObject());
+    gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
+    Hidden(gm.MidTimeSkipbtn->gameObject());
+}
+
+void BuildDriveCanvas(GameObject* canvas, GameManagar& gm) {
+    GameObject* drive = Hidden(MakePanel(canvas, "DriveCanvas"));
+    gm.drive_Canvas = drive;
+    Ref<GameManagar> target = &gm;
+    gm.startBtn = Hidden(MakeButton(drive, "StartButton", {0, 300, 300, 120}, "Start", [target] {
+                             if (target) target->SetEngine(true);
+                         })->gameObject());
+
+    GameObject* controls = Hidden(MakeRect(drive, "DriveControls", {0, 0, 1920, 1080}));
+    gm.drive_controlbtn = controls;
+    GameObject* group = MakeRect(controls, "ButtonGroup", {0, 0, 1920, 1080});
+    gm.buttonToOff = group->AddComponent<CanvasGroup>();
+    auto* steering = controls->AddComponent<vehicle::MobileSteeringControls>();
+    steering->touchButtons = MakeRect(group, "TouchSteering", {-650, 380, 500, 200});
+    MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<");
+    MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">");
+    steering->steeringWheel =
+        MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel")->gameObject();
+    steering->gyroHint =
+        MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->gameObject();
+    MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas");
+    MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake");
+
+    Button* gear = MakeButton(controls, "GearButton", {800, 120, 160, 120}, "D/R");
+    auto* gearbox = gear->gameObject()->AddComponent<vehicle::DashboardGearButton>();
+    gm.drive_UIDashboardButton = gearbox;
+    Ref<vehicle::DashboardGearButton> box = gearbox;
+    gear->onClick.AddListener([box] {
+        if (!box) return;
+        vehicle::CarController* car =
+            box->car ? box->car.get() : World::Get().FindObjectOfType<vehicle::CarController>();
+        box->ChangeGear(car && car->inReverse() ? 0 : 2);
+    });
+    // The pedal that stays while the other buttons are faded out for the trailer manoeuvre.
+    Button* race = MakeButton(controls, "RaceButton", {800, 380, 200, 220}, "Race");
+    hold(race->gameObject(), &vehicle::MobileSteeringControls::gasHeld);
+    gm.raceBtnAnimator = race->gameObject()->AddComponent<Animator>();
+    gm.raceBtnAnimator->SetEnabled(false);
+    gm.handobject =
+        Hidden(MakeImage(controls, "HandHint", {700, 300, 160, 160}, "hand_pointer")->gameObject());
+}
+
+void BuildPanels(GameObject* canvas, GameManagar& gm) {
+    GameObject* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.7f}));
+    gm.winPanel = win;
+    MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});
+    gm.leveltextcom = MakeText(win, "LevelCoinsText", {0, -120, 600, 80}, "0", 60, Color::White());
+    gm.totalcointextcom = MakeText(win, "TotalCoinsText", {0, 0, 600, 80}, "0", 60, Color::White());
+    MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next", Call(gm, &GameManagar::NextBtnFun));
+    MakeButton(win, "RestartButton", {0, 250, 260, 110}, "Restart",
+               Call(gm, &GameManagar::RestartBtnFun));
+    MakeButton(win, "HomeButton", {-300, 250, 260, 110}, "Home",
+               Call(gm, &GameManagar::Homebtnfun));
+
+    GameObject* pause = Hidden(MakePanel(canvas, "PausePanel", "panel", {0, 0, 0, 0.7f}));
+    gm.pausePanel = pause;
+    MakeText(pause, "Title", {0, -300, 900, 120}, "PAUSED", 80, Color::White());
+    MakeButton(pause, "ResumeButton", {300, 150, 260, 110}, "Resume",
+               Call(gm, &GameManagar::ResumeBtnfun));
+    MakeButton(pause, "RestartButton", {0, 150, 260, 110}, "Restart",
+               Call(gm, &GameManagar::RestartBtnFun));
+    MakeButton(pause, "HomeButton", {-300, 150, 260, 110}, "Home",
+               Call(gm, &GameManagar::Homebtnfun));
+
+    gm.failPanel = Hidden(MakePanel(canvas, "FailPanel", "panel", {0, 0, 0, 0.7f}));
+    gm.blackPanel = Hidden(MakePanel(canvas, "BlackPanel", "", Color::Black()));
+}
+
+}  // namespace
+
+GameObject* BuildGameplayCanvas(GameManagar& gm) {
+    GameObject* canvas = MakeCanvas("GameplayCanvas");
+    gm.main_Canvas = canvas;
+    BuildHud(canvas, gm);
+    BuildDriveCanvas(canvas, gm);
+    BuildPanels(canvas, gm);
+    return canvas;
+}
+
+}  // namespace content

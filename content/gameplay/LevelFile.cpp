@@ -1,0 +1,369 @@
+#include "content/gameplay/LevelFile.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Json.h"
+
+namespace content {
+
+using engine::Json;
+
+namespace {
+
+constexpr float kLongestCutscene = 120;
+constexpr int kMostCoins = 100000;
+constexpr float kFarthest = 100000;
+
+// Reads fields of one JSON object, noting every problem with the field's full name.
+class Reader {
+  public:
+    Reader(std::string path, std::vector<std::string>& problems)
+        : path_(std::move(path)), problems_(problems) {}
+
+    void Problem(const std::string& field, const std::string& what) {
+        problems_.push_back(path_ + ": " + field + ": " + what);
+    }
+
+    const Json* Member(const Json& object, const std::string& field, const std::string& key,
+                       bool required) {
+        auto it = object.find(key);
+        if (it == object.end()) {
+            if (required) Problem(field, "missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    int Int(const Json& object, const std::string& prefix, const std::string& key, int lo, int hi,
+            int fallback, bool required = true) {
+        std::string field = prefix + key;
+        const Json* v = Member(object, field, key, required);
+        if (!v) return fallback;
+        if (!v->is_number_integer()) {
+            Problem(field, "must be a whole number");
+            return fallback;
+        }
+        auto n = v->get<long long>();
+        if (n < lo || n > hi) {
+            Problem(field, "out of range " + std::to_string(lo) + ".." + std::to_string(hi) + " (" +
+                               std::to_string(n) + ")");
+            return fallback;
+        }
+        return static_cast<int>(n);
+    }
+
+    float Float(const Json& v, const std::string& field, float lo, float hi, bool loOpen = false) {
+        if (!v.is_number()) {
+            Problem(field, "must be a number");
+            return lo;
+        }
+        auto f = v.get<double>();
+        if (f < lo || f > hi || (loOpen && f <= lo)) {
+            Problem(field, std::string("out of range ") + (loOpen ? "above " : "") + Num(lo) +
+                               ".." + Num(hi) + " (" + Num(f) + ")");
+            return lo;
+        }
+        return static_cast<float>(f);
+    }
+
+    std::string String(const Json& object, const std::string& prefix, const std::string& key,
+                       bool required) {
+        std::string field = prefix + key;
+        const Json* v = Member(object, field, key, required);
+        if (!v) return {};
+        if (!v->is_string() || v->get<std::string>().empty()) {
+            Problem(field, "must be a non-empty text");
+            return {};
+        }
+        return v->get<std::string>();
+    }
+
+    engine::Vector3 Vec(const Json& v, const std::string& field, float lo, float hi,
+                        bool loOpen = false) {
+        if (!v.is_array() || v.size() != 3) {
+            Problem(field, "must be three numbers [x, y, z]");
+            return {};
+        }
+        return {Float(v[0], field + "[0]", lo, hi, loOpen),
+                Float(v[1], field + "[1]", lo, hi, loOpen),
+                Float(v[2], field + "[2]", lo, hi, loOpen)};
+    }
+
+    engine::Vector3 Position(const Json& object, const std::string& prefix, bool required = true) {
+        const Json* v = Member(object, prefix + "position", "position", required);
+        return v ? Vec(*v, prefix + "position", -kFarthest, kFarthest) : engine::Vector3{};
+    }
+
+    engine::Vector3 Size(const Json& object, const std::string& prefix, engine::Vector3 fallback) {
+        const Json* v = Member(object, prefix + "size", "size", false);
+        return v ? Vec(*v, prefix + "size", 0, 1000, true) : fallback;
+    }
+
+    Placement Place(const Json& object, const std::string& prefix) {
+        Placement p;
+        p.position = Position(object, prefix);
+        if (const Json* yaw = Member(object, prefix + "yaw", "yaw", false))
+            p.yaw = Float(*yaw, prefix + "yaw", -360, 360);
+        return p;
+    }
+
+    const Json* Object(const Json& parent, const std::string& field, const std::string& key,
+                       bool required) {
+        const Json* v = Member(parent, field, key, required);
+        if (v && !v->is_object()) {
+            Problem(field, "must be an object");
+            return nullptr;
+        }
+        return v;
+    }
+
+    const Json* Array(const Json& parent, const std::string& key) {
+        const Json* v = Member(parent, key, key, false);
+        if (v && !v->is_array()) {
+            Problem(key, "must be a list");
+            return nullptr;
+        }
+        return v;
+    }
+
+    std::vector<std::string> Names(const Json& object, const std::string& prefix,
+                                   const std::string& key) {
+        std::vector<std::string> out;
+        const Json* v = Member(object, prefix + key, key, false);
+        if (!v) return out;
+        if (!v->is_array()) {
+            Problem(prefix + key, "must be a list of object names");
+            return out;
+        }
+        for (std::size_t i = 0; i < v->size(); ++i) {
+            std::string field = prefix + key + "[" + std::to_string(i) + "]";
+            if (!(*v)[i].is_string()) {
+                Problem(field, "must be an object name");
+                continue;
+            }
+            out.push_back((*v)[i].get<std::string>());
+        }
+        return out;
+    }
+
+  private:
+    static std::string Num(double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    }
+    std::string path_;
+    std::vector<std::string>& problems_;
+};
+
+std::string Item(const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "].";
+}
+
+std::optional<float> CutsceneTimer(Reader& r, const Json& root, const std::string& key) {
+    const Json* cut = r.Object(root, key, key, false);
+    if (!cut) return std::nullopt;
+    const Json* timer = r.Member(*cut, key + ".timer", "timer", true);
+    if (!timer) return std::nullopt;
+    return r.Float(*timer, key + ".timer", 0, kLongestCutscene, true);
+}
+
+void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
+    const Json* list = r.Array(root, "objects");
+    if (!list) return;
+    static const std::set<std::string> shapes{"box", "cylinder", "sphere", "plane"};
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& o = (*list)[i];
+        std::string p = Item("objects", i);
+        if (!o.is_object()) {
+            r.Problem(p.substr(0, p.size() - 1), "must be an object");
+            continue;
+        }
+        LevelObject obj;
+        obj.name = r.String(o, p, "name", true);
+        if (o.contains("shape")) {
+            obj.shape = r.String(o, p, "shape", true);
+            if (!obj.shape.empty() && !shapes.count(obj.shape))
+                r.Problem(p + "shape", "unknown shape \"" + obj.shape + "\"");
+        }
+        obj.at = r.Place(o, p);
+        obj.size = r.Size(o, p, obj.size);
+        if (const Json* c = r.Member(o, p + "color", "color", false)) {
+            engine::Vector3 rgb = r.Vec(*c, p + "color", 0, 1);
+            obj.color = {rgb.x, rgb.y, rgb.z, 1};
+        }
+        if (const Json* a = r.Member(o, p + "active", "active", false)) {
+            if (a->is_boolean())
+                obj.active = a->get<bool>();
+            else
+                r.Problem(p + "active", "must be true or false");
+        }
+        level.objects.push_back(obj);
+    }
+}
+
+void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelSpec& level) {
+    const Json* list = r.Array(root, "triggers");
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& t = (*list)[i];
+        std::string p = Item("triggers", i);
+        if (!t.is_object()) {
+            r.Problem(p.substr(0, p.size() - 1), "must be an object");
+            continue;
+        }
+        TriggerSpec trigger;
+        trigger.name = r.String(t, p, "name", true);
+        trigger.tag = r.String(t, p, "tag", true);
+        if (!trigger.tag.empty() && std::find(limits.triggerTags.begin(), limits.triggerTags.end(),
+                                              trigger.tag) == limits.triggerTags.end())
+            r.Problem(p + "tag", "unknown tag \"" + trigger.tag + "\"");
+        trigger.at = r.Place(t, p);
+        trigger.size = r.Size(t, p, trigger.size);
+        if (const Json* tp = r.Object(t, p + "truckPosition", "truckPosition", false)) {
+            TruckPositionSpec spec;
+            std::string q = p + "truckPosition.";
+            if (tp->contains("truckposition")) {
+                if (const Json* spot = r.Object(*tp, q + "truckposition", "truckposition", true))
+                    spec.truckposition = r.Place(*spot, q + "truckposition.");
+            }
+            spec.objectOn = r.Names(*tp, q, "objectOn");
+            spec.objectoff = r.Names(*tp, q, "objectoff");
+            trigger.truckPosition = spec;
+        }
+        level.triggers.push_back(trigger);
+    }
+}
+
+void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
+    if (const Json* list = r.Array(root, "checkpoints")) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            std::string p = Item("checkpoints", i);
+            CheckpointSpec cp;
+            cp.at = r.Place((*list)[i], p);
+            cp.size = r.Size((*list)[i], p, cp.size);
+            level.checkpoints.push_back(cp);
+        }
+    }
+    if (const Json* list = r.Array(root, "cutscenes")) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& c = (*list)[i];
+            std::string p = Item("cutscenes", i);
+            MidCutSceneSpec cut;
+            cut.name = r.String(c, p, "name", true);
+            cut.at = r.Place(c, p);
+            cut.size = r.Size(c, p, cut.size);
+            if (const Json* time = r.Member(c, p + "time", "time", true))
+                cut.time = r.Float(*time, p + "time", 0, kLongestCutscene, true);
+            level.cutscenes.push_back(cut);
+        }
+    }
+    if (const Json* list = r.Array(root, "footprints")) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& f = (*list)[i];
+            std::string p = Item("footprints", i);
+            FootprintTrailSpec trail;
+            if (const Json* from = r.Member(f, p + "from", "from", true))
+                trail.from = r.Vec(*from, p + "from", -kFarthest, kFarthest);
+            if (const Json* to = r.Member(f, p + "to", "to", true))
+                trail.to = r.Vec(*to, p + "to", -kFarthest, kFarthest);
+            trail.count = r.Int(f, p, "count", 1, 100, 1);
+            level.footprints.push_back(trail);
+        }
+    }
+    if (const Json* list = r.Array(root, "signs"))
+        for (std::size_t i = 0; i < list->size(); ++i)
+            level.signs.push_back(r.Place((*list)[i], Item("signs", i)));
+}
+
+// Names given in show and hide lists must name an object or trigger of the same level.
+void CheckNames(Reader& r, const LevelSpec& level) {
+    std::set<std::string> known;
+    auto note = [&](const std::string& name, const std::string& field) {
+        if (name.empty()) return;
+        if (!known.insert(name).second) r.Problem(field, "the name \"" + name + "\" is used twice");
+    };
+    for (std::size_t i = 0; i < level.objects.size(); ++i)
+        note(level.objects[i].name, Item("objects", i) + "name");
+    for (std::size_t i = 0; i < level.triggers.size(); ++i)
+        note(level.triggers[i].name, Item("triggers", i) + "name");
+    for (std::size_t i = 0; i < level.triggers.size(); ++i) {
+        const auto& tp = level.triggers[i].truckPosition;
+        if (!tp) continue;
+        std::string p = Item("triggers", i) + "truckPosition.";
+        auto check = [&](const std::vector<std::string>& names, const std::string& key) {
+            for (std::size_t k = 0; k < names.size(); ++k)
+                if (!known.count(names[k]))
+                    r.Problem(p + key + "[" + std::to_string(k) + "]",
+                              "unknown object \"" + names[k] + "\"");
+        };
+        check(tp->objectOn, "objectOn");
+        check(tp->objectoff, "objectoff");
+    }
+}
+
+}  // namespace
+
+LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
+                              const LevelLimits& limits) {
+    LevelFileResult result;
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        result.problems.push_back(path + ": (file): not valid JSON");
+        return result;
+    }
+    Reader r(path, result.problems);
+    if (!root.is_object()) {
+        r.Problem("(file)", "must hold one JSON object");
+        return result;
+    }
+    static const std::set<std::string> fields{
+        "levelno",          "coin",         "musicIndex",    "cintainerindex", "position",
+        "characterSpwaner", "truckSpwaner", "startCutScene", "endCutScene",    "objects",
+        "triggers",         "checkpoints",  "cutscenes",     "footprints",     "signs",
+        "comment"};
+    for (auto& [key, value] : root.items())
+        if (!fields.count(key)) r.Problem(key, "unknown field");
+    LevelSpec level;
+    level.path = path;
+    level.levelno = r.Int(root, "", "levelno", 0, 9999, 0);
+    level.coin = r.Int(root, "", "coin", 0, kMostCoins, 0);
+    level.musicIndex = r.Int(root, "", "musicIndex", 0, std::max(0, limits.musicTracks - 1), 0);
+    level.cintainerindex =
+        r.Int(root, "", "cintainerindex", 0, std::max(0, limits.containerTypes - 1), 0);
+    level.position = r.Position(root, "", false);
+    if (const Json* c = r.Object(root, "characterSpwaner", "characterSpwaner", true))
+        level.characterSpwaner = r.Place(*c, "characterSpwaner.");
+    if (const Json* t = r.Object(root, "truckSpwaner", "truckSpwaner", true))
+        level.truckSpwaner = r.Place(*t, "truckSpwaner.");
+    level.startCutscneTimer = CutsceneTimer(r, root, "startCutScene");
+    level.endCutscneTimer = CutsceneTimer(r, root, "endCutScene");
+    ReadObjects(r, root, level);
+    ReadTriggers(r, root, limits, level);
+    ReadRoute(r, root, level);
+    CheckNames(r, level);
+
+    bool hasGoal = std::any_of(level.triggers.begin(), level.triggers.end(),
+                               [](const TriggerSpec& t) { return t.tag == "CompleteLevel"; });
+    if (!hasGoal)
+        r.Problem("triggers", "no trigger tagged \"CompleteLevel\": the level cannot be finished");
+    if (result.problems.empty()) result.level = std::move(level);
+    return result;
+}
+
+LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits) {
+    std::string error;
+    auto text = engine::DataFolder::ReadText(path, &error);
+    if (!text) {
+        LevelFileResult result;
+        result.problems.push_back(path + ": (file): cannot be read" +
+                                  (error.empty() ? "" : " (" + error + ")"));
+        return result;
+    }
+    return ReadLevelText(path, *text, limits);
+}
+
+}  // namespace content

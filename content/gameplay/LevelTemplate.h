@@ -1,0 +1,11 @@
+#pragma once
+// Turns a checked level file into a level template: a recipe that builds the level's tree with
+// its LevelDetail on the root, its content hidden until the intro ends.
+#include "content/gameplay/LevelFile.h"
+#include "platform/engine/Prefab.h"
+
+namespace content {
+
+engine::PrefabRef MakeLevelTemplate(const std::string& name, const LevelSpec& level);
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#include "game/gameplay/CameraMove2.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+void CameraMove2::FixedUpdate() {
+    float dt = Time::fixedDeltaTime();
+    Camera* cam = Camera::main();
+    bool orbitOnly = false;
+    float targetFov = 60;
+    if (Input::touchCount() == 1) {
+        Touch touch = Input::GetTouch(0);
+        if (touch.phase != TouchPhase::Moved) {
+            orbitOnly = true;
+        } else {
+            x = Mathf::Lerp(
+                x, cameraRotateSpeed * Mathf::Clamp(touch.deltaPosition.x, -2, 2) * 0.2f, dt);
+            if (cam) cam->fieldOfView = Mathf::Clamp(cam->fieldOfView, 45, 60);
+            targetFov = 45;
+        }
+    } else {
+        x = Mathf::Lerp(x, cameraRotateSpeed * 0.02f, dt);
+    }
+    if (!orbitOnly && cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, targetFov, dt);
+
+    if (!vehicleRoot) return;
+    Vector3 pivot = vehicleRoot->transform().position();
+    Quaternion turn = Quaternion::AngleAxis(x, Vector3::Up());
+    transform().SetPosition(pivot + turn * (transform().position() - pivot));
+    transform().SetRotation(turn * transform().rotation());
+}
+
+}  // namespace trundlo

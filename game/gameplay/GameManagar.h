@@ -1,0 +1,158 @@
+#pragma once
+// The controller of the gameplay scene: the level run from the scene's first frame to the
+// goal, the result and pause panels, getting into the truck and the trailer manoeuvre,
+// weather, music, respawn and checkpoints.
+#include <string>
+#include <vector>
+
+#include "game/gameplay/LevelDetail.h"
+#include "game/gameplay/WeatherSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/tween/Tween.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/DashboardGearButton.h"
+
+namespace _Scripts {
+class DataManager;
+}
+
+namespace trundlo {
+
+class GameManagar : public engine::Component {
+  public:
+    bool IsdemoLevel = false;
+    int levelno = 0;
+    engine::Ref<engine::GameObject> winPanel;
+    engine::Ref<engine::GameObject> failPanel;
+    engine::Ref<engine::GameObject> pausePanel;
+    engine::Ref<engine::GameObject> blackPanel;
+    engine::Ref<engine::GameObject> drive_Canvas;
+    engine::Ref<engine::GameObject> main_Canvas;
+    engine::Ref<engine::GameObject> drive_controlbtn;
+    engine::Ref<engine::Animator> raceBtnAnimator;
+    engine::Ref<engine::GameObject> startBtn;
+    engine::Ref<engine::CanvasGroup> buttonToOff;
+    engine::Ref<vehicle::DashboardGearButton> drive_UIDashboardButton;
+    engine::Ref<engine::Text> leveltextcom;
+    engine::Ref<engine::Text> totalcointextcom;
+    tween::TweenRef countTween;
+    engine::Ref<vehicle::ChaseCamera> drive_Camera;
+    std::vector<engine::PrefabRef> PlayerTruck;
+    engine::Ref<engine::GameObject> playertruck;
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<vehicle::CarController> DrivecarController;
+    engine::Ref<engine::GameObject> trafficSpawner;
+    engine::Ref<engine::GameObject> TPSPlayer;
+    engine::Ref<engine::AudioSource> multiAudio;
+    std::vector<engine::AudioClipRef> audioClip;
+    engine::Ref<engine::AudioSource> gameAudioSource;
+    std::vector<engine::AudioClipRef> gameplayaudioClip;
+    engine::Ref<engine::ParticleSystem> CheckPointParticle;
+    engine::Ref<engine::GameObject> turnleftmove, turnrightmove;
+    std::vector<WeatherSettings> weatherSettings;
+    WeatherType currentWeather = WeatherType::Sunny;
+    int currentWeatherIndex = 0;
+    int currentWeatherno = 0;
+    // Level templates by level index; the root of each carries a LevelDetail. An empty entry
+    // stands for a level whose file could not be used.
+    std::vector<engine::PrefabRef> _levelData;
+    std::vector<engine::PrefabRef> _secondLevelData;
+    engine::Ref<engine::GameObject> levelData;
+    engine::Ref<engine::Text> levelnoText;
+    engine::Ref<LevelDetail> Level;
+    engine::Ref<engine::GameObject> Skipbtn;
+    engine::Ref<engine::Button> MidTimeSkipbtn;
+    int mode = 0;
+    int currentLevelNo = 0;
+    int currentLevelIndex = 0;
+    int currentPlayer = 0;
+    _Scripts::DataManager* dataManager = nullptr;
+    engine::Coroutine Test;
+    std::vector<engine::Ref<engine::GameObject>> rotateobject;
+    engine::Ref<engine::GameObject> handobject;
+    bool hasAdShown = false;
+    int currentIndex = 0;
+    float respawnHeightOffset = 7;
+    float maxRespawnHeight = 10;
+
+    static engine::Ref<GameManagar> Instance;
+    static engine::Event<> OnActivateCharacter;
+
+    // Level run.
+    void Start() override;
+    void SelectMode();
+    void LevelActive(int levelIndex);
+    engine::Task ActiveLevel(int IndexNumber, std::vector<engine::PrefabRef> levelArray);
+    void AfterCutScene();
+    void showBannner();
+    void SkipbtnOn();
+    void SkipBtn();
+    void NotShowAd();
+    void FadeScreen(float timer);
+    engine::Task FadeOn(float timer);
+    void StopEngine();
+    void StartTruck();
+    void SetEngine(bool start);
+    void StopEngineSound();
+    void GameplayMusic(int index);
+    void MultiAudio(int index, bool IsLoop);
+    void FireBaseEvent(const std::string& eventName);
+
+    // Completion and result panels.
+    void LevelComplete(engine::Collider& other);
+    void CompleteTruckFun(engine::Collider* other);
+    engine::Task COintext();
+    void StartCount(int targetValue, int startValue, engine::Ref<engine::Text> coinText);
+    void Homebtnfun();
+    void PauseBtnffun();
+    void ResumeBtnfun();
+    void RestartBtnFun();
+    void NextBtnFun();
+    engine::Task NextBtn();
+
+    // Truck and on-foot character.
+    void HandleTPSPlayer(engine::Collider& other);
+    void HandleTruckPosition(engine::Collider& other);
+    void AttachToTralier();
+    void AttachmentContianer(engine::Collider& other);
+    void ChangeUISetting();
+    int ContainerIndex() const;
+    void ChangeCameraValuesForTrailer();
+    void ChangeCameraValuesForstay();
+
+    // Weather, music and respawn.
+    void Weathersystem();
+    void WeatherChange(int i);
+    void WeatherFun();
+    void RandomWeatherChange();
+    void ApplyWeather(WeatherType weatherType);
+    void SoundPlay();
+    void GamePalySoundStop();
+    void PauseFun();
+    void NextMusic();
+    void PreviousMusic();
+    void RewaredRespawner();
+    void RespawnCar();
+    void Description(int index);
+    engine::Task HideImage(int index);
+
+    // Checkpoints.
+    void CheckPoint();
+
+    std::string TypeName() const override { return "GameManagar"; }
+
+  private:
+    engine::Task CompletionSequence(engine::Ref<engine::Collider> other);
+    engine::Task HandleTPS(engine::Ref<engine::GameObject> other);
+    engine::Task HandleModeSwitch(engine::Ref<engine::GameObject> other);
+    engine::Task AttachContainer(engine::Ref<engine::GameObject> other);
+    void AdvanceStoredLevel();
+    bool introEnded_ = false;
+};
+
+// A coin amount as the count-up shows it: rounded half away from zero, at least two digits,
+// then "$".
+std::string FormatCoinCount(float value);
+
+}  // namespace trundlo

@@ -1,0 +1,131 @@
+// Getting into the truck, placing it before a trailer, reversing onto it and hooking up.
+#include "game/gameplay/GameManagar.h"
+#include "game/gameplay/GameplayAdverts.h"
+#include "game/gameplay/SceneRefs.h"
+#include "game/gameplay/TruckPosition.h"
+
+namespace trundlo {
+
+using namespace engine;
+
+namespace {
+
+TruckPosition* TruckPositionOf(const Ref<GameObject>& trigger) {
+    return trigger ? trigger->GetComponent<TruckPosition>() : nullptr;
+}
+
+}  // namespace
+
+void GameManagar::HandleTPSPlayer(Collider& other) {
+    StartCoroutine(HandleTPS(other.gameObject()));
+}
+
+Task GameManagar::HandleTPS(Ref<GameObject> other) {
+    StartCoroutine(FadeOn(1));
+    TruckPosition* place = TruckPositionOf(other);
+    if (!place) co_return;
+    ShowEach(place->objectOn);
+    co_await WaitForSeconds{0.5f};
+    Hide(TPSPlayer);
+    StartCoroutine(FadeOn(0.5f));
+    if (drive_Camera) drive_Camera->gameObject()->SetActive(true);
+    Show(drive_Canvas);
+    Show(startBtn);
+    OnActivateCharacter.Invoke();
+    Hide(other);
+}
+
+void GameManagar::HandleTruckPosition(Collider& other) {
+    StartCoroutine(HandleModeSwitch(other.gameObject()));
+}
+
+Task GameManagar::HandleModeSwitch(Ref<GameObject> other) {
+    StartCoroutine(FadeOn(1));
+    if (!TruckPositionOf(other)) co_return;
+    Hide(playertruck);
+    co_await WaitForSeconds{0.5f};
+    TruckPosition* place = TruckPositionOf(other);
+    if (!place) co_return;
+    if (playertruck && place->truckposition) {
+        Transform& spot = place->truckposition->transform();
+        playertruck->transform().SetPositionAndRotation(spot.position(), spot.rotation());
+        // Placed, not thrown: the truck starts the manoeuvre standing.
+        if (rb) rb->velocity = rb->angularVelocity = Vector3::Zero();
+        if (DrivecarController) DrivecarController->speed = 0;
+    }
+    Show(playertruck);
+    AttachToTralier();
+    ShowEach(place->objectOn);
+    Hide(other);
+}
+
+void GameManagar::AttachToTralier() {
+    if (buttonToOff) buttonToOff->alpha = 0;
+    Show(handobject);
+    if (buttonToOff) buttonToOff->interactable = false;
+    if (raceBtnAnimator) raceBtnAnimator->SetEnabled(true);
+    MultiAudio(0, true);
+    if (drive_UIDashboardButton) drive_UIDashboardButton->ChangeGear(2);
+    if (drive_Camera) drive_Camera->ChangeCamera(vehicle::CameraMode::WHEEL);
+}
+
+void GameManagar::AttachmentContianer(Collider& other) {
+    StartCoroutine(AttachContainer(other.gameObject()));
+}
+
+Task GameManagar::AttachContainer(Ref<GameObject> other) {
+    if (rb) rb->isKinematic = true;
+    StartCoroutine(FadeOn(1));
+    co_await WaitForSeconds{0.3f};
+    TruckPosition* place = TruckPositionOf(other);
+    if (!place) co_return;
+    ShowEach(place->objectOn);
+    HideEach(place->objectoff);
+    co_await WaitForSeconds{0.5f};
+    ChangeCameraValuesForTrailer();
+    ChangeUISetting();
+    Hide(other);
+}
+
+void GameManagar::ChangeUISetting() {
+    if (drive_Camera) drive_Camera->ChangeCamera(vehicle::CameraMode::TPS);
+    if (drive_UIDashboardButton) drive_UIDashboardButton->ChangeGear(0);
+    if (raceBtnAnimator) {
+        raceBtnAnimator->SetEnabled(false);
+        raceBtnAnimator->transform().localScale = Vector3::One();
+    }
+    if (buttonToOff) {
+        buttonToOff->alpha = 1;
+        buttonToOff->interactable = true;
+    }
+    Hide(handobject);  // the hint belongs to the manoeuvre that just ended
+    if (multiAudio) multiAudio->Stop();
+    if (rb) rb->isKinematic = false;
+    Show(trafficSpawner);
+    if (!hasAdShown) {
+        auto& ads = GameplayAdverts::Current();
+        if (ads.PlacementPasses("container_attach")) ads.ShowInterstitial();
+        hasAdShown = true;
+    }
+}
+
+int GameManagar::ContainerIndex() const {
+    return Level ? Level->cintainerindex : 0;
+}
+
+void GameManagar::ChangeCameraValuesForTrailer() {
+    if (!drive_Camera) return;
+    drive_Camera->TPSPitch = 16.2f;
+    drive_Camera->TPSDistance = 33;
+    drive_Camera->TPSHeight = 8;
+    drive_Camera->TPSMinimumFOV = 40;
+}
+
+void GameManagar::ChangeCameraValuesForstay() {
+    if (!drive_Camera) return;
+    drive_Camera->TPSPitch = 16.2f;
+    drive_Camera->TPSDistance = 26;
+    drive_Camera->TPSHeight = 4;
+}
+
+}  // namespace trundlo

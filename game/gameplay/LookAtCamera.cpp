@@ -1,0 +1,18 @@
+#include "game/gameplay/LookAtCamera.h"
+
+namespace trundlo {
+
+void LookAtCamera::Start() {
+    if (!lookAtCamera) lookAtCamera = engine::Camera::main();
+    if (lookOnlyOnAwake) Face();
+}
+
+void LookAtCamera::Update() {
+    if (!lookOnlyOnAwake) Face();
+}
+
+void LookAtCamera::Face() {
+    if (auto* cam = lookAtCamera.get()) transform().LookAt(cam->transform().position());
+}
+
+}  // namespace trundlo

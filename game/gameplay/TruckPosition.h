@@ -1,0 +1,19 @@
+#pragma once
+// On a trigger object: where the truck is put for the trailer manoeuvre, and what the trigger
+// shows and hides.
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace trundlo {
+
+class TruckPosition : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> truckposition;
+    std::vector<engine::Ref<engine::GameObject>> objectOn;
+    std::vector<engine::Ref<engine::GameObject>> objectoff;
+
+    std::string TypeName() const override { return "TruckPosition"; }
+};
+
+}  // namespace trundlo

@@ -1,0 +1,31 @@
+#pragma once
+// A weather preset: which weather it stands for, its sky and its effect object.
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace trundlo {
+
+enum class WeatherType { Sunny = 0, Autumn = 1, Rain = 2 };
+
+// A sky: its colour and the ambient light the engine derives from it.
+struct SkyboxMaterial {
+    std::string name;
+    engine::Color sky;
+    engine::Color ambient;
+    bool fog = false;
+    engine::Color fogColor;
+    float fogDensity = 0;
+};
+using SkyboxMaterialRef = std::shared_ptr<const SkyboxMaterial>;
+
+struct WeatherSettings {
+    WeatherType weatherType = WeatherType::Sunny;
+    SkyboxMaterialRef skyboxMaterial;                // may be empty
+    engine::Ref<engine::GameObject> particleEffect;  // may be empty
+};
+
+}  // namespace trundlo

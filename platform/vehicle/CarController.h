@@ -1,0 +1,57 @@
+#pragma once
+// The truck's car controller: engine on and off, pedal and steering inputs, and the gearbox.
+// Inputs come from the named axes ("Vertical" throttle and brake, "Horizontal" steering) and
+// from the on-screen controls; the driving model turns them into motion every physics step.
+#include <memory>
+
+#include "platform/engine/Component.h"
+#include "platform/vehicle/DrivingModel.h"
+
+namespace vehicle {
+
+// Gear numbers as the dashboard gear button passes them.
+enum class Gear { Forward = 0, Neutral = 1, Reverse = 2 };
+
+class CarController : public engine::Component {
+  public:
+    CarController();
+
+    bool engineRunning = false;
+    float maxSpeed = 22;        // m/s forward
+    float maxReverseSpeed = 6;  // m/s backwards
+    bool useAxisInput = true;   // read the "Vertical" and "Horizontal" axes
+
+    // Set by on-screen controls; combined with the axes each step.
+    float throttleInput = 0;  // 0..1
+    float brakeInput = 0;     // 0..1
+    float steerInput = 0;     // -1..1
+
+    void StartEngine();
+    void KillEngine();
+    void ChangeGear(int gear);
+    Gear gear() const { return gear_; }
+    bool inReverse() const { return gear_ == Gear::Reverse; }
+
+    // Signed speed along the heading, m/s (negative when rolling backwards).
+    float speed = 0;
+    float speedKmh() const { return speed * 3.6f; }
+
+    // The inputs in force this step, after combining the axes and the on-screen controls.
+    float Throttle() const;
+    float Brake() const;
+    float Steer() const;
+
+    void SetDrivingModel(std::unique_ptr<DrivingModel> model) { model_ = std::move(model); }
+    DrivingModel* drivingModel() const { return model_.get(); }
+
+    void FixedUpdate() override;
+    std::string TypeName() const override { return "CarController"; }
+
+  private:
+    Gear gear_ = Gear::Forward;
+    std::unique_ptr<DrivingModel> model_;
+};
+
+const char* ToString(Gear gear);
+
+}  // namespace vehicle

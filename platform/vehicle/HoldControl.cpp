@@ -1,0 +1,31 @@
+#include "platform/vehicle/HoldControl.h"
+
+#include <algorithm>
+
+namespace vehicle {
+
+void HoldControl::OnPointerDown(const engine::PointerEventData&) {
+    dragged_ = 0;
+    if (onHold) onHold(true);
+}
+
+void HoldControl::OnPointerUp(const engine::PointerEventData&) {
+    dragged_ = 0;
+    if (onHold) onHold(false);
+    if (onTurn) onTurn(0);
+}
+
+void HoldControl::OnDrag(const engine::PointerEventData& e) {
+    if (!onTurn || dragForFullTurn <= 0) return;
+    dragged_ += e.delta.x;
+    onTurn(std::clamp(dragged_ / dragForFullTurn, -1.0f, 1.0f));
+}
+
+// A control hidden while held (the controls switch set) must not stay pressed.
+void HoldControl::OnDisable() {
+    if (onHold) onHold(false);
+    if (onTurn) onTurn(0);
+    dragged_ = 0;
+}
+
+}  // namespace vehicle

@@ -1,0 +1,53 @@
+#include "platform/vehicle/KinematicDrivingModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Physics.h"
+#include "platform/engine/Transform.h"
+#include "platform/vehicle/CarController.h"
+
+namespace vehicle {
+
+namespace {
+
+float Toward(float value, float target, float maxDelta) {
+    if (value < target) return std::min(value + maxDelta, target);
+    return std::max(value - maxDelta, target);
+}
+
+}  // namespace
+
+void KinematicDrivingModel::Step(CarController& car, engine::Transform& transform,
+                                 engine::Rigidbody* body, float dt) {
+    float throttle = car.Throttle();
+    float brake = car.Brake();
+    float direction = car.gear() == Gear::Reverse   ? -1.0f
+                      : car.gear() == Gear::Neutral ? 0.0f
+                                                    : 1.0f;
+    float topSpeed = direction < 0 ? car.maxReverseSpeed : car.maxSpeed;
+
+    float speed = car.speed;
+    if (throttle > 0 && direction != 0 && speed * direction >= 0) {
+        speed = Toward(speed, direction * topSpeed, acceleration * throttle * dt);
+    } else {
+        // Throttle against the rolling direction acts as a brake, as in the kit's gearbox.
+        float slowing = brake * brakeDeceleration + rollingDrag +
+                        (throttle > 0 ? acceleration * throttle : 0.0f);
+        speed = Toward(speed, 0, slowing * dt);
+    }
+    if (brake > 0) speed = Toward(speed, 0, brake * brakeDeceleration * dt);
+    car.speed = speed;
+
+    float yawRate = car.Steer() * turnRate * std::clamp(speed / referenceSpeed, -1.0f, 1.0f);
+    engine::Vector3 velocity = transform.forward() * speed;
+    if (body) {
+        body->velocity = velocity;
+        body->angularVelocity = {0, yawRate, 0};
+    } else {
+        transform.SetPosition(transform.position() + velocity * dt);
+        transform.SetRotation(engine::Quaternion::Euler(0, yawRate * dt, 0) * transform.rotation());
+    }
+}
+
+}  // namespace vehicle

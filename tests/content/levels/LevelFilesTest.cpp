@@ -1,0 +1,199 @@
+// The shipped level files, the checker's reports on bad files, and the templates made from them.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/LevelTemplate.h"
+#include "content/scenes/Scenes.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/CP_Manager.h"
+#include "game/gameplay/GameManagar.h"
+#include "game/gameplay/LevelDetail.h"
+#include "game/gameplay/TruckPosition.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+std::string LevelsDir() {
+    return std::string(TRUNDLO_CONTENT_DIR) + "/levels";
+}
+
+class LevelFilesTest : public testing_support::EngineTest {};
+
+TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    std::set<std::string> tags;
+    bool intro = false, outro = false, cutscene = false;
+    std::set<int> music, containers;
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+        for (int i = 0; i < count; ++i) {
+            std::string path = content::LevelFilePath(LevelsDir(), mode, i);
+            auto result = content::ReadLevelFile(path, limits);
+            for (auto& p : result.problems) ADD_FAILURE() << p;
+            ASSERT_TRUE(result.level) << path;
+            for (auto& t : result.level->triggers) tags.insert(t.tag);
+            if (!result.level->checkpoints.empty()) tags.insert("CheckPoint");
+            intro |= result.level->startCutscneTimer.has_value();
+            outro |= result.level->endCutscneTimer.has_value();
+            cutscene |= !result.level->cutscenes.empty();
+            music.insert(result.level->musicIndex);
+            containers.insert(result.level->cintainerindex);
+        }
+    }
+    std::set<std::string> every(limits.triggerTags.begin(), limits.triggerTags.end());
+    EXPECT_EQ(tags, every);
+    EXPECT_TRUE(intro && outro && cutscene);
+    EXPECT_EQ(music.size(), static_cast<std::size_t>(limits.musicTracks));
+    EXPECT_EQ(containers.size(), static_cast<std::size_t>(limits.containerTypes));
+
+    auto first = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 0), limits);
+    ASSERT_TRUE(first.level);
+    EXPECT_FALSE(first.level->startCutscneTimer);
+    EXPECT_LE(first.level->checkpoints.size(), 2u);
+    EXPECT_LE(first.level->triggers.size(), 2u);  // get in, and the goal
+}
+
+TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
+    const std::string good = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0]},
+        "truckSpwaner": {"position": [5, 0, 0], "yaw": 90},
+        "objects": [{"name": "Arrow", "position": [0, 1, 0]}],
+        "triggers": [
+            {"name": "Door", "tag": "PlayerChange", "position": [0, 0, 5], "truckPosition": {"objectOn": ["Arrow"]}},
+            {"name": "Goal", "tag": "CompleteLevel", "position": [0, 0, 50], "size": [10, 4, 2]}
+        ]
+    })";
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    ASSERT_TRUE(content::ReadLevelText("good.json", good, limits).level);
+
+    struct Case {
+        std::string from, to;  // a change to the good file
+        std::string problem;
+    };
+    std::vector<Case> cases{
+        {"\"PlayerChange\"", "\"PlayerChnage\"",
+         "bad.json: triggers[0].tag: unknown tag \"PlayerChnage\""},
+        {"[\"Arrow\"]", "[\"Arow\"]",
+         "bad.json: triggers[0].truckPosition.objectOn[0]: unknown object \"Arow\""},
+        {"\"coin\": 10", "\"coin\": -5", "bad.json: coin: out of range"},
+        {"\"musicIndex\": 0", "\"musicIndex\": 9", "bad.json: musicIndex: out of range"},
+        {"\"cintainerindex\": 0", "\"cintainerindex\": \"0\"",
+         "bad.json: cintainerindex: must be a whole number"},
+        {"\"levelno\": 1, ", "", "bad.json: levelno: missing"},
+        {"\"size\": [10, 4, 2]", "\"size\": [10, 0, 2]",
+         "bad.json: triggers[1].size[1]: out of range"},
+        {"\"yaw\": 90", "\"yaw\": \"east\"", "bad.json: truckSpwaner.yaw: must be a number"},
+        {"\"CompleteLevel\"", "\"CheckPoint\"",
+         "bad.json: triggers: no trigger tagged \"CompleteLevel\""},
+        {"\"levelno\"", "\"levelnumber\"", "bad.json: levelnumber: unknown field"},
+        {"\"name\": \"Goal\"", "\"name\": \"Door\"",
+         "bad.json: triggers[1].name: the name \"Door\" is used twice"},
+        {"\"objects\": [", "\"startCutScene\": {\"timer\": 0}, \"objects\": [",
+         "bad.json: startCutScene.timer: out of range"},
+        {"{", "", "bad.json: (file): not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string text = good;
+        auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        auto result = content::ReadLevelText("bad.json", text, limits);
+        EXPECT_FALSE(result.level);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+
+    auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_EQ(missing.problems[0].rfind(dataDir + "/nowhere.json: (file): cannot be read", 0), 0u);
+}
+
+TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
+    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1),
+                                       content::GameplayLevelLimits());
+    ASSERT_TRUE(file.level);
+    PrefabRef level = content::MakeLevelTemplate("Level", *file.level);
+    GameObject* a = level->Instantiate();
+    GameObject* b = level->Instantiate();
+    auto* detail = a->GetComponent<trundlo::LevelDetail>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->levelData->parent(), a);
+    EXPECT_FALSE(detail->levelData->activeSelf());
+    EXPECT_TRUE(detail->startCutScene);
+    EXPECT_FALSE(detail->startCutScene->activeSelf());
+    EXPECT_EQ(detail->truckSpwaner->parent(), a);
+    EXPECT_NE(detail->levelData.get(), b->GetComponent<trundlo::LevelDetail>()->levelData.get());
+    auto* hitch = detail->levelData->Find("Hitch")->GetComponent<trundlo::TruckPosition>();
+    ASSERT_TRUE(hitch);
+    for (auto& o : hitch->objectoff) EXPECT_EQ(o->parent(), detail->levelData.get());
+    ASSERT_TRUE(detail->cp_manager);
+    EXPECT_EQ(detail->cp_manager->checkPoints.size(), file.level->checkpoints.size());
+    EXPECT_EQ(detail->cp_manager->checkPoints[0]->tag, "CheckPoint");
+}
+
+TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
+    content::RegisterScenes();
+    auto& data = _Scripts::DataManager::Instance();
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(i));
+            log.Clear();
+            data.CurrentMode(mode);
+            if (mode == 1)
+                data.CurrentLevel(i);
+            else
+                data.SecCurrentLevel(i);
+            World::Get().LoadSceneNow(2);
+            StepSeconds(5);  // past the longest intro
+            auto* gm = trundlo::GameManagar::Instance.get();
+            ASSERT_TRUE(gm && gm->Level);
+            EXPECT_EQ(gm->currentLevelIndex, i);
+            EXPECT_TRUE(gm->TPSPlayer->activeSelf());
+            EXPECT_TRUE(gm->playertruck);
+            EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+        }
+    }
+}
+
+// The gameplay scene with a copy of the content whose stored level has an unknown tag.
+TEST_F(LevelFilesTest, ARunWhoseLevelFileIsBadPlaysLevelZeroInstead) {
+    fs::path copy = fs::path(dataDir) / "content";
+    fs::create_directories(copy);
+    fs::copy(TRUNDLO_CONTENT_DIR "/levels", copy / "levels", fs::copy_options::recursive);
+    fs::path bad = content::LevelFilePath((copy / "levels").string(), 1, 3);
+    std::ifstream in(bad);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    text.replace(text.find("\"CompleteLevel\""), 15, "\"FinishLine\"");
+    std::ofstream(bad) << text;
+    ::setenv("TRUNDLO_CONTENT_DIR", copy.c_str(), 1);
+
+    auto& data = _Scripts::DataManager::Instance();
+    data.CurrentMode(1);
+    data.CurrentLevel(3);
+    content::RegisterScenes();
+    World::Get().LoadSceneNow(2);
+    Step(2);
+    ::unsetenv("TRUNDLO_CONTENT_DIR");
+
+    EXPECT_TRUE(log.Contains(bad.string() + ": triggers["));
+    EXPECT_TRUE(log.Contains("unknown tag \"FinishLine\""));
+    EXPECT_TRUE(log.Contains("Level 3 of mode 1 cannot be played; playing level 0 instead"));
+    auto* gm = trundlo::GameManagar::Instance.get();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(gm->Level);
+    EXPECT_EQ(gm->Level->levelno, 1);
+    EXPECT_EQ(gm->_levelData.size(), static_cast<std::size_t>(content::kModeOneLevelCount));
+    EXPECT_TRUE(gm->playertruck);
+}
+
+}  // namespace

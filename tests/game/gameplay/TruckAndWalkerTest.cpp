@@ -1,0 +1,187 @@
+// The tagged triggers: getting into the truck, the trailer manoeuvre, camera zones, hints,
+// checkpoints and the goal.
+#include "game/gameplay/CP_Manager.h"
+#include "game/gameplay/PlayerHendle.h"
+#include "game/gameplay/TruckPosition.h"
+#include "tests/game/gameplay/GameplayRig.h"
+
+namespace gameplay_test {
+namespace {
+
+using namespace engine;
+using _Scripts::DataManager;
+
+class TruckAndWalkerTest : public GameplayTest {
+  protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        Choose(1, 0);
+        Run({LevelShape{.checkpoints = 2}});
+    }
+    trundlo::TruckPosition* WithTruckPosition(GameObject* trigger) {
+        return trigger->AddComponent<trundlo::TruckPosition>();
+    }
+};
+
+TEST_F(TruckAndWalkerTest, DispatchByTagOfTheTouchedTrigger) {
+    struct Case {
+        const char* tag;
+        std::function<bool(trundlo::GameManagar&)> happened;
+        bool triggerHidden;
+    };
+    std::vector<Case> cases{
+        {"camerenter", [](auto& g) { return g.drive_Camera->TPSDistance == 26; }, false},
+        {"rightSide", [](auto& g) { return g.turnrightmove->activeSelf(); }, true},
+        {"leftSide", [](auto& g) { return g.turnleftmove->activeSelf(); }, true},
+        {"CheckPoint", [](auto& g) { return g.Level->cp_manager->index == 1; }, false},
+        {"AttachTools", [](auto& g) { return g.blackPanel->activeSelf(); }, false},
+        {"completelevel",
+         [](auto& g) { return !g.winPanel->activeSelf() && !g.blackPanel->activeSelf(); }, false},
+        {"PlayerChange", [](auto& g) { return !g.blackPanel->activeSelf(); },
+         false},  // the truck is not the walker
+        {"CompleteLevel", [](auto& g) { return g.winPanel->activeSelf(); }, true},
+    };
+    gm->Level->levelData->SetActive(true);
+    StepSeconds(1);  // the start flash is over
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        GameObject* trigger = Trigger(c.tag, {0, 0, 100});
+        Touch(Truck(), trigger);
+        EXPECT_TRUE(c.happened(*gm));
+        EXPECT_EQ(!trigger->activeSelf(), c.triggerHidden);
+        Truck()->transform().SetPosition({0, 0, -100});
+        Destroy(trigger);
+        StepSeconds(2.5);
+        Truck()->SetActive(true);
+    }
+}
+
+TEST_F(TruckAndWalkerTest, WalkingIntoPlayerChangePutsThePlayerInTheTruck) {
+    DataManager::Instance().CurrentDriver(2);
+    DataManager::Instance().CurrentCharacter(1);
+    GameObject* door = Trigger("PlayerChange", {0, 0, 50});
+    GameObject* marker = GameObject::Create("Marker");
+    marker->SetActive(false);
+    WithTruckPosition(door)->objectOn = {marker, nullptr};
+    Touch(walker, door);
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_TRUE(walker->activeSelf());
+    StepSeconds(0.55);
+    EXPECT_FALSE(walker->activeSelf());
+    EXPECT_TRUE(gm->drive_Camera->gameObject()->activeSelf());
+    EXPECT_TRUE(gm->drive_Canvas->activeSelf());
+    EXPECT_TRUE(gm->startBtn->activeSelf());
+    EXPECT_FALSE(door->activeSelf());
+    EXPECT_TRUE(Truck()->transform().Find("Driver2")->gameObject()->activeSelf());
+    EXPECT_TRUE(Truck()->transform().Find("Character1")->gameObject()->activeSelf());
+    EXPECT_FALSE(Truck()->transform().Find("Driver0")->gameObject()->activeSelf());
+}
+
+TEST_F(TruckAndWalkerTest, PlayerChangeWithoutTruckPositionStopsAfterItsFade) {
+    GameObject* door = Trigger("PlayerChange", {0, 0, 50});
+    Touch(walker, door);
+    StepSeconds(1);
+    EXPECT_TRUE(walker->activeSelf());
+    EXPECT_TRUE(door->activeSelf());
+    EXPECT_FALSE(gm->startBtn->activeSelf());
+}
+
+TEST_F(TruckAndWalkerTest, ReversingOntoATrailerAndHookingUpTheContainer) {
+    GameObject* yard = Trigger("AttachTools", {0, 0, 50});
+    GameObject* spot = GameObject::Create("Spot");
+    spot->transform().SetPosition({0, 0, 80});
+    GameObject* arrow = GameObject::Create("Arrow");
+    arrow->SetActive(false);
+    auto* yardPlace = WithTruckPosition(yard);
+    yardPlace->truckposition = spot;
+    yardPlace->objectOn = {arrow};
+    gm->SetEngine(true);
+
+    Touch(Truck(), yard);
+    EXPECT_FALSE(Truck()->activeSelf());
+    StepSeconds(0.55);
+    EXPECT_TRUE(Truck()->activeSelf());
+    EXPECT_EQ(Truck()->transform().position(), (Vector3{0, 0, 80}));
+    EXPECT_TRUE(gm->DrivecarController->inReverse());
+    EXPECT_EQ(gm->drive_Camera->cameraMode, vehicle::CameraMode::WHEEL);
+    EXPECT_EQ(gm->buttonToOff->alpha, 0);
+    EXPECT_FALSE(gm->buttonToOff->interactable);
+    EXPECT_TRUE(gm->handobject->activeSelf());
+    EXPECT_TRUE(gm->raceBtnAnimator->enabled());
+    EXPECT_EQ(gm->multiAudio->clip->name, "reverse");
+    EXPECT_TRUE(gm->multiAudio->loop);
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_FALSE(yard->activeSelf());
+
+    adverts.allowed = {"container_attach"};
+    for (int attach = 0; attach < 2; ++attach) {
+        SCOPED_TRACE(attach);
+        GameObject* hitch = Trigger("ATT", {0, 0, 60});
+        GameObject* trailer = GameObject::Create("Trailer");
+        auto* hitchPlace = WithTruckPosition(hitch);
+        hitchPlace->objectoff = {nullptr, trailer};
+        gm->drive_UIDashboardButton->ChangeGear(2);
+        Touch(Truck(), hitch);
+        EXPECT_TRUE(gm->rb->isKinematic);
+        EXPECT_TRUE(Truck()->transform().Find("ContainerType0")->gameObject()->activeSelf());
+        if (attach == 0) {
+            EXPECT_FALSE(Truck()->transform().Find("Container")->gameObject()->activeSelf());
+        }
+        StepSeconds(0.35);
+        EXPECT_FALSE(trailer->activeSelf());
+        StepSeconds(0.5);
+        EXPECT_TRUE(Truck()->transform().Find("Container")->gameObject()->activeSelf());
+        auto* cam = gm->drive_Camera.get();
+        EXPECT_FLOAT_EQ(cam->TPSPitch, 16.2f);
+        EXPECT_EQ(cam->TPSDistance, 33);
+        EXPECT_EQ(cam->TPSHeight, 8);
+        EXPECT_EQ(cam->TPSMinimumFOV, 40);
+        EXPECT_EQ(cam->cameraMode, vehicle::CameraMode::TPS);
+        EXPECT_EQ(gm->DrivecarController->gear(), vehicle::Gear::Forward);
+        EXPECT_FALSE(gm->rb->isKinematic);
+        EXPECT_EQ(gm->buttonToOff->alpha, 1);
+        EXPECT_FALSE(gm->raceBtnAnimator->enabled());
+        EXPECT_FALSE(gm->multiAudio->isPlaying());
+        EXPECT_TRUE(gm->trafficSpawner->activeSelf());
+        EXPECT_FALSE(hitch->activeSelf());
+        EXPECT_EQ(adverts.Count("interstitial"), 1);  // offered once per run
+        EXPECT_TRUE(gm->hasAdShown);
+    }
+}
+
+TEST_F(TruckAndWalkerTest, AttachWithoutTruckPositionLeavesTheTruckFrozen) {
+    GameObject* hitch = Trigger("ATT", {0, 0, 60});
+    Touch(Truck(), hitch);
+    StepSeconds(1.5);
+    EXPECT_TRUE(gm->rb->isKinematic);
+    EXPECT_TRUE(Truck()->transform().Find("Container")->gameObject()->activeSelf());
+    EXPECT_TRUE(hitch->activeSelf());
+    EXPECT_FALSE(gm->hasAdShown);
+}
+
+TEST_F(TruckAndWalkerTest, LeavingACameraZoneSetsTheTrailerValuesEvenWithoutATrailer) {
+    GameObject* zone = Trigger("camerenter", {0, 0, 60});
+    Touch(Truck(), zone);
+    EXPECT_EQ(gm->drive_Camera->TPSDistance, 26);
+    EXPECT_EQ(gm->drive_Camera->TPSHeight, 4);
+    Truck()->transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(gm->drive_Camera->TPSDistance, 33);
+    EXPECT_EQ(gm->drive_Camera->TPSMinimumFOV, 40);
+    EXPECT_TRUE(zone->activeSelf());
+}
+
+TEST_F(TruckAndWalkerTest, ActivationEventReachesOnlyEnabledHandlers) {
+    auto* walkerHandler = walker->GetComponent<trundlo::PlayerHendle>();
+    walkerHandler->character = {GameObject::Create("WalkerModel")};
+    walkerHandler->character[0]->SetActive(false);
+    walker->SetActive(false);
+    trundlo::GameManagar::OnActivateCharacter.Invoke();
+    EXPECT_FALSE(walkerHandler->character[0]->activeSelf());
+    EXPECT_TRUE(Truck()->transform().Find("Character0")->gameObject()->activeSelf());
+    World::Reset();
+    trundlo::GameManagar::OnActivateCharacter.Invoke();  // no subscriber: nothing happens
+}
+
+}  // namespace
+}  // namespace gameplay_test

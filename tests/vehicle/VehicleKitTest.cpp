@@ -1,0 +1,227 @@
+// The car controller with its kinematic driving model, the gear button, the chase camera,
+// the on-screen steering controls and the walker.
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/DashboardGearButton.h"
+#include "platform/vehicle/HoldControl.h"
+#include "platform/vehicle/MobileSteeringControls.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "platform/vehicle/Walker.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using vehicle::CarController;
+
+class Recorder : public Component {
+  public:
+    std::vector<std::string> entered, left;
+    void OnTriggerEnter(Collider& other) override { entered.push_back(other.gameObject()->name); }
+    void OnTriggerExit(Collider& other) override { left.push_back(other.gameObject()->name); }
+};
+
+class VehicleKitTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        vehicle::VehicleSettings::Reset();
+        truck = GameObject::Create("Truck");
+        body = truck->AddComponent<Rigidbody>();
+        truck->AddComponent<BoxCollider>()->size = {2, 2, 6};
+        car = truck->AddComponent<CarController>();
+        recorder = truck->AddComponent<Recorder>();
+    }
+    void TearDown() override {
+        Input::Reset();
+        vehicle::VehicleSettings::Reset();
+        EngineTest::TearDown();
+    }
+    GameObject* Volume(const std::string& name, Vector3 at) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition(at);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->isTrigger = true;
+        box->size = {8, 4, 2};
+        return o;
+    }
+    float Z() const { return truck->transform().position().z; }
+
+    GameObject* truck = nullptr;
+    Rigidbody* body = nullptr;
+    CarController* car = nullptr;
+    Recorder* recorder = nullptr;
+};
+
+TEST_F(VehicleKitTest, ThrottleDrivesOnlyWithTheEngineRunning) {
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    EXPECT_EQ(Z(), 0);
+    car->StartEngine();
+    StepSeconds(2);
+    EXPECT_GT(Z(), 5);
+    EXPECT_GT(car->speed, 0);
+    EXPECT_LE(car->speed, car->maxSpeed);
+    car->KillEngine();
+    Input::SetAxis("Vertical", 0);
+    StepSeconds(10);
+    EXPECT_EQ(car->speed, 0);  // rolled to a stop
+}
+
+TEST_F(VehicleKitTest, DrivingThroughAVolumeEntersAndLeavesIt) {
+    Volume("Gate", {0, 0, 20});
+    car->StartEngine();
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(5);
+    EXPECT_EQ(recorder->entered, std::vector<std::string>{"Gate"});
+    EXPECT_EQ(recorder->left, std::vector<std::string>{"Gate"});
+}
+
+TEST_F(VehicleKitTest, ReverseGearFromTheGearButtonBacksUpAndGearZeroGoesForwardAgain) {
+    GameObject* dash = GameObject::Create("Dash");
+    auto* gear = dash->AddComponent<vehicle::DashboardGearButton>();
+    car->StartEngine();
+    gear->ChangeGear(2);
+    EXPECT_TRUE(car->inReverse());
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(2);
+    EXPECT_LT(Z(), -2);
+    EXPECT_GE(car->speed, -car->maxReverseSpeed);
+    gear->ChangeGear(0);
+    EXPECT_EQ(car->gear(), vehicle::Gear::Forward);
+    StepSeconds(4);  // slows, stops, then drives forward
+    EXPECT_GT(car->speed, 0);
+    gear->ChangeGear(7);  // not a gear: nothing changes
+    EXPECT_EQ(car->gear(), vehicle::Gear::Forward);
+}
+
+TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
+    car->StartEngine();
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(2);
+    Input::SetAxis("Vertical", -1);
+    StepSeconds(3);
+    EXPECT_EQ(car->speed, 0);  // braking never turns into reversing
+    float z = Z();
+    body->isKinematic = true;
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    EXPECT_EQ(Z(), z);
+}
+
+TEST_F(VehicleKitTest, SteeringTurnsTheHeadingOnlyWhileMoving) {
+    car->StartEngine();
+    Input::SetAxis("Horizontal", 1);
+    StepSeconds(1);
+    EXPECT_NEAR(truck->transform().eulerAngles().y, 0, 1e-3);
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    float yaw = std::fmod(truck->transform().eulerAngles().y + 360, 360);
+    EXPECT_GT(yaw, 5);
+    EXPECT_LT(yaw, 90);
+    EXPECT_GT(truck->transform().position().x, 0);  // turned right
+}
+
+TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
+    GameObject* camObject = GameObject::Create("Chase");
+    auto* lens = camObject->AddComponent<Camera>();
+    auto* chase = camObject->AddComponent<vehicle::ChaseCamera>();
+    chase->TPSDistance = 33;
+    chase->TPSHeight = 8;
+    chase->TPSPitch = 16.2f;
+    chase->TPSMinimumFOV = 40;
+    truck->transform().SetPosition({0, 0, 100});
+    Step();
+    Vector3 p = camObject->transform().position();
+    EXPECT_NEAR(p.z, 67, 1e-3);
+    EXPECT_NEAR(p.y, 8, 1e-3);
+    EXPECT_NEAR(camObject->transform().eulerAngles().x, 16.2f, 1e-2);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 40);
+    chase->ChangeCamera(2);
+    Step();
+    EXPECT_GT(camObject->transform().position().z, 90);
+    EXPECT_LT(camObject->transform().position().y, 2);
+}
+
+TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
+    GameObject* panel = GameObject::Create("Controls");
+    auto* controls = panel->AddComponent<vehicle::MobileSteeringControls>();
+    controls->touchButtons = GameObject::Create("Arrows", panel);
+    controls->steeringWheel = GameObject::Create("Wheel", panel);
+    controls->gyroHint = GameObject::Create("Tilt", panel);
+    Step();
+    EXPECT_TRUE(controls->touchButtons->activeSelf());
+    EXPECT_FALSE(controls->steeringWheel->activeSelf());
+
+    vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::SteeringWheel);
+    controls->wheelAngle = -0.5f;
+    controls->gasHeld = true;
+    Step();
+    EXPECT_TRUE(controls->steeringWheel->activeSelf());
+    EXPECT_FALSE(controls->touchButtons->activeSelf());
+    EXPECT_FLOAT_EQ(car->Steer(), -0.5f);
+    car->StartEngine();
+    EXPECT_FLOAT_EQ(car->Throttle(), 1);
+
+    vehicle::VehicleSettings::mobileController = vehicle::MobileController::Gyro;
+    Input::SetAcceleration({0.25f, -1, 0});
+    Step();
+    EXPECT_TRUE(controls->gyroHint->activeSelf());
+    EXPECT_FLOAT_EQ(car->Steer(), 0.5f);
+
+    vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::TouchScreen);
+    controls->rightHeld = true;
+    Step();
+    EXPECT_FLOAT_EQ(car->Steer(), 1);
+}
+
+TEST_F(VehicleKitTest, HeldControlsReleaseWhenLetGoOrHidden) {
+    GameObject* wheel = GameObject::Create("Wheel");
+    auto* control = wheel->AddComponent<vehicle::HoldControl>();
+    bool held = false;
+    float turn = 0;
+    control->onHold = [&](bool h) { held = h; };
+    control->onTurn = [&](float t) { turn = t; };
+    control->OnPointerDown({});
+    control->OnDrag({{}, {150, 0}});
+    control->OnDrag({{}, {150, 0}});
+    EXPECT_TRUE(held);
+    EXPECT_FLOAT_EQ(turn, 1);
+    control->OnDrag({{}, {-300, 0}});
+    EXPECT_FLOAT_EQ(turn, -0.5f);
+    control->OnPointerUp({});
+    EXPECT_FALSE(held);
+    EXPECT_FLOAT_EQ(turn, 0);
+    control->OnPointerDown({});
+    control->OnDrag({{}, {100, 0}});
+    wheel->SetActive(false);
+    EXPECT_FALSE(held);
+    EXPECT_FLOAT_EQ(turn, 0);
+}
+
+TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
+    GameObject* person = GameObject::Create("Person");
+    person->AddComponent<Rigidbody>();
+    person->AddComponent<BoxCollider>();
+    person->AddComponent<vehicle::Walker>();
+    auto* seen = person->AddComponent<Recorder>();
+    person->transform().SetPosition({20, 0, 0});
+    person->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    Volume("Path", {20, 0, 6});  // behind the walker
+    Volume("Porch", {20, 0, -6});
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1.5);
+    EXPECT_EQ(seen->entered, std::vector<std::string>{"Porch"});
+    Input::SetAxis("Vertical", 0);
+    Input::SetAxis("Horizontal", 1);
+    StepSeconds(0.75);  // turns on the spot
+    EXPECT_NEAR(std::fmod(person->transform().eulerAngles().y + 360, 360), 270, 3);
+    Vector3 at = person->transform().position();
+    person->SetActive(false);
+    person->SetActive(true);
+    Input::SetAxis("Horizontal", 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(person->transform().position(), at);
+}
+
+}  // namespace
