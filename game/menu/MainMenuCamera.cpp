@@ -5,16 +5,25 @@ namespace trundlo {
 using namespace engine;
 
 namespace {
+// A drag's movement in pixels becomes turn input at this rate, as a mouse axis reads it.
+constexpr float kPixelsToAxis = 0.1f;
+
 bool PointerHeld() {
     return Input::GetMouseButton(0) || Input::touchCount() > 0;
 }
-
-// The pointer's horizontal movement this frame, in the axis units a drag feeds.
-float PointerDeltaX() {
-    if (Input::touchCount() > 0) return Input::GetTouch(0).deltaPosition.x * 0.1f;
-    return Input::GetAxis("Mouse X");
-}
 }  // namespace
+
+float MainMenuCamera::PointerDeltaX() {
+    Vector2 mouse = Input::mousePosition();
+    float moved = 0;
+    if (Input::touchCount() > 0)
+        moved = Input::GetTouch(0).deltaPosition.x;
+    else if (hadPointer_)
+        moved = mouse.x - lastPointer_.x;
+    lastPointer_ = mouse;
+    hadPointer_ = Input::GetMouseButton(0);
+    return moved * kPixelsToAxis;
+}
 
 void MainMenuCamera::Start() {
     if (!target) return;
@@ -24,8 +33,9 @@ void MainMenuCamera::Start() {
 
 void MainMenuCamera::Update() {
     float dt = Time::deltaTime();
+    float dragged = PointerDeltaX();
     if (PointerHeld() && rotatio) {
-        float h = Mathf::Clamp(PointerDeltaX(), -2, 2);
+        float h = Mathf::Clamp(dragged, -2, 2);
         x = Mathf::Lerp(x, cameraRotateSpeed * h, dt * 5);
     } else {
         x = Mathf::Lerp(x, cameraRotateSpeed * 0.02f, dt * 10);

@@ -18,7 +18,12 @@ class MainMenuCamera : public engine::Component {
     void Update() override;
 
   private:
+    // The pointer's horizontal movement since the last frame, scaled to turn input.
+    float PointerDeltaX();
+
     engine::Vector3 center_;
+    engine::Vector2 lastPointer_;
+    bool hadPointer_ = false;
 };
 
 }  // namespace trundlo

@@ -104,25 +104,23 @@ std::function<void()> MainMenuManager::Later(std::function<void(MainMenuManager&
     };
 }
 
+AdsController* MainMenuManager::RewardedPlacement(std::string_view key) {
+    if (PlacementCheck(key)) return AdsController::Instance.get();
+    NOtShowAd();
+    return nullptr;
+}
+
 void MainMenuManager::RewardedAd(std::string_view key,
                                  std::function<void(MainMenuManager&)> reward) {
-    if (!PlacementCheck(key)) {
-        NOtShowAd();
-        return;
-    }
-    if (AdsController::Instance)
-        AdsController::Instance->ShowRewardedAd_Admob(
-            Later(std::move(reward)), Later([](MainMenuManager& m) { m.NOtShowAd(); }));
+    if (AdsController* ads = RewardedPlacement(key))
+        ads->ShowRewardedAd_Admob(Later(std::move(reward)),
+                                  Later([](MainMenuManager& m) { m.NOtShowAd(); }));
 }
 
 void MainMenuManager::RewardedLoadingAd(std::string_view key,
                                         std::function<void(MainMenuManager&)> reward) {
-    if (!PlacementCheck(key)) {
-        NOtShowAd();
-        return;
-    }
-    if (AdsController::Instance)
-        AdsController::Instance->ShowRewardedAd_Loading_Admob(Later(std::move(reward)));
+    if (AdsController* ads = RewardedPlacement(key))
+        ads->ShowRewardedAd_Loading_Admob(Later(std::move(reward)));
 }
 
 }  // namespace trundlo

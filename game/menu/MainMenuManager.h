@@ -15,6 +15,8 @@
 
 namespace trundlo {
 
+class AdsController;
+
 class MainMenuManager : public engine::Component {
   public:
     template <class T>
@@ -164,6 +166,9 @@ class MainMenuManager : public engine::Component {
     bool InterstitialAd(std::string_view key);
     void InterstitialLoadingAd(std::string_view key);
     void RewardedAd(std::string_view key, std::function<void(MainMenuManager&)> reward);
+    // The facade when the rewarded placement `key` passes (and the facade exists); otherwise
+    // nothing, after the gate's notice for a refused placement.
+    AdsController* RewardedPlacement(std::string_view key);
     void RewardedLoadingAd(std::string_view key, std::function<void(MainMenuManager&)> reward);
     // Runs `step` on this manager if it still exists when an advert's callback arrives.
     std::function<void()> Later(std::function<void(MainMenuManager&)> step);

@@ -1,4 +1,4 @@
-// The scripted first run of the menu, through the headless runner's scenario commands.
+// Whole menu sessions, scripted for the headless runner: each script must run to its end.
 #include <sstream>
 
 #include "app/Session.h"
@@ -9,9 +9,8 @@
 
 namespace {
 
-using testing_support::EngineTest;
-
-class MenuSessionTest : public EngineTest {
+class MenuSessionTest : public testing_support::EngineTest,
+                        public ::testing::WithParamInterface<const char*> {
   protected:
     void TearDown() override {
         trundlo::MainMenuManager::Isprofile = false;
@@ -19,14 +18,21 @@ class MenuSessionTest : public EngineTest {
     }
 };
 
-TEST_F(MenuSessionTest, AFirstRunFromTheSplashToTheGameplaySceneFollowsTheScript) {
-    trundlo::MainMenuManager::Isprofile = false;
+TEST_P(MenuSessionTest, RunsToItsEnd) {
+    trundlo::MainMenuManager::Isprofile = false;  // a fresh app run
     app::Session session;
     session.Boot(dataDir, 60);
     std::ostringstream out;
     std::string script =
-        std::string(content::ContentDir()) + "/../tests/scenarios/menu/first_run.txt";
+        std::string(content::ContentDir()) + "/../tests/scenarios/menu/" + GetParam();
     EXPECT_EQ(app::RunScenarioFile(script, session, out), 0) << out.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, MenuSessionTest,
+                         ::testing::Values("first_run.txt", "rewarded.txt", "refused.txt"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
