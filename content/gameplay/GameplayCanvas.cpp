@@ -70,15 +70,30 @@ void BuildDriveCanvas(GameObject* canvas, GameManagar& gm) {
     GameObject* group = MakeRect(controls, "ButtonGroup", {0, 0, 1920, 1080});
     gm.buttonToOff = group->AddComponent<CanvasGroup>();
     auto* steering = controls->AddComponent<vehicle::MobileSteeringControls>();
+    Ref<vehicle::MobileSteeringControls> pad = steering;
+    auto hold = [pad](GameObject* control, bool vehicle::MobileSteeringControls::*flag) {
+        control->AddComponent<vehicle::HoldControl>()->onHold = [pad, flag](bool held) {
+            if (pad) pad.get()->*flag = held;
+        };
+    };
     steering->touchButtons = MakeRect(group, "TouchSteering", {-650, 380, 500, 200});
-    MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<");
-    MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">");
+    hold(MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<")
+             ->gameObject(),
+         &vehicle::MobileSteeringControls::leftHeld);
+    hold(MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">")
+             ->gameObject(),
+         &vehicle::MobileSteeringControls::rightHeld);
     steering->steeringWheel =
         MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel")->gameObject();
+    steering->steeringWheel->AddComponent<vehicle::HoldControl>()->onTurn = [pad](float turn) {
+        if (pad) pad->wheelAngle = turn;
+    };
     steering->gyroHint =
         MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->gameObject();
-    MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas");
-    MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake");
+    hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->gameObject(),
+         &vehicle::MobileSteeringControls::gasHeld);
+    hold(MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake")->gameObject(),
+         &vehicle::MobileSteeringControls::brakeHeld);
 
     Button* gear = MakeButton(controls, "GearButton", {800, 120, 160, 120}, "D/R");
     auto* gearbox = gear->gameObject()->AddComponent<vehicle::DashboardGearButton>();

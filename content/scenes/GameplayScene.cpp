@@ -2,6 +2,7 @@
 
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/MenuWeatherAtStart.h"
 #include "content/gameplay/TruckTemplates.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
@@ -27,6 +28,7 @@ void BuildGameplayScene() {
     plane->material = "grass";
 
     BuildGameplayWorld(*gm);
+    controller->AddComponent<MenuWeatherAtStart>()->controller = gm;
     GameObject* canvas = BuildGameplayCanvas(*gm);
     BuildGameplayWidgets(canvas);
 }

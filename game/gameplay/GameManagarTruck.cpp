@@ -49,9 +49,6 @@ Task GameManagar::HandleModeSwitch(Ref<GameObject> other) {
     if (playertruck && place->truckposition) {
         Transform& spot = place->truckposition->transform();
         playertruck->transform().SetPositionAndRotation(spot.position(), spot.rotation());
-        // Placed, not thrown: the truck starts the manoeuvre standing.
-        if (rb) rb->velocity = rb->angularVelocity = Vector3::Zero();
-        if (DrivecarController) DrivecarController->speed = 0;
     }
     Show(playertruck);
     AttachToTralier();

@@ -61,6 +61,14 @@ void CarController::FixedUpdate() {
     if (model_) model_->Step(*this, transform(), body, engine::Time::fixedDeltaTime());
 }
 
+void CarController::OnDisable() {
+    speed = 0;
+    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) {
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+}
+
 const char* ToString(Gear gear) {
     switch (gear) {
         case Gear::Forward:

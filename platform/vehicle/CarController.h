@@ -45,6 +45,8 @@ class CarController : public engine::Component {
     DrivingModel* drivingModel() const { return model_.get(); }
 
     void FixedUpdate() override;
+    // A car taken out of the world stops; shown again, it starts from standstill.
+    void OnDisable() override;
     std::string TypeName() const override { return "CarController"; }
 
   private:

@@ -17,8 +17,9 @@ void HoldControl::OnPointerUp(const engine::PointerEventData&) {
 
 void HoldControl::OnDrag(const engine::PointerEventData& e) {
     if (!onTurn || dragForFullTurn <= 0) return;
-    dragged_ += e.delta.x;
-    onTurn(std::clamp(dragged_ / dragForFullTurn, -1.0f, 1.0f));
+    // The wheel stops at full lock, so dragging back turns it at once.
+    dragged_ = std::clamp(dragged_ + e.delta.x, -dragForFullTurn, dragForFullTurn);
+    onTurn(dragged_ / dragForFullTurn);
 }
 
 // A control hidden while held (the controls switch set) must not stay pressed.

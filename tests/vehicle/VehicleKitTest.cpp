@@ -103,6 +103,13 @@ TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
     StepSeconds(3);
     EXPECT_EQ(car->speed, 0);  // braking never turns into reversing
     float z = Z();
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    truck->SetActive(false);  // hidden while moving: shown again, it stands
+    EXPECT_EQ(car->speed, 0);
+    EXPECT_EQ(body->velocity, Vector3::Zero());
+    truck->SetActive(true);
+    z = Z();
     body->isKinematic = true;
     Input::SetAxis("Vertical", 1);
     StepSeconds(1);

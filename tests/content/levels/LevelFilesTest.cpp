@@ -164,6 +164,24 @@ TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
     }
 }
 
+TEST_F(LevelFilesTest, TheRunStartsWithTheWeatherPickedInTheMenu) {
+    content::RegisterScenes();
+    auto& data = _Scripts::DataManager::Instance();
+    data.CurrentMode(1);
+    for (int weather : {2, 0, 7}) {
+        SCOPED_TRACE(weather);
+        data.CurrentWeather(weather);
+        World::Get().LoadSceneNow(2);
+        Step(2);
+        auto* rain = World::Get().FindByPath("RainDrops");
+        ASSERT_TRUE(rain);
+        EXPECT_EQ(rain->activeSelf(), weather == 2);
+        EXPECT_EQ(trundlo::GameManagar::Instance->currentWeather,
+                  weather == 2 ? trundlo::WeatherType::Rain : trundlo::WeatherType::Sunny);
+    }
+    EXPECT_TRUE(log.Contains("Stored weather 7 is not a weather; starting Sunny"));
+}
+
 // The gameplay scene with a copy of the content whose stored level has an unknown tag.
 TEST_F(LevelFilesTest, ARunWhoseLevelFileIsBadPlaysLevelZeroInstead) {
     fs::path copy = fs::path(dataDir) / "content";

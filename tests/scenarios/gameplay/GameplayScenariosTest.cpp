@@ -22,6 +22,7 @@ TEST_P(GameplayScenariosTest, RunsToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GameplayScenariosTest,
-                         ::testing::Values("level0_run.txt", "trailer_attach.txt"));
+                         ::testing::Values("level0_run.txt", "trailer_attach.txt",
+                                           "mid_cutscene.txt"));
 
 }  // namespace
