@@ -7,11 +7,13 @@ namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
+           "               [--autoplay]\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
            "  --fps F         frames per second of the stepped clock (default 60)\n"
            "  --data-dir DIR  where the save, preferences and logs live\n"
-           "  --script FILE   run a scenario, one command a line\n";
+           "  --script FILE   run a scenario, one command a line\n"
+           "  --autoplay      a bot plays a first-run session to the first level's win panel\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -31,6 +33,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {

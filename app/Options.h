@@ -11,6 +11,7 @@ struct Options {
     int fps = 60;
     std::string dataDir;
     std::string script;
+    bool autoplay = false;
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     app::Session session;
     session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
 
+    if (options->autoplay) return app::RunAutoplay(session, std::cout);
     if (!options->script.empty()) return app::RunScenarioFile(options->script, session, std::cout);
     session.Run(options->seconds >= 0 ? options->seconds : 1e12);
     return 0;
