@@ -23,9 +23,9 @@ bool AdvertWatcher::Busy(double now, const std::string& stage) {
     return true;
 }
 
-int AdvertWatcher::Count(const std::string& format) const {
+int AdvertWatcher::RewardsEarned() const {
     int n = 0;
-    for (const auto& w : watched_) n += w.format == format;
+    for (const auto& w : watched_) n += w.rewardEarned;
     return n;
 }
 

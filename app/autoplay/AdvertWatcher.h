@@ -10,7 +10,7 @@ namespace app::autoplay {
 struct WatchedAdvert {
     std::string format;
     std::string stage;  // the stage of the run it came up in
-    bool rewarded = false;
+    bool rewardEarned = false;  // watched to the end of a format that pays
 };
 
 class AdvertWatcher {
@@ -21,8 +21,8 @@ class AdvertWatcher {
     // Call once a frame; true while an advert is up and the player is busy with it.
     bool Busy(double now, const std::string& stage);
     const std::vector<WatchedAdvert>& watched() const { return watched_; }
-    // How many adverts of `format` have been watched to their end so far.
-    int Count(const std::string& format) const;
+    // How many adverts have paid their reward so far (rewarded or rewarded interstitial).
+    int RewardsEarned() const;
 
   private:
     bool watching_ = false;

@@ -40,8 +40,8 @@ Action ClaimReadyDay() {
             }};
 }
 
-// Presses the coin button until a rewarded advert has been watched; a player tries again when
-// the first press finds no advert ready.
+// Presses the coin button until an advert watched for it has paid; a player tries again when
+// a press finds no advert ready.
 Action WatchAdvertForCoins() {
     struct State {
         int rewardedBefore = -1;
@@ -50,7 +50,7 @@ Action WatchAdvertForCoins() {
     auto state = std::make_shared<State>();
     return {"press " + kGetCoin + " and watch its advert", [state](Bot& bot) {
                 constexpr double kRetrySeconds = 5;
-                int rewarded = bot.adverts.Count("rewarded");
+                int rewarded = bot.adverts.RewardsEarned();
                 if (state->rewardedBefore < 0) state->rewardedBefore = rewarded;
                 if (rewarded > state->rewardedBefore) return true;
                 if (bot.now - state->pressedAt < kRetrySeconds) return false;
