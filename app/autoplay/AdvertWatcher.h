@@ -9,7 +9,7 @@ namespace app::autoplay {
 
 struct WatchedAdvert {
     std::string format;
-    std::string stage;  // the stage of the run it came up in
+    std::string stage;          // the stage of the run it came up in
     bool rewardEarned = false;  // watched to the end of a format that pays
 };
 

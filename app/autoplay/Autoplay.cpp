@@ -59,8 +59,8 @@ std::optional<int> SavedCoins() {
 void PrintAdverts(const AdvertWatcher& adverts, std::ostream& out) {
     out << "adverts watched: " << adverts.watched().size() << "\n";
     for (const WatchedAdvert& ad : adverts.watched())
-        out << "  " << ad.format << (ad.rewardEarned ? " (reward earned)" : "") << " during " << ad.stage
-            << "\n";
+        out << "  " << ad.format << (ad.rewardEarned ? " (reward earned)" : "") << " during "
+            << ad.stage << "\n";
 }
 
 }  // namespace

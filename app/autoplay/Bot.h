@@ -14,8 +14,8 @@ namespace app::autoplay {
 
 // Coin figures as the screens show them, and the balance they add up to.
 struct CoinLedger {
-    std::optional<int> start;       // the balance of a fresh profile
-    std::optional<int> dailyReward;  // the claimed day's amount
+    std::optional<int> start;         // the balance of a fresh profile
+    std::optional<int> dailyReward;   // the claimed day's amount
     std::optional<int> advertReward;  // what the rewarded coin button pays
     std::optional<int> truckPrice;
     std::optional<int> levelCoins;

@@ -17,7 +17,8 @@ const std::string kDailyPanel = kMenu + "DailyRewardPanel";
 const std::string kGetCoin = kMenu + "MainPanel/GetCoinBtn";
 
 // Reads a figure off the screen into the ledger once the label holds one.
-Action Read(const std::string& what, const std::string& path, std::optional<int> CoinLedger::*into) {
+Action Read(const std::string& what, const std::string& path,
+            std::optional<int> CoinLedger::*into) {
     return {"read " + what + " at " + path, [path, into](Bot& bot) {
                 bot.coins.*into = NumberIn(TextAt(path));
                 return (bot.coins.*into).has_value();
