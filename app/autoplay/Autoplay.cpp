@@ -1,12 +1,9 @@
 #include "app/autoplay/Autoplay.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "app/autoplay/Bot.h"
-#include "app/autoplay/Screen.h"
 #include "app/autoplay/Stages.h"
-#include "app/autoplay/Steering.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
 
@@ -15,37 +12,6 @@ namespace app {
 using namespace autoplay;
 
 namespace {
-
-std::string Seconds(double s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%7.2f s", s);
-    return text;
-}
-
-// Steps frames until every action of the stage is done; false when its time runs out.
-bool Play(Bot& bot, const Stage& stage, std::ostream& out) {
-    bot.stage = stage.name;
-    const double start = bot.now;
-    for (const Action& action : stage.actions) {
-        for (bool done = false; !done;) {
-            if (bot.session.quit()) {
-                out << "autoplay: the game quit during stage \"" << stage.name << "\"\n";
-                return false;
-            }
-            if (bot.now - start > stage.timeoutSeconds) {
-                out << "autoplay: stage \"" << stage.name << "\" stalled after "
-                    << stage.timeoutSeconds << " s at: " << action.what << "\n"
-                    << "  on screen: " << Describe() << "\n";
-                return false;
-            }
-            // One gesture a frame; an advert in front takes the player's whole attention.
-            done = !bot.adverts.Busy(bot.now, stage.name) && action.step(bot);
-            bot.session.StepFrame();
-            bot.now = engine::Time::unscaledTime();
-        }
-    }
-    return true;
-}
 
 std::optional<int> SavedCoins() {
     auto text = engine::DataFolder::ReadText(engine::DataFolder::PathOf("GameData.json"));
@@ -78,15 +44,7 @@ int RunAutoplay(Session& session, std::ostream& out) {
     for (Stage& stage : GameplayStages()) stages.push_back(std::move(stage));
 
     out << "autoplay: a first-run session\n";
-    bool reached = true;
-    for (const Stage& stage : stages) {
-        if (!Play(bot, stage, out)) {
-            reached = false;
-            break;
-        }
-        out << "  " << Seconds(bot.now) << "  " << stage.name << "\n";
-    }
-    ReleaseControls();
+    bool reached = PlayStages(bot, stages, out);
     PrintAdverts(bot.adverts, out);
 
     std::optional<int> expected = bot.coins.Expected();

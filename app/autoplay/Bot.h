@@ -3,6 +3,7 @@
 // coin figures it read off the screen. A stage is a list of player actions, each stepped once
 // a frame until done, within the stage's time limit.
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,5 +46,9 @@ struct Stage {
     double timeoutSeconds;
     std::vector<Action> actions;
 };
+
+// Plays the stages in order, a line of `out` for each one passed with its clock time; at a
+// stall, says which stage and what was on screen, and returns false.
+bool PlayStages(Bot& bot, const std::vector<Stage>& stages, std::ostream& out);
 
 }  // namespace app::autoplay
