@@ -13,7 +13,7 @@ const char* Usage() {
            "  --fps F         frames per second of the stepped clock (default 60)\n"
            "  --data-dir DIR  where the save, preferences and logs live\n"
            "  --script FILE   run a scenario, one command a line\n"
-           "  --autoplay      a bot plays a first-run session to the first level's win panel\n";
+           "  --autoplay      a bot plays a first run to level 0's win (on a fresh data folder)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
