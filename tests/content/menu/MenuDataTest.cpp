@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "content/menu/MenuData.h"
 #include "content/scenes/Scenes.h"
+#include "game/menu/MainMenuManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -73,6 +75,39 @@ TEST_F(MenuDataTest, DamagedFieldsAreNamedAndKeepTheirPlace) {
     EXPECT_EQ(d.rewardCoins.size(), 7u);
     EXPECT_FLOAT_EQ(d.introLength, 4);
     EXPECT_TRUE(log.Contains("\"cameraTarget\" is not a list of three numbers"));
+}
+
+}  // namespace
+
+namespace {
+
+class MenuSceneTest : public testing_support::EngineTest {
+  protected:
+    void TearDown() override {
+        unsetenv("TRUNDLO_CONTENT_DIR");
+        trundlo::MainMenuManager::Isprofile = false;
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(MenuSceneTest, WithoutItsDataFilesTheMenuComesUpOnTheDefaults) {
+    setenv("TRUNDLO_CONTENT_DIR", dataDir.c_str(), 1);  // a folder with no data/menu in it
+    trundlo::MainMenuManager::Isprofile = true;
+    content::RegisterScenes();
+    engine::World::Get().LoadSceneNow(1);
+    Step();
+    EXPECT_GE(log.Count("cannot be read"), 7);
+    engine::GameObject* main = engine::World::Get().FindByPath("MenuCanvas/MainPanel");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->activeInHierarchy());
+    ASSERT_NE(engine::World::Get().FindByPath("MenuCanvas/GaragePanel/Truck0"), nullptr);
+    EXPECT_NE(engine::World::Get().FindByPath("MenuCanvas/LevelPanel/Level12"), nullptr);
+    EXPECT_TRUE(engine::World::Get()
+                    .FindByPath("MenuCanvas/MainPanel/PlayBtn")
+                    ->GetComponent<engine::Button>()
+                    ->Click());
+    EXPECT_TRUE(
+        engine::World::Get().FindByPath("MenuCanvas/GaragePanel/SelectBtn")->activeInHierarchy());
 }
 
 }  // namespace
