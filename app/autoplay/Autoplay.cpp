@@ -43,7 +43,7 @@ int RunAutoplay(Session& session, std::ostream& out) {
     std::vector<Stage> stages = MenuStages();
     for (Stage& stage : GameplayStages()) stages.push_back(std::move(stage));
 
-    out << "autoplay: a first-run session\n";
+    out << "autoplay: a first-run session (game clock at the end of each stage, and its length)\n";
     bool reached = PlayStages(bot, stages, out);
     PrintAdverts(bot.adverts, out);
 

@@ -12,7 +12,7 @@ namespace {
 
 std::string Seconds(double s) {
     char text[32];
-    std::snprintf(text, sizeof text, "%7.2f s", s);
+    std::snprintf(text, sizeof text, "%6.2f s", s);
     return text;
 }
 
@@ -46,11 +46,13 @@ bool PlayStage(Bot& bot, const Stage& stage, std::ostream& out) {
 bool PlayStages(Bot& bot, const std::vector<Stage>& stages, std::ostream& out) {
     bool passed = true;
     for (const Stage& stage : stages) {
+        const double start = bot.now;
         if (!PlayStage(bot, stage, out)) {
             passed = false;
             break;
         }
-        out << "  " << Seconds(bot.now) << "  " << stage.name << "\n";
+        out << "  " << Seconds(bot.now) << "  +" << Seconds(bot.now - start) << "  " << stage.name
+            << "\n";
     }
     ReleaseControls();
     return passed;
