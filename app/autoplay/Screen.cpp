@@ -40,9 +40,8 @@ std::optional<int> NumberIn(const std::string& text) {
     std::size_t start = text.find_first_of("0123456789");
     if (start == std::string::npos) return std::nullopt;
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (ec != std::errc()) return std::nullopt;
-    (void)end;
+    if (std::from_chars(text.data() + start, text.data() + text.size(), value).ec != std::errc())
+        return std::nullopt;
     return value;
 }
 
