@@ -8,6 +8,7 @@ namespace app {
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
            "               [--screenshot FILE.png] [--bench-frames N] [--physics real|kinematic]\n"
+           "               [--autoplay]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
@@ -20,7 +21,8 @@ const char* Usage() {
            "percentiles\n"
            "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
            "simple\n"
-           "                  driving model); default real in the window, kinematic otherwise\n";
+           "                  driving model); default real in the window, kinematic otherwise\n"
+           "  --autoplay      a bot plays a first run to level 0's win (on a fresh data folder)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -40,6 +42,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {
@@ -102,7 +106,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
 bool UsesRealPhysics(const Options& o) {
     if (!o.physics.empty()) return o.physics == "real";
-    return !o.headless && o.screenshot.empty() && o.benchFrames == 0;
+    return !o.headless && !o.autoplay && o.screenshot.empty() && o.benchFrames == 0;
 }
 
 }  // namespace app

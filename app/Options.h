@@ -14,6 +14,7 @@ struct Options {
     std::string screenshot;  // render one frame into this PNG file and exit
     int benchFrames = 0;     // > 0: time this many software frames and exit
     std::string physics;     // "real" or "kinematic"; empty: real in the window only
+    bool autoplay = false;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     app::Session session;
     session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
 
+    if (options->autoplay) return app::RunAutoplay(session, std::cout);
     if (!options->screenshot.empty()) return desktop::TakeScreenshot(session, *options, std::cout);
     if (options->benchFrames > 0) return desktop::BenchFrames(session, *options, std::cout);
     if (!options->headless) return desktop::RunWindow(session, *options, std::cout);

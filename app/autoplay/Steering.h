@@ -1,0 +1,20 @@
+#pragma once
+// A simple steering controller: turn toward a point on the ground, ease off when it lies far
+// to the side, and feed the result to the "Horizontal" and "Vertical" input axes.
+#include "platform/engine/Engine.h"
+
+namespace app::autoplay {
+
+struct Controls {
+    float horizontal = 0;  // -1 left .. 1 right
+    float vertical = 0;    // -1 back .. 1 forward
+};
+
+// `fullLockDegrees`: the bearing at which the steering is turned all the way.
+Controls SteerToward(const engine::Transform& from, engine::Vector3 target, float fullLockDegrees);
+// The signed bearing of `target` from the heading of `from`, in degrees (positive: right).
+float BearingDegrees(const engine::Transform& from, engine::Vector3 target);
+void Apply(Controls c);
+void ReleaseControls();
+
+}  // namespace app::autoplay
