@@ -1,4 +1,5 @@
 #include "content/gameplay/TruckTemplates.h"
+#include "content/kit/TruckPaints.h"
 
 #include "content/gameplay/GameplayAssets.h"
 #include "game/gameplay/PlayerHendle.h"
@@ -84,15 +85,12 @@ GameObject* BuildTruck(const std::string& name, Color paint, float topSpeed) {
 }  // namespace
 
 std::vector<PrefabRef> MakeTruckTemplates() {
-    const Color paints[] = {{0.85f, 0.2f, 0.15f, 1}, {0.2f, 0.45f, 0.85f, 1},
-                            {0.95f, 0.75f, 0.1f, 1}, {0.2f, 0.7f, 0.3f, 1},
-                            {0.5f, 0.3f, 0.2f, 1},   {0.8f, 0.8f, 0.85f, 1}};
     const float topSpeeds[] = {20, 22, 24, 25, 26, 28};
     std::vector<PrefabRef> trucks;
     const auto& names = TruckNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
-        Color paint = paints[i % 6];
+        Color paint = TruckPaint(i);
         float speed = topSpeeds[i % 6];
         trucks.push_back(std::make_shared<Prefab>(
             "Truck_" + name, [name, paint, speed] { return BuildTruck(name, paint, speed); }));

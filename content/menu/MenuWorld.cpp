@@ -1,4 +1,6 @@
 // The menu's 3D view: environment, garage, drivers and characters, cameras and the intro.
+#include "content/kit/TruckPaints.h"
+#include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
 #include "game/menu/MainMenuCamera.h"
 
@@ -7,12 +9,34 @@ namespace content {
 using namespace engine;
 
 namespace {
-GameObject* MakeModel(GameObject* parent, const std::string& name, Vector3 at, bool shown) {
+GameObject* MakeModel(GameObject* parent, const std::string& name, Vector3 at, bool shown,
+                      ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
+                      Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
     GameObject* model = GameObject::Create(name, parent);
     model->transform().localPosition = at;
-    model->AddComponent<MeshShape>();
+    auto* shape = model->AddComponent<MeshShape>();
+    shape->kind = kind;
+    shape->size = size;
+    shape->offset = {0, kind == ShapeKind::Plane ? 0.0f : size.y / 2, 0};
+    shape->color = color;
+    shape->material = material;
     model->SetActive(shown);
     return model;
+}
+
+// A truck as the showroom shows it: body and cab in the truck's paint, side on to the camera.
+GameObject* MakeShowroomTruck(GameObject* parent, std::size_t index) {
+    GameObject* truck = MakeModel(parent, "Truck" + std::to_string(index), {0, 0, 0}, index == 0,
+                                  ShapeKind::Box, {2.6f, 1.2f, 8}, TruckPaint(index), "truck_body");
+    truck->transform().SetEulerAngles({0, 90, 0});
+    GameObject* cab = MakeModel(truck, "Cab", {0, 1.2f, 2.6f}, true, ShapeKind::Box,
+                                {2.6f, 2.0f, 2.4f}, TruckPaint(index), "truck_cab");
+    (void)cab;
+    for (float z : {-2.8f, 2.8f})
+        for (float x : {-1.35f, 1.35f})
+            MakeModel(truck, "Wheel", {x, -0.5f, z}, true, ShapeKind::Cylinder, {0.4f, 1.0f, 1.0f},
+                      {0.1f, 0.1f, 0.1f, 1}, "wheel");
+    return truck;
 }
 
 GameObject* MakeCamera(const std::string& name, Vector3 at, int depth, bool shown) {
@@ -28,8 +52,14 @@ void BuildMenuWorld(const MenuBuild& b) {
     trundlo::MainMenuManager& m = *b.menu;
     m.environment = std::make_shared<Prefab>("MenuEnvironment", [] {
         GameObject* env = GameObject::Create("MenuEnvironment");
-        MakeModel(env, "Ground", {0, 0, 0}, true);
-        MakeModel(env, "GarageHall", {0, 0, 6}, true);
+        MakeModel(env, "Ground", {0, 0, 0}, true, ShapeKind::Plane, {400, 0, 400},
+                  {0.35f, 0.55f, 0.3f, 1}, "grass");
+        MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
+                  {0.3f, 0.3f, 0.32f, 1}, "road");
+        MakeModel(env, "GarageHall", {0, 0, 12}, true, ShapeKind::Box, {24, 8, 6},
+                  {0.75f, 0.7f, 0.6f, 1}, "building");
+        MakeModel(env, "GarageDoor", {0, 0, 8.9f}, true, ShapeKind::Box, {10, 6, 0.2f},
+                  {0.45f, 0.45f, 0.5f, 1}, "door");
         return env;
     });
 
@@ -38,7 +68,7 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.garageData = garage;
     for (std::size_t i = 0; i < b.data.trucks.size(); ++i) {
         trundlo::Truck t;
-        t.playerPlane = MakeModel(garage, "Truck" + std::to_string(i), {0, 0, 0}, i == 0);
+        t.playerPlane = MakeShowroomTruck(garage, i);
         t.planePrice = b.data.trucks[i].price;
         t.sp_sprite = b.data.trucks[i].sprite;
         m.truck.push_back(t);
@@ -50,12 +80,14 @@ void BuildMenuWorld(const MenuBuild& b) {
 
     GameObject* drivers = GameObject::Create("Drivers");
     for (std::size_t i = 0; i < b.data.drivers.size(); ++i)
-        m.drivercharacter.emplace_back(
-            MakeModel(drivers, "Driver" + std::to_string(i), {2, 0, 0}, i == 0));
+        m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {2, 0, 0},
+                                                 i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
+                                                 TruckPaint(i + 1), "driver"));
     GameObject* characters = GameObject::Create("Characters");
     for (std::size_t i = 0; i < b.data.characters.size(); ++i)
-        m.characters.emplace_back(
-            MakeModel(characters, "Character" + std::to_string(i), {-2, 0, 0}, i == 0));
+        m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-2, 0, 0},
+                                            i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
+                                            TruckPaint(i + 3), "walker"));
 
     GameObject* target = GameObject::Create("CameraTarget");
     target->transform().localPosition = b.data.cameraTarget;
@@ -77,6 +109,12 @@ void BuildMenuWorld(const MenuBuild& b) {
     director->timeline = b.data.timeline;
     director->duration = b.data.introLength;
     director->playOnAwake = true;
+    // The intro's own camera sweeps round the yard while the timeline plays.
+    GameObject* introCamera = MakeCamera("IntroCamera", {0, 6, -22}, 5, true);
+    introCamera->SetParent(timeline, false);
+    auto* flyby = introCamera->AddComponent<IntroFlyby>();
+    flyby->target = b.data.cameraTarget;
+    flyby->length = b.data.introLength;
     timeline->SetActive(false);
     m.timeline = timeline;
     m.timelinetime = b.data.introLength;
