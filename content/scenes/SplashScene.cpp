@@ -20,8 +20,10 @@ void BuildSplashScene() {
     auto* splash = canvas->AddComponent<trundlo::SplashLoading>();
     splash->splash_Panel = panel;
     splash->fillAmount = bar;
-    // Longer than the start-up sequence, so the app-open check runs while this scene is up.
-    splash->loadingTime = 6;
+    // Longer than the start-up sequence and the app-open advert's own one-second wait after it
+    // (5 s + 1 s), with a margin for frames of a real clock that don't land on whole seconds,
+    // so the advert at start is shown while this scene is up.
+    splash->loadingTime = 6.4f;
     splash->Is_splashScene = true;
 
     BuildServiceObjects();

@@ -40,6 +40,14 @@ TEST_P(AppOpenAtStartTest, TheStartUpShowsTheAppOpenAdvertOnlyWhenBothSwitchesAl
     EXPECT_EQ(shown && shown->format == ads::AdFormat::AppOpen, GetParam().shown);
 }
 
+TEST_P(AppOpenAtStartTest, UnevenFramesOfAWindowStillShowItWhileTheSplashIsUp) {
+    WriteServer(GetParam().server);
+    Boot();
+    for (int i = 0; i < 200 && !ads::AdDisplay::Shown(); ++i) Step(1, i % 2 ? 0.047f : 0.031f);
+    auto shown = ads::AdDisplay::Shown();
+    EXPECT_EQ(shown && shown->format == ads::AdFormat::AppOpen, GetParam().shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Switches, AppOpenAtStartTest,
                          ::testing::Values(Case{{}, true}, Case{{{"open_App", "false"}}, false},
                                            Case{{{"all_ads_truck", "false"}}, false},
