@@ -80,12 +80,12 @@ void BuildMenuWorld(const MenuBuild& b) {
 
     GameObject* drivers = GameObject::Create("Drivers");
     for (std::size_t i = 0; i < b.data.drivers.size(); ++i)
-        m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {2, 0, 0},
+        m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {8, 0, 0},
                                                  i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
                                                  TruckPaint(i + 1), "driver"));
     GameObject* characters = GameObject::Create("Characters");
     for (std::size_t i = 0; i < b.data.characters.size(); ++i)
-        m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-2, 0, 0},
+        m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-8, 0, 0},
                                             i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
                                             TruckPaint(i + 3), "walker"));
 
@@ -96,8 +96,8 @@ void BuildMenuWorld(const MenuBuild& b) {
     orbit->target = target;
     orbit->rotatio = true;
     m.camera = menuCamera;
-    m.drivercamera = MakeCamera("DriverCamera", {2, 1.6f, -3}, 1, false);
-    m.charactercamera = MakeCamera("CharacterCamera", {-2, 1.6f, -3}, 1, false);
+    m.drivercamera = MakeCamera("DriverCamera", {8, 1.2f, -5}, 1, false);
+    m.charactercamera = MakeCamera("CharacterCamera", {-8, 1.2f, -5}, 1, false);
     m.Particlescamera = MakeCamera("ParticlesCamera", {0, 2, -5}, 2, false);
     GameObject* particals = GameObject::Create("DriverParticles");
     particals->AddComponent<ParticleSystem>();
