@@ -245,6 +245,11 @@ TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
     fe.BeforeStep(session.frameSeconds());
     session.StepFrame();
     EXPECT_EQ(car->throttleInput, 0) << "let go, the pedal is up";
+
+    // The game hides its controls (the result panels do): ours still don't step in.
+    World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls")->SetActive(false);
+    fe.BeforeStep(session.frameSeconds());
+    EXPECT_FALSE(fe.controls().visible());
 }
 
 }  // namespace

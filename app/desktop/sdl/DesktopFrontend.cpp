@@ -189,8 +189,10 @@ void DesktopFrontend::BeforeStep(float realDt) {
     }
     bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
     // A scene that brings the kit's own control widgets shows those (the router gives them
-    // the pointer); ours stand in only where there are none.
-    bool kitControls = World::Get().FindObjectOfType<vehicle::MobileSteeringControls>() != nullptr;
+    // the pointer), also while the game has them hidden (before the engine starts, on the result
+    // panels); ours stand in only where there are none.
+    bool kitControls =
+        World::Get().FindObjectOfType<vehicle::MobileSteeringControls>(true) != nullptr;
     controls_.SetVisible(playing && !kitControls);
     // Tilt follows a controller's stick when it is moved, else the mouse across the window.
     float tilt = 0;
