@@ -97,6 +97,11 @@ inline bool Approximately(float a, float b) {
 inline int RoundToInt(float v) {
     return static_cast<int>(std::lround(v));
 }
+// `value` moved toward `target` by at most `maxDelta`, never past it.
+inline float MoveTowards(float value, float target, float maxDelta) {
+    if (value < target) return std::min(value + maxDelta, target);
+    return std::max(value - maxDelta, target);
+}
 constexpr float Deg2Rad = 3.14159265358979f / 180.0f;
 constexpr float Rad2Deg = 180.0f / 3.14159265358979f;
 }  // namespace Mathf

@@ -20,11 +20,6 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
-float Toward(float value, float target, float maxDelta) {
-    if (value < target) return std::min(value + maxDelta, target);
-    return std::max(value - maxDelta, target);
-}
-
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -134,10 +129,8 @@ void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
     float mass = body->mass > 0 ? body->mass : 1.0f;
     float throttle = car.Throttle();
     float brake = car.Brake();
-    float direction = car.gear() == Gear::Reverse   ? -1.0f
-                      : car.gear() == Gear::Neutral ? 0.0f
-                                                    : 1.0f;
-    float topSpeed = direction < 0 ? car.maxReverseSpeed : car.maxSpeed;
+    float direction = car.DriveDirection();
+    float topSpeed = car.TopSpeed();
     float accel = direction < 0 ? t.reverseAcceleration : t.acceleration;
 
     float force = 0;
@@ -159,7 +152,7 @@ void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
     float lockShare =
         std::max(t.minSteerShare, std::min(1.0f, t.fullLockSpeed / std::max(speed, 0.01f)));
     float target = car.Steer() * t.maxSteerAngle * lockShare;
-    steer_ = Toward(steer_, target, t.steerRate * dt);
+    steer_ = engine::Mathf::MoveTowards(steer_, target, t.steerRate * dt);
     v->SetSteering(steer_);
 }
 

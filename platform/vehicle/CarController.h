@@ -31,6 +31,12 @@ class CarController : public engine::Component {
     void ChangeGear(int gear);
     Gear gear() const { return gear_; }
     bool inReverse() const { return gear_ == Gear::Reverse; }
+    // Which way the throttle drives along the heading: 1 forward, -1 in reverse, 0 in neutral.
+    float DriveDirection() const {
+        return gear_ == Gear::Reverse ? -1.0f : gear_ == Gear::Neutral ? 0.0f : 1.0f;
+    }
+    // The top speed for the gear in use.
+    float TopSpeed() const { return inReverse() ? maxReverseSpeed : maxSpeed; }
 
     // Signed speed along the heading, m/s (negative when rolling backwards).
     float speed = 0;

@@ -9,34 +9,24 @@
 
 namespace vehicle {
 
-namespace {
-
-float Toward(float value, float target, float maxDelta) {
-    if (value < target) return std::min(value + maxDelta, target);
-    return std::max(value - maxDelta, target);
-}
-
-}  // namespace
-
 void KinematicDrivingModel::Step(CarController& car, engine::Transform& transform,
                                  engine::Rigidbody* body, float dt) {
     float throttle = car.Throttle();
     float brake = car.Brake();
-    float direction = car.gear() == Gear::Reverse   ? -1.0f
-                      : car.gear() == Gear::Neutral ? 0.0f
-                                                    : 1.0f;
-    float topSpeed = direction < 0 ? car.maxReverseSpeed : car.maxSpeed;
+    float direction = car.DriveDirection();
+    float topSpeed = car.TopSpeed();
 
     float speed = car.speed;
     if (throttle > 0 && direction != 0 && speed * direction >= 0) {
-        speed = Toward(speed, direction * topSpeed, acceleration * throttle * dt);
+        speed =
+            engine::Mathf::MoveTowards(speed, direction * topSpeed, acceleration * throttle * dt);
     } else {
         // Throttle against the rolling direction acts as a brake, as in the kit's gearbox.
         float slowing = brake * brakeDeceleration + rollingDrag +
                         (throttle > 0 ? acceleration * throttle : 0.0f);
-        speed = Toward(speed, 0, slowing * dt);
+        speed = engine::Mathf::MoveTowards(speed, 0, slowing * dt);
     }
-    if (brake > 0) speed = Toward(speed, 0, brake * brakeDeceleration * dt);
+    if (brake > 0) speed = engine::Mathf::MoveTowards(speed, 0, brake * brakeDeceleration * dt);
     car.speed = speed;
 
     float yawRate = car.Steer() * turnRate * std::clamp(speed / referenceSpeed, -1.0f, 1.0f);
