@@ -7,7 +7,7 @@ namespace trundlo {
 using namespace engine;
 
 void MainMenuManager::Controlbnt(int mode) {
-    HideAll(controlhighlight);
+    HideEach(controlhighlight);
     Audioclip(0);
     SetShown(At(controlhighlight, mode), true);
     Data().ContolValue(mode);

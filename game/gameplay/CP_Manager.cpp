@@ -1,6 +1,6 @@
 #include "game/gameplay/CP_Manager.h"
 
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/DriverCharacter.h"
 
 #include "game/core/DataManager.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 

@@ -7,7 +7,7 @@
 #include "game/core/Scenes.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace trundlo {

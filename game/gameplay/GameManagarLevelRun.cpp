@@ -4,7 +4,7 @@
 #include "game/core/DataManager.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 

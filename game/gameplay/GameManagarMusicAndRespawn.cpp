@@ -3,7 +3,7 @@
 
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/GameManagar.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 

@@ -1,7 +1,7 @@
 // Getting into the truck, placing it before a trailer, reversing onto it and hooking up.
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/TruckPosition.h"
 
 namespace trundlo {

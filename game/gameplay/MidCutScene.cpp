@@ -2,7 +2,7 @@
 
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/gameplay/SceneRefs.h"
+#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 

@@ -13,14 +13,6 @@ using namespace engine;
 
 bool MainMenuManager::Isprofile = false;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void HideAll(const std::vector<Ref<GameObject>>& objects) {
-    for (auto& o : objects) SetShown(o, false);
-}
-
 Ref<GameObject> At(const std::vector<Ref<GameObject>>& objects, int index) {
     if (index < 0 || index >= static_cast<int>(objects.size())) return {};
     return objects[static_cast<std::size_t>(index)];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/DataManager.h"
+#include "game/core/SceneRefs.h"
 #include "game/menu/Level.h"
 #include "game/menu/PlayerProfile.h"
 #include "game/menu/Truck.h"
@@ -197,9 +198,6 @@ class MainMenuManager : public engine::Component {
     void SkipBtn();
 };
 
-// Shows or hides a referenced object; an unset or destroyed reference is skipped.
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-void HideAll(const std::vector<engine::Ref<engine::GameObject>>& objects);
 // The entry at `index`, or an empty reference when the index is out of range.
 engine::Ref<engine::GameObject> At(const std::vector<engine::Ref<engine::GameObject>>& objects,
                                    int index);

@@ -42,7 +42,7 @@ void MainMenuManager::NextBtn() {
 }
 
 void MainMenuManager::truckHighlight(int Index) {
-    HideAll(TuckbtnhighLight);
+    HideEach(TuckbtnhighLight);
     SetShown(At(TuckbtnhighLight, Index), true);
 }
 

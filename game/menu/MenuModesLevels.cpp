@@ -22,7 +22,7 @@ Task ScaleOnce(Ref<GameObject> image, Vector3 from, Vector3 to) {
 }  // namespace
 
 void MainMenuManager::Mode(int index) {
-    HideAll(highlightImg);
+    HideEach(highlightImg);
     SetShown(At(highlightImg, index - 1), true);
     Data().CurrentMode(index);
     SetShown(modepalybtn, true);
@@ -48,7 +48,7 @@ void MainMenuManager::Modeplaybtn() {
 }
 
 void MainMenuManager::WeatherIndex(int index) {
-    HideAll(weatherhighlightImg);
+    HideEach(weatherhighlightImg);
     SetShown(At(weatherhighlightImg, index), true);
     Data().CurrentWeather(index);
     SetShown(weatherPlaybtn, true);

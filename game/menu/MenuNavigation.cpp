@@ -183,7 +183,7 @@ void MainMenuManager::Coin(GameObject* cashposition) {
 }
 
 void MainMenuManager::Graphbtn(int index) {
-    HideAll(graphhighlight);
+    HideEach(graphhighlight);
     Audioclip(0);
     SetShown(At(graphhighlight, index), true);
     FireBaseEvent("Graphbtnclick");
