@@ -6,6 +6,7 @@
 
 #include "game/ads/AdsController.h"
 #include "game/ads/admob/AdUnitIds.h"
+#include "game/services/DebugStatus.h"
 #include "game/services/FirebaseRemoteConfigHandler.h"
 
 namespace trundlo {
@@ -174,8 +175,7 @@ engine::Task AdmobManager::InitiliazeAdUnits() {
 }
 
 void AdmobManager::PrintStatus(const std::string& text, bool) const {
-    AdsController* facade = AdsController::Instance.get();
-    if (facade && facade->DebugMode) Debug::Log("###ADMOB### " + text + " ###ADMOB###");
+    PrintDebugStatus("###ADMOB### " + text + " ###ADMOB###");
 }
 
 bool AdmobManager::UnitConfigured(const char* operation, const char* format, int index,
