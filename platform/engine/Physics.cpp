@@ -109,9 +109,6 @@ const std::vector<Collider*>& Physics::colliders() {
 const std::vector<Rigidbody*>& Physics::bodies() {
     return P().bodies;
 }
-std::size_t Physics::overlapCount() {
-    return P().overlaps.size();
-}
 void Physics::Reset() {
     P().overlaps.clear();
 }

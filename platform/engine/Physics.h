@@ -79,8 +79,6 @@ class Physics {
     static void Step(float dt);
     static void Reset();
     static Vector3 gravity() { return {0, -9.81f, 0}; }
-    // Trigger pairs currently overlapping, for tests.
-    static std::size_t overlapCount();
     // Every collider and body that exists (a backend filters by isActiveAndEnabled).
     static const std::vector<Collider*>& colliders();
     static const std::vector<Rigidbody*>& bodies();

@@ -27,10 +27,4 @@ void Registry::Remove(ObjectId id) {
     free_.push_back(id.index);
 }
 
-std::size_t Registry::LiveCount() {
-    std::size_t n = 0;
-    for (const Slot& s : slots_) n += s.object != nullptr;
-    return n;
-}
-
 }  // namespace engine

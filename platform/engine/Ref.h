@@ -34,7 +34,6 @@ class Registry {
         return id.index != 0 && id.index < slots_.size() &&
                slots_[id.index].generation == id.generation && slots_[id.index].object != nullptr;
     }
-    static std::size_t LiveCount();
 
   private:
     struct Slot {
