@@ -12,8 +12,8 @@ namespace app {
 void Session::Boot(const std::string& dataDir, int fps) {
     fps_ = fps;
     engine::DataFolder::Set(dataDir);
-    engine::Debug::SetLogFile(engine::DataFolder::PathOf("player.log"));
-    engine::PlayerPrefs::Reload();
+    engine::Log::SetLogFile(engine::DataFolder::PathOf("player.log"));
+    engine::Prefs::Reload();
     engine::Application::SetReachabilityProbe(engine::NetworkProbe::Probe);
     _Scripts::DataManager::ResetInstance();
     content::RegisterScenes();

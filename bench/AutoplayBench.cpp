@@ -35,7 +35,7 @@ double PeakResidentMegabytes() {
 }
 
 void BM_AutoplayLevel0(benchmark::State& state) {
-    engine::Debug::SetStdout(false);
+    engine::Log::SetStdout(false);
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -55,7 +55,7 @@ void BM_AutoplayLevel0(benchmark::State& state) {
         bot.coins = {data.Coins(), 0, 0, 0, std::nullopt};
         engine::World::Get().LoadScene(kGameplayScene);
         session.StepFrame();
-        bot.now = engine::Time::unscaledTime();
+        bot.now = engine::Time::RealTime();
         const double startClock = bot.now;
         std::ostringstream out;
         state.ResumeTiming();

@@ -16,7 +16,7 @@ class Counter : public Component {
 class Host : public Component {};
 
 void FreshWorld() {
-    Debug::SetStdout(false);
+    Log::SetStdout(false);
     World::Reset();
 }
 
@@ -24,7 +24,7 @@ void FreshWorld() {
 void BM_FrameOf10kComponents(benchmark::State& state) {
     FreshWorld();
     const int n = 10000;
-    for (int i = 0; i < n; ++i) GameObject::Create("o")->AddComponent<Counter>();
+    for (int i = 0; i < n; ++i) Node::Create("o")->Add<Counter>();
     World::Get().Step(1.0f / 60);  // Start for everyone
     for (auto _ : state) World::Get().Step(1.0f / 60);
     state.counters["per_component"] =
@@ -38,9 +38,9 @@ BENCHMARK(BM_FrameOf10kComponents)->Unit(benchmark::kMicrosecond);
 void BM_Resume10kSequences(benchmark::State& state) {
     FreshWorld();
     const int n = 10000;
-    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    Host* host = Node::Create("host")->Add<Host>();
     for (int i = 0; i < n; ++i)
-        host->StartCoroutine([]() -> Task {
+        host->StartSequence([]() -> Task {
             for (;;) co_await NextFrame{};
         }());
     for (auto _ : state) World::Get().Step(1.0f / 60);

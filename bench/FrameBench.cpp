@@ -10,7 +10,7 @@
 namespace {
 
 void BuildScene() {
-    engine::Debug::SetStdout(false);
+    engine::Log::SetStdout(false);
     engine::World::Reset();
     engine::RenderSettings::Reset();
     desktop::ReferenceScene::Build();

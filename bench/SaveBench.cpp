@@ -14,15 +14,16 @@
 namespace {
 
 std::string BenchFolder() {
-    auto dir = std::filesystem::temp_directory_path() / ("trundlo-bench-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("trundlo-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }
 
 void BM_SaveGameData(benchmark::State& state) {
-    engine::Debug::SetStdout(false);
+    engine::Log::SetStdout(false);
     engine::DataFolder::Set(BenchFolder());
-    engine::PlayerPrefs::Reload();
+    engine::Prefs::Reload();
     _Scripts::DataManager::ResetInstance();
     auto& data = _Scripts::DataManager::Instance();
     for (int i = 0; i < 6; ++i) data.UnlockCar(i);
@@ -34,7 +35,7 @@ BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
 void BM_RawWriteFlushRename(benchmark::State& state) {
     std::string dir = BenchFolder();
     engine::DataFolder::Set(dir);
-    engine::PlayerPrefs::Reload();
+    engine::Prefs::Reload();
     _Scripts::DataManager::ResetInstance();
     auto& data = _Scripts::DataManager::Instance();
     for (int i = 0; i < 6; ++i) data.UnlockCar(i);

@@ -12,25 +12,24 @@ using namespace engine;
 namespace {
 
 void BM_BulletTruckDrivesOneGameSecond(benchmark::State& state) {
-    Debug::SetStdout(false);
+    Log::SetStdout(false);
     World::Reset();
     vehicle::UseRealPhysics();
-    GameObject* ground = GameObject::Create("Ground");
+    Node* ground = Node::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {2000, 1, 2000};
-    GameObject* road = GameObject::Create("Road");
+    ground->Add<BoxCollider>()->size = {2000, 1, 2000};
+    Node* road = Node::Create("Road");
     road->transform().SetPosition({5, 0.01f, 150});
-    road->AddComponent<BoxCollider>()->size = {10, 0.01f, 300};
+    road->Add<BoxCollider>()->size = {10, 0.01f, 300};
     for (int i = 0; i < 6; ++i) {  // a level's checkpoints and goal
-        GameObject* cp = GameObject::Create("CheckPoint");
+        Node* cp = Node::Create("CheckPoint");
         cp->transform().SetPosition({5, 2, 40.0f * static_cast<float>(i + 1)});
-        auto* box = cp->AddComponent<BoxCollider>();
+        auto* box = cp->Add<BoxCollider>();
         box->isTrigger = true;
         box->size = {10, 4, 2};
     }
-    GameObject* truck =
-        Instantiate(content::MakeTruckTemplates()[0], {5, 0, 6}, Quaternion::Identity());
-    auto* car = truck->GetComponent<vehicle::CarController>();
+    Node* truck = Copy(content::MakeTruckTemplates()[0], {5, 0, 6}, Quaternion::Identity());
+    auto* car = truck->Get<vehicle::CarController>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();
     car->throttleInput = 0.5f;

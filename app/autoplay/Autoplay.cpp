@@ -36,10 +36,10 @@ int RunAutoplay(Session& session, std::ostream& out) {
     // engine's log still goes to player.log.
     engine::Application::SetInternetReachability(
         engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    engine::Debug::SetStdout(false);
+    engine::Log::SetStdout(false);
 
     Bot bot(session);
-    bot.now = engine::Time::unscaledTime();
+    bot.now = engine::Time::RealTime();
     std::vector<Stage> stages = MenuStages();
     for (Stage& stage : GameplayStages()) stages.push_back(std::move(stage));
 

@@ -23,11 +23,11 @@ std::vector<Stage> GameplayStages() {
     return {
         {"gameplay scene",
          60,
-         {WaitUntil("wait for the gameplay scene and the walker",
-                    [](Bot&) {
-                        return World::Get().ActiveSceneIndex() == kGameplayScene &&
-                               Visible("TPSPlayer");
-                    })}},
+         {WaitFor("wait for the gameplay scene and the walker",
+                  [](Bot&) {
+                      return World::Get().ActiveSceneIndex() == kGameplayScene &&
+                             Visible("TPSPlayer");
+                  })}},
         {"walk to the truck", 60, {WalkInto("PlayerChange", kDrive + "StartButton")}},
         {"start the engine",
          30,
@@ -36,13 +36,13 @@ std::vector<Stage> GameplayStages() {
         {"goal", 120, {DriveInto("CompleteLevel", kWin)}},
         {"coins counted",
          30,
-         {WaitUntil("wait for the level's coins on the win panel",
-                    [](Bot& bot) {
-                        // Both labels are written at the payment; the total read "0" before.
-                        if (TextAt(kWin + "/TotalCoinsText") == "0") return false;
-                        bot.coins.levelCoins = NumberIn(TextAt(kWin + "/LevelCoinsText"));
-                        return bot.coins.levelCoins.has_value();
-                    }),
+         {WaitFor("wait for the level's coins on the win panel",
+                  [](Bot& bot) {
+                      // Both labels are written at the payment; the total read "0" before.
+                      if (TextAt(kWin + "/TotalCoinsText") == "0") return false;
+                      bot.coins.levelCoins = NumberIn(TextAt(kWin + "/LevelCoinsText"));
+                      return bot.coins.levelCoins.has_value();
+                  }),
           WaitForCount(kWin + "/TotalCoinsText", FinalBalance)}},
     };
 }

@@ -28,9 +28,9 @@ Action Read(const std::string& what, const std::string& path,
 // The ready day is the one whose button takes a press; its coins are written on it.
 Action ClaimReadyDay() {
     return {"press the ready day of " + kDailyPanel, [](Bot& bot) {
-                GameObject* panel = Visible(kDailyPanel);
+                Node* panel = Visible(kDailyPanel);
                 if (!panel) return false;
-                for (GameObject* day : panel->children()) {
+                for (Node* day : panel->children()) {
                     std::string path = kDailyPanel + "/" + day->name;
                     Button* button = day->name.rfind("Day", 0) == 0 ? Pressable(path) : nullptr;
                     if (!button) continue;
@@ -81,11 +81,11 @@ std::vector<Stage> MenuStages() {
     return {
         {"splash",
          30,
-         {WaitUntil("wait for the main menu scene",
-                    [](Bot&) {
-                        return World::Get().ActiveSceneIndex() == kMenuScene &&
-                               !World::Get().HasPendingLoad();
-                    })}},
+         {WaitFor("wait for the main menu scene",
+                  [](Bot&) {
+                      return World::Get().ActiveSceneIndex() == kMenuScene &&
+                             !World::Get().HasPendingLoad();
+                  })}},
         {"intro", 60, {WaitFor(profile.substr(0, profile.size() - 1))}},
         {"profile flow",
          120,
@@ -101,8 +101,8 @@ std::vector<Stage> MenuStages() {
          60,
          {WaitFor(kDailyPanel), ClaimReadyDay(), WaitForCount(kCoinsText, AfterDailyReward),
           Press(kDailyPanel + "/CloseBtn"),
-          WaitUntil("wait for the daily reward panel to close",
-                    [](Bot&) { return !Visible(kDailyPanel); })}},
+          WaitFor("wait for the daily reward panel to close",
+                  [](Bot&) { return !Visible(kDailyPanel); })}},
         {"rewarded advert for coins",
          90,
          {Read("the advert's coins", kGetCoin, &CoinLedger::advertReward), WatchAdvertForCoins(),

@@ -18,8 +18,8 @@ Action Press(const std::string& path) {
 
 Action Type(const std::string& path, const std::string& text) {
     return {"type \"" + text + "\" into " + path, [path, text](Bot&) {
-                GameObject* o = Visible(path);
-                auto* field = o ? o->GetComponent<InputField>() : nullptr;
+                Node* o = Visible(path);
+                auto* field = o ? o->Get<InputField>() : nullptr;
                 if (!field || !field->interactable) return false;
                 field->Type(text);
                 return field->text == text;
@@ -28,8 +28,8 @@ Action Type(const std::string& path, const std::string& text) {
 
 Action Drag(const std::string& path, float value) {
     return {"drag " + path + " to " + std::to_string(value), [path, value](Bot&) {
-                GameObject* o = Visible(path);
-                auto* slider = o ? o->GetComponent<Slider>() : nullptr;
+                Node* o = Visible(path);
+                auto* slider = o ? o->Get<Slider>() : nullptr;
                 if (!slider || !slider->interactable) return false;
                 // A thumb moves by a few percent of the track a frame.
                 float stride = (slider->maxValue - slider->minValue) * 0.05f;
@@ -43,7 +43,7 @@ Action Drag(const std::string& path, float value) {
             }};
 }
 
-Action WaitUntil(const std::string& what, std::function<bool(Bot&)> condition) {
+Action WaitFor(const std::string& what, std::function<bool(Bot&)> condition) {
     return {what, std::move(condition)};
 }
 

@@ -11,7 +11,7 @@ Action Press(const std::string& path);
 Action Type(const std::string& path, const std::string& text);
 // Drags the slider a little each frame until it holds `value`.
 Action Drag(const std::string& path, float value);
-Action WaitUntil(const std::string& what, std::function<bool(Bot&)> condition);
+Action WaitFor(const std::string& what, std::function<bool(Bot&)> condition);
 Action WaitFor(const std::string& path);  // until the object is on screen
 // Waits until the coin label at `path` has counted up to `value(bot)`: it then reads "450$".
 Action WaitForCount(const std::string& path, std::function<std::optional<int>(Bot&)> value);

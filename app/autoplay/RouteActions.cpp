@@ -16,13 +16,13 @@ constexpr float kWalkerFullLock = 30;
 constexpr float kTruckFullLock = 20;
 
 Transform* Truck() {
-    auto* car = World::Get().FindObjectOfType<vehicle::CarController>();
+    auto* car = World::Get().FindFirst<vehicle::CarController>();
     return car ? &car->transform() : nullptr;
 }
 
 // Steers `body` toward the nearest trigger tagged `tag`; false when there is none to aim at.
 bool Head(Transform* body, const std::string& tag, float fullLock) {
-    GameObject* target = body ? NearestTrigger(tag, body->position()) : nullptr;
+    Node* target = body ? NearestTrigger(tag, body->position()) : nullptr;
     if (!target) {
         ReleaseControls();
         return false;
@@ -39,7 +39,7 @@ Action WalkInto(const std::string& tag, const std::string& untilPath) {
                     ReleaseControls();
                     return true;
                 }
-                auto* walker = World::Get().FindObjectOfType<vehicle::Walker>();
+                auto* walker = World::Get().FindFirst<vehicle::Walker>();
                 Head(walker ? &walker->transform() : nullptr, tag, kWalkerFullLock);
                 return false;
             }};

@@ -16,23 +16,23 @@ constexpr const char* kCountdownPanel = "AdsController/AdsCanvas/TimerPanel";
 
 }  // namespace
 
-GameObject* Visible(const std::string& path) {
-    GameObject* o = World::Get().FindByPath(path);
-    return o && o->activeInHierarchy() ? o : nullptr;
+Node* Visible(const std::string& path) {
+    Node* o = World::Get().FindByPath(path);
+    return o && o->isLive() ? o : nullptr;
 }
 
 Button* Pressable(const std::string& path) {
-    GameObject* o = Visible(path);
-    auto* button = o ? o->GetComponent<Button>() : nullptr;
+    Node* o = Visible(path);
+    auto* button = o ? o->Get<Button>() : nullptr;
     return button && button->IsPressable() ? button : nullptr;
 }
 
 std::string TextAt(const std::string& path) {
-    GameObject* o = Visible(path);
+    Node* o = Visible(path);
     if (!o) return {};
-    if (auto* t = o->GetComponent<Text>()) return t->text;
-    if (auto* f = o->GetComponent<InputField>()) return f->text;
-    if (auto* t = o->GetComponentInChildren<Text>()) return t->text;
+    if (auto* t = o->Get<Text>()) return t->text;
+    if (auto* f = o->Get<InputField>()) return f->text;
+    if (auto* t = o->FindInChildren<Text>()) return t->text;
     return {};
 }
 
@@ -51,15 +51,15 @@ std::string Cover() {
     return {};
 }
 
-GameObject* NearestTrigger(const std::string& tag, Vector3 from) {
-    GameObject* best = nullptr;
+Node* NearestTrigger(const std::string& tag, Vector3 from) {
+    Node* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (Collider* c : World::Get().FindObjectsOfType<Collider>()) {
-        if (!c->isTrigger || !c->gameObject()->CompareTag(tag)) continue;
+    for (Collider* c : World::Get().FindAll<Collider>()) {
+        if (!c->isTrigger || !c->node()->HasTag(tag)) continue;
         float d = Vector3::Distance(c->transform().position(), from);
         if (d < bestDistance) {
             bestDistance = d;
-            best = c->gameObject();
+            best = c->node();
         }
     }
     return best;
@@ -69,10 +69,10 @@ std::string Describe() {
     std::string s = "scene " + std::to_string(World::Get().ActiveSceneIndex()) + " " +
                     World::Get().ActiveSceneName() + "; up:";
     bool any = false;
-    for (GameObject* root : World::Get().Roots()) {
-        if (!root->activeInHierarchy() || !root->GetComponent<Canvas>()) continue;
-        for (GameObject* panel : root->children()) {
-            if (!panel->activeInHierarchy()) continue;
+    for (Node* root : World::Get().Roots()) {
+        if (!root->isLive() || !root->Get<Canvas>()) continue;
+        for (Node* panel : root->children()) {
+            if (!panel->isLive()) continue;
             s += " " + root->name + "/" + panel->name;
             any = true;
         }

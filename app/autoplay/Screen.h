@@ -10,7 +10,7 @@
 namespace app::autoplay {
 
 // The object at `path` when it is active in the hierarchy (on screen), else nullptr.
-engine::GameObject* Visible(const std::string& path);
+engine::Node* Visible(const std::string& path);
 // The button at `path` when a press would fire now, else nullptr.
 engine::Button* Pressable(const std::string& path);
 // The label (or input field) text at `path`; empty when not on screen.
@@ -23,7 +23,7 @@ std::optional<int> NumberIn(const std::string& text);
 std::string Cover();
 
 // The nearest active trigger volume with `tag` to `from`, or nullptr.
-engine::GameObject* NearestTrigger(const std::string& tag, engine::Vector3 from);
+engine::Node* NearestTrigger(const std::string& tag, engine::Vector3 from);
 
 // One line of what is on the screen, for a stall report: the scene, the panels up on each
 // canvas, and the advert.

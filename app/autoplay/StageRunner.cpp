@@ -35,7 +35,7 @@ bool PlayStage(Bot& bot, const Stage& stage, std::ostream& out) {
             // One gesture a frame; an advert in front takes the player's whole attention.
             done = !bot.adverts.Busy(bot.now, stage.name) && action.step(bot);
             bot.session.StepFrame();
-            bot.now = engine::Time::unscaledTime();
+            bot.now = engine::Time::RealTime();
         }
     }
     return true;

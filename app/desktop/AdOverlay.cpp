@@ -79,14 +79,14 @@ void AdOverlay::Track() {
         up ? std::string(ads::FormatKey(up->format)) + "|" + up->adUnitId : std::string();
     if (key != shownKey_) {
         shownKey_ = key;
-        shownSince_ = engine::Time::realtimeSinceStartup();
+        shownSince_ = engine::Time::RealTime();
         pressed_ = -1;
     }
 }
 
 std::optional<double> AdOverlay::watched() const {
     if (shownKey_.empty()) return std::nullopt;
-    return engine::Time::realtimeSinceStartup() - shownSince_;
+    return engine::Time::RealTime() - shownSince_;
 }
 
 void AdOverlay::Draw(Framebuffer& fb, TextRasterizer& text) {

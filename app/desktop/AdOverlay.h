@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/desktop/ScreenLayer.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiRect.h"
 
 namespace desktop {
 

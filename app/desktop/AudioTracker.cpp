@@ -9,13 +9,13 @@ using namespace engine;
 
 void AudioTracker::Sync(AudioSink& sink) {
     for (auto& [key, s] : seen_) s.marked = false;
-    for (AudioSource* src : World::Get().FindObjectsOfType<AudioSource>()) {
+    for (AudioSource* src : World::Get().FindAll<AudioSource>()) {
         ObjectId id = src->instanceId();
         uint64_t key = static_cast<uint64_t>(id.index) << 32 | id.generation;
         auto [it, first] = seen_.try_emplace(key);
         Seen& s = it->second;
         s.marked = true;
-        float volume = src->mute ? 0.0f : Mathf::Clamp01(src->volume);
+        float volume = src->mute ? 0.0f : math::Clamp01(src->volume);
         if (first) {
             s.alive = Ref<EngineObject>(src);
             s.playCount = src->playCount();

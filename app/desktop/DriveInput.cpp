@@ -34,7 +34,7 @@ void DriveInput::Apply(const ControlOutput& screen, const PadState& pad) {
     Input::SetKey("space", Held("space") || screen.handbrake || pad.handbrake);
     if (screen.tiltMode) {
         // A phone held in landscape: gravity down the screen, tipped sideways by the tilt.
-        float x = engine::Mathf::Clamp(screen.tilt, -1, 1);
+        float x = engine::math::Clamp(screen.tilt, -1, 1);
         Input::SetAcceleration({x, -std::sqrt(1 - x * x), 0});
         tiltWasOn_ = true;
     } else if (tiltWasOn_) {

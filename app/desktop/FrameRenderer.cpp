@@ -12,7 +12,7 @@ void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
 
 const UiLayout& FrameRenderer::Render(Framebuffer& fb, const UiFeedback& feedback) {
     world_.Render(fb, ViewCamera::FromMain());
-    PaintWeather(fb, engine::Time::time());
+    PaintWeather(fb, engine::Time::GameTime());
     for (ScreenLayer* l : below_) l->Draw(fb, text_);
     layout_ = UiLayout::Build(fb.width(), fb.height());
     PaintWidgets(fb, layout_, text_, feedback);

@@ -8,7 +8,7 @@ namespace desktop {
 namespace {
 
 int Alpha255(engine::Color c, float alpha) {
-    return static_cast<int>(engine::Mathf::Clamp01(c.a * alpha) * 255.0f + 0.5f);
+    return static_cast<int>(engine::math::Clamp01(c.a * alpha) * 255.0f + 0.5f);
 }
 
 inline Pixel Blend(Pixel dst, Pixel src, int a) {

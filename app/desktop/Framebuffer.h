@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiRect.h"
 
 namespace desktop {
 
 using Pixel = uint32_t;
 
 inline Pixel PackColor(engine::Color c) {
-    auto ch = [](float v) { return static_cast<Pixel>(engine::Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    auto ch = [](float v) { return static_cast<Pixel>(engine::math::Clamp01(v) * 255.0f + 0.5f); };
     return 0xff000000u | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
 }
 inline uint8_t Red(Pixel p) {

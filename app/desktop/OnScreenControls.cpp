@@ -13,7 +13,7 @@ namespace {
 
 float AngleOf(Vector2 pos, const Rect& r) {
     Vector2 c = r.center();
-    return std::atan2(pos.y - c.y, pos.x - c.x) * Mathf::Rad2Deg;
+    return std::atan2(pos.y - c.y, pos.x - c.x) * math::Rad2Deg;
 }
 
 bool InCircle(Vector2 p, const Rect& r) {
@@ -109,7 +109,7 @@ void OnScreenControls::Update(MobileController mode, float realDt, float tiltSou
                             ? 0
                             : wheelDegrees_ - std::copysign(step, wheelDegrees_);
     }
-    tilt_ = Mathf::Clamp(tiltSource, -1, 1);
+    tilt_ = math::Clamp(tiltSource, -1, 1);
 }
 
 ControlOutput OnScreenControls::output() const {
@@ -154,7 +154,7 @@ void OnScreenControls::PointerMove(int id, Vector2 pos) {
             float a = AngleOf(pos, RectOf(Part::Wheel));
             float d = std::remainder(a - wheelPointerAngle_, 360.0f);
             wheelPointerAngle_ = a;
-            wheelDegrees_ = Mathf::Clamp(wheelDegrees_ + d, -kWheelMaxDegrees, kWheelMaxDegrees);
+            wheelDegrees_ = math::Clamp(wheelDegrees_ + d, -kWheelMaxDegrees, kWheelMaxDegrees);
             break;
         }
         case Part::Stick: {
@@ -207,7 +207,7 @@ void OnScreenControls::Draw(Framebuffer& fb, TextRasterizer& text) {
         fb.FillEllipse({c.x - rad * 0.7f, c.y - rad * 0.7f, rad * 1.4f, rad * 1.4f},
                        {0.3f, 0.3f, 0.32f, 1}, 0.5f);
         for (float spoke : {-90.0f, 30.0f, 150.0f}) {
-            float a = (spoke + wheelDegrees_) * Mathf::Deg2Rad;
+            float a = (spoke + wheelDegrees_) * math::Deg2Rad;
             fb.DrawLine(c.x, c.y, c.x + std::cos(a) * rad * 0.9f, c.y + std::sin(a) * rad * 0.9f,
                         10 * u, Held(Part::Wheel) ? held : white, 0.8f);
         }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/desktop/ScreenLayer.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiRect.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace desktop {

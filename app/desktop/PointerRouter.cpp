@@ -2,7 +2,7 @@
 
 #include "app/desktop/UiHitTest.h"
 #include "platform/engine/World.h"
-#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/PointerReceivers.h"
 
 namespace desktop {
 
@@ -10,13 +10,13 @@ using namespace engine;
 
 namespace {
 
-const UiNode* NodeOf(const UiLayout& layout, const GameObject* o) {
+const UiNode* NodeOf(const UiLayout& layout, const Node* o) {
     for (const UiNode& n : layout.nodes)
         if (n.object == o) return &n;
     return nullptr;
 }
 
-PointerEventData EventAt(const UiLayout& layout, int canvas, int id, Vector2 pos, Vector2 last) {
+PointerInfo EventAt(const UiLayout& layout, int canvas, int id, Vector2 pos, Vector2 last) {
     if (layout.canvases.empty()) return {pos, pos - last, id};
     Vector2 p = layout.ToCanvas(canvas, pos), l = layout.ToCanvas(canvas, last);
     return {p, p - l, id};
@@ -47,14 +47,14 @@ void PointerRouter::PointerDown(int id, Vector2 pos, const UiLayout& layout) {
             }
         return;
     }
-    if (!editing_ || !hit.clickTarget || hit.clickTarget != editing_->gameObject()) CommitEdit();
+    if (!editing_ || !hit.clickTarget || hit.clickTarget != editing_->node()) CommitEdit();
     Capture c{nullptr, hit.clickTarget, hit.dragTarget, hit.upTarget, hit.node->canvas, pos};
     captures_[id] = c;
     World::Guarded("pointer down", [&] {
-        if (auto* h = HandlerOn<IPointerDownHandler>(hit.downTarget))
-            h->OnPointerDown(EventAt(layout, c.canvas, id, pos, pos));
+        if (auto* h = HandlerOn<PressReceiver>(hit.downTarget))
+            h->OnPress(EventAt(layout, c.canvas, id, pos, pos));
         if (hit.dragTarget)
-            if (auto* s = hit.dragTarget->GetComponent<Slider>()) DragSlider(*s, pos, layout);
+            if (auto* s = hit.dragTarget->Get<Slider>()) DragSlider(*s, pos, layout);
     });
 }
 
@@ -71,11 +71,11 @@ void PointerRouter::PointerMove(int id, Vector2 pos, const UiLayout& layout) {
     Capture& c = it->second;
     if (c.layer) {
         c.layer->PointerMove(id, pos);
-    } else if (GameObject* d = c.drag.get()) {
+    } else if (Node* d = c.drag.get()) {
         World::Guarded("pointer drag", [&] {
-            if (auto* s = d->GetComponent<Slider>())
+            if (auto* s = d->Get<Slider>())
                 DragSlider(*s, pos, layout);
-            else if (auto* h = HandlerOn<IDragHandler>(d))
+            else if (auto* h = HandlerOn<DragReceiver>(d))
                 h->OnDrag(EventAt(layout, c.canvas, id, pos, c.last));
         });
     }
@@ -96,36 +96,36 @@ void PointerRouter::Release(int id, Vector2 pos, const UiLayout& layout, bool cl
         return;
     }
     World::Guarded("pointer up", [&] {
-        PointerEventData e = EventAt(layout, c.canvas, id, pos, c.last);
-        if (auto* h = HandlerOn<IPointerUpHandler>(c.up.get())) h->OnPointerUp(e);
+        PointerInfo e = EventAt(layout, c.canvas, id, pos, c.last);
+        if (auto* h = HandlerOn<ReleaseReceiver>(c.up.get())) h->OnRelease(e);
         if (!click) return;
-        GameObject* target = c.click.get();
+        Node* target = c.click.get();
         // A click needs the release over what was pressed, as a player expects.
         if (!target || HitTest(layout, pos).clickTarget != target) return;
-        if (auto* b = target->GetComponent<Button>()) {
+        if (auto* b = target->Get<Button>()) {
             b->Click();
-        } else if (auto* f = target->GetComponent<InputField>()) {
+        } else if (auto* f = target->Get<InputField>()) {
             const UiNode* n = NodeOf(layout, target);
             if (f->interactable && (!n || n->interactable) && editing_.get() != f) {
                 editing_ = f;
                 editText_ = f->text;
             }
-        } else if (auto* h = HandlerOn<IPointerClickHandler>(target)) {
-            h->OnPointerClick(e);
+        } else if (auto* h = HandlerOn<ClickReceiver>(target)) {
+            h->OnClick(e);
         }
     });
 }
 
 void PointerRouter::DragSlider(Slider& s, Vector2 pos, const UiLayout& layout) {
-    const UiNode* n = NodeOf(layout, s.gameObject());
+    const UiNode* n = NodeOf(layout, s.node());
     if (!n || !s.interactable || !n->interactable || n->screen.width <= 0) return;
-    float t = Mathf::Clamp01((pos.x - n->screen.x) / n->screen.width);
+    float t = math::Clamp01((pos.x - n->screen.x) / n->screen.width);
     s.SetValue(s.minValue + (s.maxValue - s.minValue) * t);
 }
 
 bool PointerRouter::editing() const {
     InputField* f = editing_.get();
-    return f && f->isActiveAndEnabled();
+    return f && f->isLive();
 }
 
 void PointerRouter::TypeText(const std::string& utf8) {
@@ -149,7 +149,7 @@ void PointerRouter::Backspace() {
 void PointerRouter::CommitEdit() {
     InputField* f = editing_.get();
     editing_ = nullptr;
-    if (!f || !f->isActiveAndEnabled()) return;
+    if (!f || !f->isLive()) return;
     std::string text = std::move(editText_);
     World::Guarded("input field", [&] { f->Type(text); });
 }
@@ -162,7 +162,7 @@ void PointerRouter::CancelEdit() {
 UiFeedback PointerRouter::Feedback() const {
     UiFeedback f;
     for (auto& [id, c] : captures_)
-        if (GameObject* o = c.click.get(); o && o->GetComponent<Button>()) f.pressed = o;
+        if (Node* o = c.click.get(); o && o->Get<Button>()) f.pressed = o;
     f.editing = editing_.get();
     f.editText = editText_;
     return f;

@@ -39,7 +39,7 @@ class PointerRouter {
   private:
     struct Capture {
         ScreenLayer* layer = nullptr;
-        engine::Ref<engine::GameObject> click, drag, up;
+        engine::Ref<engine::Node> click, drag, up;
         int canvas = 0;
         engine::Vector2 last;
     };

@@ -8,12 +8,12 @@ using namespace engine;
 
 namespace {
 
-GameObject* Shape(GameObject* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3 size,
-                  Color color, Vector3 euler = {}) {
-    GameObject* o = GameObject::Create(name, parent);
+Node* Shape(Node* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3 size, Color color,
+            Vector3 euler = {}) {
+    Node* o = Node::Create(name, parent);
     o->transform().localPosition = pos;
     o->transform().SetLocalEulerAngles(euler);
-    auto* s = o->AddComponent<MeshShape>();
+    auto* s = o->Add<MeshShape>();
     s->kind = kind;
     s->size = size;
     s->color = color;
@@ -25,9 +25,9 @@ GameObject* Shape(GameObject* parent, const char* name, ShapeKind kind, Vector3 
 ReferenceScene ReferenceScene::Build() {
     ReferenceScene scene;
     World::Get().BeginBuild();
-    GameObject* sun = GameObject::Create("Sun");
+    Node* sun = Node::Create("Sun");
     sun->transform().SetEulerAngles({50, -30, 0});
-    sun->AddComponent<Light>();
+    sun->Add<Light>();
 
     Shape(nullptr, "Ground", ShapeKind::Plane, {0, -0.01f, 100}, {600, 1, 600},
           {0.3f, 0.6f, 0.25f, 1});
@@ -44,7 +44,7 @@ ReferenceScene ReferenceScene::Build() {
               {0, 0.1f, 40.0f + 50.0f * static_cast<float>(i)}, {8, 0.2f, 8},
               {0.2f, 0.9f, 0.3f, 1});
 
-    GameObject* truck = GameObject::Create("Truck");
+    Node* truck = Node::Create("Truck");
     truck->transform().localPosition = {0, 0, 12};
     Shape(truck, "Cab", ShapeKind::Box, {0, 1.9f, 3.2f}, {2.5f, 2.6f, 2.4f}, kTruckColor);
     Shape(truck, "Chassis", ShapeKind::Box, {0, 0.9f, 0}, {2.4f, 0.5f, 9}, {0.2f, 0.2f, 0.22f, 1});
@@ -56,7 +56,7 @@ ReferenceScene ReferenceScene::Build() {
           {0.1f, 0.35f, 0.75f, 1});
     scene.truck = truck;
 
-    GameObject* walker = GameObject::Create("Walker");
+    Node* walker = Node::Create("Walker");
     walker->transform().localPosition = {3, 0, 14};
     Shape(walker, "Body", ShapeKind::Cylinder, {0, 0.9f, 0}, {0.6f, 1.3f, 0.6f},
           {0.2f, 0.4f, 0.8f, 1});
@@ -64,16 +64,16 @@ ReferenceScene ReferenceScene::Build() {
           {0.9f, 0.75f, 0.6f, 1});
 
     // The chase camera: behind and above the truck, pitched down onto it.
-    GameObject* cam = GameObject::Create("ChaseCamera");
+    Node* cam = Node::Create("ChaseCamera");
     cam->transform().SetPosition({0, 6, 0});
     cam->transform().SetEulerAngles({15, 0, 0});
-    scene.camera = cam->AddComponent<Camera>();
+    scene.camera = cam->Add<Camera>();
     scene.camera->fieldOfView = 60;
 
-    GameObject* rain = GameObject::Create("RainParticles");
-    rain->AddComponent<ParticleSystem>()->emissionRate = 60;
+    Node* rain = Node::Create("RainParticles");
+    rain->Add<ParticleSystem>()->emissionRate = 60;
 
-    GameObject* canvas = content::MakeCanvas("HudCanvas");
+    Node* canvas = content::MakeCanvas("HudCanvas");
     scene.levelText = content::MakeText(canvas, "LevelText", {0, 60, 600, 80, {0.5f, 0}}, "Level 1",
                                         48, Color::White());
     scene.pauseButton = content::MakeButton(canvas, "PauseBtn", {-140, 80, 200, 100, {1, 0}},

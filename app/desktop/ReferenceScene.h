@@ -7,7 +7,7 @@
 namespace desktop {
 
 struct ReferenceScene {
-    engine::GameObject* truck = nullptr;
+    engine::Node* truck = nullptr;
     engine::Button* pauseButton = nullptr;
     engine::Text* levelText = nullptr;
     engine::Image* progressBar = nullptr;

@@ -1,6 +1,6 @@
 #include "app/desktop/UiHitTest.h"
 
-#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
 
 namespace desktop {
@@ -8,32 +8,31 @@ namespace desktop {
 using namespace engine;
 
 template <class T>
-T* HandlerOn(GameObject* o) {
+T* HandlerOn(Node* o) {
     if (!o) return nullptr;
     for (auto& c : o->components())
-        if (c->isActiveAndEnabled())
+        if (c->isLive())
             if (auto* h = dynamic_cast<T*>(c.get())) return h;
     return nullptr;
 }
-template IPointerClickHandler* HandlerOn<IPointerClickHandler>(GameObject*);
-template IPointerDownHandler* HandlerOn<IPointerDownHandler>(GameObject*);
-template IPointerUpHandler* HandlerOn<IPointerUpHandler>(GameObject*);
-template IDragHandler* HandlerOn<IDragHandler>(GameObject*);
+template ClickReceiver* HandlerOn<ClickReceiver>(Node*);
+template PressReceiver* HandlerOn<PressReceiver>(Node*);
+template ReleaseReceiver* HandlerOn<ReleaseReceiver>(Node*);
+template DragReceiver* HandlerOn<DragReceiver>(Node*);
 
 namespace {
 
-bool TakesRaycasts(GameObject* o) {
-    if (auto* img = o->GetComponent<Image>(); img && img->enabled() && img->raycastTarget)
-        return true;
-    if (auto* t = o->GetComponent<Text>(); t && t->enabled()) return true;
-    if (auto* s = o->GetComponent<Slider>(); s && s->enabled()) return true;
-    if (auto* f = o->GetComponent<InputField>(); f && f->enabled()) return true;
+bool TakesRaycasts(Node* o) {
+    if (auto* img = o->Get<Image>(); img && img->enabled() && img->raycastTarget) return true;
+    if (auto* t = o->Get<Text>(); t && t->enabled()) return true;
+    if (auto* s = o->Get<Slider>(); s && s->enabled()) return true;
+    if (auto* f = o->Get<InputField>(); f && f->enabled()) return true;
     return false;
 }
 
 template <class Pred>
-GameObject* Up(GameObject* from, GameObject* canvasRoot, Pred pred) {
-    for (GameObject* o = from; o; o = o->parent()) {
+Node* Up(Node* from, Node* canvasRoot, Pred pred) {
+    for (Node* o = from; o; o = o->parent()) {
         if (pred(o)) return o;
         if (o == canvasRoot) break;
     }
@@ -50,19 +49,15 @@ UiHit HitTest(const UiLayout& layout, Vector2 p) {
         break;
     }
     if (!hit.node) return hit;
-    GameObject* root = layout.canvases[static_cast<std::size_t>(hit.node->canvas)].object;
-    GameObject* from = hit.node->object;
-    hit.clickTarget = Up(from, root, [](GameObject* o) {
-        return o->GetComponent<Button>() || o->GetComponent<InputField>() ||
-               HandlerOn<IPointerClickHandler>(o);
+    Node* root = layout.canvases[static_cast<std::size_t>(hit.node->canvas)].object;
+    Node* from = hit.node->object;
+    hit.clickTarget = Up(from, root, [](Node* o) {
+        return o->Get<Button>() || o->Get<InputField>() || HandlerOn<ClickReceiver>(o);
     });
-    hit.dragTarget = Up(from, root, [](GameObject* o) {
-        return o->GetComponent<Slider>() || HandlerOn<IDragHandler>(o);
-    });
-    hit.downTarget =
-        Up(from, root, [](GameObject* o) { return HandlerOn<IPointerDownHandler>(o) != nullptr; });
-    hit.upTarget =
-        Up(from, root, [](GameObject* o) { return HandlerOn<IPointerUpHandler>(o) != nullptr; });
+    hit.dragTarget =
+        Up(from, root, [](Node* o) { return o->Get<Slider>() || HandlerOn<DragReceiver>(o); });
+    hit.downTarget = Up(from, root, [](Node* o) { return HandlerOn<PressReceiver>(o) != nullptr; });
+    hit.upTarget = Up(from, root, [](Node* o) { return HandlerOn<ReleaseReceiver>(o) != nullptr; });
     return hit;
 }
 

@@ -4,27 +4,27 @@
 #include "app/desktop/UiLayout.h"
 
 namespace engine {
-class IPointerClickHandler;
-class IPointerDownHandler;
-class IPointerUpHandler;
-class IDragHandler;
+class ClickReceiver;
+class PressReceiver;
+class ReleaseReceiver;
+class DragReceiver;
 }  // namespace engine
 
 namespace desktop {
 
 struct UiHit {
     const UiNode* node = nullptr;  // the graphic hit; nothing when the pointer is over bare world
-    // Nearest object, from the graphic upwards, with a Button, InputField or IPointerClickHandler.
-    engine::GameObject* clickTarget = nullptr;
-    // Nearest object with a Slider or an IDragHandler.
-    engine::GameObject* dragTarget = nullptr;
-    engine::GameObject* downTarget = nullptr;  // IPointerDownHandler
-    engine::GameObject* upTarget = nullptr;    // IPointerUpHandler
+    // Nearest object, from the graphic upwards, with a Button, InputField or ClickReceiver.
+    engine::Node* clickTarget = nullptr;
+    // Nearest object with a Slider or an DragReceiver.
+    engine::Node* dragTarget = nullptr;
+    engine::Node* downTarget = nullptr;  // PressReceiver
+    engine::Node* upTarget = nullptr;    // ReleaseReceiver
 };
 
 UiHit HitTest(const UiLayout& layout, engine::Vector2 screen);
 
 template <class T>
-T* HandlerOn(engine::GameObject* o);
+T* HandlerOn(engine::Node* o);
 
 }  // namespace desktop

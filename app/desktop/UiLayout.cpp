@@ -16,25 +16,24 @@ struct Walk {
     int canvas;
     float scale;
 
-    void Visit(GameObject* o, const Rect& parentRect, float alpha, bool interactable, bool blocks) {
-        if (!o->activeInHierarchy()) return;
+    void Visit(Node* o, const Rect& parentRect, float alpha, bool interactable, bool blocks) {
+        if (!o->isLive()) return;
         Rect rect = parentRect;
-        if (auto* rt = o->GetComponent<RectTransform>(); rt && !o->GetComponent<Canvas>())
-            rect = rt->RectIn(parentRect);
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
-            alpha *= Mathf::Clamp01(g->alpha);
+        if (auto* rt = o->Get<UiRect>(); rt && !o->Get<Canvas>()) rect = rt->RectIn(parentRect);
+        if (auto* g = o->Get<ControlGroup>(); g && g->isLive()) {
+            alpha *= math::Clamp01(g->alpha);
             interactable = interactable && g->interactable;
             blocks = blocks && g->blocksRaycasts;
         }
         Rect screen{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
         layout.nodes.push_back({o, screen, alpha, interactable, blocks, canvas});
-        for (GameObject* child : o->children()) Visit(child, rect, alpha, interactable, blocks);
+        for (Node* child : o->children()) Visit(child, rect, alpha, interactable, blocks);
     }
 };
 
-bool HasCanvasAbove(GameObject* o) {
-    for (GameObject* p = o->parent(); p; p = p->parent())
-        if (p->GetComponent<Canvas>()) return true;
+bool HasCanvasAbove(Node* o) {
+    for (Node* p = o->parent(); p; p = p->parent())
+        if (p->Get<Canvas>()) return true;
     return false;
 }
 
@@ -43,8 +42,8 @@ bool HasCanvasAbove(GameObject* o) {
 UiLayout UiLayout::Build(int width, int height) {
     UiLayout layout;
     std::vector<Canvas*> roots;
-    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>())
-        if (c->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(c->gameObject()))
+    for (Canvas* c : World::Get().FindAll<Canvas>())
+        if (c->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(c->node()))
             roots.push_back(c);
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
     std::stable_sort(roots.begin(), roots.end(),
@@ -58,9 +57,9 @@ UiLayout UiLayout::Build(int width, int height) {
         Rect canvasRect{0, 0, static_cast<float>(width) / scale,
                         static_cast<float>(height) / scale};
         int index = static_cast<int>(layout.canvases.size());
-        layout.canvases.push_back({c->gameObject(), scale, canvasRect});
+        layout.canvases.push_back({c->node(), scale, canvasRect});
         float alpha = 1;
-        Walk{layout, index, scale}.Visit(c->gameObject(), canvasRect, alpha, true, true);
+        Walk{layout, index, scale}.Visit(c->node(), canvasRect, alpha, true, true);
     }
     return layout;
 }

@@ -7,23 +7,23 @@
 // follow the window's edges and nothing of the reference area is cut off.
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/UiRect.h"
 
 namespace desktop {
 
 struct UiNode {
-    engine::GameObject* object = nullptr;
+    engine::Node* object = nullptr;
     engine::Rect screen;         // pixels
-    float alpha = 1;             // product of the CanvasGroups above it
-    bool interactable = true;    // no CanvasGroup above turns interaction off
-    bool blocksRaycasts = true;  // no CanvasGroup above lets the pointer through
+    float alpha = 1;             // product of the ControlGroups above it
+    bool interactable = true;    // no ControlGroup above turns interaction off
+    bool blocksRaycasts = true;  // no ControlGroup above lets the pointer through
     int canvas = 0;              // index into UiLayout::canvases
 };
 
 struct CanvasPlacement {
-    engine::GameObject* object = nullptr;
+    engine::Node* object = nullptr;
     float scale = 1;          // pixels per canvas unit
     engine::Rect canvasRect;  // in canvas units, origin top-left
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/World.h"
 
@@ -37,10 +37,10 @@ void PaintWeather(Framebuffer& fb, double time) {
     float w = static_cast<float>(fb.width()), h = static_cast<float>(fb.height());
     float u = h / 720.0f;
     uint32_t salt = 1;
-    for (ParticleSystem* ps : World::Get().FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : World::Get().FindAll<ParticleSystem>()) {
         ++salt;
         if (!ps->isPlaying() || ps->emissionRate <= 0) continue;
-        ParticleLook look = ParticleLookOf(ps->gameObject()->name.c_str());
+        ParticleLook look = ParticleLookOf(ps->node()->name.c_str());
         int count = std::clamp(static_cast<int>(ps->emissionRate * 3), 1, 900);
         for (int i = 0; i < count; ++i) {
             float x0 = Hash01(static_cast<uint32_t>(i), salt) * w,

@@ -19,14 +19,14 @@ Color Tint(Color c, float k) {
 void PaintImage(Framebuffer& fb, const Image& img, const UiNode& n, const UiFeedback& fbk) {
     SpriteLook look = LookOf(img.sprite, img.color);
     Color c = look.color;
-    if (auto* b = n.object->GetComponent<Button>()) {
+    if (auto* b = n.object->Get<Button>()) {
         if (!b->IsPressable() || !n.interactable)
             c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};  // the usual disabled tint
         else if (fbk.pressed == n.object)
             c = Tint(c, 0.78f);
     }
     Rect r = n.screen;
-    if (img.filled) r.width *= Mathf::Clamp01(img.fillAmount);
+    if (img.filled) r.width *= math::Clamp01(img.fillAmount);
     if (r.width <= 0 || r.height <= 0) return;
     switch (look.shape) {
         case SpriteShape::Rect:
@@ -52,7 +52,7 @@ void PaintSlider(Framebuffer& fb, const Slider& s, const UiNode& n) {
     Rect track{r.x, r.y + (r.height - trackH) / 2, r.width, trackH};
     float dim = s.interactable && n.interactable ? 1.0f : 0.6f;
     fb.FillRoundedRect(track, trackH / 2, Tint({0.25f, 0.25f, 0.28f, 1}, dim), n.alpha);
-    float t = Mathf::Clamp01(s.normalizedValue());
+    float t = math::Clamp01(s.normalizedValue());
     fb.FillRoundedRect({track.x, track.y, track.width * t, track.height}, trackH / 2,
                        Tint({0.3f, 0.7f, 1, 1}, dim), n.alpha);
     float knob = r.height;
@@ -102,13 +102,12 @@ void PaintWidgets(Framebuffer& fb, const UiLayout& layout, TextRasterizer& text,
                   const UiFeedback& feedback) {
     for (const UiNode& n : layout.nodes) {
         if (n.alpha <= 0) continue;
-        GameObject* o = n.object;
-        if (auto* img = o->GetComponent<Image>(); img && img->enabled())
-            PaintImage(fb, *img, n, feedback);
-        if (auto* s = o->GetComponent<Slider>(); s && s->enabled()) PaintSlider(fb, *s, n);
-        if (auto* f = o->GetComponent<InputField>(); f && f->enabled())
+        Node* o = n.object;
+        if (auto* img = o->Get<Image>(); img && img->enabled()) PaintImage(fb, *img, n, feedback);
+        if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(fb, *s, n);
+        if (auto* f = o->Get<InputField>(); f && f->enabled())
             PaintInputField(fb, text, *f, n, feedback);
-        if (auto* t = o->GetComponent<Text>(); t && t->enabled()) {
+        if (auto* t = o->Get<Text>(); t && t->enabled()) {
             std::string label = t->richText ? StripRichText(t->text) : t->text;
             PaintLabel(fb, text, label, n.screen, PixelSize(t->fontSize, layout, n), t->color,
                        static_cast<int>(t->alignment), t->wordWrap, n.alpha);

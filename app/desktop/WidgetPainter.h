@@ -15,7 +15,7 @@ namespace desktop {
 
 // What the pointer and keyboard are doing to the widgets, so the painter can show it.
 struct UiFeedback {
-    const engine::GameObject* pressed = nullptr;  // under a held pointer
+    const engine::Node* pressed = nullptr;        // under a held pointer
     const engine::InputField* editing = nullptr;  // has the keyboard
     std::string editText;                         // its text while being typed
     bool caretOn = true;

@@ -4,9 +4,9 @@
 
 #include "app/desktop/ShapeMesh.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/MeshShape.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace desktop {
@@ -29,7 +29,7 @@ Lighting SceneLighting() {
     // Without a light the sun stands where a new scene's default light does.
     Vector3 travel = Quaternion::Euler(50, -30, 0) * Vector3::Forward();
     l.light = {1, 0.96f, 0.9f, 1};
-    for (Light* light : World::Get().FindObjectsOfType<Light>()) {
+    for (Light* light : World::Get().FindAll<Light>()) {
         travel = light->transform().forward();
         float k = light->intensity;
         l.light = {light->color.r * k, light->color.g * k, light->color.b * k, 1};
@@ -46,14 +46,14 @@ Lighting SceneLighting() {
 Color Shade(Color base, Vector3 normal, const Lighting& l, float distance) {
     float diffuse = std::max(0.0f, Vector3::Dot(normal, l.towardLight));
     auto channel = [&](float b, float amb, float light) {
-        return Mathf::Clamp01(b * (amb * 0.55f + light * diffuse * 0.6f));
+        return math::Clamp01(b * (amb * 0.55f + light * diffuse * 0.6f));
     };
     Color c{channel(base.r, l.ambient.r, l.light.r), channel(base.g, l.ambient.g, l.light.g),
             channel(base.b, l.ambient.b, l.light.b), 1};
     if (l.fog) {
         float f = std::exp(-l.fogDensity * distance);
-        c = {Mathf::LerpUnclamped(l.fogColor.r, c.r, f), Mathf::LerpUnclamped(l.fogColor.g, c.g, f),
-             Mathf::LerpUnclamped(l.fogColor.b, c.b, f), 1};
+        c = {math::LerpUnclamped(l.fogColor.r, c.r, f), math::LerpUnclamped(l.fogColor.g, c.g, f),
+             math::LerpUnclamped(l.fogColor.b, c.b, f), 1};
     }
     return c;
 }
@@ -83,7 +83,7 @@ struct Projector {
 };
 
 Projector MakeProjector(const ViewCamera& cam, int width, int height) {
-    float fov = Mathf::Clamp(cam.fieldOfView, 1, 179) * Mathf::Deg2Rad;
+    float fov = math::Clamp(cam.fieldOfView, 1, 179) * math::Deg2Rad;
     float focal = static_cast<float>(height) / 2 / std::tan(fov / 2);
     return {cam, cam.rotation.Inverse(), focal, static_cast<float>(width) / 2,
             static_cast<float>(height) / 2};
@@ -130,7 +130,7 @@ void WorldRenderer::Render(Framebuffer& fb, const std::optional<ViewCamera>& cam
     Projector proj = MakeProjector(*camera, fb.width(), fb.height());
     float nearZ = std::max(0.01f, camera->nearClip);
 
-    for (MeshShape* shape : World::Get().FindObjectsOfType<MeshShape>()) {
+    for (MeshShape* shape : World::Get().FindAll<MeshShape>()) {
         const Transform& t = shape->transform();
         Vector3 pos = t.position(), scale = t.lossyScale();
         Quaternion rot = t.rotation();

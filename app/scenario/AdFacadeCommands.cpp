@@ -15,10 +15,10 @@ using trundlo::AdsController;
 namespace {
 
 void RewardRan() {
-    engine::Debug::Log("facade: reward callback ran");
+    engine::Log::Info("facade: reward callback ran");
 }
 void FailedRan() {
-    engine::Debug::Log("facade: failure callback ran");
+    engine::Log::Info("facade: failure callback ran");
 }
 
 bool ParseBannerIndex(const std::vector<std::string>& a, int& index) {

@@ -16,7 +16,7 @@ namespace {
 using ads::AdFormat;
 
 trundlo::AdmobManager* Manager() {
-    return engine::World::Get().FindObjectOfType<trundlo::AdmobManager>(true);
+    return engine::World::Get().FindFirst<trundlo::AdmobManager>(true);
 }
 
 std::string Held(bool held, bool busy) {

@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 
-void PrintTree(std::ostream& out, GameObject* o, int depth) {
+void PrintTree(std::ostream& out, Node* o, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o->name << " ("
-        << (o->activeSelf() ? "active" : "inactive") << ")";
+        << (o->isActive() ? "active" : "inactive") << ")";
     if (!o->components().empty()) {
         out << " [";
         bool first = true;
@@ -25,23 +25,23 @@ void PrintTree(std::ostream& out, GameObject* o, int depth) {
         out << "]";
     }
     out << "\n";
-    for (GameObject* child : o->children()) PrintTree(out, child, depth + 1);
+    for (Node* child : o->children()) PrintTree(out, child, depth + 1);
 }
 
-GameObject* Lookup(const std::vector<std::string>& args, std::string& error) {
+Node* Lookup(const std::vector<std::string>& args, std::string& error) {
     if (args.empty()) {
         error = "needs the path of an object";
         return nullptr;
     }
-    GameObject* o = World::Get().FindByPath(args[0]);
+    Node* o = World::Get().FindByPath(args[0]);
     if (!o) error = "no object at " + args[0];
     return o;
 }
 
-std::string TextOf(GameObject* o) {
-    if (auto* t = o->GetComponent<Text>()) return t->text;
-    if (auto* f = o->GetComponent<InputField>()) return f->text;
-    if (auto* t = o->GetComponentInChildren<Text>(true)) return t->text;
+std::string TextOf(Node* o) {
+    if (auto* t = o->Get<Text>()) return t->text;
+    if (auto* f = o->Get<InputField>()) return f->text;
+    if (auto* t = o->FindInChildren<Text>(true)) return t->text;
     return {};
 }
 
@@ -60,9 +60,9 @@ void RegisterCoreCommands(ScenarioCommands& c) {
           });
     c.Add("click", "click PATH: press the button of the object at PATH",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              GameObject* o = Lookup(a, error);
+              Node* o = Lookup(a, error);
               if (!o) return false;
-              auto* b = o->GetComponent<Button>();
+              auto* b = o->Get<Button>();
               if (!b) {
                   error = "the object has no button";
                   return false;
@@ -75,11 +75,11 @@ void RegisterCoreCommands(ScenarioCommands& c) {
           });
     c.Add("expect", "expect PATH active|inactive | expect PATH text \"TEXT\"",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              GameObject* o = Lookup(a, error);
+              Node* o = Lookup(a, error);
               if (!o) return false;
               if (a.size() == 2 && (a[1] == "active" || a[1] == "inactive")) {
                   bool want = a[1] == "active";
-                  if (o->activeInHierarchy() != want) {
+                  if (o->isLive() != want) {
                       error = std::string("expected ") + a[1] + ", is " +
                               (want ? "inactive" : "active");
                       return false;
@@ -100,7 +100,7 @@ void RegisterCoreCommands(ScenarioCommands& c) {
     c.Add("tree", "tree: print the loaded scenes' objects",
           [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
               int scene = -2;
-              for (GameObject* root : World::Get().Roots()) {
+              for (Node* root : World::Get().Roots()) {
                   if (root->scene() != scene) {
                       scene = root->scene();
                       if (scene == kKeptScene)
@@ -121,7 +121,7 @@ void RegisterCoreCommands(ScenarioCommands& c) {
           });
     c.Add("prefs", "prefs: print the preferences",
           [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
-              ctx.out << PlayerPrefs::Dump() << "\n";
+              ctx.out << Prefs::Dump() << "\n";
               return true;
           });
     c.Add("quit", "quit: end the scenario",

@@ -55,7 +55,7 @@ bool StoreChoice(const std::string& name, int value) {
 
 void PrintTruck(std::ostream& out) {
     auto* gm = trundlo::GameManagar::Instance.get();
-    GameObject* truck = gm ? gm->playertruck.get() : nullptr;
+    Node* truck = gm ? gm->playertruck.get() : nullptr;
     if (!truck) {
         out << "truck: none\n";
         return;
@@ -66,11 +66,11 @@ void PrintTruck(std::ostream& out) {
     if (auto* car = gm->DrivecarController.get())
         out << " speed " << car->speedKmh() << " km/h gear " << vehicle::ToString(car->gear())
             << " engine " << (car->engineRunning ? "on" : "off");
-    out << (truck->activeSelf() ? "" : " (hidden)") << "\n";
+    out << (truck->isActive() ? "" : " (hidden)") << "\n";
     if (auto* cam = gm->drive_Camera.get())
         out << "camera: mode " << static_cast<int>(cam->cameraMode) << " pitch " << cam->TPSPitch
             << " distance " << cam->TPSDistance << " height " << cam->TPSHeight << " minfov "
-            << cam->TPSMinimumFOV << (cam->gameObject()->activeSelf() ? "" : " (hidden)") << "\n";
+            << cam->TPSMinimumFOV << (cam->node()->isActive() ? "" : " (hidden)") << "\n";
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               if (a.size() != 4 || !ParseFloat(a[1], p.x) || !ParseFloat(a[2], p.y) ||
                   !ParseFloat(a[3], p.z))
                   return Fail(error, "moveto takes a path and three numbers");
-              GameObject* o = World::Get().FindByPath(a[0]);
+              Node* o = World::Get().FindByPath(a[0]);
               if (!o) return Fail(error, "no object at " + a[0]);
               o->transform().SetPosition(p);
               return true;
@@ -142,8 +142,8 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               if (a.size() != 3 || (a[2] != "playing" && a[2] != "stopped"))
                   return Fail(error,
                               "expect-audio takes a path, a clip name and playing or stopped");
-              GameObject* o = World::Get().FindByPath(a[0]);
-              auto* source = o ? o->GetComponent<AudioSource>() : nullptr;
+              Node* o = World::Get().FindByPath(a[0]);
+              auto* source = o ? o->Get<AudioSource>() : nullptr;
               if (!source) return Fail(error, "no audio source at " + a[0]);
               std::string clip = source->clip ? source->clip->name : "(none)";
               std::string state = source->isPlaying() ? "playing" : "stopped";

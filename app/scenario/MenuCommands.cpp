@@ -54,15 +54,15 @@ bool ParseClockShift(const std::string& text, std::chrono::seconds& out) {
 
 template <class T>
 T* WidgetAt(const std::vector<std::string>& a, const char* what, std::string& error) {
-    GameObject* o = World::Get().FindByPath(a[0]);
+    Node* o = World::Get().FindByPath(a[0]);
     if (!o) {
         error = "no object at " + a[0];
         return nullptr;
     }
-    T* widget = o->GetComponent<T>();
+    T* widget = o->Get<T>();
     if (!widget)
         error = std::string("the object has no ") + what;
-    else if (!widget->isActiveAndEnabled() || !widget->interactable) {
+    else if (!widget->isLive() || !widget->interactable) {
         error = std::string("the ") + what + " cannot be used now (inactive or not interactable)";
         return nullptr;
     }
@@ -153,7 +153,7 @@ void RegisterMenuCommands(ScenarioCommands& c) {
           });
     c.Add("expect-pref", "expect-pref KEY VALUE: check a preference (VALUE none: it is not set)",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              return ExpectField(PlayerPrefs::Dump(), "the preferences", a, error);
+              return ExpectField(Prefs::Dump(), "the preferences", a, error);
           });
     c.Add("expect-scene", "expect-scene N: check the active scene's build index",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {

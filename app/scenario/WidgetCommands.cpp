@@ -5,7 +5,7 @@
 #include "app/scenario/Scenario.h"
 #include "game/ui/AlertMessage.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/EventTrigger.h"
+#include "platform/engine/ui/PointerEvents.h"
 
 namespace app {
 
@@ -36,12 +36,12 @@ bool SetNetwork(const std::vector<std::string>& a, std::string& error) {
 }
 
 bool Tap(const std::vector<std::string>& a, std::string& error) {
-    GameObject* o = a.size() == 1 ? World::Get().FindByPath(a[0]) : nullptr;
+    Node* o = a.size() == 1 ? World::Get().FindByPath(a[0]) : nullptr;
     if (!o) {
         error = a.size() == 1 ? "no object at " + a[0] : "tap takes the path of an object";
         return false;
     }
-    if (!o->activeInHierarchy()) {
+    if (!o->isLive()) {
         error = "the object is inactive";
         return false;
     }
@@ -61,8 +61,8 @@ bool ShowAlert(const std::vector<std::string>& a, std::string& error) {
         alert->ShowAlert_Ok(a[1], a[2]);
     } else if (a.size() == 3 && a[0] == "yesno") {
         alert->ShowAlert_YesNo(
-            a[1], a[2], [] { Debug::Log("Alert answered Yes"); },
-            [] { Debug::Log("Alert answered No"); });
+            a[1], a[2], [] { Log::Info("Alert answered Yes"); },
+            [] { Log::Info("Alert answered No"); });
     } else if (float seconds = 0;
                a.size() == 4 && a[0] == "autohide" && ParseFloat(a[3], seconds)) {
         alert->ShowAlert_AutoHide(a[1], a[2], seconds);

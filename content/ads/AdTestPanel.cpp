@@ -64,9 +64,9 @@ std::vector<TestButton> Buttons() {
 
 }  // namespace
 
-GameObject* BuildAdTestPanel(GameObject* canvas) {
-    GameObject* panel = MakePanel(canvas, "AdTestPanel", "panel", {0.1f, 0.1f, 0.12f, 0.95f});
-    auto* testing = panel->AddComponent<Testingads>();
+Node* BuildAdTestPanel(Node* canvas) {
+    Node* panel = MakePanel(canvas, "AdTestPanel", "panel", {0.1f, 0.1f, 0.12f, 0.95f});
+    auto* testing = panel->Add<Testingads>();
     testing->adstext =
         MakeText(panel, "adstext", {0, -470, 900, 70}, "TestMode is ...", 44, Color::White());
     Ref<Testingads> handle(testing);
@@ -84,7 +84,7 @@ GameObject* BuildAdTestPanel(GameObject* canvas) {
                        if (handle) press(*handle);
                    });
     }
-    panel->SetActive(false);
+    panel->Activate(false);
     return panel;
 }
 

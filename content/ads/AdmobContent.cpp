@@ -20,10 +20,10 @@ constexpr const char* kIosTestAppOpen = "ca-app-pub-3940256099942544/5575463023"
 
 }  // namespace
 
-AdmobManager* BuildAdmobManager(engine::GameObject* parent) {
-    auto* m = engine::GameObject::Create("AdmobManager", parent)->AddComponent<AdmobManager>();
+AdmobManager* BuildAdmobManager(engine::Node* parent) {
+    auto* m = engine::Node::Create("AdmobManager", parent)->Add<AdmobManager>();
     m->_firebaseRemoteConfigHandler =
-        engine::World::Get().FindObjectOfType<trundlo::FirebaseRemoteConfigHandler>(true);
+        engine::World::Get().FindFirst<trundlo::FirebaseRemoteConfigHandler>(true);
 
     m->_BannerAdUnit = {
         {AdmobManager::kTestBannerId, kIosTestBanner, ads::AdPosition::TopLeft, Size::Banner, {}},

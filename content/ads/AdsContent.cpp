@@ -15,53 +15,53 @@ namespace {
 constexpr Color kBlack{0, 0, 0, 1};
 
 // Black boxes over where the banners sit: left and right at the top, the rectangle centred.
-GameObject* BuildBannerCover(GameObject* canvas) {
-    GameObject* cover = MakePanel(canvas, "BlackBackgroundImageForBanners");
+Node* BuildBannerCover(Node* canvas) {
+    Node* cover = MakePanel(canvas, "BlackBackgroundImageForBanners");
     MakeImage(cover, "LeftBannerCover", {330, 60, 660, 120, {0, 0}}, "banner_cover", kBlack);
     MakeImage(cover, "RightBannerCover", {-330, 60, 660, 120, {1, 0}}, "banner_cover", kBlack);
     MakeImage(cover, "RectangleBannerCover", {0, 0, 640, 520}, "banner_cover", kBlack);
-    cover->SetActive(false);
+    cover->Activate(false);
     return cover;
 }
 
-void BuildCountdownPanel(GameObject* canvas, AdsController::_loadingAdStuff& stuff) {
-    GameObject* backdrop =
+void BuildCountdownPanel(Node* canvas, AdsController::_loadingAdStuff& stuff) {
+    Node* backdrop =
         MakePanel(canvas, "FullScreenBackGround", "ad_backdrop", {0.05f, 0.05f, 0.08f, 0.85f});
-    backdrop->SetActive(false);
+    backdrop->Activate(false);
     stuff._FullScreenBackGround = backdrop;
 
-    GameObject* panel = MakeRect(canvas, "TimerPanel", {0, 0, 700, 420});
-    panel->AddComponent<Image>()->sprite = "ad_timer_panel";
+    Node* panel = MakeRect(canvas, "TimerPanel", {0, 0, 700, 420});
+    panel->Add<Image>()->sprite = "ad_timer_panel";
     MakeText(panel, "Caption", {0, -130, 640, 70}, "Advert in", 48, Color::White());
     stuff._Timer_Panel = panel;
 
-    GameObject* digits = MakeRect(panel, "LoadingType_Integer", {0, 40, 640, 220});
+    Node* digits = MakeRect(panel, "LoadingType_Integer", {0, 40, 640, 220});
     Text* display =
         MakeText(digits, "CountdownDisplay", {0, 0, 300, 200}, "3", 160, Color::White());
     display->richText = true;
     stuff.LoadingType_Integer = digits;
     stuff._CountdownDisplay = display;
 
-    GameObject* bar = MakeRect(panel, "LoadingType_Bar", {0, 60, 640, 120});
+    Node* bar = MakeRect(panel, "LoadingType_Bar", {0, 60, 640, 120});
     stuff.Loading_Bar = MakeSlider(bar, "Loading_Bar", {0, 0, 560, 40}, 0, 1, false);
-    bar->SetActive(false);
+    bar->Activate(false);
     stuff.LoadingType_Bar = bar;
 
-    panel->SetActive(false);
+    panel->Activate(false);
 }
 
 }  // namespace
 
 void BuildAdObjects() {
     // A root object, so the facade keeps itself across scene loads.
-    GameObject* root = GameObject::Create("AdsController");
-    auto* ads = root->AddComponent<AdsController>();
+    Node* root = Node::Create("AdsController");
+    auto* ads = root->Add<AdsController>();
     ads->TestMode = true;
     ads->DebugMode = false;
     ads->adPriority = {trundlo::AdNetwork::AdMob};
     ads->_admobManager = BuildAdmobManager(root);
 
-    GameObject* canvas = MakeCanvas("AdsCanvas", 100);
+    Node* canvas = MakeCanvas("AdsCanvas", 100);
     canvas->SetParent(root);
     // Drawn in this order: the cover, then the backdrop and the countdown above it.
     ads->_LoadingAdStuff.BlackBackgroundImageForBanners = BuildBannerCover(canvas);

@@ -21,13 +21,13 @@ std::function<void()> Call(GameManagar& gm, void (GameManagar::*handler)()) {
     };
 }
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
+Node* Hidden(Node* o) {
+    o->Activate(false);
     return o;
 }
 
-void BuildHud(GameObject* canvas, GameManagar& gm) {
-    GameObject* hud = MakePanel(canvas, "HudPanel");
+void BuildHud(Node* canvas, GameManagar& gm) {
+    Node* hud = MakePanel(canvas, "HudPanel");
     gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "0", 48, Color::White());
     MakeButton(hud, "PauseButton", {860, -470, 120, 100}, "II",
                Call(gm, &GameManagar::PauseBtnffun));
@@ -47,75 +47,72 @@ void BuildHud(GameObject* canvas, GameManagar& gm) {
                        if (target) target->WeatherChange(i);
                    });
     gm.turnleftmove =
-        Hidden(MakeImage(hud, "TurnLeftHint", {-300, -200, 200, 200}, "turn_left")->gameObject());
+        Hidden(MakeImage(hud, "TurnLeftHint", {-300, -200, 200, 200}, "turn_left")->node());
     gm.turnrightmove =
-        Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->gameObject());
+        Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->node());
     gm.Skipbtn = Hidden(
         MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip", Call(gm, &GameManagar::SkipBtn))
-            ->gameObject());
+            ->node());
     gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
-    Hidden(gm.MidTimeSkipbtn->gameObject());
+    Hidden(gm.MidTimeSkipbtn->node());
 }
 
-void BuildDriveCanvas(GameObject* canvas, GameManagar& gm) {
-    GameObject* drive = Hidden(MakePanel(canvas, "DriveCanvas"));
+void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
+    Node* drive = Hidden(MakePanel(canvas, "DriveCanvas"));
     gm.drive_Canvas = drive;
     Ref<GameManagar> target = &gm;
     gm.startBtn = Hidden(MakeButton(drive, "StartButton", {0, 300, 300, 120}, "Start", [target] {
                              if (target) target->SetEngine(true);
-                         })->gameObject());
+                         })->node());
 
-    GameObject* controls = Hidden(MakeRect(drive, "DriveControls", {0, 0, 1920, 1080}));
+    Node* controls = Hidden(MakeRect(drive, "DriveControls", {0, 0, 1920, 1080}));
     gm.drive_controlbtn = controls;
-    GameObject* group = MakeRect(controls, "ButtonGroup", {0, 0, 1920, 1080});
-    gm.buttonToOff = group->AddComponent<CanvasGroup>();
-    auto* steering = controls->AddComponent<vehicle::MobileSteeringControls>();
+    Node* group = MakeRect(controls, "ButtonGroup", {0, 0, 1920, 1080});
+    gm.buttonToOff = group->Add<ControlGroup>();
+    auto* steering = controls->Add<vehicle::MobileSteeringControls>();
     Ref<vehicle::MobileSteeringControls> pad = steering;
-    auto hold = [pad](GameObject* control, bool vehicle::MobileSteeringControls::*flag) {
-        control->AddComponent<vehicle::HoldControl>()->onHold = [pad, flag](bool held) {
+    auto hold = [pad](Node* control, bool vehicle::MobileSteeringControls::*flag) {
+        control->Add<vehicle::HoldControl>()->onHold = [pad, flag](bool held) {
             if (pad) pad.get()->*flag = held;
         };
     };
     steering->touchButtons = MakeRect(group, "TouchSteering", {-650, 380, 500, 200});
-    hold(MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<")
-             ->gameObject(),
+    hold(MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<")->node(),
          &vehicle::MobileSteeringControls::leftHeld);
-    hold(MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">")
-             ->gameObject(),
+    hold(MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">")->node(),
          &vehicle::MobileSteeringControls::rightHeld);
     steering->steeringWheel =
-        MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel")->gameObject();
-    steering->steeringWheel->AddComponent<vehicle::HoldControl>()->onTurn = [pad](float turn) {
+        MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel")->node();
+    steering->steeringWheel->Add<vehicle::HoldControl>()->onTurn = [pad](float turn) {
         if (pad) pad->wheelAngle = turn;
     };
-    steering->gyroHint =
-        MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->gameObject();
-    hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->gameObject(),
+    steering->gyroHint = MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->node();
+    hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->node(),
          &vehicle::MobileSteeringControls::gasHeld);
-    hold(MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake")->gameObject(),
+    hold(MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake")->node(),
          &vehicle::MobileSteeringControls::brakeHeld);
 
     Button* gear = MakeButton(controls, "GearButton", {800, 120, 160, 120}, "D/R");
-    auto* gearbox = gear->gameObject()->AddComponent<vehicle::DashboardGearButton>();
+    auto* gearbox = gear->node()->Add<vehicle::DashboardGearButton>();
     gm.drive_UIDashboardButton = gearbox;
     Ref<vehicle::DashboardGearButton> box = gearbox;
     gear->onClick.AddListener([box] {
         if (!box) return;
         vehicle::CarController* car =
-            box->car ? box->car.get() : World::Get().FindObjectOfType<vehicle::CarController>();
+            box->car ? box->car.get() : World::Get().FindFirst<vehicle::CarController>();
         box->ChangeGear(car && car->inReverse() ? 0 : 2);
     });
     // The pedal that stays while the other buttons are faded out for the trailer manoeuvre.
     Button* race = MakeButton(controls, "RaceButton", {800, 380, 200, 220}, "Race");
-    hold(race->gameObject(), &vehicle::MobileSteeringControls::gasHeld);
-    gm.raceBtnAnimator = race->gameObject()->AddComponent<Animator>();
+    hold(race->node(), &vehicle::MobileSteeringControls::gasHeld);
+    gm.raceBtnAnimator = race->node()->Add<Animator>();
     gm.raceBtnAnimator->SetEnabled(false);
     gm.handobject =
-        Hidden(MakeImage(controls, "HandHint", {700, 300, 160, 160}, "hand_pointer")->gameObject());
+        Hidden(MakeImage(controls, "HandHint", {700, 300, 160, 160}, "hand_pointer")->node());
 }
 
-void BuildPanels(GameObject* canvas, GameManagar& gm) {
-    GameObject* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.7f}));
+void BuildPanels(Node* canvas, GameManagar& gm) {
+    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.7f}));
     gm.winPanel = win;
     MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});
     gm.leveltextcom = MakeText(win, "LevelCoinsText", {0, -120, 600, 80}, "0", 60, Color::White());
@@ -126,7 +123,7 @@ void BuildPanels(GameObject* canvas, GameManagar& gm) {
     MakeButton(win, "HomeButton", {-300, 250, 260, 110}, "Home",
                Call(gm, &GameManagar::Homebtnfun));
 
-    GameObject* pause = Hidden(MakePanel(canvas, "PausePanel", "panel", {0, 0, 0, 0.7f}));
+    Node* pause = Hidden(MakePanel(canvas, "PausePanel", "panel", {0, 0, 0, 0.7f}));
     gm.pausePanel = pause;
     MakeText(pause, "Title", {0, -300, 900, 120}, "PAUSED", 80, Color::White());
     MakeButton(pause, "ResumeButton", {300, 150, 260, 110}, "Resume",
@@ -142,8 +139,8 @@ void BuildPanels(GameObject* canvas, GameManagar& gm) {
 
 }  // namespace
 
-GameObject* BuildGameplayCanvas(GameManagar& gm) {
-    GameObject* canvas = MakeCanvas("GameplayCanvas");
+Node* BuildGameplayCanvas(GameManagar& gm) {
+    Node* canvas = MakeCanvas("GameplayCanvas");
     gm.main_Canvas = canvas;
     BuildHud(canvas, gm);
     BuildDriveCanvas(canvas, gm);

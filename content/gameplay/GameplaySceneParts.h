@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the gameplay scene, each filling in its part of the controller's references.
 namespace engine {
-class GameObject;
+class Node;
 }
 namespace trundlo {
 class GameManagar;
@@ -12,6 +12,6 @@ namespace content {
 // The on-foot character, the chase camera, the traffic, the sounds and the weather presets.
 void BuildGameplayWorld(trundlo::GameManagar& gm);
 // The canvas: HUD, driving controls, skip buttons, win, pause and black panels.
-engine::GameObject* BuildGameplayCanvas(trundlo::GameManagar& gm);
+engine::Node* BuildGameplayCanvas(trundlo::GameManagar& gm);
 
 }  // namespace content

@@ -3,8 +3,8 @@
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
-#include "platform/vehicle/Walker.h"
 #include "platform/vehicle/RealPhysics.h"
+#include "platform/vehicle/Walker.h"
 
 namespace content {
 
@@ -16,34 +16,34 @@ AudioClipRef Clip(const std::string& name, float length) {
     return std::make_shared<AudioClip>(AudioClip{name, length});
 }
 
-GameObject* BuildWalker() {
-    GameObject* walker = GameObject::Create("TPSPlayer");
+Node* BuildWalker() {
+    Node* walker = Node::Create("TPSPlayer");
     walker->tag = "PlayerChracter";
-    walker->AddComponent<Rigidbody>()->useGravity = false;
-    auto* box = walker->AddComponent<BoxCollider>();
+    walker->Add<Rigidbody>()->useGravity = false;
+    auto* box = walker->Add<BoxCollider>();
     box->size = {0.8f, 1.8f, 0.8f};
     box->center = {0, 0.9f, 0};
-    vehicle::FitWalkerBody(*walker->GetComponent<Rigidbody>());
-    walker->AddComponent<vehicle::Walker>();
-    walker->AddComponent<trundlo::PlayerHendle>();
-    auto* shape = walker->AddComponent<MeshShape>();
+    vehicle::FitWalkerBody(*walker->Get<Rigidbody>());
+    walker->Add<vehicle::Walker>();
+    walker->Add<trundlo::PlayerHendle>();
+    auto* shape = walker->Add<MeshShape>();
     shape->kind = ShapeKind::Cylinder;
     shape->size = {0.6f, 1.8f, 0.6f};
     shape->offset = {0, 0.9f, 0};
     shape->color = {0.3f, 0.5f, 0.9f, 1};
     shape->material = "walker";
-    GameObject* eye = GameObject::Create("WalkerCamera", walker);
+    Node* eye = Node::Create("WalkerCamera", walker);
     eye->transform().localPosition = {0, 3, -5};
     eye->transform().localRotation = Quaternion::Euler(15, 0, 0);
-    eye->AddComponent<Camera>();
-    walker->SetActive(false);  // placed and shown when the level's intro ends
+    eye->Add<Camera>();
+    walker->Activate(false);  // placed and shown when the level's intro ends
     return walker;
 }
 
-GameObject* WeatherEffect(const std::string& name) {
-    GameObject* o = GameObject::Create(name);
-    o->AddComponent<ParticleSystem>();
-    o->SetActive(false);
+Node* WeatherEffect(const std::string& name) {
+    Node* o = Node::Create(name);
+    o->Add<ParticleSystem>();
+    o->Activate(false);
     return o;
 }
 
@@ -58,19 +58,19 @@ std::shared_ptr<trundlo::SkyboxMaterial> Sky(const std::string& name, Color sky,
 void BuildGameplayWorld(trundlo::GameManagar& gm) {
     gm.TPSPlayer = BuildWalker();
 
-    GameObject* chase = GameObject::Create("DriveCamera");
-    auto* cam = chase->AddComponent<Camera>();
+    Node* chase = Node::Create("DriveCamera");
+    auto* cam = chase->Add<Camera>();
     cam->depth = 1;
-    gm.drive_Camera = chase->AddComponent<vehicle::ChaseCamera>();
-    chase->SetActive(false);
+    gm.drive_Camera = chase->Add<vehicle::ChaseCamera>();
+    chase->Activate(false);
 
-    GameObject* traffic = GameObject::Create("TrafficSpawner");
-    traffic->SetActive(false);
+    Node* traffic = Node::Create("TrafficSpawner");
+    traffic->Activate(false);
     gm.trafficSpawner = traffic;
 
-    GameObject* sounds = GameObject::Create("Sounds");
-    gm.multiAudio = GameObject::Create("MultiAudio", sounds)->AddComponent<AudioSource>();
-    gm.gameAudioSource = GameObject::Create("GameAudio", sounds)->AddComponent<AudioSource>();
+    Node* sounds = Node::Create("Sounds");
+    gm.multiAudio = Node::Create("MultiAudio", sounds)->Add<AudioSource>();
+    gm.gameAudioSource = Node::Create("GameAudio", sounds)->Add<AudioSource>();
     gm.gameAudioSource->loop = true;
     gm.audioClip = {Clip("reverse_guidance", 1.5f), Clip("engine_start", 3),
                     Clip("checkpoint", 1),          Clip("turn_right", 1),
@@ -78,9 +78,9 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     for (const std::string& track : MusicTrackNames())
         gm.gameplayaudioClip.push_back(Clip(track, 120));
 
-    GameObject* particle = GameObject::Create("CheckPointParticle");
-    auto* burst = particle->AddComponent<ParticleSystem>();
-    burst->playOnAwake = false;
+    Node* particle = Node::Create("CheckPointParticle");
+    auto* burst = particle->Add<ParticleSystem>();
+    burst->playOnInit = false;
     gm.CheckPointParticle = burst;
 
     gm.weatherSettings = {

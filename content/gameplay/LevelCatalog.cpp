@@ -25,10 +25,10 @@ LevelLimits GameplayLevelLimits() {
 
 namespace {
 
-std::vector<engine::PrefabRef> LoadMode(const std::string& levelsDir, int mode, int count,
-                                        const LevelLimits& limits,
-                                        std::vector<std::string>& problems) {
-    std::vector<engine::PrefabRef> levels;
+std::vector<engine::TemplateRef> LoadMode(const std::string& levelsDir, int mode, int count,
+                                          const LevelLimits& limits,
+                                          std::vector<std::string>& problems) {
+    std::vector<engine::TemplateRef> levels;
     for (int i = 0; i < count; ++i) {
         LevelFileResult file = ReadLevelFile(LevelFilePath(levelsDir, mode, i), limits);
         for (auto& p : file.problems) problems.push_back(p);
@@ -47,7 +47,7 @@ LevelCatalog LoadLevelCatalog(const std::string& levelsDir) {
     LevelLimits limits = GameplayLevelLimits();
     catalog.modeOne = LoadMode(levelsDir, 1, kModeOneLevelCount, limits, catalog.problems);
     catalog.modeTwo = LoadMode(levelsDir, 2, kModeTwoLevelCount, limits, catalog.problems);
-    for (auto& p : catalog.problems) engine::Debug::LogError("Level file refused: " + p);
+    for (auto& p : catalog.problems) engine::Log::Error("Level file refused: " + p);
     return catalog;
 }
 

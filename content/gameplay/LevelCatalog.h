@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/gameplay/LevelFile.h"
-#include "platform/engine/Prefab.h"
+#include "platform/engine/Template.h"
 
 namespace content {
 
@@ -14,7 +14,7 @@ constexpr int kModeOneLevelCount = 12;
 constexpr int kModeTwoLevelCount = 6;
 
 struct LevelCatalog {
-    std::vector<engine::PrefabRef> modeOne, modeTwo;
+    std::vector<engine::TemplateRef> modeOne, modeTwo;
     std::vector<std::string> problems;
 };
 

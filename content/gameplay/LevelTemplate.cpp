@@ -17,16 +17,15 @@ using trundlo::LevelDetail;
 
 namespace {
 
-GameObject* Placed(const std::string& name, GameObject* parent, const Placement& at) {
-    GameObject* o = GameObject::Create(name, parent);
+Node* Placed(const std::string& name, Node* parent, const Placement& at) {
+    Node* o = Node::Create(name, parent);
     o->transform().localPosition = at.position;
     o->transform().localRotation = Quaternion::Euler(0, at.yaw, 0);
     return o;
 }
 
-MeshShape* Shape(GameObject* o, ShapeKind kind, Vector3 size, Color color,
-                 const std::string& material) {
-    auto* shape = o->AddComponent<MeshShape>();
+MeshShape* Shape(Node* o, ShapeKind kind, Vector3 size, Color color, const std::string& material) {
+    auto* shape = o->Add<MeshShape>();
     shape->kind = kind;
     shape->size = size;
     shape->color = color;
@@ -43,50 +42,48 @@ ShapeKind KindOf(const std::string& shape) {
     return it == kinds.end() ? ShapeKind::Box : it->second;
 }
 
-GameObject* TriggerVolume(const std::string& name, GameObject* parent, const Placement& at,
-                          Vector3 size, const std::string& tag, Color color) {
-    GameObject* o = Placed(name, parent, at);
+Node* TriggerVolume(const std::string& name, Node* parent, const Placement& at, Vector3 size,
+                    const std::string& tag, Color color) {
+    Node* o = Placed(name, parent, at);
     o->tag = tag;
-    auto* box = o->AddComponent<BoxCollider>();
+    auto* box = o->Add<BoxCollider>();
     box->isTrigger = true;
     box->size = size;
     Shape(o, ShapeKind::Box, size, color, "trigger");
     return o;
 }
 
-GameObject* Cutscene(const std::string& name, GameObject* parent, float length) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* director = o->AddComponent<PlayableDirector>();
+Node* Cutscene(const std::string& name, Node* parent, float length) {
+    Node* o = Node::Create(name, parent);
+    auto* director = o->Add<Timeline>();
     director->timeline = name;
     director->duration = length;
-    director->playOnAwake = true;
-    o->SetActive(false);
+    director->playOnInit = true;
+    o->Activate(false);
     return o;
 }
 
-void BuildRoute(GameObject* content, const LevelSpec& level,
-                std::map<std::string, GameObject*>& byName) {
+void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Node*>& byName) {
     for (const LevelObject& spec : level.objects) {
-        GameObject* o = Placed(spec.name, content, spec.at);
+        Node* o = Placed(spec.name, content, spec.at);
         Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
-        if (spec.solid) o->AddComponent<BoxCollider>()->size = spec.size;
-        o->SetActive(spec.active);
+        if (spec.solid) o->Add<BoxCollider>()->size = spec.size;
+        o->Activate(spec.active);
         byName[spec.name] = o;
     }
-    std::vector<std::pair<const TriggerSpec*, GameObject*>> triggers;
+    std::vector<std::pair<const TriggerSpec*, Node*>> triggers;
     for (const TriggerSpec& spec : level.triggers) {
-        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag,
-                                      {1, 0.85f, 0.1f, 0.35f});
+        Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag,
+                                {1, 0.85f, 0.1f, 0.35f});
         byName[spec.name] = o;
         triggers.emplace_back(&spec, o);
     }
     // Show and hide lists may name any object or trigger, so they are filled once all exist.
     for (auto& [spec, o] : triggers) {
         if (!spec->truckPosition) continue;
-        auto* place = o->AddComponent<trundlo::TruckPosition>();
+        auto* place = o->Add<trundlo::TruckPosition>();
         if (spec->truckPosition->truckposition) {
-            GameObject* spot =
-                Placed(spec->name + "Spot", content, *spec->truckPosition->truckposition);
+            Node* spot = Placed(spec->name + "Spot", content, *spec->truckPosition->truckposition);
             place->truckposition = spot;
         }
         for (auto& n : spec->truckPosition->objectOn) place->objectOn.emplace_back(byName[n]);
@@ -94,53 +91,53 @@ void BuildRoute(GameObject* content, const LevelSpec& level,
     }
 }
 
-trundlo::CP_Manager* BuildCheckpoints(GameObject* content, const LevelSpec& level) {
+trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
     if (level.checkpoints.empty()) return nullptr;
-    GameObject* chain = GameObject::Create("Checkpoints", content);
-    auto* manager = chain->AddComponent<trundlo::CP_Manager>();
+    Node* chain = Node::Create("Checkpoints", content);
+    auto* manager = chain->Add<trundlo::CP_Manager>();
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
         const CheckpointSpec& cp = level.checkpoints[i];
-        GameObject* o = TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size,
-                                      "CheckPoint", {0.1f, 0.9f, 0.3f, 0.5f});
+        Node* o = TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size,
+                                "CheckPoint", {0.1f, 0.9f, 0.3f, 0.5f});
         manager->checkPoints.emplace_back(o);
     }
     return manager;
 }
 
-void BuildCutscenesAndGuides(GameObject* content, const LevelSpec& level) {
+void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
     for (const MidCutSceneSpec& spec : level.cutscenes) {
-        GameObject* o = TriggerVolume(spec.name, content, spec.at, spec.size, "Untagged",
-                                      {0.6f, 0.3f, 0.9f, 0.3f});
-        auto* cut = o->AddComponent<trundlo::MidCutScene>();
+        Node* o =
+            TriggerVolume(spec.name, content, spec.at, spec.size, "", {0.6f, 0.3f, 0.9f, 0.3f});
+        auto* cut = o->Add<trundlo::MidCutScene>();
         cut->cutsceneTime = spec.time;
         cut->Cutscene = Cutscene(spec.name + "Scene", content, spec.time);
         cut->colliderBOx = o;
     }
     for (std::size_t i = 0; i < level.footprints.size(); ++i) {
         const FootprintTrailSpec& trail = level.footprints[i];
-        GameObject* o = GameObject::Create("Footprints" + std::to_string(i), content);
+        Node* o = Node::Create("Footprints" + std::to_string(i), content);
         for (int k = 0; k < trail.count; ++k) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
-            GameObject* print = GameObject::Create("Print" + std::to_string(k), o);
+            Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
             Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");
         }
-        o->AddComponent<trundlo::FootprintPathway>();
+        o->Add<trundlo::FootprintPathway>();
     }
     for (std::size_t i = 0; i < level.signs.size(); ++i) {
-        GameObject* o = Placed("Sign" + std::to_string(i), content, level.signs[i]);
+        Node* o = Placed("Sign" + std::to_string(i), content, level.signs[i]);
         Shape(o, ShapeKind::Plane, {2, 2, 0.1f}, {0.95f, 0.8f, 0.1f, 1}, "sign");
-        o->AddComponent<trundlo::LookAtCamera>();
+        o->Add<trundlo::LookAtCamera>();
     }
 }
 
 }  // namespace
 
-PrefabRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
-    auto recipe = [name, level]() -> GameObject* {
-        GameObject* root = GameObject::Create(name);
-        auto* detail = root->AddComponent<LevelDetail>();
+TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
+    auto recipe = [name, level]() -> Node* {
+        Node* root = Node::Create(name);
+        auto* detail = root->Add<LevelDetail>();
         detail->levelno = level.levelno;
         detail->coin = level.coin;
         detail->musicIndex = level.musicIndex;
@@ -155,16 +152,16 @@ PrefabRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
             detail->endCutScene = Cutscene("EndCutScene", root, *level.endCutscneTimer);
             detail->endCutscneTimer = *level.endCutscneTimer;
         }
-        GameObject* content = GameObject::Create("Content", root);
-        std::map<std::string, GameObject*> byName;
+        Node* content = Node::Create("Content", root);
+        std::map<std::string, Node*> byName;
         BuildRoute(content, level, byName);
         detail->cp_manager = BuildCheckpoints(content, level);
         BuildCutscenesAndGuides(content, level);
-        content->SetActive(false);
+        content->Activate(false);
         detail->levelData = content;
         return root;
     };
-    return std::make_shared<Prefab>(name, recipe, level.position);
+    return std::make_shared<Template>(name, recipe, level.position);
 }
 
 }  // namespace content

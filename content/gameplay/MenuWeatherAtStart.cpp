@@ -12,8 +12,8 @@ void MenuWeatherAtStart::Start() {
     if (!gm) return;
     int stored = _Scripts::DataManager::Instance().CurrentWeather();
     if (stored < 0 || stored > static_cast<int>(trundlo::WeatherType::Rain)) {
-        engine::Debug::LogWarning("Stored weather " + std::to_string(stored) +
-                                  " is not a weather; starting Sunny");
+        engine::Log::Warning("Stored weather " + std::to_string(stored) +
+                             " is not a weather; starting Sunny");
         stored = 0;
     }
     gm->currentWeather = static_cast<trundlo::WeatherType>(stored);

@@ -3,10 +3,10 @@
 // with the driver and character models, and the container it shows once attached.
 #include <vector>
 
-#include "platform/engine/Prefab.h"
+#include "platform/engine/Template.h"
 
 namespace content {
 
-std::vector<engine::PrefabRef> MakeTruckTemplates();
+std::vector<engine::TemplateRef> MakeTruckTemplates();
 
 }  // namespace content

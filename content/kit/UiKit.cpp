@@ -5,90 +5,89 @@ namespace content {
 using namespace engine;
 
 namespace {
-RectTransform* Layout(GameObject* o, Box box) {
-    auto* rt = o->AddComponent<RectTransform>();
+UiRect* Layout(Node* o, Box box) {
+    auto* rt = o->Add<UiRect>();
     rt->anchorMin = rt->anchorMax = box.anchor;
     rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {box.x, box.y};
-    rt->sizeDelta = {box.w, box.h};
+    rt->offset = {box.x, box.y};
+    rt->size = {box.w, box.h};
     return rt;
 }
 }  // namespace
 
-GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject* o = GameObject::Create(name);
-    auto* c = o->AddComponent<Canvas>();
+Node* MakeCanvas(const std::string& name, int sortingOrder) {
+    Node* o = Node::Create(name);
+    auto* c = o->Add<Canvas>();
     c->sortingOrder = sortingOrder;
-    o->AddComponent<RectTransform>()->Stretch();
+    o->Add<UiRect>()->Stretch();
     return o;
 }
 
-GameObject* MakePanel(GameObject* parent, const std::string& name, const std::string& sprite,
-                      Color color) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->AddComponent<RectTransform>()->Stretch();
+Node* MakePanel(Node* parent, const std::string& name, const std::string& sprite, Color color) {
+    Node* o = Node::Create(name, parent);
+    o->Add<UiRect>()->Stretch();
     if (!sprite.empty() || color.a > 0) {
-        auto* img = o->AddComponent<Image>();
+        auto* img = o->Add<Image>();
         img->sprite = sprite;
         img->color = color;
     }
     return o;
 }
 
-GameObject* MakeRect(GameObject* parent, const std::string& name, Box box) {
-    GameObject* o = GameObject::Create(name, parent);
+Node* MakeRect(Node* parent, const std::string& name, Box box) {
+    Node* o = Node::Create(name, parent);
     Layout(o, box);
     return o;
 }
 
-Image* MakeImage(GameObject* parent, const std::string& name, Box box, const std::string& sprite,
+Image* MakeImage(Node* parent, const std::string& name, Box box, const std::string& sprite,
                  Color color) {
-    GameObject* o = MakeRect(parent, name, box);
-    auto* img = o->AddComponent<Image>();
+    Node* o = MakeRect(parent, name, box);
+    auto* img = o->Add<Image>();
     img->sprite = sprite;
     img->color = color;
     return img;
 }
 
-Text* MakeText(GameObject* parent, const std::string& name, Box box, const std::string& text,
+Text* MakeText(Node* parent, const std::string& name, Box box, const std::string& text,
                int fontSize, Color color) {
-    GameObject* o = MakeRect(parent, name, box);
-    auto* t = o->AddComponent<Text>();
+    Node* o = MakeRect(parent, name, box);
+    auto* t = o->Add<Text>();
     t->text = text;
     t->fontSize = fontSize;
     t->color = color;
     return t;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, Box box, const std::string& label,
+Button* MakeButton(Node* parent, const std::string& name, Box box, const std::string& label,
                    std::function<void()> onClick, const std::string& sprite, Color color) {
-    GameObject* o = MakeRect(parent, name, box);
-    auto* img = o->AddComponent<Image>();
+    Node* o = MakeRect(parent, name, box);
+    auto* img = o->Add<Image>();
     img->sprite = sprite;
     img->color = color;
-    auto* b = o->AddComponent<Button>();
+    auto* b = o->Add<Button>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
     if (!label.empty()) {
         auto* t = MakeText(o, "Text", {0, 0, box.w, box.h}, label, 40);
-        t->gameObject()->GetComponent<RectTransform>()->Stretch();
+        t->node()->Get<UiRect>()->Stretch();
     }
     return b;
 }
 
-InputField* MakeInputField(GameObject* parent, const std::string& name, Box box,
+InputField* MakeInputField(Node* parent, const std::string& name, Box box,
                            const std::string& placeholder) {
-    GameObject* o = MakeRect(parent, name, box);
-    auto* img = o->AddComponent<Image>();
+    Node* o = MakeRect(parent, name, box);
+    auto* img = o->Add<Image>();
     img->sprite = "input";
-    auto* f = o->AddComponent<InputField>();
+    auto* f = o->Add<InputField>();
     f->placeholder = placeholder;
     return f;
 }
 
-Slider* MakeSlider(GameObject* parent, const std::string& name, Box box, float min, float max,
+Slider* MakeSlider(Node* parent, const std::string& name, Box box, float min, float max,
                    bool wholeNumbers) {
-    GameObject* o = MakeRect(parent, name, box);
-    auto* s = o->AddComponent<Slider>();
+    Node* o = MakeRect(parent, name, box);
+    auto* s = o->Add<Slider>();
     s->minValue = min;
     s->maxValue = max;
     s->wholeNumbers = wholeNumbers;
@@ -96,10 +95,10 @@ Slider* MakeSlider(GameObject* parent, const std::string& name, Box box, float m
     return s;
 }
 
-Image* MakeFillBar(GameObject* parent, const std::string& name, Box box, Color color) {
+Image* MakeFillBar(Node* parent, const std::string& name, Box box, Color color) {
     auto* back = MakeImage(parent, name + "Back", box, "bar_back", {0.15f, 0.15f, 0.15f, 1});
-    auto* fill = MakeImage(back->gameObject(), name, {0, 0, box.w, box.h}, "bar_fill", color);
-    fill->gameObject()->GetComponent<RectTransform>()->Stretch();
+    auto* fill = MakeImage(back->node(), name, {0, 0, box.w, box.h}, "bar_fill", color);
+    fill->node()->Get<UiRect>()->Stretch();
     fill->filled = true;
     fill->fillAmount = 0;
     return fill;

@@ -14,27 +14,27 @@ struct Box {
     engine::Vector2 anchor{0.5f, 0.5f};  // where in the parent the centre is measured from
 };
 
-engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
+engine::Node* MakeCanvas(const std::string& name, int sortingOrder = 0);
 // An empty rectangle that fills its parent (a panel), optionally with a background image.
-engine::GameObject* MakePanel(engine::GameObject* parent, const std::string& name,
-                              const std::string& sprite = "", engine::Color color = {0, 0, 0, 0});
-engine::GameObject* MakeRect(engine::GameObject* parent, const std::string& name, Box box);
-engine::Image* MakeImage(engine::GameObject* parent, const std::string& name, Box box,
+engine::Node* MakePanel(engine::Node* parent, const std::string& name,
+                        const std::string& sprite = "", engine::Color color = {0, 0, 0, 0});
+engine::Node* MakeRect(engine::Node* parent, const std::string& name, Box box);
+engine::Image* MakeImage(engine::Node* parent, const std::string& name, Box box,
                          const std::string& sprite, engine::Color color = engine::Color::White());
-engine::Text* MakeText(engine::GameObject* parent, const std::string& name, Box box,
+engine::Text* MakeText(engine::Node* parent, const std::string& name, Box box,
                        const std::string& text, int fontSize = 36,
                        engine::Color color = engine::Color::Black());
 // A button with an image and a child label "Text".
-engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, Box box,
+engine::Button* MakeButton(engine::Node* parent, const std::string& name, Box box,
                            const std::string& label, std::function<void()> onClick = {},
                            const std::string& sprite = "button",
                            engine::Color color = {0.95f, 0.75f, 0.2f, 1});
-engine::InputField* MakeInputField(engine::GameObject* parent, const std::string& name, Box box,
+engine::InputField* MakeInputField(engine::Node* parent, const std::string& name, Box box,
                                    const std::string& placeholder);
-engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Box box, float min,
+engine::Slider* MakeSlider(engine::Node* parent, const std::string& name, Box box, float min,
                            float max, bool wholeNumbers);
 // A horizontal bar that fills from the left (Image.filled).
-engine::Image* MakeFillBar(engine::GameObject* parent, const std::string& name, Box box,
+engine::Image* MakeFillBar(engine::Node* parent, const std::string& name, Box box,
                            engine::Color color = {0.2f, 0.8f, 0.3f, 1});
 
 }  // namespace content

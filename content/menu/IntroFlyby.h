@@ -13,22 +13,22 @@ class IntroFlyby : public engine::Component {
     float startHeight = 7, endHeight = 3;
     float sweepDegrees = 140;
 
-    void OnEnable() override {
+    void OnActivated() override {
         elapsed_ = 0;
         Place();
     }
     void Update() override {
-        elapsed_ += engine::Time::deltaTime();
+        elapsed_ += engine::Time::Delta();
         Place();
     }
 
   private:
     void Place() {
-        float t = length > 0 ? engine::Mathf::Clamp01(elapsed_ / length) : 1.0f;
+        float t = length > 0 ? engine::math::Clamp01(elapsed_ / length) : 1.0f;
         float eased = t * t * (3 - 2 * t);
-        float angle = (-110 + sweepDegrees * eased) * engine::Mathf::Deg2Rad;
-        float radius = engine::Mathf::LerpUnclamped(startRadius, endRadius, eased);
-        float height = engine::Mathf::LerpUnclamped(startHeight, endHeight, eased);
+        float angle = (-110 + sweepDegrees * eased) * engine::math::Deg2Rad;
+        float radius = engine::math::LerpUnclamped(startRadius, endRadius, eased);
+        float height = engine::math::LerpUnclamped(startHeight, endHeight, eased);
         engine::Transform& tr = transform();
         tr.SetPosition(
             target + engine::Vector3{std::sin(angle) * radius, height, -std::cos(angle) * radius});

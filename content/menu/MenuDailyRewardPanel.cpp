@@ -12,20 +12,20 @@ namespace {
 constexpr Color kLabelColor = Color::White();
 
 void BuildCoinAnimation(const MenuBuild& b) {
-    GameObject* host = GameObject::Create("CoinAnimationManager");
-    auto* coins = host->AddComponent<trundlo::CoinAnimationManager>();
-    GameObject* canvas = b.canvas;
-    coins->coinPrefab = std::make_shared<Prefab>("Coin", [] {
-        GameObject* coin = GameObject::Create("Coin");
-        auto* rt = coin->AddComponent<RectTransform>();
-        rt->sizeDelta = {60, 60};
-        coin->AddComponent<Image>()->sprite = "coin";
+    Node* host = Node::Create("CoinAnimationManager");
+    auto* coins = host->Add<trundlo::CoinAnimationManager>();
+    Node* canvas = b.canvas;
+    coins->coinPrefab = std::make_shared<Template>("Coin", [] {
+        Node* coin = Node::Create("Coin");
+        auto* rt = coin->Add<UiRect>();
+        rt->size = {60, 60};
+        coin->Add<Image>()->sprite = "coin";
         return coin;
     });
     coins->coinParant = canvas;
     if (b.menu->mainMenuPanel) coins->coinEnd = b.menu->mainMenuPanel->Find("CoinIcon");
     coins->coinText = b.menu->coinTxt;
-    coins->audioSource = host->AddComponent<AudioSource>();
+    coins->audioSource = host->Add<AudioSource>();
     coins->coinSound = std::make_shared<AudioClip>(AudioClip{"coin_clink", 0.3f});
 }
 }  // namespace
@@ -33,7 +33,7 @@ void BuildCoinAnimation(const MenuBuild& b) {
 void BuildDailyRewardPanel(const MenuBuild& b) {
     DailyRewardManager& d = *b.daily;
 
-    GameObject* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0, 0, 0, 0.85f});
+    Node* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0, 0, 0, 0.85f});
     d.panel = panel;
     MakeText(panel, "Title", {0, -440, 900, 100}, "DAILY REWARD", 64, kLabelColor);
     Text* timer = MakeText(panel, "TimerText", {0, -320, 1000, 80}, "", 48, kLabelColor);
@@ -45,14 +45,14 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
         Button* button = MakeButton(panel, "Day" + std::to_string(i + 1), {x, 0, 210, 260}, "", {},
                                     "reward_day");
         button->interactable = false;
-        GameObject* host = button->gameObject();
+        Node* host = button->node();
         trundlo::RewardButton day;
         day.button = button;
         day.icon = MakeImage(host, "Icon", {0, -30, 140, 140}, "reward_locked");
         day.imagelock = MakeImage(host, "Lock", {60, -90, 60, 60}, "reward_lock");
         Image* hand = MakeImage(host, "Hand", {70, 90, 70, 70}, "hand");
-        hand->gameObject()->SetActive(false);
-        day.handicon = hand->gameObject();
+        hand->node()->Activate(false);
+        day.handicon = hand->node();
         MakeText(host, "DayText", {0, -110, 200, 40}, "Day " + std::to_string(i + 1), 30,
                  kLabelColor);
         MakeText(host, "CoinsText", {0, 100, 200, 50}, std::to_string(b.data.rewardCoins[i]), 36,
@@ -70,12 +70,12 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
                                  [](MainMenuManager& mm) { mm.dailyclosebtn(); });
     b.BindDaily(close, [](DailyRewardManager& dd) { dd.ClosePanel(); });
 
-    if (GameObject* main = b.menu->mainMenuPanel.get()) {
+    if (Node* main = b.menu->mainMenuPanel.get()) {
         Button* open = b.MenuButton(main, "DailyRewardBtn", {-760, 80, 300, 110, {0.5f, 0.5f}},
                                     "DAILY", [](MainMenuManager& mm) { mm.DailyRewardBtn(); });
         b.BindDaily(open, [](DailyRewardManager& dd) { dd.OpenPanel(); });
         d.timerTextButton =
-            MakeText(open->gameObject(), "Countdown", {0, 80, 320, 40}, "", 26, kLabelColor);
+            MakeText(open->node(), "Countdown", {0, 80, 320, 40}, "", 26, kLabelColor);
     }
 
     BuildCoinAnimation(b);

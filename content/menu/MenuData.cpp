@@ -46,8 +46,8 @@ class DataFile {
     const Json& root() const { return json_; }
 
     void Problem(const std::string& field, const std::string& what) const {
-        engine::Debug::LogWarning("Menu data " + path_ +
-                                  (field.empty() ? "" : ": field \"" + field + "\"") + " " + what);
+        engine::Log::Warning("Menu data " + path_ +
+                             (field.empty() ? "" : ": field \"" + field + "\"") + " " + what);
     }
 
     template <class T>

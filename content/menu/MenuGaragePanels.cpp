@@ -11,12 +11,12 @@ constexpr Color kPanelColor{0.12f, 0.22f, 0.32f, 0.6f};
 constexpr Color kLabelColor = Color::White();
 
 struct ItemScreen {
-    Ref<GameObject> selectBtn, rewardBtn, lock;
+    Ref<Node> selectBtn, rewardBtn, lock;
 };
 
 // Previous and next, the select and advert buttons and the lock mark, as the driver and
 // character screens share them. The editor starts both on item 0: selectable, no lock.
-ItemScreen BuildItemScreen(const MenuBuild& b, GameObject* panel, const std::string& title,
+ItemScreen BuildItemScreen(const MenuBuild& b, Node* panel, const std::string& title,
                            std::function<void(MainMenuManager&)> pre,
                            std::function<void(MainMenuManager&)> next,
                            std::function<void(MainMenuManager&)> reward,
@@ -27,14 +27,14 @@ ItemScreen BuildItemScreen(const MenuBuild& b, GameObject* panel, const std::str
     b.MenuButton(panel, "NextBtn", {700, 0, 140, 140}, ">", std::move(next));
     ItemScreen s;
     Image* lock = MakeImage(panel, "LockImage", {0, -100, 120, 120}, "lock");
-    lock->gameObject()->SetActive(false);
-    s.lock = lock->gameObject();
+    lock->node()->Activate(false);
+    s.lock = lock->node();
     Button* rewardBtn =
         b.MenuButton(panel, "RewardBtn", {0, 380, 420, 110}, "WATCH TO UNLOCK", std::move(reward));
-    rewardBtn->gameObject()->SetActive(false);
-    s.rewardBtn = rewardBtn->gameObject();
-    s.selectBtn = b.MenuButton(panel, "SelectBtn", {0, 380, 360, 110}, "SELECT", std::move(select))
-                      ->gameObject();
+    rewardBtn->node()->Activate(false);
+    s.rewardBtn = rewardBtn->node();
+    s.selectBtn =
+        b.MenuButton(panel, "SelectBtn", {0, 380, 360, 110}, "SELECT", std::move(select))->node();
     b.MenuButton(panel, "BackBtn", {-780, -440, 200, 100}, "BACK", std::move(back));
     return s;
 }
@@ -43,7 +43,7 @@ ItemScreen BuildItemScreen(const MenuBuild& b, GameObject* panel, const std::str
 void BuildGaragePanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    GameObject* garage = MakeHiddenPanel(b.canvas, "GaragePanel", kPanelColor);
+    Node* garage = MakeHiddenPanel(b.canvas, "GaragePanel", kPanelColor);
     m.truckSelectPanel = garage;
     MakeText(garage, "Title", {0, -440, 900, 100}, "GARAGE", 64, kLabelColor);
     m.spImage = MakeImage(garage, "LastTruckImage", {-740, -300, 240, 140}, "truck_0");
@@ -53,7 +53,7 @@ void BuildGaragePanels(const MenuBuild& b) {
         Button* button = b.MenuButton(
             garage, "Truck" + std::to_string(i), {x, 300, 180, 110}, b.data.trucks[i].name,
             [index](MainMenuManager& mm) { mm.ChangeBus(index); }, b.data.trucks[i].sprite);
-        m.TuckbtnhighLight.emplace_back(MakeHighlight(button->gameObject()));
+        m.TuckbtnhighLight.emplace_back(MakeHighlight(button->node()));
     }
     b.MenuButton(garage, "PreBtn", {-700, 0, 140, 140}, "<",
                  [](MainMenuManager& mm) { mm.PreBtn(); });
@@ -62,26 +62,26 @@ void BuildGaragePanels(const MenuBuild& b) {
     m.buyBtn =
         b.MenuButton(garage, "BuyBtn", {-230, 440, 360, 110}, "BUY", [](MainMenuManager& mm) {
              mm.BuyBtnFun();
-         })->gameObject();
-    m.car_Coin = MakeImage(garage, "PriceCoin", {-120, -120, 60, 60}, "coin")->gameObject();
+         })->node();
+    m.car_Coin = MakeImage(garage, "PriceCoin", {-120, -120, 60, 60}, "coin")->node();
     m.priceTxt = MakeText(garage, "PriceText", {20, -120, 240, 70}, "", 52, kLabelColor);
-    m.lack_Image = MakeImage(garage, "LockImage", {0, -240, 120, 120}, "lock")->gameObject();
+    m.lack_Image = MakeImage(garage, "LockImage", {0, -240, 120, 120}, "lock")->node();
     m.rewardedbtn = b.MenuButton(garage, "RewardedBtn", {230, 440, 360, 110}, "WATCH TO UNLOCK",
                                  [](MainMenuManager& mm) { mm.watchtruck(); })
-                        ->gameObject();
+                        ->node();
     m.select_Btn =
         b.MenuButton(garage, "SelectBtn", {0, 440, 360, 110}, "SELECT", [](MainMenuManager& mm) {
              mm.selectTruckBtn();
-         })->gameObject();
+         })->node();
     b.MenuButton(garage, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.TruckToMianMenu(); });
 
-    GameObject* lowBalance = MakeHiddenPanel(b.canvas, "LowBalancePanel", {0, 0, 0, 0.7f});
+    Node* lowBalance = MakeHiddenPanel(b.canvas, "LowBalancePanel", {0, 0, 0, 0.7f});
     MakeText(lowBalance, "Message", {0, 0, 1100, 120}, "Not enough coins for this truck", 56,
              kLabelColor);
     m.lowBalencepanel = lowBalance;
 
-    GameObject* driver = MakeHiddenPanel(b.canvas, "DriverPanel", {0, 0, 0, 0});
+    Node* driver = MakeHiddenPanel(b.canvas, "DriverPanel", {0, 0, 0, 0});
     ItemScreen d = BuildItemScreen(
         b, driver, "CHOOSE YOUR DRIVER", [](MainMenuManager& mm) { mm.DriverPreBtn(); },
         [](MainMenuManager& mm) { mm.DriverNextBtn(); },
@@ -93,7 +93,7 @@ void BuildGaragePanels(const MenuBuild& b) {
     m.driverRewardbtn = d.rewardBtn;
     m.lockDriver = d.lock;
 
-    GameObject* character = MakeHiddenPanel(b.canvas, "CharacterPanel", {0, 0, 0, 0});
+    Node* character = MakeHiddenPanel(b.canvas, "CharacterPanel", {0, 0, 0, 0});
     ItemScreen c = BuildItemScreen(
         b, character, "CHOOSE YOUR CHARACTER", [](MainMenuManager& mm) { mm.CharacterPreBtn(); },
         [](MainMenuManager& mm) { mm.CharacterNextBtn(); },

@@ -14,7 +14,7 @@ constexpr Color kLabelColor = Color::White();
 void BuildMainPanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    GameObject* main = MakeHiddenPanel(b.canvas, "MainPanel", kPanelColor);
+    Node* main = MakeHiddenPanel(b.canvas, "MainPanel", kPanelColor);
     m.mainMenuPanel = main;
     MakeText(main, "Title", {0, -380, 1200, 160}, "TRUNDLO", 120, {0.95f, 0.75f, 0.2f, 1});
     MakeImage(main, "CoinIcon", {-330, 60, 60, 60, {1, 0}}, "coin");
@@ -37,12 +37,12 @@ void BuildMainPanels(const MenuBuild& b) {
     // The coins of the rewarded advert fly from this button.
     Button* getCoin = MakeButton(main, "GetCoinBtn", {700, -60, 220, 100, {0.5f, 1}}, "+300");
     Ref<MainMenuManager> menu(&m);
-    Ref<GameObject> coinsFrom(getCoin->gameObject());
+    Ref<Node> coinsFrom(getCoin->node());
     getCoin->onClick.AddListener([menu, coinsFrom] {
         if (menu) menu->GetCoin(coinsFrom.get());
     });
 
-    GameObject* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kPanelColor);
+    Node* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kPanelColor);
     m.settingpanel = settings;
     MakeText(settings, "Title", {0, -400, 800, 100}, "SETTINGS", 72, kLabelColor);
     MakeText(settings, "GraphicsLabel", {-600, -150, 400, 80}, "Graphics", 48, kLabelColor);
@@ -51,7 +51,7 @@ void BuildMainPanels(const MenuBuild& b) {
         Button* button = b.MenuButton(settings, "Graphics" + std::to_string(i),
                                       {-250 + 260.0f * index, -150, 240, 100}, b.data.graphics[i],
                                       [index](MainMenuManager& mm) { mm.Graphbtn(index); });
-        m.graphhighlight.emplace_back(MakeHighlight(button->gameObject()));
+        m.graphhighlight.emplace_back(MakeHighlight(button->node()));
     }
     MakeText(settings, "ControlsLabel", {-600, 50, 400, 80}, "Steering", 48, kLabelColor);
     for (std::size_t i = 0; i < b.data.controls.size(); ++i) {
@@ -64,14 +64,13 @@ void BuildMainPanels(const MenuBuild& b) {
         if (mode >= 0) {
             if (static_cast<std::size_t>(mode) >= m.controlhighlight.size())
                 m.controlhighlight.resize(static_cast<std::size_t>(mode) + 1);
-            m.controlhighlight[static_cast<std::size_t>(mode)] =
-                MakeHighlight(button->gameObject());
+            m.controlhighlight[static_cast<std::size_t>(mode)] = MakeHighlight(button->node());
         }
     }
     b.MenuButton(settings, "BackBtn", {0, 350, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.settingToMainMenuBtn(); });
 
-    GameObject* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
+    Node* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
     m.exitPanel = exit;
     MakeText(exit, "Question", {0, -120, 1000, 100}, "Leave the road for today?", 56, kLabelColor);
     b.MenuButton(exit, "YesBtn", {-220, 80, 300, 110}, "YES",

@@ -12,7 +12,7 @@ constexpr Color kPanelColor{0.1f, 0.2f, 0.3f, 0.6f};
 constexpr Color kLabelColor = Color::White();
 
 Button* HiddenButton(Button* button) {
-    button->gameObject()->SetActive(false);
+    button->node()->Activate(false);
     return button;
 }
 }  // namespace
@@ -20,7 +20,7 @@ Button* HiddenButton(Button* button) {
 void BuildPlayPanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    GameObject* mode = MakeHiddenPanel(b.canvas, "ModePanel", kPanelColor);
+    Node* mode = MakeHiddenPanel(b.canvas, "ModePanel", kPanelColor);
     m.ModeSelectionPanel = mode;
     MakeText(mode, "Title", {0, -440, 900, 100}, "CHOOSE A MODE", 64, kLabelColor);
     const char* modeNames[] = {"CAREER", "FREE ROAD"};
@@ -29,15 +29,15 @@ void BuildPlayPanels(const MenuBuild& b) {
             b.MenuButton(mode, "Mode" + std::to_string(value) + "Btn",
                          {value == 1 ? -300.0f : 300.0f, 0, 480, 300}, modeNames[value - 1],
                          [value](MainMenuManager& mm) { mm.Mode(value); });
-        m.highlightImg.emplace_back(MakeHighlight(button->gameObject()));
+        m.highlightImg.emplace_back(MakeHighlight(button->node()));
     }
     m.modepalybtn = HiddenButton(b.MenuButton(mode, "NextBtn", {0, 400, 360, 110}, "NEXT",
                                               [](MainMenuManager& mm) { mm.Modeplaybtn(); }))
-                        ->gameObject();
+                        ->node();
     b.MenuButton(mode, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.ModeTOTruckSelect(); });
 
-    GameObject* weather = MakeHiddenPanel(b.canvas, "WeatherPanel", kPanelColor);
+    Node* weather = MakeHiddenPanel(b.canvas, "WeatherPanel", kPanelColor);
     m.weatherSelectionPanel = weather;
     MakeText(weather, "Title", {0, -440, 900, 100}, "CHOOSE THE WEATHER", 64, kLabelColor);
     const char* weatherNames[] = {"SUNNY", "AUTUMN", "RAIN"};  // by WeatherType value
@@ -46,15 +46,15 @@ void BuildPlayPanels(const MenuBuild& b) {
         Button* button = b.MenuButton(weather, weatherButtons[index],
                                       {-500 + 500.0f * index, 0, 420, 300}, weatherNames[index],
                                       [index](MainMenuManager& mm) { mm.WeatherIndex(index); });
-        m.weatherhighlightImg.emplace_back(MakeHighlight(button->gameObject()));
+        m.weatherhighlightImg.emplace_back(MakeHighlight(button->node()));
     }
     m.weatherPlaybtn = HiddenButton(b.MenuButton(weather, "NextBtn", {0, 400, 360, 110}, "NEXT",
                                                  [](MainMenuManager& mm) { mm.Modeselect(); }))
-                           ->gameObject();
+                           ->node();
     b.MenuButton(weather, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.WeatherToMode(); });
 
-    GameObject* levels = MakeHiddenPanel(b.canvas, "LevelPanel", kPanelColor);
+    Node* levels = MakeHiddenPanel(b.canvas, "LevelPanel", kPanelColor);
     m.levelSelectionPanel = levels;
     MakeText(levels, "Title", {0, -440, 900, 100}, "CHOOSE A LEVEL", 64, kLabelColor);
     const int columns = 6;
@@ -66,8 +66,8 @@ void BuildPlayPanels(const MenuBuild& b) {
                          std::to_string(i + 1), [i](MainMenuManager& mm) { mm.Level(i); });
         trundlo::Level level;
         level.Button = button;
-        level.icon = button->gameObject()->GetComponent<Image>();
-        level.highlight = MakeHighlight(button->gameObject());
+        level.icon = button->node()->Get<Image>();
+        level.highlight = MakeHighlight(button->node());
         level.LockSprite = b.data.levelLockSprite;
         level.CompleteSprite = b.data.levelCompleteSprite;
         level.PlaySprite = b.data.levelPlaySprite;
@@ -75,14 +75,14 @@ void BuildPlayPanels(const MenuBuild& b) {
     }
     m.levelplaybtn = HiddenButton(b.MenuButton(levels, "PlayBtn", {0, 440, 360, 110}, "PLAY",
                                                [](MainMenuManager& mm) { mm.LevelPlaybtn(); }))
-                         ->gameObject();
+                         ->node();
     b.MenuButton(levels, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.LevelToWeather(); });
 
     // The overlay over which the gameplay scene loads; its bar fills in the 3 seconds of the wait.
-    GameObject* loading = MakeHiddenPanel(b.canvas, "LoadingPanel", {0.1f, 0.12f, 0.18f, 1});
+    Node* loading = MakeHiddenPanel(b.canvas, "LoadingPanel", {0.1f, 0.12f, 0.18f, 1});
     MakeText(loading, "Loading", {0, 260, 600, 60}, "Loading...", 40, kLabelColor);
-    auto* bar = loading->AddComponent<trundlo::Splash>();
+    auto* bar = loading->Add<trundlo::Splash>();
     bar->splash_Panel = loading;
     bar->fillAmount = MakeFillBar(loading, "LoadingBar", {0, 340, 900, 40});
     bar->loadingTime = 3;

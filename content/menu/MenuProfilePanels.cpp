@@ -12,7 +12,7 @@ constexpr Color kLabelColor = Color::White();
 
 // A row of picture buttons, each with a hidden selection mark, appended to `out` by `make`.
 template <class Entry, class Make>
-void PictureRow(const MenuBuild& b, GameObject* panel, const std::string& prefix,
+void PictureRow(const MenuBuild& b, Node* panel, const std::string& prefix,
                 const std::vector<std::string>& sprites,
                 std::function<void(MainMenuManager&, int)> choose, std::vector<Entry>& out,
                 Make make) {
@@ -22,7 +22,7 @@ void PictureRow(const MenuBuild& b, GameObject* panel, const std::string& prefix
         Button* button = b.MenuButton(
             panel, prefix + std::to_string(i), {x, 0, 200, 200}, "",
             [choose, index](MainMenuManager& mm) { choose(mm, index); }, sprites[i]);
-        out.push_back(make(button, MakeHighlight(button->gameObject()), sprites[i]));
+        out.push_back(make(button, MakeHighlight(button->node()), sprites[i]));
     }
 }
 }  // namespace
@@ -30,7 +30,7 @@ void PictureRow(const MenuBuild& b, GameObject* panel, const std::string& prefix
 void BuildProfilePanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    GameObject* profile = MakeHiddenPanel(b.canvas, "ProfilePanel", kPanelColor);
+    Node* profile = MakeHiddenPanel(b.canvas, "ProfilePanel", kPanelColor);
     m.profilepanel = profile;
     MakeText(profile, "Title", {0, -440, 900, 100}, "YOUR PROFILE", 64, kLabelColor);
     m.playerNameProfile = MakeInputField(profile, "NameInput", {0, -220, 700, 100}, "Your name");
@@ -46,13 +46,13 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(profile, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.Profilepanel(); });
 
-    GameObject* avatar = MakeHiddenPanel(b.canvas, "AvatarPanel", kPanelColor);
+    Node* avatar = MakeHiddenPanel(b.canvas, "AvatarPanel", kPanelColor);
     m.Avaterpanel = avatar;
     MakeText(avatar, "Title", {0, -440, 900, 100}, "CHOOSE A PICTURE", 64, kLabelColor);
     PictureRow(
         b, avatar, "Avatar", b.data.avatars, [](MainMenuManager& mm, int i) { mm.PlayerImage(i); },
         m.playerProfile,
-        [](Button* button, GameObject* mark, const std::string& sprite) {
+        [](Button* button, Node* mark, const std::string& sprite) {
             return trundlo::PlayerProfile{button, mark, sprite};
         });
     b.MenuButton(avatar, "SaveBtn", {0, 380, 360, 110}, "SAVE",
@@ -60,14 +60,14 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(avatar, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.BackToPlayerprofile(); });
 
-    GameObject* flag = MakeHiddenPanel(b.canvas, "FlagPanel", kPanelColor);
+    Node* flag = MakeHiddenPanel(b.canvas, "FlagPanel", kPanelColor);
     m.FlagPanel = flag;
     MakeText(flag, "Title", {0, -440, 900, 100}, "CHOOSE YOUR FLAG", 64, kLabelColor);
     m.flageImage = MakeImage(flag, "FlagImage", {0, -250, 240, 160}, b.data.flags.front());
     PictureRow(
         b, flag, "Flag", b.data.flags, [](MainMenuManager& mm, int i) { mm.FlagSelection(i); },
         m.flagProfile,
-        [](Button* button, GameObject* mark, const std::string& sprite) {
+        [](Button* button, Node* mark, const std::string& sprite) {
             return trundlo::FlagProfile{button, mark, sprite};
         });
     b.MenuButton(flag, "SaveBtn", {0, 380, 360, 110}, "SAVE",
@@ -75,7 +75,7 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(flag, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.BackToavterpanel(); });
 
-    GameObject* info = MakeHiddenPanel(b.canvas, "PlayerInfoPanel", kPanelColor);
+    Node* info = MakeHiddenPanel(b.canvas, "PlayerInfoPanel", kPanelColor);
     m.playerinfo = info;
     MakeText(info, "Title", {0, -440, 900, 100}, "YOUR DETAILS", 64, kLabelColor);
     m.playerimage = MakeImage(info, "PlayerImage", {0, -220, 220, 220}, b.data.avatars.front());
@@ -85,7 +85,7 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
                  [](MainMenuManager& mm) { mm.Playerinfo(); });
 
-    GameObject* privacy = MakeHiddenPanel(b.canvas, "PrivacyPanel", kPanelColor);
+    Node* privacy = MakeHiddenPanel(b.canvas, "PrivacyPanel", kPanelColor);
     m.privacyPanel = privacy;
     MakeText(privacy, "Title", {0, -440, 900, 100}, "PRIVACY", 64, kLabelColor);
     Text* notice = MakeText(privacy, "Notice", {0, -60, 1400, 500},
@@ -97,11 +97,11 @@ void BuildProfilePanels(const MenuBuild& b) {
                  [](MainMenuManager& mm) { mm.ClosePrivacyBtn(); });
 
     // The intro hides the menu's canvas, so its skip button sits on a canvas of its own.
-    GameObject* introCanvas = MakeCanvas("IntroCanvas", 5);
+    Node* introCanvas = MakeCanvas("IntroCanvas", 5);
     Button* skipButton = b.MenuButton(introCanvas, "SkipBtn", {-160, -90, 240, 100, {1, 1}}, "SKIP",
                                       [](MainMenuManager& mm) { mm.Skipbtnfun(); });
-    skipButton->gameObject()->SetActive(false);
-    m.skipbnt = skipButton->gameObject();
+    skipButton->node()->Activate(false);
+    m.skipbnt = skipButton->node();
 }
 
 }  // namespace content

@@ -4,7 +4,7 @@ namespace content {
 
 using namespace engine;
 
-Button* MenuBuild::MenuButton(GameObject* parent, const std::string& name, Box box,
+Button* MenuBuild::MenuButton(Node* parent, const std::string& name, Box box,
                               const std::string& label,
                               std::function<void(trundlo::MainMenuManager&)> handler,
                               const std::string& sprite) const {
@@ -25,18 +25,18 @@ void MenuBuild::BindDaily(Button* button,
     });
 }
 
-GameObject* MakeHiddenPanel(GameObject* parent, const std::string& name, Color color) {
-    GameObject* panel = MakePanel(parent, name, "panel", color);
-    panel->SetActive(false);
+Node* MakeHiddenPanel(Node* parent, const std::string& name, Color color) {
+    Node* panel = MakePanel(parent, name, "panel", color);
+    panel->Activate(false);
     return panel;
 }
 
-GameObject* MakeHighlight(GameObject* button, const std::string& name) {
+Node* MakeHighlight(Node* button, const std::string& name) {
     Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.5f});
-    mark->gameObject()->GetComponent<RectTransform>()->Stretch();
+    mark->node()->Get<UiRect>()->Stretch();
     mark->raycastTarget = false;
-    mark->gameObject()->SetActive(false);
-    return mark->gameObject();
+    mark->node()->Activate(false);
+    return mark->node();
 }
 
 }  // namespace content

@@ -14,11 +14,11 @@ namespace content {
 struct MenuBuild {
     trundlo::MainMenuManager* menu;
     trundlo::DailyRewardManager* daily;
-    engine::GameObject* canvas;  // the menu's interface
+    engine::Node* canvas;  // the menu's interface
     const MenuData& data;
 
     // A button whose press calls `handler` on the menu, if the menu still exists.
-    engine::Button* MenuButton(engine::GameObject* parent, const std::string& name, Box box,
+    engine::Button* MenuButton(engine::Node* parent, const std::string& name, Box box,
                                const std::string& label,
                                std::function<void(trundlo::MainMenuManager&)> handler,
                                const std::string& sprite = "button") const;
@@ -28,11 +28,9 @@ struct MenuBuild {
 };
 
 // An inactive panel filling the canvas.
-engine::GameObject* MakeHiddenPanel(engine::GameObject* parent, const std::string& name,
-                                    engine::Color color);
+engine::Node* MakeHiddenPanel(engine::Node* parent, const std::string& name, engine::Color color);
 // A selection mark laid over a button, hidden at first.
-engine::GameObject* MakeHighlight(engine::GameObject* button,
-                                  const std::string& name = "Highlight");
+engine::Node* MakeHighlight(engine::Node* button, const std::string& name = "Highlight");
 
 // 3D content: environment, garage models, drivers, characters, cameras, the intro timeline.
 void BuildMenuWorld(const MenuBuild& b);

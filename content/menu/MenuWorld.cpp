@@ -9,28 +9,28 @@ namespace content {
 using namespace engine;
 
 namespace {
-GameObject* MakeModel(GameObject* parent, const std::string& name, Vector3 at, bool shown,
-                      ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
-                      Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
-    GameObject* model = GameObject::Create(name, parent);
+Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
+                ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
+                Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
+    Node* model = Node::Create(name, parent);
     model->transform().localPosition = at;
-    auto* shape = model->AddComponent<MeshShape>();
+    auto* shape = model->Add<MeshShape>();
     shape->kind = kind;
     shape->size = size;
     shape->offset = {0, kind == ShapeKind::Plane ? 0.0f : size.y / 2, 0};
     shape->color = color;
     shape->material = material;
-    model->SetActive(shown);
+    model->Activate(shown);
     return model;
 }
 
 // A truck as the showroom shows it: body and cab in the truck's paint, side on to the camera.
-GameObject* MakeShowroomTruck(GameObject* parent, std::size_t index) {
-    GameObject* truck = MakeModel(parent, "Truck" + std::to_string(index), {0, 0, 0}, index == 0,
-                                  ShapeKind::Box, {2.6f, 1.2f, 8}, TruckPaint(index), "truck_body");
+Node* MakeShowroomTruck(Node* parent, std::size_t index) {
+    Node* truck = MakeModel(parent, "Truck" + std::to_string(index), {0, 0, 0}, index == 0,
+                            ShapeKind::Box, {2.6f, 1.2f, 8}, TruckPaint(index), "truck_body");
     truck->transform().SetEulerAngles({0, 90, 0});
-    GameObject* cab = MakeModel(truck, "Cab", {0, 1.2f, 2.6f}, true, ShapeKind::Box,
-                                {2.6f, 2.0f, 2.4f}, TruckPaint(index), "truck_cab");
+    Node* cab = MakeModel(truck, "Cab", {0, 1.2f, 2.6f}, true, ShapeKind::Box, {2.6f, 2.0f, 2.4f},
+                          TruckPaint(index), "truck_cab");
     (void)cab;
     for (float z : {-2.8f, 2.8f})
         for (float x : {-1.35f, 1.35f})
@@ -39,19 +39,19 @@ GameObject* MakeShowroomTruck(GameObject* parent, std::size_t index) {
     return truck;
 }
 
-GameObject* MakeCamera(const std::string& name, Vector3 at, int depth, bool shown) {
-    GameObject* o = GameObject::Create(name);
+Node* MakeCamera(const std::string& name, Vector3 at, int depth, bool shown) {
+    Node* o = Node::Create(name);
     o->transform().localPosition = at;
-    o->AddComponent<Camera>()->depth = depth;
-    o->SetActive(shown);
+    o->Add<Camera>()->depth = depth;
+    o->Activate(shown);
     return o;
 }
 }  // namespace
 
 void BuildMenuWorld(const MenuBuild& b) {
     trundlo::MainMenuManager& m = *b.menu;
-    m.environment = std::make_shared<Prefab>("MenuEnvironment", [] {
-        GameObject* env = GameObject::Create("MenuEnvironment");
+    m.environment = std::make_shared<Template>("MenuEnvironment", [] {
+        Node* env = Node::Create("MenuEnvironment");
         MakeModel(env, "Ground", {0, 0, 0}, true, ShapeKind::Plane, {400, 0, 400},
                   {0.35f, 0.55f, 0.3f, 1}, "grass");
         MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
@@ -63,8 +63,8 @@ void BuildMenuWorld(const MenuBuild& b) {
         return env;
     });
 
-    GameObject* garage = GameObject::Create("GarageData");
-    garage->SetActive(false);  // the menu brings it up when it starts
+    Node* garage = Node::Create("GarageData");
+    garage->Activate(false);  // the menu brings it up when it starts
     m.garageData = garage;
     for (std::size_t i = 0; i < b.data.trucks.size(); ++i) {
         trundlo::Truck t;
@@ -73,49 +73,49 @@ void BuildMenuWorld(const MenuBuild& b) {
         t.sp_sprite = b.data.trucks[i].sprite;
         m.truck.push_back(t);
     }
-    GameObject* sparks = GameObject::Create("TruckChangeParticles", garage);
-    auto* ps = sparks->AddComponent<ParticleSystem>();
-    ps->playOnAwake = false;
+    Node* sparks = Node::Create("TruckChangeParticles", garage);
+    auto* ps = sparks->Add<ParticleSystem>();
+    ps->playOnInit = false;
     m.particlesobject = ps;
 
-    GameObject* drivers = GameObject::Create("Drivers");
+    Node* drivers = Node::Create("Drivers");
     for (std::size_t i = 0; i < b.data.drivers.size(); ++i)
         m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {8, 0, 0},
                                                  i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
                                                  TruckPaint(i + 1), "driver"));
-    GameObject* characters = GameObject::Create("Characters");
+    Node* characters = Node::Create("Characters");
     for (std::size_t i = 0; i < b.data.characters.size(); ++i)
         m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-8, 0, 0},
                                             i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
                                             TruckPaint(i + 3), "walker"));
 
-    GameObject* target = GameObject::Create("CameraTarget");
+    Node* target = Node::Create("CameraTarget");
     target->transform().localPosition = b.data.cameraTarget;
-    GameObject* menuCamera = MakeCamera("MenuCamera", {0, 3, -8}, 0, true);
-    auto* orbit = menuCamera->AddComponent<trundlo::MainMenuCamera>();
+    Node* menuCamera = MakeCamera("MenuCamera", {0, 3, -8}, 0, true);
+    auto* orbit = menuCamera->Add<trundlo::MainMenuCamera>();
     orbit->target = target;
     orbit->rotatio = true;
     m.camera = menuCamera;
     m.drivercamera = MakeCamera("DriverCamera", {8, 1.2f, -5}, 1, false);
     m.charactercamera = MakeCamera("CharacterCamera", {-8, 1.2f, -5}, 1, false);
     m.Particlescamera = MakeCamera("ParticlesCamera", {0, 2, -5}, 2, false);
-    GameObject* particals = GameObject::Create("DriverParticles");
-    particals->AddComponent<ParticleSystem>();
-    particals->SetActive(false);
+    Node* particals = Node::Create("DriverParticles");
+    particals->Add<ParticleSystem>();
+    particals->Activate(false);
     m.particals = particals;
 
-    GameObject* timeline = GameObject::Create("IntroTimeline");
-    auto* director = timeline->AddComponent<PlayableDirector>();
+    Node* timeline = Node::Create("IntroTimeline");
+    auto* director = timeline->Add<Timeline>();
     director->timeline = b.data.timeline;
     director->duration = b.data.introLength;
-    director->playOnAwake = true;
+    director->playOnInit = true;
     // The intro's own camera sweeps round the yard while the timeline plays.
-    GameObject* introCamera = MakeCamera("IntroCamera", {0, 6, -22}, 5, true);
+    Node* introCamera = MakeCamera("IntroCamera", {0, 6, -22}, 5, true);
     introCamera->SetParent(timeline, false);
-    auto* flyby = introCamera->AddComponent<IntroFlyby>();
+    auto* flyby = introCamera->Add<IntroFlyby>();
     flyby->target = b.data.cameraTarget;
     flyby->length = b.data.introLength;
-    timeline->SetActive(false);
+    timeline->Activate(false);
     m.timeline = timeline;
     m.timelinetime = b.data.introLength;
 }

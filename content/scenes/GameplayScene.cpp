@@ -13,26 +13,26 @@ namespace content {
 using namespace engine;
 
 void BuildGameplayScene() {
-    GameObject* controller = GameObject::Create("GameManager");
-    auto* gm = controller->AddComponent<trundlo::GameManagar>();
+    Node* controller = Node::Create("GameManager");
+    auto* gm = controller->Add<trundlo::GameManagar>();
     gm->PlayerTruck = MakeTruckTemplates();
     LevelCatalog levels = LoadLevelCatalog(std::string(ContentDir()) + "/levels");
     gm->_levelData = levels.modeOne;
     gm->_secondLevelData = levels.modeTwo;
 
-    GameObject* ground = GameObject::Create("Ground");
-    auto* plane = ground->AddComponent<MeshShape>();
+    Node* ground = Node::Create("Ground");
+    auto* plane = ground->Add<MeshShape>();
     plane->kind = ShapeKind::Plane;
     plane->size = {2000, 0, 2000};
     plane->color = {0.35f, 0.55f, 0.3f, 1};
     plane->material = "grass";
-    auto* floor = ground->AddComponent<BoxCollider>();  // what real physics stands on
+    auto* floor = ground->Add<BoxCollider>();  // what real physics stands on
     floor->size = {2000, 1, 2000};
     floor->center = {0, -0.5f, 0};
 
     BuildGameplayWorld(*gm);
-    controller->AddComponent<MenuWeatherAtStart>()->controller = gm;
-    GameObject* canvas = BuildGameplayCanvas(*gm);
+    controller->Add<MenuWeatherAtStart>()->controller = gm;
+    Node* canvas = BuildGameplayCanvas(*gm);
     BuildGameplayWidgets(canvas);
 }
 

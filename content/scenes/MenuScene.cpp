@@ -15,17 +15,17 @@ void BuildMenuScene() {
 
     // The controllers sit on objects of their own: the intro hides the canvas, and a hidden
     // object would end their timed sequences.
-    GameObject* manager = GameObject::Create("MenuManager");
-    auto* menu = manager->AddComponent<trundlo::MainMenuManager>();
-    auto* click = manager->AddComponent<AudioSource>();
+    Node* manager = Node::Create("MenuManager");
+    auto* menu = manager->Add<trundlo::MainMenuManager>();
+    auto* click = manager->Add<AudioSource>();
     menu->AudioSource = click;
     menu->audioClips.push_back(std::make_shared<AudioClip>(AudioClip{"click", 0.1f}));
-    GameObject* dailyHost = GameObject::Create("DailyRewardManager");
-    auto* daily = dailyHost->AddComponent<trundlo::DailyRewardManager>();
+    Node* dailyHost = Node::Create("DailyRewardManager");
+    auto* daily = dailyHost->Add<trundlo::DailyRewardManager>();
 
-    GameObject* canvas = MakeCanvas("MenuCanvas");
+    Node* canvas = MakeCanvas("MenuCanvas");
     menu->canvas = canvas;
-    menu->mainmenucanvas = canvas->GetComponent<Canvas>();
+    menu->mainmenucanvas = canvas->Get<Canvas>();
 
     MenuBuild build{menu, daily, canvas, data};
     BuildMenuWorld(build);

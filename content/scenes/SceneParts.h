@@ -2,7 +2,7 @@
 // Pieces of the scenes that belong to one part of the game each, so every scene file calls
 // them instead of building them itself.
 namespace engine {
-class GameObject;
+class Node;
 }
 
 namespace content {
@@ -14,7 +14,7 @@ void BuildServiceObjects();
 // countdown panel, banner cover, the gate's notice).
 void BuildAdObjects();
 // Menu and gameplay scenes: the shared widgets (no-internet panel, alert dialog, share button).
-void BuildMenuWidgets(engine::GameObject* canvas);
-void BuildGameplayWidgets(engine::GameObject* canvas);
+void BuildMenuWidgets(engine::Node* canvas);
+void BuildGameplayWidgets(engine::Node* canvas);
 
 }  // namespace content

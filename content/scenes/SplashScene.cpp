@@ -10,14 +10,13 @@ namespace content {
 using namespace engine;
 
 void BuildSplashScene() {
-    GameObject* canvas = MakeCanvas("SplashCanvas");
-    GameObject* panel =
-        MakePanel(canvas, "SplashPanel", "splash_background", {0.1f, 0.12f, 0.18f, 1});
+    Node* canvas = MakeCanvas("SplashCanvas");
+    Node* panel = MakePanel(canvas, "SplashPanel", "splash_background", {0.1f, 0.12f, 0.18f, 1});
     MakeText(panel, "Title", {0, -120, 1200, 200}, "TRUNDLO", 140, {0.95f, 0.75f, 0.2f, 1});
     MakeText(panel, "Loading", {0, 260, 600, 60}, "Loading...", 40, Color::White());
     Image* bar = MakeFillBar(panel, "LoadingBar", {0, 340, 900, 40});
 
-    auto* splash = canvas->AddComponent<trundlo::SplashLoading>();
+    auto* splash = canvas->Add<trundlo::SplashLoading>();
     splash->splash_Panel = panel;
     splash->fillAmount = bar;
     // Longer than the start-up sequence and the app-open advert's own one-second wait after it
@@ -30,8 +29,8 @@ void BuildSplashScene() {
     BuildAdObjects();
     World& world = World::Get();
     splash->remoteConfigure = world.FindByPath("RemoteConfigure");
-    if (GameObject* gate = world.FindByPath("RemoteHandlingAds"))
-        splash->remoteHandlingAds = gate->GetComponent<trundlo::RemoteHandlingAds>();
+    if (Node* gate = world.FindByPath("RemoteHandlingAds"))
+        splash->remoteHandlingAds = gate->Get<trundlo::RemoteHandlingAds>();
 }
 
 }  // namespace content

@@ -17,33 +17,31 @@ using namespace engine;
 namespace {
 
 void BuildFirebaseObjects() {
-    GameObject* plugins = GameObject::Create("PluginManager");
-    auto* manager = plugins->AddComponent<trundlo::PluginManager>();
-    GameObject::Create("FirebaseAnalytics", plugins)
-        ->AddComponent<trundlo::FirebaseAnalyticsHandler>();
-    GameObject::Create("FireBaseInitializer", plugins)
-        ->AddComponent<trundlo::FireBaseInitializer>();
+    Node* plugins = Node::Create("PluginManager");
+    auto* manager = plugins->Add<trundlo::PluginManager>();
+    Node::Create("FirebaseAnalytics", plugins)->Add<trundlo::FirebaseAnalyticsHandler>();
+    Node::Create("FireBaseInitializer", plugins)->Add<trundlo::FireBaseInitializer>();
     MakeCanvas("Canvas_Plugin", 90)->SetParent(plugins, false);
     manager->OnValidate();
 }
 
 void BuildRemoteConfigure() {
-    GameObject* remote = GameObject::Create("RemoteConfigure");
-    auto* handler = remote->AddComponent<trundlo::FirebaseRemoteConfigHandler>();
+    Node* remote = Node::Create("RemoteConfigure");
+    auto* handler = remote->Add<trundlo::FirebaseRemoteConfigHandler>();
     handler->RemoteData = ShippedRemoteData();
     handler->dict = ShippedRemoteDefaults();
-    remote->SetActive(false);  // the splash's start-up sequence activates it
+    remote->Activate(false);  // the splash's start-up sequence activates it
 }
 
 void BuildGate() {
-    GameObject* canvas = MakeCanvas("RemoteHandlingAds", 80);
-    GameObject* notice = MakeRect(canvas, "AdNOshow", {0, 380, 900, 110});
+    Node* canvas = MakeCanvas("RemoteHandlingAds", 80);
+    Node* notice = MakeRect(canvas, "AdNOshow", {0, 380, 900, 110});
     MakeImage(notice, "Background", {0, 0, 900, 110}, "panel", {0.1f, 0.1f, 0.1f, 0.85f});
     MakeText(notice, "Text", {0, 0, 860, 90}, "No advert is available right now.", 40,
              Color::White());
-    notice->SetActive(false);
+    notice->Activate(false);
 
-    auto* gate = canvas->AddComponent<trundlo::RemoteHandlingAds>();
+    auto* gate = canvas->Add<trundlo::RemoteHandlingAds>();
     gate->AdNOshow = notice;
     gate->SetEnabled(false);  // the splash's start-up sequence enables it
 }

@@ -2,13 +2,12 @@
 
 namespace content {
 
-void LoadingBarFill::OnEnable() {
+void LoadingBarFill::OnActivated() {
     if (bar) bar->SetFillAmount(0);
 }
 
 void LoadingBarFill::Update() {
-    if (bar && duration > 0)
-        bar->SetFillAmount(bar->fillAmount + engine::Time::deltaTime() / duration);
+    if (bar && duration > 0) bar->SetFillAmount(bar->fillAmount + engine::Time::Delta() / duration);
 }
 
 }  // namespace content

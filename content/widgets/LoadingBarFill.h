@@ -9,7 +9,7 @@ class LoadingBarFill : public engine::Component {
     engine::Ref<engine::Image> bar;
     float duration = 2;  // seconds of game time, the length of the retry's wait
 
-    void OnEnable() override;
+    void OnActivated() override;
     void Update() override;
 };
 

@@ -6,14 +6,14 @@ namespace content {
 
 using namespace engine;
 
-GameObject* BuildShareButton(GameObject* canvas) {
+Node* BuildShareButton(Node* canvas) {
     // On the main panel's right edge, clear of its own buttons; it shows with that panel.
-    GameObject* mainPanel = canvas->Find("MainPanel");
-    GameObject* parent = mainPanel ? mainPanel : canvas;
+    Node* mainPanel = canvas->Find("MainPanel");
+    Node* parent = mainPanel ? mainPanel : canvas;
     Button* button = MakeButton(parent, "ShareButton", {-160, 0, 220, 100, {1, 0.5f}}, "Share");
-    auto* share = button->gameObject()->AddComponent<trundlo::ShareButton>();
+    auto* share = button->node()->Add<trundlo::ShareButton>();
     share->shareButton = button;
-    return button->gameObject();
+    return button->node();
 }
 
 }  // namespace content

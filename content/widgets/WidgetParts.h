@@ -1,15 +1,15 @@
 #pragma once
 // The shared widgets, one builder each, put together per scene by WidgetsContent.cpp.
 namespace engine {
-class GameObject;
+class Node;
 }
 
 namespace content {
 
 // The connectivity watch with its no-internet panel, retry button and loading bar.
-engine::GameObject* BuildNoInternetPanel(engine::GameObject* canvas);
+engine::Node* BuildNoInternetPanel(engine::Node* canvas);
 // The alert dialog, hidden until a message is shown.
-engine::GameObject* BuildAlertDialog(engine::GameObject* canvas);
-engine::GameObject* BuildShareButton(engine::GameObject* canvas);
+engine::Node* BuildAlertDialog(engine::Node* canvas);
+engine::Node* BuildShareButton(engine::Node* canvas);
 
 }  // namespace content

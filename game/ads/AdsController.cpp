@@ -15,22 +15,22 @@ namespace {
 constexpr const char* kAdsRemovedKey = "AdsRemoved";
 }
 
-void AdsController::Awake() {
+void AdsController::Init() {
     // 1. The first facade serves every scene; a later copy removes itself, but the steps
     //    below still run on it before it goes.
     if (!Instance) {
         Instance = this;
-        if (!gameObject()->parent()) DontDestroyOnLoad(gameObject());
+        if (!node()->parent()) KeepAcrossScenes(node());
     } else {
-        Destroy(gameObject());
+        Destroy(node());
     }
     // 2. A missing manager reference is skipped, so the remove-ads switch below still loads.
     if (_admobManager) _admobManager->_TestMode = TestMode;
     // 3.
-    if (PlayerPrefs::HasKey(kAdsRemovedKey)) {
-        _adsRemoved = PlayerPrefs::GetInt(kAdsRemovedKey) == 1;
+    if (Prefs::HasKey(kAdsRemovedKey)) {
+        _adsRemoved = Prefs::GetInt(kAdsRemovedKey) == 1;
     } else {
-        PlayerPrefs::SetInt(kAdsRemovedKey, 0);
+        Prefs::SetInt(kAdsRemovedKey, 0);
         _adsRemoved = false;
     }
     // 4.
@@ -40,7 +40,7 @@ void AdsController::Awake() {
     PauseTimeScale_Defualt = _LoadingAdStuff.PauseTimeScale;
 }
 
-void AdsController::OnEnable() {
+void AdsController::OnActivated() {
     if (!_admobManager) return;
     shownSubscription_ =
         _admobManager->FullScreenAd_Shown.AddListener([this] { HideActiveBanners_All(); });
@@ -48,18 +48,18 @@ void AdsController::OnEnable() {
         _admobManager->FullScreenAd_Closed.AddListener([this] { ShowActiveBanners_All(); });
 }
 
-void AdsController::OnDisable() {
+void AdsController::OnDeactivated() {
     if (!_admobManager) return;
     _admobManager->FullScreenAd_Shown.RemoveListener(shownSubscription_);
     _admobManager->FullScreenAd_Closed.RemoveListener(closedSubscription_);
 }
 
 void AdsController::Start() {
-    if (_LoadingAdStuff._Timer_Panel) _LoadingAdStuff._Timer_Panel->SetActive(false);
+    if (_LoadingAdStuff._Timer_Panel) _LoadingAdStuff._Timer_Panel->Activate(false);
 }
 
 void AdsController::PrintStatus(std::string_view _string, bool /*errorLog*/) const {
-    if (DebugMode) Debug::Log("###AdsController### " + std::string(_string));
+    if (DebugMode) Log::Info("###AdsController### " + std::string(_string));
 }
 
 void AdsController::showAppOpenFun() {
@@ -67,7 +67,7 @@ void AdsController::showAppOpenFun() {
 }
 
 void AdsController::RemoveAds() {
-    PlayerPrefs::SetInt(kAdsRemovedKey, 1);
+    Prefs::SetInt(kAdsRemovedKey, 1);
     _adsRemoved = true;
     HideAllBanners_ALL();
 }
@@ -89,7 +89,7 @@ void AdsController::ShowActiveBanners_All() {
 }
 
 void AdsController::scenechange() {
-    SceneManager::LoadScene(kMainMenuScene);
+    Scenes::LoadScene(kMainMenuScene);
 }
 
 void AdsController::SetDefaultLoadingValues() {
@@ -107,7 +107,7 @@ void AdsController::SetLoadingValues(bool showloadingbar, bool showwhenloaded, b
 
 void AdsController::SetBannerCover(bool on) {
     if (_LoadingAdStuff.BlackBackgroundImageForBanners)
-        _LoadingAdStuff.BlackBackgroundImageForBanners->SetActive(on);
+        _LoadingAdStuff.BlackBackgroundImageForBanners->Activate(on);
 }
 
 bool AdsController::RefusedByRemoveAds() const {
@@ -165,14 +165,14 @@ void AdsController::ShowInterstitial_Admob(int index) {
 
 void AdsController::ShowInterstitial_Loading_Admob(int index) {
     SetDefaultLoadingValues();
-    if (InterstitialConfigured(index)) StartCoroutine(Countdown_Admob(index));
+    if (InterstitialConfigured(index)) StartSequence(Countdown_Admob(index));
 }
 
 void AdsController::ShowInterstitial_Loading_Admob_Custom(int index, bool showloadingbar,
                                                           bool showwhenloaded, bool showbackground,
                                                           bool pausetimescale) {
     SetLoadingValues(showloadingbar, showwhenloaded, showbackground, pausetimescale);
-    if (InterstitialConfigured(index)) StartCoroutine(Countdown_Admob(index));
+    if (InterstitialConfigured(index)) StartSequence(Countdown_Admob(index));
 }
 
 // --- rewarded --------------------------------------------------------------------------
@@ -211,7 +211,7 @@ void AdsController::ShowRewardedAd_Loading_Admob_Custom(int /*index*/, bool show
 void AdsController::ShowRewarded_Loading_Admob(int index, Callback _reward, Callback _failed) {
     SetDefaultLoadingValues();
     if (RewardedFamilyConfigured(index))
-        StartCoroutine(Countdown_Admob(index, std::move(_reward), std::move(_failed)));
+        StartSequence(Countdown_Admob(index, std::move(_reward), std::move(_failed)));
 }
 
 void AdsController::ShowRewarded_Loading_Admob_Custom(int index, bool showloadingbar,
@@ -220,7 +220,7 @@ void AdsController::ShowRewarded_Loading_Admob_Custom(int index, bool showloadin
                                                       Callback _failed) {
     SetLoadingValues(showloadingbar, showwhenloaded, showbackground, pausetimescale);
     if (RewardedFamilyConfigured(index))
-        StartCoroutine(Countdown_Admob(index, std::move(_reward), std::move(_failed)));
+        StartSequence(Countdown_Admob(index, std::move(_reward), std::move(_failed)));
 }
 
 void AdsController::ShowRewardedAd_Admob(int index, Callback _reward, Callback _failed) {
@@ -294,7 +294,7 @@ void AdsController::ShowRewardedInterstitial_Loading_Admob(int index, Callback _
                                                            Callback _failed) {
     SetDefaultLoadingValues();
     if (RewardedInterstitialConfigured(index))
-        StartCoroutine(
+        StartSequence(
             Countdown_Admob_RewardedInterstitial(index, std::move(_reward), std::move(_failed)));
 }
 

@@ -23,14 +23,14 @@ class AdsController : public engine::Component {
         bool ShowBackground = true;
         bool PauseTimeScale = true;
         int _CountdownTime = 3;
-        engine::Ref<engine::GameObject> _Timer_Panel;
-        engine::Ref<engine::GameObject> _FullScreenBackGround;
+        engine::Ref<engine::Node> _Timer_Panel;
+        engine::Ref<engine::Node> _FullScreenBackGround;
         engine::Ref<engine::Text> _CountdownDisplay;
-        engine::Ref<engine::GameObject> LoadingType_Integer;
-        engine::Ref<engine::GameObject> LoadingType_Bar;
+        engine::Ref<engine::Node> LoadingType_Integer;
+        engine::Ref<engine::Node> LoadingType_Bar;
         engine::Ref<engine::Slider> Loading_Bar;
         // The banner cover, up while a full-screen advert is.
-        engine::Ref<engine::GameObject> BlackBackgroundImageForBanners;
+        engine::Ref<engine::Node> BlackBackgroundImageForBanners;
     };
 
     static engine::Ref<AdsController> Instance;
@@ -46,9 +46,9 @@ class AdsController : public engine::Component {
     bool ShowBackground_Defualt = true;
     bool PauseTimeScale_Defualt = true;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Init() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void Start() override;
 
     // --- shared -------------------------------------------------------------

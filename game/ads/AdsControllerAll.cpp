@@ -19,7 +19,7 @@ void AdsController::ShowInterstitialAd_All() {
 void AdsController::ShowInterstitialAd_Loading_All() {
     SetDefaultLoadingValues();
     if (RefusedByRemoveAds()) return;
-    if (InterstitialConfigured(0)) StartCoroutine(CountdownInterstitial_All(0));
+    if (InterstitialConfigured(0)) StartSequence(CountdownInterstitial_All(0));
 }
 
 void AdsController::ShowInterstitialAd_Loading_All_Custom(bool showloadingbar, bool showwhenloaded,
@@ -27,7 +27,7 @@ void AdsController::ShowInterstitialAd_Loading_All_Custom(bool showloadingbar, b
                                                           bool pausetimescale) {
     SetLoadingValues(showloadingbar, showwhenloaded, showbackground, pausetimescale);
     if (RefusedByRemoveAds()) return;
-    if (InterstitialConfigured(0)) StartCoroutine(CountdownInterstitial_All(0));
+    if (InterstitialConfigured(0)) StartSequence(CountdownInterstitial_All(0));
 }
 
 void AdsController::ShowRewardedAd_All(Callback reward) {
@@ -61,13 +61,13 @@ void AdsController::RewardedSelection(Callback reward, Callback failed, bool rep
 void AdsController::ShowRewardedAd_Loading_All(Callback _reward) {
     SetDefaultLoadingValues();
     if (RewardedFamilyConfigured(0))
-        StartCoroutine(CountdownRewarded_All(std::move(_reward), nullptr));
+        StartSequence(CountdownRewarded_All(std::move(_reward), nullptr));
 }
 
 void AdsController::ShowRewardedAd_Loading_All(Callback _reward, Callback _failed) {
     SetDefaultLoadingValues();
     if (RewardedFamilyConfigured(0))
-        StartCoroutine(CountdownRewarded_All(std::move(_reward), std::move(_failed)));
+        StartSequence(CountdownRewarded_All(std::move(_reward), std::move(_failed)));
 }
 
 void AdsController::ShowRewardedAd_Loading_All_Custom(bool showloadingbar, bool showwhenloaded,
@@ -75,7 +75,7 @@ void AdsController::ShowRewardedAd_Loading_All_Custom(bool showloadingbar, bool 
                                                       Callback _reward) {
     SetLoadingValues(showloadingbar, showwhenloaded, showbackground, pausetimescale);
     if (RewardedFamilyConfigured(0))
-        StartCoroutine(CountdownRewarded_All(std::move(_reward), nullptr));
+        StartSequence(CountdownRewarded_All(std::move(_reward), nullptr));
 }
 
 void AdsController::ShowRewardedAd_Loading_All_Custom(bool showloadingbar, bool showwhenloaded,
@@ -83,7 +83,7 @@ void AdsController::ShowRewardedAd_Loading_All_Custom(bool showloadingbar, bool 
                                                       Callback _reward, Callback _failed) {
     SetLoadingValues(showloadingbar, showwhenloaded, showbackground, pausetimescale);
     if (RewardedFamilyConfigured(0))
-        StartCoroutine(CountdownRewarded_All(std::move(_reward), std::move(_failed)));
+        StartSequence(CountdownRewarded_All(std::move(_reward), std::move(_failed)));
 }
 
 }  // namespace trundlo

@@ -12,43 +12,43 @@ namespace trundlo {
 using namespace engine;
 
 namespace {
-void SetActive(const Ref<GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
+void Activate(const Ref<Node>& object, bool on) {
+    if (object) object->Activate(on);
 }
 }  // namespace
 
 void AdsController::LoadingType() {
     if (_LoadingAdStuff.ShowLoadingBar) {
-        SetActive(_LoadingAdStuff.LoadingType_Integer, false);
-        SetActive(_LoadingAdStuff.LoadingType_Bar, true);
-        StartCoroutine(UpdateLoadingBar());
+        Activate(_LoadingAdStuff.LoadingType_Integer, false);
+        Activate(_LoadingAdStuff.LoadingType_Bar, true);
+        StartSequence(UpdateLoadingBar());
     } else {
-        SetActive(_LoadingAdStuff.LoadingType_Integer, true);
-        SetActive(_LoadingAdStuff.LoadingType_Bar, false);
+        Activate(_LoadingAdStuff.LoadingType_Integer, true);
+        Activate(_LoadingAdStuff.LoadingType_Bar, false);
     }
 }
 
 Task AdsController::UpdateLoadingBar() {
     float elapsed = 0;
     while (elapsed < static_cast<float>(_LoadingAdStuff._CountdownTime)) {
-        elapsed += Time::unscaledDeltaTime();
+        elapsed += Time::RealDelta();
         if (_LoadingAdStuff.Loading_Bar)
             _LoadingAdStuff.Loading_Bar->SetValue(
-                Mathf::Clamp01(elapsed / static_cast<float>(_LoadingAdStuff._CountdownTime)));
+                math::Clamp01(elapsed / static_cast<float>(_LoadingAdStuff._CountdownTime)));
         co_await NextFrame{};
     }
     if (_LoadingAdStuff.Loading_Bar) _LoadingAdStuff.Loading_Bar->SetValue(1);
-    SetActive(_LoadingAdStuff._FullScreenBackGround, false);
+    Activate(_LoadingAdStuff._FullScreenBackGround, false);
     if (_LoadingAdStuff.ShowBackground) SetBannerCover(false);
 }
 
 float AdsController::OpenCountdownPanel() {
-    LoadingType();                                                                     // 1
-    SetActive(_LoadingAdStuff._Timer_Panel, true);                                     // 2
-    SetActive(_LoadingAdStuff._FullScreenBackGround, _LoadingAdStuff.ShowBackground);  // 3
-    if (_LoadingAdStuff.ShowBackground) SetBannerCover(true);                          // 4
-    const float remembered = Time::timeScale();                                        // 5
-    Time::SetTimeScale(_LoadingAdStuff.PauseTimeScale ? 0.0f : 1.0f);                  // 6
+    LoadingType();                                                                    // 1
+    Activate(_LoadingAdStuff._Timer_Panel, true);                                     // 2
+    Activate(_LoadingAdStuff._FullScreenBackGround, _LoadingAdStuff.ShowBackground);  // 3
+    if (_LoadingAdStuff.ShowBackground) SetBannerCover(true);                         // 4
+    const float remembered = Time::timeScale();                                       // 5
+    Time::SetTimeScale(_LoadingAdStuff.PauseTimeScale ? 0.0f : 1.0f);                 // 6
     return remembered;
 }
 
@@ -64,7 +64,7 @@ Task AdsController::CountDown(float count, std::function<bool()> loaded, bool sa
         if (_LoadingAdStuff._CountdownDisplay)
             _LoadingAdStuff._CountdownDisplay->text = std::to_string(std::lround(count));
         const bool sampled = sampleBeforeWait && loaded();
-        co_await WaitForSecondsRealtime{1};
+        co_await WaitReal{1};
         const bool isLoaded = sampleBeforeWait ? sampled : loaded();
         if (_LoadingAdStuff.ShowWhenLoaded && isLoaded)
             count = 0;
@@ -75,8 +75,8 @@ Task AdsController::CountDown(float count, std::function<bool()> loaded, bool sa
 
 void AdsController::CloseCountdownPanel(bool timeScaleToOne, bool coverOff) {
     if (_LoadingAdStuff._CountdownDisplay) _LoadingAdStuff._CountdownDisplay->text = "0";
-    SetActive(_LoadingAdStuff._Timer_Panel, false);
-    SetActive(_LoadingAdStuff._FullScreenBackGround, false);
+    Activate(_LoadingAdStuff._Timer_Panel, false);
+    Activate(_LoadingAdStuff._FullScreenBackGround, false);
     if (timeScaleToOne) Time::SetTimeScale(1);
     if (coverOff && _LoadingAdStuff.ShowBackground) SetBannerCover(false);
 }

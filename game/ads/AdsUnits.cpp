@@ -21,8 +21,8 @@ bool Holds(const Slots& slots, int index) {
 }
 
 void ReportMissing(const char* format, int index) {
-    engine::Debug::LogWarning("###AdsController### No " + std::string(format) + " unit " +
-                              std::to_string(index) + " is configured; the request is ignored");
+    engine::Log::Warning("###AdsController### No " + std::string(format) + " unit " +
+                         std::to_string(index) + " is configured; the request is ignored");
 }
 
 }  // namespace

@@ -12,17 +12,17 @@ namespace {
 constexpr int kRectangleBanner = 2;
 }
 
-void RecBanner::OnEnable() {
-    StartCoroutine("RecBannerON", RecBannerON());
+void RecBanner::OnActivated() {
+    StartSequence("RecBannerON", RecBannerON());
 }
 
-void RecBanner::OnDisable() {
+void RecBanner::OnDeactivated() {
     if (AdsController::Instance) AdsController::Instance->HideBannerAd_Admob(kRectangleBanner);
 }
 
 Task RecBanner::RecBannerON() {
     // Game time: a panel opened while the game is paused waits for it to run again.
-    co_await WaitForSeconds{dely};
+    co_await WaitGame{dely};
     if (PlacementCheck(AdKeys::RectagleBannar) && AdsController::Instance)
         AdsController::Instance->ShowBannerAd_Admob(kRectangleBanner);
 }

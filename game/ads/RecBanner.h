@@ -9,8 +9,8 @@ class RecBanner : public engine::Component {
   public:
     float dely = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
   private:
     engine::Task RecBannerON();

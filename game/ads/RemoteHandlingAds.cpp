@@ -48,16 +48,16 @@ RemoteHandlingAds::RemoteHandlingAds() {
         if (entry.cooldown) adsWithCooldown.emplace(entry.key);
 }
 
-void RemoteHandlingAds::OnEnable() {
+void RemoteHandlingAds::OnActivated() {
     instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    engine::KeepAcrossScenes(node());
     if (HasInternet()) LoadRemoteConfig();
 }
 
 void RemoteHandlingAds::LoadRemoteConfig() {
     FirebaseRemoteConfigHandler* store = FirebaseRemoteConfigHandler::Instance.get();
     if (!store) {
-        engine::Debug::LogWarning("Remote config store is not up; no advert placement is loaded.");
+        engine::Log::Warning("Remote config store is not up; no advert placement is loaded.");
         return;
     }
     const auto& records = store->RemoteData;
@@ -68,20 +68,19 @@ void RemoteHandlingAds::LoadRemoteConfig() {
         if (found != records.end()) {
             adStatus[std::string(entry.key)] = found->value;
         } else {
-            engine::Debug::LogWarning("Remote config key not found: " + std::string(entry.key));
+            engine::Log::Warning("Remote config key not found: " + std::string(entry.key));
         }
     }
     if (records.size() <= kAdsTimerRecord) {
-        engine::Debug::LogWarning(
-            "Remote config holds only " + std::to_string(records.size()) +
-            " records, so there is no ads_timer record 14; the cooldown stays " +
-            std::to_string(adCountdownTime) + " seconds.");
+        engine::Log::Warning("Remote config holds only " + std::to_string(records.size()) +
+                             " records, so there is no ads_timer record 14; the cooldown stays " +
+                             std::to_string(adCountdownTime) + " seconds.");
         return;
     }
     if (auto seconds = ParseSeconds(records[kAdsTimerRecord].value)) {
         adCountdownTime = *seconds;
     } else {
-        engine::Debug::LogWarning("Failed to parse ads_timer.");
+        engine::Log::Warning("Failed to parse ads_timer.");
     }
 }
 
@@ -98,17 +97,17 @@ bool RemoteHandlingAds::CanShowAd(std::string_view adKey) {
 
 void RemoteHandlingAds::Update() {
     // Real time, so pausing the game or holding the time scale at 0 does not stop it.
-    if (globalAdCountdown > 0) globalAdCountdown -= engine::Time::unscaledDeltaTime();
+    if (globalAdCountdown > 0) globalAdCountdown -= engine::Time::RealDelta();
 }
 
 void RemoteHandlingAds::AdNotShow() {
-    StartCoroutine(ShowPanelAd());
+    StartSequence(ShowPanelAd());
 }
 
 engine::Task RemoteHandlingAds::ShowPanelAd() {
-    if (AdNOshow) AdNOshow->SetActive(true);
-    co_await engine::WaitForSeconds{4};
-    if (AdNOshow) AdNOshow->SetActive(false);
+    if (AdNOshow) AdNOshow->Activate(true);
+    co_await engine::WaitGame{4};
+    if (AdNOshow) AdNOshow->Activate(false);
 }
 
 }  // namespace trundlo

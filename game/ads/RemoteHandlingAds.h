@@ -19,13 +19,13 @@ class RemoteHandlingAds : public engine::Component {
     // The gate that was enabled last.
     static engine::Ref<RemoteHandlingAds> instance;
 
-    engine::Ref<engine::GameObject> AdNOshow;
+    engine::Ref<engine::Node> AdNOshow;
     std::map<std::string, std::string, std::less<>> adStatus;
     float globalAdCountdown = 0;
     float adCountdownTime = 30.0f;
     std::set<std::string, std::less<>> adsWithCooldown;
 
-    void OnEnable() override;
+    void OnActivated() override;
     void Update() override;
 
     bool CanShowAd(std::string_view adKey);

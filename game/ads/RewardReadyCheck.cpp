@@ -7,34 +7,34 @@ namespace trundlo {
 using namespace engine;
 
 namespace {
-void CollectDepthFirst(GameObject* object, std::vector<Ref<GameObject>>& out) {
+void CollectDepthFirst(Node* object, std::vector<Ref<Node>>& out) {
     out.emplace_back(object);
-    for (GameObject* child : object->children()) CollectDepthFirst(child, out);
+    for (Node* child : object->children()) CollectDepthFirst(child, out);
 }
 }  // namespace
 
-void RewardReadyCheck::Awake() {
-    if (!RewardedBtn) RewardedBtn = gameObject()->GetComponent<Button>();
+void RewardReadyCheck::Init() {
+    if (!RewardedBtn) RewardedBtn = node()->Get<Button>();
 }
 
 bool RewardReadyCheck::ButtonHasChildren() const {
-    return RewardedBtn && !RewardedBtn->gameObject()->children().empty();
+    return RewardedBtn && !RewardedBtn->node()->children().empty();
 }
 
-void RewardReadyCheck::OnEnable() {
+void RewardReadyCheck::OnActivated() {
     missingUnitReported_ = false;
     if (RewardedBtn) RewardedBtn->interactable = false;
     if (ButtonHasChildren()) {
         heirarchy.clear();
-        CollectDepthFirst(RewardedBtn->gameObject(), heirarchy);
+        CollectDepthFirst(RewardedBtn->node(), heirarchy);
         for (std::size_t i = 1; i < heirarchy.size(); ++i)
-            if (heirarchy[i]) heirarchy[i]->SetActive(false);
+            if (heirarchy[i]) heirarchy[i]->Activate(false);
     }
-    StartCoroutine("CheckIfRewardReady", CheckIfRewardReady());
+    StartSequence("CheckIfRewardReady", CheckIfRewardReady());
 }
 
-void RewardReadyCheck::OnDisable() {
-    StopCoroutine("CheckIfRewardReady");
+void RewardReadyCheck::OnDeactivated() {
+    StopSequence("CheckIfRewardReady");
 }
 
 bool RewardReadyCheck::RewardReady() {
@@ -43,7 +43,7 @@ bool RewardReadyCheck::RewardReady() {
     const auto& rewarded = ads->_admobManager->_rewardedAd;
     if (rewarded.empty()) {
         if (!missingUnitReported_)
-            Debug::LogWarning(
+            Log::Warning(
                 "RewardReadyCheck: no rewarded unit 0 is configured; the button stays locked");
         missingUnitReported_ = true;
         return false;
@@ -52,11 +52,11 @@ bool RewardReadyCheck::RewardReady() {
 }
 
 Task RewardReadyCheck::CheckIfRewardReady() {
-    while (!RewardReady()) co_await WaitForSecondsRealtime{RecheckTime};
+    while (!RewardReady()) co_await WaitReal{RecheckTime};
     if (RewardedBtn) RewardedBtn->interactable = true;
     if (ButtonHasChildren())
         for (auto& entry : heirarchy)
-            if (entry) entry->SetActive(true);
+            if (entry) entry->Activate(true);
 }
 
 }  // namespace trundlo

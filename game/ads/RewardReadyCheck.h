@@ -12,11 +12,11 @@ class RewardReadyCheck : public engine::Component {
     engine::Ref<engine::Button> RewardedBtn;
     float RecheckTime = 2.0f;
     // The button's object first, then all its descendants (inactive ones too), depth first.
-    std::vector<engine::Ref<engine::GameObject>> heirarchy;
+    std::vector<engine::Ref<engine::Node>> heirarchy;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Init() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
   private:
     engine::Task CheckIfRewardReady();

@@ -15,18 +15,18 @@ void WithFacade(Request request) {
 }  // namespace
 
 void Testingads::Start() {
-    StartCoroutine(ShowTestModeLabel());
+    StartSequence(ShowTestModeLabel());
 }
 
 Task Testingads::ShowTestModeLabel() {
-    co_await WaitForSeconds{2};
+    co_await WaitGame{2};
     WithFacade([this](AdsController& ads) {
         if (adstext) adstext->text = ads.TestMode ? "TestMode is ON" : "TestMode is OFF";
     });
 }
 
 void Testingads::REWARD() {
-    Debug::Log("REWARDED");
+    Log::Info("REWARDED");
 }
 
 void Testingads::ShowBanner_Admob(int index) {

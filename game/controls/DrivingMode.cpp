@@ -47,10 +47,10 @@ void AddDrivingModeListeners(engine::Button* steerButton, engine::Button* touchB
 
 void LogAppliedDrivingMode(DrivingMode mode) {
     if (auto kit = ToMobileController(mode))
-        engine::Debug::Log("Applied driving mode: " + DrivingModeName(mode) + " (" +
-                           vehicle::ToString(*kit) + ")");
+        engine::Log::Info("Applied driving mode: " + DrivingModeName(mode) + " (" +
+                          vehicle::ToString(*kit) + ")");
     else
-        engine::Debug::Log("Applied driving mode: none, unknown value " + DrivingModeName(mode));
+        engine::Log::Info("Applied driving mode: none, unknown value " + DrivingModeName(mode));
 }
 
 }  // namespace trundlo

@@ -15,7 +15,7 @@ void DrivingModeManager::Start() {
 void DrivingModeManager::ChangeDrivingMode(DrivingMode newMode) {
     currentDrivingMode = newMode;
     ApplyDrivingMode(newMode);
-    Debug::Log("Driving mode changed to: " + DrivingModeName(newMode));
+    Log::Info("Driving mode changed to: " + DrivingModeName(newMode));
 }
 
 void DrivingModeManager::ApplyDrivingMode(DrivingMode mode) {

@@ -15,28 +15,28 @@ void Setting_controls::Start() {
 }
 
 void Setting_controls::LoadDrivingMode() {
-    int stored = PlayerPrefs::HasKey(DrivingModeKey) ? PlayerPrefs::GetInt(DrivingModeKey)
-                                                     : static_cast<int>(DrivingMode::Touch);
+    int stored = Prefs::HasKey(DrivingModeKey) ? Prefs::GetInt(DrivingModeKey)
+                                               : static_cast<int>(DrivingMode::Touch);
     currentDrivingMode = static_cast<DrivingMode>(stored);
     HideOtherButtons(currentDrivingMode);
 }
 
 void Setting_controls::ChangeDrivingMode(DrivingMode newMode) {
     currentDrivingMode = newMode;
-    PlayerPrefs::SetInt(DrivingModeKey, static_cast<int>(newMode));
-    PlayerPrefs::Save();
+    Prefs::SetInt(DrivingModeKey, static_cast<int>(newMode));
+    Prefs::Save();
     HideOtherButtons(newMode);
     ApplyDrivingMode(newMode);
-    Debug::Log("Driving mode changed to: " + DrivingModeName(newMode));
+    Log::Info("Driving mode changed to: " + DrivingModeName(newMode));
 }
 
 void Setting_controls::HideOtherButtons(DrivingMode selectedMode) {
     int index = static_cast<int>(selectedMode);
     if (!ToMobileController(selectedMode)) return;
     for (auto& mark : SelectedImage)
-        if (mark) mark->SetActive(false);
+        if (mark) mark->Activate(false);
     if (index < static_cast<int>(SelectedImage.size()) && SelectedImage[index])
-        SelectedImage[index]->SetActive(true);
+        SelectedImage[index]->Activate(true);
 }
 
 void Setting_controls::ApplyDrivingMode(DrivingMode mode) {

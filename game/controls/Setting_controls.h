@@ -12,7 +12,7 @@ namespace trundlo {
 class Setting_controls : public engine::Component {
   public:
     engine::Ref<engine::Button> steerButton, TouchButton, gyroButton;
-    std::vector<engine::Ref<engine::GameObject>> SelectedImage;  // by DrivingMode value
+    std::vector<engine::Ref<engine::Node>> SelectedImage;  // by DrivingMode value
     static constexpr std::string_view DrivingModeKey = "DrivingMode";
     DrivingMode currentDrivingMode = DrivingMode::Touch;
 

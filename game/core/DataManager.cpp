@@ -2,12 +2,12 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs.h"
 
 namespace _Scripts {
 
 using engine::DataFolder;
-using engine::Debug;
+using engine::Log;
 
 std::unique_ptr<DataManager> DataManager::_instance;
 std::mutex DataManager::_lock;
@@ -30,10 +30,10 @@ DataManager::DataManager() {
 void DataManager::Initialize() {
     _dataFilePath = DataFolder::PathOf("GameData.json");
     LoadGameData();
-    if (engine::PlayerPrefs::GetInt("firstplay", 0) == 0) {
+    if (engine::Prefs::GetInt("firstplay", 0) == 0) {
         gameData._Coins = 100;
         SaveGameData();
-        engine::PlayerPrefs::SetInt("firstplay", 1);
+        engine::Prefs::SetInt("firstplay", 1);
     }
 }
 
@@ -46,7 +46,7 @@ void DataManager::LoadGameData() {
             if (!text) throw std::runtime_error(error);
             std::vector<std::string> warnings;
             GameData loaded = GameData::FromJson(engine::Json::parse(*text), &warnings);
-            for (const auto& w : warnings) Debug::LogWarning(w);
+            for (const auto& w : warnings) Log::Warning(w);
             gameData = std::move(loaded);
             unlockedCars = OrderedIntSet(gameData.unlockedCars);
             unlockedDrivers = OrderedIntSet(gameData.unlockdriver);
@@ -55,10 +55,10 @@ void DataManager::LoadGameData() {
         } catch (const std::exception& e) {
             failure = e.what();
         }
-        Debug::LogError("Failed to load game data: " + failure);
+        Log::Error("Failed to load game data: " + failure);
         // Keep the damaged file for recovery instead of letting the next save replace it.
         if (auto aside = DataFolder::KeepAside(_dataFilePath))
-            Debug::LogWarning("The unreadable save was kept as " + *aside);
+            Log::Warning("The unreadable save was kept as " + *aside);
     }
     gameData = GameData{};
     unlockedCars.Clear();
@@ -73,7 +73,7 @@ void DataManager::SaveGameData() {
     std::string error;
     if (!DataFolder::WriteTextAtomic(_dataFilePath, engine::PrettyJson(gameData.ToJson()),
                                      &error)) {
-        Debug::LogError("Failed to save game data: " + error);
+        Log::Error("Failed to save game data: " + error);
         return;
     }
     saveCount_++;

@@ -6,19 +6,19 @@
 
 namespace trundlo {
 
-inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
+inline void SetShown(const engine::Ref<engine::Node>& object, bool shown) {
+    if (auto* o = object.get()) o->Activate(shown);
 }
-inline void Show(const engine::Ref<engine::GameObject>& object) {
+inline void Show(const engine::Ref<engine::Node>& object) {
     SetShown(object, true);
 }
-inline void Hide(const engine::Ref<engine::GameObject>& object) {
+inline void Hide(const engine::Ref<engine::Node>& object) {
     SetShown(object, false);
 }
-inline void ShowEach(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+inline void ShowEach(const std::vector<engine::Ref<engine::Node>>& objects) {
     for (auto& o : objects) Show(o);
 }
-inline void HideEach(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+inline void HideEach(const std::vector<engine::Ref<engine::Node>>& objects) {
     for (auto& o : objects) Hide(o);
 }
 

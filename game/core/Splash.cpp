@@ -6,7 +6,7 @@
 
 namespace trundlo {
 
-void Splash::OnEnable() {
+void Splash::OnActivated() {
     if (fillAmount) fillAmount->SetFillAmount(0);
     LoadingFun();
 }
@@ -25,21 +25,21 @@ void Splash::LoadingFun() {
     bar_->OnComplete([self] {
         if (!self) return;
         if (self->Is_splashScene) {
-            engine::SceneManager::LoadScene(kMainMenuScene);
+            engine::Scenes::LoadScene(kMainMenuScene);
         } else if (self->splash_Panel) {
-            self->splash_Panel->SetActive(false);
+            self->splash_Panel->Activate(false);
         }
     });
 }
 
 void SceneLoad::Start() {
-    engine::SceneManager::LoadScene(kMainMenuScene);
+    engine::Scenes::LoadScene(kMainMenuScene);
 }
 
-void GamePlayData::OnEnable() {
+void GamePlayData::OnActivated() {
     if (!gameplayData) return;
-    engine::Instantiate(environment);
-    gameplayData->SetActive(true);
+    engine::Copy(environment);
+    gameplayData->Activate(true);
 }
 
 }  // namespace trundlo

@@ -8,12 +8,12 @@ namespace trundlo {
 
 class Splash : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> splash_Panel;
+    engine::Ref<engine::Node> splash_Panel;
     engine::Ref<engine::Image> fillAmount;
     float loadingTime = 3;
     bool Is_splashScene = true;
 
-    void OnEnable() override;
+    void OnActivated() override;
 
   protected:
     void LoadingFun();
@@ -31,10 +31,10 @@ class SceneLoad : public engine::Component {
 // Brings up a scene's environment when the scene starts.
 class GamePlayData : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> gameplayData;
-    engine::PrefabRef environment;
+    engine::Ref<engine::Node> gameplayData;
+    engine::TemplateRef environment;
 
-    void OnEnable() override;
+    void OnActivated() override;
 };
 
 }  // namespace trundlo

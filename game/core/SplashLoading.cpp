@@ -7,17 +7,17 @@
 
 namespace trundlo {
 
-void SplashLoading::OnEnable() {
-    Splash::OnEnable();
-    StartCoroutine("DelyScen", DelyScen());
+void SplashLoading::OnActivated() {
+    Splash::OnActivated();
+    StartSequence("DelyScen", DelyScen());
 }
 
 engine::Task SplashLoading::DelyScen() {
     co_await dely;
-    if (remoteConfigure) remoteConfigure->SetActive(true);
+    if (remoteConfigure) remoteConfigure->Activate(true);
     co_await dely;
     if (remoteHandlingAds) remoteHandlingAds->SetEnabled(true);
-    co_await engine::WaitForSeconds{1};
+    co_await engine::WaitGame{1};
     if (PlacementCheck(AdKeys::OPenApp) && AdsController::Instance)
         AdsController::Instance->showAppOpenFun();
 }

@@ -11,15 +11,15 @@ class RemoteHandlingAds;
 class SplashLoading : public Splash {
   public:
     // Inactive until the start-up sequence activates it.
-    engine::Ref<engine::GameObject> remoteConfigure;
+    engine::Ref<engine::Node> remoteConfigure;
     // Disabled until the start-up sequence enables it.
     engine::Ref<RemoteHandlingAds> remoteHandlingAds;
 
-    void OnEnable() override;
+    void OnActivated() override;
 
   private:
     engine::Task DelyScen();
-    engine::WaitForSeconds dely{2};
+    engine::WaitGame dely{2};
 };
 
 }  // namespace trundlo

@@ -8,7 +8,7 @@ namespace trundlo {
 
 class CP_Manager : public engine::Component {
   public:
-    std::vector<engine::Ref<engine::GameObject>> checkPoints;
+    std::vector<engine::Ref<engine::Node>> checkPoints;
     int index = 0;
 
     void Start() override;

@@ -4,8 +4,8 @@ namespace trundlo {
 
 using namespace engine;
 
-void CameraMove2::FixedUpdate() {
-    float dt = Time::fixedDeltaTime();
+void CameraMove2::PhysicsStep() {
+    float dt = Time::PhysicsDelta();
     Camera* cam = Camera::main();
     bool orbitOnly = false;
     float targetFov = 60;
@@ -14,15 +14,15 @@ void CameraMove2::FixedUpdate() {
         if (touch.phase != TouchPhase::Moved) {
             orbitOnly = true;
         } else {
-            x = Mathf::Lerp(
-                x, cameraRotateSpeed * Mathf::Clamp(touch.deltaPosition.x, -2, 2) * 0.2f, dt);
-            if (cam) cam->fieldOfView = Mathf::Clamp(cam->fieldOfView, 45, 60);
+            x = math::Lerp(x, cameraRotateSpeed * math::Clamp(touch.deltaPosition.x, -2, 2) * 0.2f,
+                           dt);
+            if (cam) cam->fieldOfView = math::Clamp(cam->fieldOfView, 45, 60);
             targetFov = 45;
         }
     } else {
-        x = Mathf::Lerp(x, cameraRotateSpeed * 0.02f, dt);
+        x = math::Lerp(x, cameraRotateSpeed * 0.02f, dt);
     }
-    if (!orbitOnly && cam) cam->fieldOfView = Mathf::Lerp(cam->fieldOfView, targetFov, dt);
+    if (!orbitOnly && cam) cam->fieldOfView = math::Lerp(cam->fieldOfView, targetFov, dt);
 
     if (!vehicleRoot) return;
     Vector3 pivot = vehicleRoot->transform().position();

@@ -8,12 +8,12 @@ namespace trundlo {
 class CameraMove2 : public engine::Component {
   public:
     float cameraRotateSpeed = 5;
-    engine::Ref<engine::GameObject> vehicleRoot;
+    engine::Ref<engine::Node> vehicleRoot;
     engine::Ref<engine::Camera> _cam;
     float x = 0;
     float y = 0;
 
-    void FixedUpdate() override;
+    void PhysicsStep() override;
     std::string TypeName() const override { return "CameraMove2"; }
 };
 

@@ -9,11 +9,11 @@ namespace trundlo {
 
 class DriverCharacter : public engine::Component {
   public:
-    std::vector<engine::Ref<engine::GameObject>> _driver_Character;
+    std::vector<engine::Ref<engine::Node>> _driver_Character;
     std::vector<std::string> _driver_Avatar;  // skeleton description names, by driver index
     engine::Ref<engine::Animator> _driver_Animator;
 
-    void OnEnable() override { DriverCharacterONEnable(); }
+    void OnActivated() override { DriverCharacterONEnable(); }
     void DriverCharacterONEnable();
     std::string TypeName() const override { return "DriverCharacter"; }
 };

@@ -4,22 +4,22 @@ namespace trundlo {
 
 using namespace engine;
 
-void FootprintPathway::Awake() {
+void FootprintPathway::Init() {
     footprintRenderers.clear();
-    for (GameObject* child : gameObject()->children()) {
-        if (auto* print = child->GetComponent<MeshShape>()) {
+    for (Node* child : node()->children()) {
+        if (auto* print = child->Get<MeshShape>()) {
             print->color = defaultColor;
             footprintRenderers.emplace_back(print);
         }
     }
 }
 
-void FootprintPathway::OnEnable() {
-    animationCoroutine = StartCoroutine(LightUp());
+void FootprintPathway::OnActivated() {
+    animationCoroutine = StartSequence(LightUp());
 }
 
-void FootprintPathway::OnDisable() {
-    if (animationCoroutine) StopCoroutine(animationCoroutine);
+void FootprintPathway::OnDeactivated() {
+    if (animationCoroutine) StopSequence(animationCoroutine);
     animationCoroutine = {};
 }
 
@@ -32,7 +32,7 @@ Task FootprintPathway::LightUp() {
             if (print) print->color = defaultColor;
         if (i < footprintRenderers.size() && footprintRenderers[i])
             footprintRenderers[i]->color = highlightColor;
-        co_await WaitForSeconds{animationSpeed};
+        co_await WaitGame{animationSpeed};
         i++;
     }
 }

@@ -12,11 +12,11 @@ class FootprintPathway : public engine::Component {
     engine::Color highlightColor{0, 1, 0, 1};
     float animationSpeed = 0.2f;
     std::vector<engine::Ref<engine::MeshShape>> footprintRenderers;
-    engine::Coroutine animationCoroutine;
+    engine::SequenceId animationCoroutine;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Init() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     engine::Task LightUp();
     std::string TypeName() const override { return "FootprintPathway"; }
 };

@@ -4,10 +4,10 @@
 #include <random>
 
 #include "game/core/DataManager.h"
+#include "game/core/SceneRefs.h"
 #include "game/core/Scenes.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/core/SceneRefs.h"
 #include "game/menu/MainMenuManager.h"
 
 namespace trundlo {
@@ -36,7 +36,7 @@ std::string FormatCoinCount(float value) {
 }
 
 void GameManagar::LevelComplete(Collider& other) {
-    StartCoroutine(CompletionSequence(Ref<Collider>(&other)));
+    StartSequence(CompletionSequence(Ref<Collider>(&other)));
 }
 
 Task GameManagar::CompletionSequence(Ref<Collider> other) {
@@ -46,7 +46,7 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
         CompleteTruckFun(other.get());
         Hide(Level->levelData);
         Show(Level->endCutScene);
-        co_await WaitForSeconds{Level->endCutscneTimer};
+        co_await WaitGame{Level->endCutscneTimer};
         if (ads.PlacementPasses("level_complete_panel")) ads.ShowInterstitialWithCountdown();
         MultiAudio(5, false);
         if (Level) GameplayMusic(Level->musicIndex);
@@ -59,7 +59,7 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
         Show(winPanel);
         CompleteTruckFun(other.get());
     }
-    StartCoroutine(COintext());
+    StartSequence(COintext());
     AdvanceStoredLevel();
 }
 
@@ -74,7 +74,7 @@ void GameManagar::AdvanceStoredLevel() {
 }
 
 void GameManagar::CompleteTruckFun(Collider* /*other*/) {
-    StartCoroutine(FadeOn(0.5f));
+    StartSequence(FadeOn(0.5f));
     if (DrivecarController) DrivecarController->KillEngine();
     Hide(playertruck);
     Hide(drive_controlbtn);
@@ -83,7 +83,7 @@ void GameManagar::CompleteTruckFun(Collider* /*other*/) {
 }
 
 Task GameManagar::COintext() {
-    co_await WaitForSecondsRealtime{1};
+    co_await WaitReal{1};
     int coin = Level ? Level->coin : 0;
     if (leveltextcom) leveltextcom->text = std::to_string(coin);
     auto& data = _Scripts::DataManager::Instance();
@@ -109,7 +109,7 @@ void GameManagar::StartCount(int targetValue, int startValue, Ref<Text> coinText
 }
 
 void GameManagar::Homebtnfun() {
-    SceneManager::LoadScene(kMainMenuScene);
+    Scenes::LoadScene(kMainMenuScene);
     FireBaseEvent("ClickHomeBtn");
     MainMenuManager::Isprofile = true;
     auto& ads = GameplayAdverts::Current();
@@ -135,19 +135,19 @@ void GameManagar::ResumeBtnfun() {
 void GameManagar::RestartBtnFun() {
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("restart_level_btn")) ads.ShowInterstitialWithCountdown();
-    SceneManager::LoadScene(SceneManager::ActiveSceneIndex());
+    Scenes::LoadScene(Scenes::ActiveSceneIndex());
 }
 
 void GameManagar::NextBtnFun() {
-    StartCoroutine(NextBtn());
+    StartSequence(NextBtn());
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("complete_next_btn")) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("ClickNextbtn");
 }
 
 Task GameManagar::NextBtn() {
-    co_await WaitForSecondsRealtime{0.1f};
-    SceneManager::LoadScene(kGameplayScene);
+    co_await WaitReal{0.1f};
+    Scenes::LoadScene(kGameplayScene);
 }
 
 }  // namespace trundlo

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "game/core/DataManager.h"
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 
@@ -17,7 +17,7 @@ void GameManagar::Start() {
     if (Time::timeScale() == 0)
         Time::SetTimeScale(1);  // the last run was left from the pause panel
     if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
+        Destroy(node());
         return;
     }
     Instance = this;
@@ -40,38 +40,38 @@ void GameManagar::SelectMode() {
 
 void GameManagar::LevelActive(int levelIndex) {
     if (mode != 1 && mode != 2) return;
-    Test = StartCoroutine("ActiveLevel",
-                          ActiveLevel(levelIndex, mode == 2 ? _secondLevelData : _levelData));
+    Test = StartSequence("ActiveLevel",
+                         ActiveLevel(levelIndex, mode == 2 ? _secondLevelData : _levelData));
 }
 
-Task GameManagar::ActiveLevel(int IndexNumber, std::vector<PrefabRef> levelArray) {
+Task GameManagar::ActiveLevel(int IndexNumber, std::vector<TemplateRef> levelArray) {
     // A stored index out of range, or a level whose file was refused, plays level 0 instead.
     auto playable = [&](int i) {
         return i >= 0 && i < static_cast<int>(levelArray.size()) && levelArray[i];
     };
     if (!playable(IndexNumber)) {
-        Debug::LogError("Level " + std::to_string(IndexNumber) + " of mode " +
-                        std::to_string(mode) + " cannot be played; playing level 0 instead");
+        Log::Error("Level " + std::to_string(IndexNumber) + " of mode " + std::to_string(mode) +
+                   " cannot be played; playing level 0 instead");
         IndexNumber = 0;
         if (!playable(0)) {
-            Debug::LogError("Mode " + std::to_string(mode) +
-                            " has no playable level 0; no level is created");
+            Log::Error("Mode " + std::to_string(mode) +
+                       " has no playable level 0; no level is created");
             co_return;
         }
     }
     currentLevelIndex = IndexNumber;
-    const PrefabRef& level = levelArray[IndexNumber];
-    GameObject* copy = level->Instantiate(level->position(), Quaternion::Identity());
+    const TemplateRef& level = levelArray[IndexNumber];
+    Node* copy = level->Copy(level->position(), Quaternion::Identity());
     levelData = copy;
-    Level = copy ? copy->GetComponent<LevelDetail>() : nullptr;
+    Level = copy ? copy->Get<LevelDetail>() : nullptr;
     if (!Level) {
-        Debug::LogError("Level template " + level->name() + " has no LevelDetail on its root");
+        Log::Error("Level template " + level->name() + " has no LevelDetail on its root");
         co_return;
     }
     if (Level->startCutScene) {
         Show(Level->startCutScene);
-        Invoke("SkipbtnOn", 0.8f, [this] { SkipbtnOn(); });
-        co_await WaitForSeconds{Level->startCutscneTimer};
+        Schedule("SkipbtnOn", 0.8f, [this] { SkipbtnOn(); });
+        co_await WaitGame{Level->startCutscneTimer};
         if (Level) Hide(Level->startCutScene);
     }
     AfterCutScene();
@@ -83,13 +83,13 @@ void GameManagar::AfterCutScene() {
     if (!Level || introEnded_) return;
     introEnded_ = true;
     if (Level->startCutScene) {
-        StopCoroutine(Test);
-        CancelInvoke("SkipbtnOn");
+        StopSequence(Test);
+        Unschedule("SkipbtnOn");
         Hide(Skipbtn);
         Hide(Level->startCutScene);
     }
     GameplayMusic(Level->musicIndex);
-    StartCoroutine(FadeOn(0.5f));
+    StartSequence(FadeOn(0.5f));
     Show(Level->levelData);
     if (levelnoText) levelnoText->text = std::to_string(Level->levelno);
     if (TPSPlayer && Level->characterSpwaner) {
@@ -100,16 +100,16 @@ void GameManagar::AfterCutScene() {
 
     int truck = currentPlayer;
     if (truck < 0 || truck >= static_cast<int>(PlayerTruck.size()) || !PlayerTruck[truck]) {
-        Debug::LogError("Stored truck " + std::to_string(truck) +
-                        " is not in the truck list; using truck 0");
+        Log::Error("Stored truck " + std::to_string(truck) +
+                   " is not in the truck list; using truck 0");
         truck = 0;
     }
     if (truck < static_cast<int>(PlayerTruck.size()) && PlayerTruck[truck] && Level->truckSpwaner) {
         Transform& spawn = Level->truckSpwaner->transform();
-        GameObject* copy = Instantiate(PlayerTruck[truck], spawn.position(), spawn.rotation());
+        Node* copy = Copy(PlayerTruck[truck], spawn.position(), spawn.rotation());
         playertruck = copy;
-        rb = copy ? copy->GetComponent<Rigidbody>() : nullptr;
-        DrivecarController = copy ? copy->GetComponent<vehicle::CarController>() : nullptr;
+        rb = copy ? copy->Get<Rigidbody>() : nullptr;
+        DrivecarController = copy ? copy->Get<vehicle::CarController>() : nullptr;
     }
     StopEngine();
 }
@@ -145,23 +145,23 @@ void GameManagar::NotShowAd() {
 }
 
 void GameManagar::FadeScreen(float timer) {
-    StartCoroutine(FadeOn(timer));
+    StartSequence(FadeOn(timer));
 }
 
 Task GameManagar::FadeOn(float timer) {
     Show(blackPanel);
-    co_await WaitForSeconds{timer};
+    co_await WaitGame{timer};
     Hide(blackPanel);
 }
 
 void GameManagar::StopEngine() {
     if (DrivecarController) DrivecarController->KillEngine();
-    if (drive_Camera) drive_Camera->gameObject()->SetActive(false);
+    if (drive_Camera) drive_Camera->node()->Activate(false);
     if (gameAudioSource) gameAudioSource->Play();
 }
 
 void GameManagar::StartTruck() {
-    StartCoroutine(FadeOn(0.5f));
+    StartSequence(FadeOn(0.5f));
     Show(playertruck);
     SetEngine(true);
     if (rb) rb->isKinematic = false;
@@ -174,7 +174,7 @@ void GameManagar::SetEngine(bool start) {
     Hide(startBtn);
     Show(drive_controlbtn);
     MultiAudio(1, false);
-    Invoke("StopEngineSound", 3, [this] { StopEngineSound(); });
+    Schedule("StopEngineSound", 3, [this] { StopEngineSound(); });
     FireBaseEvent("ClickStartbtn");
 }
 
@@ -185,7 +185,7 @@ void GameManagar::StopEngineSound() {
 void GameManagar::GameplayMusic(int index) {
     if (!gameAudioSource) return;
     if (index < 0 || index >= static_cast<int>(gameplayaudioClip.size())) {
-        Debug::LogWarning("No music track " + std::to_string(index));
+        Log::Warning("No music track " + std::to_string(index));
         return;
     }
     gameAudioSource->clip = gameplayaudioClip[index];
@@ -195,7 +195,7 @@ void GameManagar::GameplayMusic(int index) {
 void GameManagar::MultiAudio(int index, bool IsLoop) {
     if (!multiAudio) return;
     if (index < 0 || index >= static_cast<int>(audioClip.size())) {
-        Debug::LogWarning("No sound effect " + std::to_string(index));
+        Log::Warning("No sound effect " + std::to_string(index));
         return;
     }
     multiAudio->clip = audioClip[index];

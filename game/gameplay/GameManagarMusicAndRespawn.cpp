@@ -1,9 +1,9 @@
 // Level music controls, putting a stuck truck back on its wheels, turn hints and checkpoints.
 #include <cmath>
 
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/GameManagar.h"
-#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 
@@ -58,7 +58,7 @@ void GameManagar::RespawnCar() {
     if (position.y < maxRespawnHeight)
         position += Vector3::Up() * respawnHeightOffset;
     else
-        Debug::LogWarning("Car is too high; cannot apply further respawn height offset.");
+        Log::Warning("Car is too high; cannot apply further respawn height offset.");
     truck.SetPosition(position);
     float yaw = std::fmod(truck.eulerAngles().y + 360.0f, 360.0f);
     truck.SetRotation(Quaternion::Euler(0, yaw, 0));
@@ -74,11 +74,11 @@ void GameManagar::Description(int index) {
         Show(turnrightmove);
         MultiAudio(3, false);
     }
-    StartCoroutine(HideImage(index));
+    StartSequence(HideImage(index));
 }
 
 Task GameManagar::HideImage(int index) {
-    co_await WaitForSeconds{2};
+    co_await WaitGame{2};
     if (index == 2)
         Hide(turnleftmove);
     else if (index == 1)

@@ -1,7 +1,7 @@
 // Getting into the truck, placing it before a trailer, reversing onto it and hooking up.
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/core/SceneRefs.h"
 #include "game/gameplay/TruckPosition.h"
 
 namespace trundlo {
@@ -10,25 +10,25 @@ using namespace engine;
 
 namespace {
 
-TruckPosition* TruckPositionOf(const Ref<GameObject>& trigger) {
-    return trigger ? trigger->GetComponent<TruckPosition>() : nullptr;
+TruckPosition* TruckPositionOf(const Ref<Node>& trigger) {
+    return trigger ? trigger->Get<TruckPosition>() : nullptr;
 }
 
 }  // namespace
 
 void GameManagar::HandleTPSPlayer(Collider& other) {
-    StartCoroutine(HandleTPS(other.gameObject()));
+    StartSequence(HandleTPS(other.node()));
 }
 
-Task GameManagar::HandleTPS(Ref<GameObject> other) {
-    StartCoroutine(FadeOn(1));
+Task GameManagar::HandleTPS(Ref<Node> other) {
+    StartSequence(FadeOn(1));
     TruckPosition* place = TruckPositionOf(other);
     if (!place) co_return;
     ShowEach(place->objectOn);
-    co_await WaitForSeconds{0.5f};
+    co_await WaitGame{0.5f};
     Hide(TPSPlayer);
-    StartCoroutine(FadeOn(0.5f));
-    if (drive_Camera) drive_Camera->gameObject()->SetActive(true);
+    StartSequence(FadeOn(0.5f));
+    if (drive_Camera) drive_Camera->node()->Activate(true);
     Show(drive_Canvas);
     Show(startBtn);
     OnActivateCharacter.Invoke();
@@ -36,14 +36,14 @@ Task GameManagar::HandleTPS(Ref<GameObject> other) {
 }
 
 void GameManagar::HandleTruckPosition(Collider& other) {
-    StartCoroutine(HandleModeSwitch(other.gameObject()));
+    StartSequence(HandleModeSwitch(other.node()));
 }
 
-Task GameManagar::HandleModeSwitch(Ref<GameObject> other) {
-    StartCoroutine(FadeOn(1));
+Task GameManagar::HandleModeSwitch(Ref<Node> other) {
+    StartSequence(FadeOn(1));
     if (!TruckPositionOf(other)) co_return;
     Hide(playertruck);
-    co_await WaitForSeconds{0.5f};
+    co_await WaitGame{0.5f};
     TruckPosition* place = TruckPositionOf(other);
     if (!place) co_return;
     if (playertruck && place->truckposition) {
@@ -67,18 +67,18 @@ void GameManagar::AttachToTralier() {
 }
 
 void GameManagar::AttachmentContianer(Collider& other) {
-    StartCoroutine(AttachContainer(other.gameObject()));
+    StartSequence(AttachContainer(other.node()));
 }
 
-Task GameManagar::AttachContainer(Ref<GameObject> other) {
+Task GameManagar::AttachContainer(Ref<Node> other) {
     if (rb) rb->isKinematic = true;
-    StartCoroutine(FadeOn(1));
-    co_await WaitForSeconds{0.3f};
+    StartSequence(FadeOn(1));
+    co_await WaitGame{0.3f};
     TruckPosition* place = TruckPositionOf(other);
     if (!place) co_return;
     ShowEach(place->objectOn);
     HideEach(place->objectoff);
-    co_await WaitForSeconds{0.5f};
+    co_await WaitGame{0.5f};
     ChangeCameraValuesForTrailer();
     ChangeUISetting();
     Hide(other);

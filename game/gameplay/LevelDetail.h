@@ -9,12 +9,12 @@ class CP_Manager;
 
 class LevelDetail : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> levelData;  // inactive until the intro ends
-    engine::Ref<engine::GameObject> characterSpwaner;
-    engine::Ref<engine::GameObject> truckSpwaner;
-    engine::Ref<engine::GameObject> startCutScene;  // may be empty
+    engine::Ref<engine::Node> levelData;  // inactive until the intro ends
+    engine::Ref<engine::Node> characterSpwaner;
+    engine::Ref<engine::Node> truckSpwaner;
+    engine::Ref<engine::Node> startCutScene;  // may be empty
     float startCutscneTimer = 0;
-    engine::Ref<engine::GameObject> endCutScene;  // may be empty
+    engine::Ref<engine::Node> endCutScene;  // may be empty
     float endCutscneTimer = 0;
     int cintainerindex = 0;
     int coin = 0;

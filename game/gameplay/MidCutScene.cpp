@@ -1,8 +1,8 @@
 #include "game/gameplay/MidCutScene.h"
 
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 
@@ -18,22 +18,22 @@ void MidCutScene::Start() {
         });
 }
 
-void MidCutScene::OnTriggerEnter(Collider& other) {
-    if (hasTriggered || !other.gameObject()->CompareTag("Player")) return;
+void MidCutScene::OnVolumeEnter(Collider& other) {
+    if (hasTriggered || !other.node()->HasTag("Player")) return;
     hasTriggered = true;
     if (GameManagar* gm = GameManagar::Instance.get()) gm->CompleteTruckFun(&other);
     Show(Cutscene);
-    skiptimeline = StartCoroutine(MidlevelTimeline());
-    Invoke("WaitcutScne", 5, [this] { WaitcutScne(); });
+    skiptimeline = StartSequence(MidlevelTimeline());
+    Schedule("WaitcutScne", 5, [this] { WaitcutScne(); });
 }
 
 Task MidCutScene::MidlevelTimeline() {
-    co_await WaitForSeconds{cutsceneTime};
+    co_await WaitGame{cutsceneTime};
     Skipbtnfun();
 }
 
 void MidCutScene::WaitcutScne() {
-    if (skipbtn) skipbtn->gameObject()->SetActive(true);
+    if (skipbtn) skipbtn->node()->Activate(true);
 }
 
 void MidCutScene::Skipbtnfun() {
@@ -41,16 +41,16 @@ void MidCutScene::Skipbtnfun() {
     // The shared skip button reaches every cutscene of the level: one that is not playing
     // (not reached yet, or over) has nothing to end and must not restart the truck.
     if (!IsPlaying()) return;
-    StopCoroutine(skiptimeline);
-    CancelInvoke("WaitcutScne");
-    if (skipbtn) skipbtn->gameObject()->SetActive(false);
+    StopSequence(skiptimeline);
+    Unschedule("WaitcutScne");
+    if (skipbtn) skipbtn->node()->Activate(false);
     if (GameManagar* gm = GameManagar::Instance.get()) gm->StartTruck();
     Hide(Cutscene);
     Hide(colliderBOx);
 }
 
 bool MidCutScene::IsPlaying() const {
-    return hasTriggered && Cutscene && Cutscene->activeSelf();
+    return hasTriggered && Cutscene && Cutscene->isActive();
 }
 
 void MidCutScene::MidSkipbtnfun() {

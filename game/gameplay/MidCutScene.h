@@ -7,15 +7,15 @@ namespace trundlo {
 
 class MidCutScene : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> Cutscene;
-    engine::Ref<engine::GameObject> colliderBOx;
+    engine::Ref<engine::Node> Cutscene;
+    engine::Ref<engine::Node> colliderBOx;
     float cutsceneTime = 0;
     bool hasTriggered = false;
-    engine::Coroutine skiptimeline;
+    engine::SequenceId skiptimeline;
     engine::Ref<engine::Button> skipbtn;
 
     void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+    void OnVolumeEnter(engine::Collider& other) override;
     engine::Task MidlevelTimeline();
     void WaitcutScne();
     void Skipbtnfun();

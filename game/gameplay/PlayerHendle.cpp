@@ -4,8 +4,8 @@
 #include <map>
 
 #include "game/core/DataManager.h"
-#include "game/gameplay/GameManagar.h"
 #include "game/core/SceneRefs.h"
+#include "game/gameplay/GameManagar.h"
 
 namespace trundlo {
 
@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-void ShowAt(const std::vector<Ref<GameObject>>& list, int index) {
+void ShowAt(const std::vector<Ref<Node>>& list, int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) Show(list[index]);
 }
 
@@ -30,12 +30,12 @@ const std::map<std::string, TriggerAction, std::less<>>& DispatchTable() {
         {"rightSide",
          [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->Description(1);
-             other.gameObject()->SetActive(false);
+             other.node()->Activate(false);
          }},
         {"leftSide",
          [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->Description(2);
-             other.gameObject()->SetActive(false);
+             other.node()->Activate(false);
          }},
         {"CheckPoint",
          [](PlayerHendle&, GameManagar* gm, Collider&) {
@@ -43,12 +43,12 @@ const std::map<std::string, TriggerAction, std::less<>>& DispatchTable() {
          }},
         {"PlayerChange",
          [](PlayerHendle& self, GameManagar* gm, Collider& other) {
-             if (self.gameObject()->CompareTag("PlayerChracter") && gm) gm->HandleTPSPlayer(other);
+             if (self.node()->HasTag("PlayerChracter") && gm) gm->HandleTPSPlayer(other);
          }},
         {"ATT",
          [](PlayerHendle& self, GameManagar* gm, Collider& other) {
              if (gm) gm->AttachmentContianer(other);
-             self.StartCoroutine(self.ContainerOn(self.containerObject, 0.8f));
+             self.StartSequence(self.ContainerOn(self.containerObject, 0.8f));
              self.ContainerON();
          }},
         {"AttachTools",
@@ -58,7 +58,7 @@ const std::map<std::string, TriggerAction, std::less<>>& DispatchTable() {
         {"CompleteLevel",
          [](PlayerHendle&, GameManagar* gm, Collider& other) {
              if (gm) gm->LevelComplete(other);
-             other.gameObject()->SetActive(false);
+             other.node()->Activate(false);
          }},
     };
     return table;
@@ -75,13 +75,13 @@ const std::vector<std::string>& PlayerHendle::KnownTags() {
     return tags;
 }
 
-void PlayerHendle::OnEnable() {
+void PlayerHendle::OnActivated() {
     listener_ = GameManagar::OnActivateCharacter.AddListener([self = Ref<PlayerHendle>(this)] {
         if (self) self->actiavtecharacterHandle();
     });
 }
 
-void PlayerHendle::OnDisable() {
+void PlayerHendle::OnDeactivated() {
     GameManagar::OnActivateCharacter.RemoveListener(listener_);
     listener_ = 0;
 }
@@ -92,19 +92,19 @@ void PlayerHendle::actiavtecharacterHandle() {
     ShowAt(drivercharacter, data.CurrentDriver());
 }
 
-void PlayerHendle::OnTriggerEnter(Collider& other) {
+void PlayerHendle::OnVolumeEnter(Collider& other) {
     auto& table = DispatchTable();
-    auto it = table.find(other.gameObject()->tag);
+    auto it = table.find(other.node()->tag);
     if (it != table.end()) it->second(*this, GameManagar::Instance.get(), other);
 }
 
-void PlayerHendle::OnTriggerExit(Collider& other) {
-    if (other.gameObject()->CompareTag("camerenter"))
+void PlayerHendle::OnVolumeLeave(Collider& other) {
+    if (other.node()->HasTag("camerenter"))
         if (GameManagar* gm = GameManagar::Instance.get()) gm->ChangeCameraValuesForTrailer();
 }
 
-Task PlayerHendle::ContainerOn(Ref<GameObject> objects, float timer) {
-    co_await WaitForSeconds{timer};
+Task PlayerHendle::ContainerOn(Ref<Node> objects, float timer) {
+    co_await WaitGame{timer};
     Show(objects);
 }
 

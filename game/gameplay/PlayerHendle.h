@@ -9,17 +9,17 @@ namespace trundlo {
 
 class PlayerHendle : public engine::Component {
   public:
-    std::vector<engine::Ref<engine::GameObject>> character;
-    std::vector<engine::Ref<engine::GameObject>> drivercharacter;
-    engine::Ref<engine::GameObject> containerObject;
-    std::vector<engine::Ref<engine::GameObject>> containerType;
+    std::vector<engine::Ref<engine::Node>> character;
+    std::vector<engine::Ref<engine::Node>> drivercharacter;
+    engine::Ref<engine::Node> containerObject;
+    std::vector<engine::Ref<engine::Node>> containerType;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void actiavtecharacterHandle();
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-    engine::Task ContainerOn(engine::Ref<engine::GameObject> objects, float timer);
+    void OnVolumeEnter(engine::Collider& other) override;
+    void OnVolumeLeave(engine::Collider& other) override;
+    engine::Task ContainerOn(engine::Ref<engine::Node> objects, float timer);
     void ContainerON();
 
     // The tags this handler acts on, for the level checker.

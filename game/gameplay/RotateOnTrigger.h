@@ -11,7 +11,7 @@ class RotateOnTrigger : public engine::Component {
     float duration = 1;
     bool Is_True = false;
 
-    void OnTriggerEnter(engine::Collider&) override {}
+    void OnVolumeEnter(engine::Collider&) override {}
     std::string TypeName() const override { return "RotateOnTrigger"; }
 };
 

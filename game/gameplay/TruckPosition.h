@@ -9,9 +9,9 @@ namespace trundlo {
 
 class TruckPosition : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> truckposition;
-    std::vector<engine::Ref<engine::GameObject>> objectOn;
-    std::vector<engine::Ref<engine::GameObject>> objectoff;
+    engine::Ref<engine::Node> truckposition;
+    std::vector<engine::Ref<engine::Node>> objectOn;
+    std::vector<engine::Ref<engine::Node>> objectoff;
 
     std::string TypeName() const override { return "TruckPosition"; }
 };

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 
 namespace trundlo {
@@ -24,8 +24,8 @@ using SkyboxMaterialRef = std::shared_ptr<const SkyboxMaterial>;
 
 struct WeatherSettings {
     WeatherType weatherType = WeatherType::Sunny;
-    SkyboxMaterialRef skyboxMaterial;                // may be empty
-    engine::Ref<engine::GameObject> particleEffect;  // may be empty
+    SkyboxMaterialRef skyboxMaterial;          // may be empty
+    engine::Ref<engine::Node> particleEffect;  // may be empty
 };
 
 }  // namespace trundlo

@@ -34,33 +34,33 @@ void DailyRewardManager::Start() {
     CheckRewardAvailability();
     UpdateUI();
     if (rewardAvailable) ShowRewardReadyUI();
-    StartCoroutine("CheckRewardTimer", CheckRewardTimer());
+    StartSequence("CheckRewardTimer", CheckRewardTimer());
 }
 
 void DailyRewardManager::LoadData() {
-    currentRewardIndex = PlayerPrefs::GetInt(RewardIndexKey, 0);
+    currentRewardIndex = Prefs::GetInt(RewardIndexKey, 0);
     int days = static_cast<int>(rewardButtons.size());
     if (days > 0 && (currentRewardIndex < 0 || currentRewardIndex >= days)) {
-        Debug::LogWarning("Daily reward: stored day " + std::to_string(currentRewardIndex) +
-                          " is outside the cycle of " + std::to_string(days) +
-                          " days; starting at day 0");
+        Log::Warning("Daily reward: stored day " + std::to_string(currentRewardIndex) +
+                     " is outside the cycle of " + std::to_string(days) +
+                     " days; starting at day 0");
         currentRewardIndex = 0;
     }
-    std::string text = PlayerPrefs::GetString(LastClaimKey, "");
+    std::string text = Prefs::GetString(LastClaimKey, "");
     if (text.empty()) return;
     if (auto t = ParseClaimTime(text)) {
         lastClaimTime = *t;
         return;
     }
     // A text we cannot read must not cost the player a day: count it as never claimed.
-    Debug::LogWarning("Daily reward: cannot read \"LastClaim\" (\"" + text +
-                      "\"); treating the last claim as long ago");
+    Log::Warning("Daily reward: cannot read \"LastClaim\" (\"" + text +
+                 "\"); treating the last claim as long ago");
 }
 
 void DailyRewardManager::SaveData() {
-    PlayerPrefs::SetString(LastClaimKey, FormatClaimTime(lastClaimTime));
-    PlayerPrefs::SetInt(RewardIndexKey, currentRewardIndex);
-    PlayerPrefs::Save();
+    Prefs::SetString(LastClaimKey, FormatClaimTime(lastClaimTime));
+    Prefs::SetInt(RewardIndexKey, currentRewardIndex);
+    Prefs::Save();
 }
 
 void DailyRewardManager::CheckRewardAvailability() {
@@ -69,17 +69,17 @@ void DailyRewardManager::CheckRewardAvailability() {
 }
 
 void DailyRewardManager::OpenPanel() {
-    if (panel) panel->SetActive(true);
+    if (panel) panel->Activate(true);
     UpdateUI();
 }
 
 void DailyRewardManager::ClosePanel() {
-    if (panel) panel->SetActive(false);
+    if (panel) panel->Activate(false);
     userClosedPanel = true;
 }
 
 void DailyRewardManager::ShowRewardReadyUI() {
-    if (panel) panel->SetActive(true);
+    if (panel) panel->Activate(true);
     if (timerText) timerText->text = "Reward Ready!";
 }
 
@@ -88,7 +88,7 @@ void DailyRewardManager::UpdateUI() {
     for (int i = 0; i < static_cast<int>(rewardButtons.size()); ++i) {
         RewardButton& day = rewardButtons[static_cast<std::size_t>(i)];
         if (Image* icon = day.icon.get()) {
-            tween::Kill(icon->gameObject());
+            tween::Kill(icon->node());
             icon->transform().localScale = Vector3::One();
         }
         bool claimable = i == currentRewardIndex && rewardAvailable;
@@ -102,7 +102,7 @@ void DailyRewardManager::UpdateUI() {
             SetSprite(day.imagelock, day.lacksprite);
         }
         if (day.button) day.button->interactable = claimable;
-        if (day.handicon) day.handicon->SetActive(claimable);
+        if (day.handicon) day.handicon->Activate(claimable);
         if (!claimable) continue;
         if (day.button) {
             day.button->onClick.RemoveAllListeners();
@@ -117,7 +117,7 @@ void DailyRewardManager::UpdateUI() {
 
 void DailyRewardManager::AnimateButtonPulse(Image* target) {
     if (!target) return;
-    tween::Kill(target->gameObject());
+    tween::Kill(target->node());
     target->transform().localScale = Vector3::One();
     tween::DOScale(target->transform(), 1.15f, 0.5f)
         ->SetLoops(-1, tween::LoopType::Yoyo)
@@ -138,7 +138,7 @@ void DailyRewardManager::ClaimReward() {
         coins->targetValue = static_cast<float>(data.Coins());
         coins->PlayCoinAnimation();
     }
-    Debug::LogError("coin = " + std::to_string(data.Coins()));
+    Log::Error("coin = " + std::to_string(data.Coins()));
     // Whole seconds, so the time kept in memory is the one written and read back.
     lastClaimTime = floor<seconds>(WallClock::Now());
     rewardAvailable = false;
@@ -149,10 +149,10 @@ void DailyRewardManager::ClaimReward() {
 }
 
 Task DailyRewardManager::CheckRewardTimer() {
-    co_await WaitForSeconds{1};
+    co_await WaitGame{1};
     for (;;) {
         TimerTick();
-        co_await WaitForSeconds{1};
+        co_await WaitGame{1};
     }
 }
 

@@ -15,13 +15,13 @@ class DailyRewardManager : public engine::Component {
     std::vector<RewardButton> rewardButtons;
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Text> timerTextButton;
-    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::Node> panel;
 
     int currentRewardIndex = 0;
     // Never claimed: the earliest representable time.
     engine::WallClock::TimePoint lastClaimTime = engine::WallClock::TimePoint::min();
     bool rewardAvailable = false;
-    engine::Ref<engine::GameObject> cashposition;
+    engine::Ref<engine::Node> cashposition;
     bool userClosedPanel = false;
 
     static constexpr std::string_view RewardIndexKey = "RewardIndex";

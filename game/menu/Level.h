@@ -8,7 +8,7 @@ namespace trundlo {
 
 struct Level {
     engine::Ref<engine::Button> Button;
-    engine::Ref<engine::GameObject> highlight;
+    engine::Ref<engine::Node> highlight;
     engine::Ref<engine::Image> icon;
     std::string LockSprite, CompleteSprite, PlaySprite;
 };

@@ -32,13 +32,13 @@ void MainMenuCamera::Start() {
 }
 
 void MainMenuCamera::Update() {
-    float dt = Time::deltaTime();
+    float dt = Time::Delta();
     float dragged = PointerDeltaX();
     if (PointerHeld() && rotatio) {
-        float h = Mathf::Clamp(dragged, -2, 2);
-        x = Mathf::Lerp(x, cameraRotateSpeed * h, dt * 5);
+        float h = math::Clamp(dragged, -2, 2);
+        x = math::Lerp(x, cameraRotateSpeed * h, dt * 5);
     } else {
-        x = Mathf::Lerp(x, cameraRotateSpeed * 0.02f, dt * 10);
+        x = math::Lerp(x, cameraRotateSpeed * 0.02f, dt * 10);
     }
     Quaternion turn = Quaternion::AngleAxis(x, Vector3::Up());
     Transform& t = transform();

@@ -7,7 +7,7 @@ namespace trundlo {
 
 class MainMenuCamera : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Node> target;
     bool rotatio = true;
     float cameraRotateSpeed = 5;
     float speedMod = 0.9f;  // unused

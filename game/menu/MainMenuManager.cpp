@@ -13,14 +13,14 @@ using namespace engine;
 
 bool MainMenuManager::Isprofile = false;
 
-Ref<GameObject> At(const std::vector<Ref<GameObject>>& objects, int index) {
+Ref<Node> At(const std::vector<Ref<Node>>& objects, int index) {
     if (index < 0 || index >= static_cast<int>(objects.size())) return {};
     return objects[static_cast<std::size_t>(index)];
 }
 
-void MainMenuManager::OnEnable() {
+void MainMenuManager::OnActivated() {
     if (!spawnedEnvironment)
-        Instantiate(environment, Vector3{0.06f, -0.08f, 0.04f}, Quaternion::Identity());
+        Copy(environment, Vector3{0.06f, -0.08f, 0.04f}, Quaternion::Identity());
     SetShown(garageData, true);
 }
 
@@ -47,7 +47,7 @@ void MainMenuManager::FirstPanelOpen() {
         SetShown(mainMenuPanel, true);
         return;
     }
-    skip = StartCoroutine("TimeLineActive", TimeLineActive());
+    skip = StartSequence("TimeLineActive", TimeLineActive());
     Isprofile = true;
 }
 

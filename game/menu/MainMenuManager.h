@@ -22,7 +22,7 @@ class MainMenuManager : public engine::Component {
   public:
     template <class T>
     using Ref = engine::Ref<T>;
-    using Object = Ref<engine::GameObject>;
+    using Object = Ref<engine::Node>;
 
     // True once the menu has been past its intro in this app run: the next menu visit opens
     // on the main panel.
@@ -35,7 +35,7 @@ class MainMenuManager : public engine::Component {
     // Cameras and effects.
     Object camera, drivercamera, charactercamera, Particlescamera, particals;
     Ref<engine::Canvas> mainmenucanvas;
-    engine::PrefabRef environment;
+    engine::TemplateRef environment;
     Object spawnedEnvironment;
     Object garageData;
     Ref<engine::Text> coinTxt;
@@ -81,9 +81,9 @@ class MainMenuManager : public engine::Component {
     Object timeline;
     float timelinetime = 10;
     Object skipbnt;
-    engine::Coroutine skip;
+    engine::SequenceId skip;
 
-    void OnEnable() override;
+    void OnActivated() override;
     void Start() override;
 
     // Shared steps.
@@ -112,7 +112,7 @@ class MainMenuManager : public engine::Component {
     void LevelToWeather();
     void DailyRewardBtn();
     void dailyclosebtn();
-    void GetCoin(engine::GameObject* cashposition);
+    void GetCoin(engine::Node* cashposition);
     void Graphbtn(int index);
     void Controlbnt(int mode);
 
@@ -160,7 +160,7 @@ class MainMenuManager : public engine::Component {
     _Scripts::DataManager& Data();
     void FirstPanelOpen();
     void ShowBanner();
-    void Coin(engine::GameObject* cashposition);
+    void Coin(engine::Node* cashposition);
 
     // Advert placements: the placement check for `key`, then the request when the facade
     // exists. A refused rewarded placement shows the gate's notice instead.
@@ -186,7 +186,7 @@ class MainMenuManager : public engine::Component {
     void ChangeStatus();
     void CharacterUnlock();
 
-    engine::Task PlaySelectAnimation(Ref<engine::GameObject> selectImage);
+    engine::Task PlaySelectAnimation(Ref<engine::Node> selectImage);
     engine::Task GamePlayScen();
 
     void startfun();
@@ -199,7 +199,6 @@ class MainMenuManager : public engine::Component {
 };
 
 // The entry at `index`, or an empty reference when the index is out of range.
-engine::Ref<engine::GameObject> At(const std::vector<engine::Ref<engine::GameObject>>& objects,
-                                   int index);
+engine::Ref<engine::Node> At(const std::vector<engine::Ref<engine::Node>>& objects, int index);
 
 }  // namespace trundlo

@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 // Shows item `index` of `models` in place of item `shown`; false for an index out of range.
-bool ShowItem(const std::vector<Ref<GameObject>>& models, int& shown, int index, const char* what) {
+bool ShowItem(const std::vector<Ref<Node>>& models, int& shown, int index, const char* what) {
     if (index < 0 || index >= static_cast<int>(models.size())) {
-        Debug::LogWarning(std::string("No ") + what + " at index " + std::to_string(index));
+        Log::Warning(std::string("No ") + what + " at index " + std::to_string(index));
         return false;
     }
     SetShown(At(models, shown), false);
@@ -19,8 +19,8 @@ bool ShowItem(const std::vector<Ref<GameObject>>& models, int& shown, int index,
     return true;
 }
 
-void ShowItemStatus(bool unlocked, const Ref<GameObject>& rewardBtn,
-                    const Ref<GameObject>& selectBtn, const Ref<GameObject>& lock) {
+void ShowItemStatus(bool unlocked, const Ref<Node>& rewardBtn, const Ref<Node>& selectBtn,
+                    const Ref<Node>& lock) {
     SetShown(lock, !unlocked);
     SetShown(rewardBtn, !unlocked);
     SetShown(selectBtn, unlocked);

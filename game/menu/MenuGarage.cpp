@@ -8,8 +8,8 @@ using namespace engine;
 
 void MainMenuManager::ChangeBus(int newIndex) {
     if (newIndex < 0 || newIndex >= static_cast<int>(truck.size())) {
-        Debug::LogWarning("ChangeBus: no truck at index " + std::to_string(newIndex) +
-                          " (the garage has " + std::to_string(truck.size()) + ")");
+        Log::Warning("ChangeBus: no truck at index " + std::to_string(newIndex) +
+                     " (the garage has " + std::to_string(truck.size()) + ")");
         return;
     }
     if (particlesobject) particlesobject->Play();
@@ -72,7 +72,7 @@ void MainMenuManager::BuyBtnFun() {
     if (balance < price) {
         FireBaseEvent("LowBalance");
         SetShown(lowBalencepanel, true);
-        Invoke("HideLowCashPanel", 4, [this] { HideLowCashPanel(); });
+        Schedule("HideLowCashPanel", 4, [this] { HideLowCashPanel(); });
         return;
     }
     Data().Coins(balance - price);

@@ -13,14 +13,14 @@ Task MainMenuManager::TimeLineActive() {
     SetShown(canvas, false);
     SetShown(camera, false);
     SetShown(timeline, true);
-    Invoke("SkipBtn", 5, [this] { SkipBtn(); });
-    co_await WaitForSeconds{timelinetime};
+    Schedule("SkipBtn", 5, [this] { SkipBtn(); });
+    co_await WaitGame{timelinetime};
     AfterTimeline();
 }
 
 void MainMenuManager::AfterTimeline() {
     if (!timeline) return;
-    StopCoroutine(skip);
+    StopSequence(skip);
     SetShown(skipbnt, false);
     SetShown(canvas, true);
     SetShown(timeline, false);

@@ -9,12 +9,12 @@ using namespace engine;
 
 namespace {
 // Blends the scale frame by frame over 0.2 s of game time, ending exactly on `to`.
-Task ScaleOnce(Ref<GameObject> image, Vector3 from, Vector3 to) {
+Task ScaleOnce(Ref<Node> image, Vector3 from, Vector3 to) {
     const float length = 0.2f;
     for (float elapsed = 0; elapsed < length;) {
         if (!image) co_return;
-        image->transform().localScale = Vector3::Lerp(from, to, Mathf::Clamp01(elapsed / length));
-        elapsed += Time::deltaTime();
+        image->transform().localScale = Vector3::Lerp(from, to, math::Clamp01(elapsed / length));
+        elapsed += Time::Delta();
         co_await NextFrame{};
     }
     if (image) image->transform().localScale = to;
@@ -65,7 +65,7 @@ void MainMenuManager::Modeselect() {
         Audioclip(0);
     } else if (mode == 2) {
         SetShown(splashPanel, true);
-        StartCoroutine("GamePlayScen", GamePlayScen());
+        StartSequence("GamePlayScen", GamePlayScen());
         SetShown(weatherPlaybtn, false);
         Audioclip(0);
     }
@@ -82,14 +82,14 @@ void MainMenuManager::LevelPlaybtn() {
     SetShown(splashPanel, true);
     Audioclip(0);
     InterstitialLoadingAd(AdKeys::LevelNextBtn);
-    StartCoroutine("GamePlayScen", GamePlayScen());
+    StartSequence("GamePlayScen", GamePlayScen());
     FireBaseEvent("ClickLevelBtn");
     SetShown(levelplaybtn, false);
 }
 
 Task MainMenuManager::GamePlayScen() {
-    co_await WaitForSecondsRealtime{3};
-    SceneManager::LoadScene(kGameplayScene);
+    co_await WaitReal{3};
+    Scenes::LoadScene(kGameplayScene);
 }
 
 void MainMenuManager::LevelUnlock() {
@@ -104,11 +104,11 @@ void MainMenuManager::LevelUnlock() {
             level.icon->sprite = i < u  ? level.CompleteSprite
                                  : next ? level.PlaySprite
                                         : level.LockSprite;
-        if (next && level.highlight) StartCoroutine(PlaySelectAnimation(level.highlight));
+        if (next && level.highlight) StartSequence(PlaySelectAnimation(level.highlight));
     }
 }
 
-Task MainMenuManager::PlaySelectAnimation(Ref<GameObject> selectImage) {
+Task MainMenuManager::PlaySelectAnimation(Ref<Node> selectImage) {
     const Vector3 original = selectImage->transform().localScale;
     const Vector3 enlarged = original * 1.2f;
     co_await ScaleOnce(selectImage, original, enlarged);

@@ -166,12 +166,12 @@ void MainMenuManager::dailyclosebtn() {
     InterstitialAd(AdKeys::DailyRewardedPanelCloseBtn);
 }
 
-void MainMenuManager::GetCoin(GameObject* cashposition) {
-    Ref<GameObject> from(cashposition);
+void MainMenuManager::GetCoin(Node* cashposition) {
+    Ref<Node> from(cashposition);
     RewardedAd(AdKeys::MMRewardedBtn, [from](MainMenuManager& m) { m.Coin(from.get()); });
 }
 
-void MainMenuManager::Coin(GameObject* cashposition) {
+void MainMenuManager::Coin(Node* cashposition) {
     int oldBalance = Data().Coins();
     Data().Coins(oldBalance + 300);
     if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {

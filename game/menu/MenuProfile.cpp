@@ -35,7 +35,7 @@ void MainMenuManager::Gender(int index) {
     for (auto& b : Genderbtn)
         if (b) b->transform().localScale = Vector3::One();
     if (index < 0 || index >= static_cast<int>(Genderbtn.size())) {
-        Debug::LogWarning("Invalid index for gender button: " + std::to_string(index));
+        Log::Warning("Invalid index for gender button: " + std::to_string(index));
         return;
     }
     if (auto& b = Genderbtn[static_cast<std::size_t>(index)])
@@ -47,7 +47,7 @@ void MainMenuManager::Gender(int index) {
 void MainMenuManager::PlayerImage(int index) {
     Audioclip(0);
     if (index < 0 || index >= static_cast<int>(playerProfile.size())) {
-        Debug::LogWarning("Invalid index for avatar: " + std::to_string(index));
+        Log::Warning("Invalid index for avatar: " + std::to_string(index));
         return;
     }
     Data().ImageIndex(index);
@@ -58,7 +58,7 @@ void MainMenuManager::PlayerImage(int index) {
 void MainMenuManager::FlagSelection(int index) {
     Audioclip(0);
     if (index < 0 || index >= static_cast<int>(flagProfile.size())) {
-        Debug::LogWarning("Invalid index for flag: " + std::to_string(index));
+        Log::Warning("Invalid index for flag: " + std::to_string(index));
         return;
     }
     Data().FlagIndex(index);
@@ -89,7 +89,7 @@ namespace {
 // The profile flow's save buttons note in the log when their advert placement let an advert
 // through.
 void LogAdShown(bool shown, std::string_view key) {
-    if (shown) Debug::Log("Ad shown for: " + std::string(key));
+    if (shown) Log::Info("Ad shown for: " + std::string(key));
 }
 }  // namespace
 

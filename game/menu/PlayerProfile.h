@@ -8,13 +8,13 @@ namespace trundlo {
 
 struct PlayerProfile {
     engine::Ref<engine::Button> playerBtn;
-    engine::Ref<engine::GameObject> HighLight;
+    engine::Ref<engine::Node> HighLight;
     std::string playerSprite;
 };
 
 struct FlagProfile {
     engine::Ref<engine::Button> flagButton;
-    engine::Ref<engine::GameObject> HighLight;
+    engine::Ref<engine::Node> HighLight;
     std::string flageSprite;
 };
 

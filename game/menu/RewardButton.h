@@ -11,11 +11,11 @@ struct RewardButton {
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> imagelock;
-    engine::Ref<engine::GameObject> handicon;
+    engine::Ref<engine::Node> handicon;
     std::string lockedSprite, readySprite, claimedSprite;
     std::string lacksprite, clicksprite;
     int32_t coinAmount = 0;
-    engine::Ref<engine::GameObject> cashtarget;
+    engine::Ref<engine::Node> cashtarget;
 };
 
 }  // namespace trundlo

@@ -8,7 +8,7 @@
 namespace trundlo {
 
 struct Truck {
-    engine::Ref<engine::GameObject> playerPlane;  // the model, shown only while on show
+    engine::Ref<engine::Node> playerPlane;  // the model, shown only while on show
     int32_t planePrice = 0;
     std::string sp_sprite;
 };

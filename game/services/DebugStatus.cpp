@@ -6,7 +6,7 @@ namespace trundlo {
 
 void PrintDebugStatus(std::string_view text) {
     if (AdsController* facade = AdsController::Instance.get(); facade && facade->DebugMode)
-        engine::Debug::Log(text);
+        engine::Log::Info(text);
 }
 
 }  // namespace trundlo

@@ -9,10 +9,10 @@ using app_services::DependencyStatus;
 
 engine::Ref<FireBaseInitializer> FireBaseInitializer::Instance;
 
-void FireBaseInitializer::Awake() {
+void FireBaseInitializer::Init() {
     if (Instance) return;  // a later copy stays inert
     Instance = this;
-    if (!gameObject()->parent()) engine::DontDestroyOnLoad(gameObject());
+    if (!node()->parent()) engine::KeepAcrossScenes(node());
     OnFireBase();
 }
 
@@ -23,9 +23,8 @@ void FireBaseInitializer::OnFireBase() {
             if (!self) return;
             self->_dependencyStatus = check.Result();
             if (self->_dependencyStatus != DependencyStatus::Available) {
-                engine::Debug::LogError(
-                    "Could not resolve all Firebase dependencies: " +
-                    std::string(app_services::ToString(self->_dependencyStatus)));
+                engine::Log::Error("Could not resolve all Firebase dependencies: " +
+                                   std::string(app_services::ToString(self->_dependencyStatus)));
                 return;
             }
             self->InitializeFirebase();
@@ -38,7 +37,7 @@ void FireBaseInitializer::OnFireBase() {
 void FireBaseInitializer::InitializeFirebase() {
     _firebaseInitialized = true;
     if (!FirebaseAnalyticsHandler::Instance) {
-        engine::Debug::LogError(
+        engine::Log::Error(
             "FireBaseInitializer: no analytics handler is up; analytics and crash reporting stay "
             "off");
         return;

@@ -14,7 +14,7 @@ class FireBaseInitializer : public engine::Component {
         app_services::DependencyStatus::UnavailableOther;
     bool _firebaseInitialized = false;
 
-    void Awake() override;
+    void Init() override;
     void OnFireBase();
     void InitializeFirebase();
 };

@@ -9,7 +9,7 @@ using app_services::Analytics;
 
 engine::Ref<FirebaseAnalyticsHandler> FirebaseAnalyticsHandler::Instance;
 
-void FirebaseAnalyticsHandler::Awake() {
+void FirebaseAnalyticsHandler::Init() {
     if (Instance && Instance.get() != this) {
         engine::Destroy(this);  // only the component: its object may carry other services
         return;
@@ -53,10 +53,10 @@ void FirebaseAnalyticsHandler::LogFirebaseEvent_Group(
     if (!isInitialized) return;
     auto count = static_cast<std::size_t>(totalParameters);
     if (totalParameters < 0 || parameterName.size() < count || parameterValue.size() < count) {
-        engine::Debug::LogWarning("Analytics event " + eventName + " not sent: it asks for " +
-                                  std::to_string(totalParameters) + " parameters but has " +
-                                  std::to_string(parameterName.size()) + " names and " +
-                                  std::to_string(parameterValue.size()) + " values");
+        engine::Log::Warning("Analytics event " + eventName + " not sent: it asks for " +
+                             std::to_string(totalParameters) + " parameters but has " +
+                             std::to_string(parameterName.size()) + " names and " +
+                             std::to_string(parameterValue.size()) + " values");
         return;
     }
     std::vector<app_services::Parameter> list;

@@ -18,7 +18,7 @@ class FirebaseAnalyticsHandler : public engine::Component {
     static engine::Ref<FirebaseAnalyticsHandler> Instance;
     bool isInitialized = false;
 
-    void Awake() override;
+    void Init() override;
 
     void InitializeFirebase_Analytics();
     void LogFirebaseEvent(const std::string& eventName);

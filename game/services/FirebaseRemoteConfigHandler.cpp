@@ -63,14 +63,14 @@ T AddOrUpdate(const std::string& key, T value, const ConfigDefault& defaultValue
 
 }  // namespace
 
-void FirebaseRemoteConfigHandler::Awake() {
+void FirebaseRemoteConfigHandler::Init() {
     if (Instance) return;  // a later copy stays inert
     Instance = this;
-    if (!gameObject()->parent()) engine::DontDestroyOnLoad(gameObject());
+    if (!node()->parent()) engine::KeepAcrossScenes(node());
     PrintStatus("FirebaseRemoteConfigHandler Awake called");
 }
 
-void FirebaseRemoteConfigHandler::OnEnable() {
+void FirebaseRemoteConfigHandler::OnActivated() {
     if (Instance.get() != this) return;
     engine::Ref<FirebaseRemoteConfigHandler> self(this);
     updatedSubscription_ = RemoteConfigUpdated.AddListener([self] {
@@ -78,7 +78,7 @@ void FirebaseRemoteConfigHandler::OnEnable() {
     });
 }
 
-void FirebaseRemoteConfigHandler::OnDisable() {
+void FirebaseRemoteConfigHandler::OnDeactivated() {
     if (updatedSubscription_ == 0) return;
     RemoteConfigUpdated.RemoveListener(updatedSubscription_);
     updatedSubscription_ = 0;
@@ -108,8 +108,8 @@ void FirebaseRemoteConfigHandler::InitializeFirebase_RemoteConfig(Defaults defau
             DependencyStatus status = check.Result();
             // 2. services unavailable
             if (status != DependencyStatus::Available) {
-                engine::Debug::Log("Could not resolve all Firebase dependencies RemoteConfig: " +
-                                   StatusName(status));
+                engine::Log::Info("Could not resolve all Firebase dependencies RemoteConfig: " +
+                                  StatusName(status));
                 return;
             }
             // 3. a run that begins after a completed one does nothing
@@ -121,8 +121,8 @@ void FirebaseRemoteConfigHandler::InitializeFirebase_RemoteConfig(Defaults defau
                     FetchDataAsync().ContinueWithOnMainThread([self, status](const FetchTask&) {
                         // 6. initialised, whatever the fetch brought; 7. said so
                         if (self) self->initialized = true;
-                        engine::Debug::Log("Resolved all Firebase dependencies RemoteConfig: " +
-                                           StatusName(status));
+                        engine::Log::Info("Resolved all Firebase dependencies RemoteConfig: " +
+                                          StatusName(status));
                     });
                 });
         });
@@ -187,9 +187,9 @@ void FirebaseRemoteConfigHandler::LoadManual_RemoteData() {
                 // A server text that is no number would read as 0 (for "ads_timer": no
                 // cooldown at all), so an operator's typo leaves the record as it was.
                 if (remote.source() != app_services::ValueSource::Static && !remote.IsNumber()) {
-                    engine::Debug::LogWarning("Remote config value for key " + record.key +
-                                              " is not a number: \"" + remote.StringValue() +
-                                              "\"; it keeps \"" + record.value + "\"");
+                    engine::Log::Warning("Remote config value for key " + record.key +
+                                         " is not a number: \"" + remote.StringValue() +
+                                         "\"; it keeps \"" + record.value + "\"");
                     continue;
                 }
                 text = NumberText(remote.DoubleValue());
@@ -198,7 +198,7 @@ void FirebaseRemoteConfigHandler::LoadManual_RemoteData() {
                 text = remote.StringValue();
                 break;
             default:
-                engine::Debug::LogError("Unknown value type.");
+                engine::Log::Error("Unknown value type.");
                 break;
         }
         PrintStatus("Fetched value for key " + record.key + ": " + text);

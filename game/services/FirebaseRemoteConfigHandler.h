@@ -40,9 +40,9 @@ class FirebaseRemoteConfigHandler : public engine::Component {
     Defaults dict;
     bool initialized = false;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Init() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void Start() override;
 
     void CheckInitilization();

@@ -2,16 +2,16 @@
 
 namespace trundlo {
 
-void PluginManager::Awake() {
-    engine::DontDestroyOnLoad(gameObject());
+void PluginManager::Init() {
+    engine::KeepAcrossScenes(node());
 }
 
 void PluginManager::OnValidate() {
-    for (engine::GameObject* child : gameObject()->children()) {
+    for (engine::Node* child : node()->children()) {
         if (child->name != "Canvas_Plugin") continue;
         // Re-parenting appends, which puts it last: drawn above its siblings.
         child->SetParent(nullptr, false);
-        child->SetParent(gameObject(), false);
+        child->SetParent(node(), false);
         return;
     }
 }

@@ -7,7 +7,7 @@ namespace trundlo {
 
 class PluginManager : public engine::Component {
   public:
-    void Awake() override;
+    void Init() override;
     // The editor's validation hook: scene set-up calls it once the object's children exist.
     void OnValidate();
 };

@@ -1,6 +1,6 @@
 #include "game/ui/AlertMessage.h"
 
-#include "platform/engine/ui/EventTrigger.h"
+#include "platform/engine/ui/PointerEvents.h"
 #include "platform/engine/ui/TextLayout.h"
 
 namespace trundlo {
@@ -9,9 +9,9 @@ using namespace engine;
 
 Ref<AlertMessage> AlertMessage::Instance;
 
-void AlertMessage::Awake() {
+void AlertMessage::Init() {
     if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
+        Destroy(node());
         return;
     }
     Instance = this;
@@ -24,10 +24,10 @@ void AlertMessage::Start() {
     if (okayButton) okayButton->onClick.AddListener([self] { self->HideAlert(); });
 }
 
-void AlertMessage::OnEnable() {
+void AlertMessage::OnActivated() {
     RegisterCloseEvent();
 }
-void AlertMessage::OnDisable() {
+void AlertMessage::OnDeactivated() {
     UnregisterCloseEvent();
 }
 
@@ -52,8 +52,8 @@ void AlertMessage::ShowAlert_YesNo(const std::string& title, const std::string& 
 void AlertMessage::ShowAlert_AutoHide(const std::string& title, const std::string& message,
                                       float maxDisplayTime) {
     Prepare({.closeOnTap = true}, title, message);
-    if (alertCoroutine) StopCoroutine(alertCoroutine);
-    alertCoroutine = StartCoroutine(AutoHideAlert(maxDisplayTime));
+    if (alertCoroutine) StopSequence(alertCoroutine);
+    alertCoroutine = StartSequence(AutoHideAlert(maxDisplayTime));
 }
 
 void AlertMessage::Prepare(const AlertKind& kind, const std::string& title,
@@ -67,7 +67,7 @@ void AlertMessage::Prepare(const AlertKind& kind, const std::string& title,
     SetAlertPanelButtons(kind.yes, kind.no, kind.okay);
     // The title bar only when there is a title.
     if (titleText)
-        if (GameObject* bar = titleText->gameObject()->parent()) bar->SetActive(!title.empty());
+        if (Node* bar = titleText->node()->parent()) bar->Activate(!title.empty());
 }
 
 Task AlertMessage::AutoHideAlert(float displayTime) {
@@ -75,7 +75,7 @@ Task AlertMessage::AutoHideAlert(float displayTime) {
     float elapsed = 0;
     // An alert that needs the player, shown meanwhile, ends this one without hiding it.
     while (elapsed < displayTime && !showAlertCalled) {
-        elapsed += Time::deltaTime();
+        elapsed += Time::Delta();
         co_await NextFrame{};
     }
     if (!showAlertCalled) HideAlert();
@@ -83,7 +83,7 @@ Task AlertMessage::AutoHideAlert(float displayTime) {
 
 void AlertMessage::HideAlert() {
     showAlertCalled = false;
-    if (alertPanel) alertPanel->SetActive(false);
+    if (alertPanel) alertPanel->Activate(false);
 }
 
 void AlertMessage::OnClick_YesButton() {
@@ -104,12 +104,12 @@ float AlertMessage::GetCanvasMaxWidth() {
 
 void AlertMessage::RegisterCloseEvent() {
     if (!alertPanel) return;
-    auto* trigger = alertPanel->GetComponent<EventTrigger>();
-    if (!trigger) trigger = alertPanel->AddComponent<EventTrigger>();
-    EventTrigger::Entry entry;
-    entry.eventID = EventTriggerType::PointerClick;
+    auto* trigger = alertPanel->Get<PointerEvents>();
+    if (!trigger) trigger = alertPanel->Add<PointerEvents>();
+    PointerEvents::Entry entry;
+    entry.eventID = PointerEventKind::PointerClick;
     Ref<AlertMessage> self(this);
-    entry.callback.AddListener([self](const PointerEventData&) {
+    entry.callback.AddListener([self](const PointerInfo&) {
         if (self) self->HideAlert();
     });
     trigger->triggers.push_back(std::move(entry));
@@ -117,7 +117,7 @@ void AlertMessage::RegisterCloseEvent() {
 
 void AlertMessage::UnregisterCloseEvent() {
     if (!alertPanel) return;
-    if (auto* trigger = alertPanel->GetComponent<EventTrigger>()) {
+    if (auto* trigger = alertPanel->Get<PointerEvents>()) {
         trigger->triggers.clear();
         Destroy(trigger);
     }
@@ -130,13 +130,13 @@ void AlertMessage::SetAlertPanelTexts(const std::string& title, const std::strin
 
 void AlertMessage::SetAlertPanelButtons(bool showYesButton, bool showNoButton,
                                         bool showOkayButton) {
-    if (yesButton) yesButton->gameObject()->SetActive(showYesButton);
-    if (noButton) noButton->gameObject()->SetActive(showNoButton);
-    if (okayButton) okayButton->gameObject()->SetActive(showOkayButton);
+    if (yesButton) yesButton->node()->Activate(showYesButton);
+    if (noButton) noButton->node()->Activate(showNoButton);
+    if (okayButton) okayButton->node()->Activate(showOkayButton);
 }
 
 void AlertMessage::ShowAlertPanel() {
-    if (alertPanel) alertPanel->SetActive(true);
+    if (alertPanel) alertPanel->Activate(true);
     if (messageText) {
         messageText->wordWrap = true;
         messageText->verticalOverflow = TextOverflow::Overflow;
@@ -149,7 +149,7 @@ void AlertMessage::ShowAlertPanel() {
 
 void AlertMessage::FitDialogueBox() {
     if (!dialogueBoxRect || !canvasRect || !messageText) return;
-    dialogueBoxRect->sizeDelta = {GetCanvasMaxWidth(), TextLayout::PreferredHeight(*messageText)};
+    dialogueBoxRect->size = {GetCanvasMaxWidth(), TextLayout::PreferredHeight(*messageText)};
 }
 
 }  // namespace trundlo

@@ -14,26 +14,26 @@ class AlertMessage : public engine::Component {
   public:
     static engine::Ref<AlertMessage> Instance;
 
-    engine::Ref<engine::GameObject> alertPanel;
-    engine::Ref<engine::RectTransform> titleBoxRect;
+    engine::Ref<engine::Node> alertPanel;
+    engine::Ref<engine::UiRect> titleBoxRect;
     engine::Ref<engine::Text> titleText;
-    engine::Ref<engine::RectTransform> dialogueBoxRect;
+    engine::Ref<engine::UiRect> dialogueBoxRect;
     engine::Ref<engine::Text> messageText;
     int32_t paddingPercentageHorizontal = 20;
     std::function<void()> Yes;
     std::function<void()> No;
-    engine::Coroutine alertCoroutine;
+    engine::SequenceId alertCoroutine;
     engine::Ref<engine::Button> yesButton;
     engine::Ref<engine::Button> noButton;
     engine::Ref<engine::Button> okayButton;
     bool showAlertCalled = false;
-    engine::Ref<engine::RectTransform> canvasRect;
+    engine::Ref<engine::UiRect> canvasRect;
     engine::Ref<engine::Text> tempText;
 
-    void Awake() override;
+    void Init() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     void ShowAlert(const std::string& title, const std::string& message);
     void ShowAlert_Ok(const std::string& title, const std::string& message);

@@ -6,7 +6,7 @@ namespace trundlo {
 
 class CoinAnimation : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> startcoin, endcoin, coinparant;
+    engine::Ref<engine::Node> startcoin, endcoin, coinparant;
 };
 
 }  // namespace trundlo

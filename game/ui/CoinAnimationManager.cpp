@@ -8,9 +8,9 @@ using namespace engine;
 
 Ref<CoinAnimationManager> CoinAnimationManager::Instance;
 
-void CoinAnimationManager::Awake() {
+void CoinAnimationManager::Init() {
     if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
+        Destroy(node());
         return;
     }
     Instance = this;
@@ -18,14 +18,13 @@ void CoinAnimationManager::Awake() {
 
 void CoinAnimationManager::Start() {
     for (int32_t i = 0; i < poolSize; ++i)
-        if (GameObject* coin = NewCoin()) {
-            coin->SetActive(false);
+        if (Node* coin = NewCoin()) {
+            coin->Activate(false);
             coinPool.emplace_back(coin);
         }
 }
 
-void CoinAnimationManager::Coinanimation(GameObject* startcoin, int32_t oldCoins,
-                                         int32_t newCoins) {
+void CoinAnimationManager::Coinanimation(Node* startcoin, int32_t oldCoins, int32_t newCoins) {
     coinStart = startcoin;
     startValue = static_cast<float>(oldCoins);
     targetValue = static_cast<float>(newCoins);
@@ -39,7 +38,7 @@ void CoinAnimationManager::PlayCoinAnimation() {
 }
 
 void CoinAnimationManager::ShowCoin(float delay) {
-    GameObject* coin = GetPooledCoin();
+    Node* coin = GetPooledCoin();
     if (!coin) return;
     std::uniform_real_distribution<float> offset(-150.0f, 150.0f);
     float a = offset(spread_);
@@ -48,7 +47,7 @@ void CoinAnimationManager::ShowCoin(float delay) {
     coin->transform().SetPosition(origin + Vector3{a, b, 0});
     coin->transform().localScale = Vector3::One();
     Vector3 end = coinEnd ? coinEnd->transform().position() : origin;
-    Ref<GameObject> flying(coin);
+    Ref<Node> flying(coin);
     Ref<CoinAnimationManager> self(this);
     tween::DOMove(coin->transform(), end, moveDuration)
         ->SetEase(moveEase)
@@ -61,19 +60,19 @@ void CoinAnimationManager::ShowCoin(float delay) {
         });
 }
 
-GameObject* CoinAnimationManager::GetPooledCoin() {
+Node* CoinAnimationManager::GetPooledCoin() {
     while (!coinPool.empty()) {
-        Ref<GameObject> coin = coinPool.front();
+        Ref<Node> coin = coinPool.front();
         coinPool.pop_front();
         if (!coin) continue;  // destroyed since it was pooled
-        coin->SetActive(true);
+        coin->Activate(true);
         return coin.get();
     }
     return NewCoin();
 }
 
-void CoinAnimationManager::ReturnCoinToPool(GameObject* coin) {
-    coin->SetActive(false);
+void CoinAnimationManager::ReturnCoinToPool(Node* coin) {
+    coin->Activate(false);
     coinPool.emplace_back(coin);
 }
 
@@ -81,9 +80,9 @@ void CoinAnimationManager::StartCount() {
     StartCoinCount(countTween, coinText, startValue, targetValue, duration);
 }
 
-GameObject* CoinAnimationManager::NewCoin() {
+Node* CoinAnimationManager::NewCoin() {
     if (!coinPrefab) return nullptr;
-    return Instantiate(coinPrefab, coinParant.get());
+    return Copy(coinPrefab, coinParant.get());
 }
 
 }  // namespace trundlo

@@ -14,10 +14,10 @@ class CoinAnimationManager : public engine::Component {
   public:
     static engine::Ref<CoinAnimationManager> Instance;
 
-    engine::PrefabRef coinPrefab;
-    engine::Ref<engine::GameObject> coinParant;
-    engine::Ref<engine::GameObject> coinStart;
-    engine::Ref<engine::GameObject> coinEnd;
+    engine::TemplateRef coinPrefab;
+    engine::Ref<engine::Node> coinParant;
+    engine::Ref<engine::Node> coinStart;
+    engine::Ref<engine::Node> coinEnd;
     float moveDuration = 0.6f;
     tween::Ease moveEase = tween::Ease::InBack;
     float coinAmount = 5;
@@ -26,25 +26,25 @@ class CoinAnimationManager : public engine::Component {
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::Text> coinText;
     int32_t poolSize = 5;
-    std::deque<engine::Ref<engine::GameObject>> coinPool;
+    std::deque<engine::Ref<engine::Node>> coinPool;
     int32_t currentCoinCount = 0;
     float startValue = 0;
     float targetValue = 20;
     float duration = 2;
     tween::TweenRef countTween;
 
-    void Awake() override;
+    void Init() override;
     void Start() override;
 
-    void Coinanimation(engine::GameObject* startcoin, int32_t oldCoins, int32_t newCoins);
+    void Coinanimation(engine::Node* startcoin, int32_t oldCoins, int32_t newCoins);
     void PlayCoinAnimation();
     void ShowCoin(float delay);
-    engine::GameObject* GetPooledCoin();
-    void ReturnCoinToPool(engine::GameObject* coin);
+    engine::Node* GetPooledCoin();
+    void ReturnCoinToPool(engine::Node* coin);
     void StartCount();
 
   private:
-    engine::GameObject* NewCoin();
+    engine::Node* NewCoin();
     // Seeded once, so a run's spread is the same every time.
     std::mt19937 spread_{20260101u};
 };

@@ -4,9 +4,9 @@ namespace trundlo {
 
 engine::Ref<InAppReview> InAppReview::Instance;
 
-void InAppReview::Awake() {
+void InAppReview::Init() {
     if (Instance && Instance.get() != this) {
-        engine::Destroy(gameObject());
+        engine::Destroy(node());
         return;
     }
     Instance = this;

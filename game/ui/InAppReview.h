@@ -13,7 +13,7 @@ class InAppReview : public engine::Component {
     ReviewDialogUI ui;
     AudioManager audioManager;
 
-    void Awake() override;
+    void Init() override;
 };
 
 }  // namespace trundlo

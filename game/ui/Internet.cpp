@@ -5,43 +5,43 @@ namespace trundlo {
 using namespace engine;
 
 void Internet::Start() {
-    checkRoutine = StartCoroutine(CheckLoop());
+    checkRoutine = StartSequence(CheckLoop());
 }
 
 Task Internet::CheckLoop() {
     for (;;) {
         CheckConnection();
-        co_await WaitForSeconds{checkInterval};
+        co_await WaitGame{checkInterval};
     }
 }
 
 Task Internet::ManualCheck() {
-    co_await WaitForSeconds{2};
+    co_await WaitGame{2};
     CheckConnection();
-    if (loadingBar) loadingBar->SetActive(false);
-    checkRoutine = StartCoroutine(CheckLoop());
+    if (loadingBar) loadingBar->Activate(false);
+    checkRoutine = StartSequence(CheckLoop());
 }
 
 void Internet::CheckConnection() {
     bool connected = Application::internetReachability() != NetworkReachability::NotReachable;
     if (connected && !isCurrentlyConnected) {
         isCurrentlyConnected = true;
-        Debug::Log("? Internet reconnected!");
-        if (noInternetPanel) noInternetPanel->SetActive(false);
-        if (loadingBar) loadingBar->SetActive(false);
+        Log::Info("? Internet reconnected!");
+        if (noInternetPanel) noInternetPanel->Activate(false);
+        if (loadingBar) loadingBar->Activate(false);
     } else if (!connected && isCurrentlyConnected) {
         isCurrentlyConnected = false;
-        Debug::LogWarning("?? Internet lost!");
-        if (noInternetPanel) noInternetPanel->SetActive(true);
-        if (loadingBar) loadingBar->SetActive(false);
+        Log::Warning("?? Internet lost!");
+        if (noInternetPanel) noInternetPanel->Activate(true);
+        if (loadingBar) loadingBar->Activate(false);
     }
 }
 
 void Internet::Retry() {
-    Debug::Log("?? Retrying connection...");
-    if (loadingBar) loadingBar->SetActive(true);
-    if (checkRoutine) StopCoroutine(checkRoutine);
-    StartCoroutine(ManualCheck());
+    Log::Info("?? Retrying connection...");
+    if (loadingBar) loadingBar->Activate(true);
+    if (checkRoutine) StopSequence(checkRoutine);
+    StartSequence(ManualCheck());
 }
 
 }  // namespace trundlo

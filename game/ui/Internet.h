@@ -7,11 +7,11 @@ namespace trundlo {
 
 class Internet : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> noInternetPanel;
-    engine::Ref<engine::GameObject> loadingBar;
+    engine::Ref<engine::Node> noInternetPanel;
+    engine::Ref<engine::Node> loadingBar;
     float checkInterval = 5;
     bool isCurrentlyConnected = true;
-    engine::Coroutine checkRoutine;
+    engine::SequenceId checkRoutine;
 
     void Start() override;
     void CheckConnection();

@@ -5,7 +5,7 @@
 
 namespace trundlo {
 
-void NumberCountingAnimation::OnEnable() {
+void NumberCountingAnimation::OnActivated() {
     StartCount();
 }
 

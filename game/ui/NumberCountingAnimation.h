@@ -13,7 +13,7 @@ class NumberCountingAnimation : public engine::Component {
     float duration = 2;
     tween::TweenRef countTween;
 
-    void OnEnable() override;
+    void OnActivated() override;
     void StartCount();
 };
 

@@ -8,11 +8,11 @@
 namespace trundlo {
 
 struct ReviewDialogUI {
-    engine::Ref<engine::GameObject> reviewDialog;
+    engine::Ref<engine::Node> reviewDialog;
     engine::Ref<engine::Button> submitButton;
     engine::Ref<engine::Button> laterButton;
     engine::Ref<engine::Text> Title;
-    std::vector<engine::Ref<engine::GameObject>> stars;
+    std::vector<engine::Ref<engine::Node>> stars;
 
     int32_t SelectedStars() const { return selectedStars_; }
     void SetSelectedStars(int32_t count) { selectedStars_ = count; }

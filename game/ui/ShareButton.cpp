@@ -13,12 +13,12 @@ void ShareButton::Start() {
     if (shareButton) shareButton->onClick.AddListener([self] { self->ShareText(); });
 }
 
-void ShareButton::OnApplicationFocus(bool hasFocus) {
+void ShareButton::OnFocusChanged(bool hasFocus) {
     isFocus = hasFocus;
 }
 
 void ShareButton::ShareText() {
-    if (!isProcessing) StartCoroutine(ShareSequence());
+    if (!isProcessing) StartSequence(ShareSequence());
 }
 
 std::string ShareButton::StoreAddress() {
@@ -28,7 +28,7 @@ std::string ShareButton::StoreAddress() {
 Task ShareButton::ShareSequence() {
     isProcessing = true;
     if (Application::isOnDevice()) SendShareIntent();
-    co_await WaitUntil{[this] { return isFocus; }};
+    co_await WaitFor{[this] { return isFocus; }};
     isProcessing = false;
 }
 

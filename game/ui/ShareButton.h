@@ -14,7 +14,7 @@ class ShareButton : public engine::Component {
     bool isProcessing = false;
 
     void Start() override;
-    void OnApplicationFocus(bool hasFocus) override;
+    void OnFocusChanged(bool hasFocus) override;
     void ShareText();
 
     // The store's apps section on the web: the setting's host with "/store/apps/".

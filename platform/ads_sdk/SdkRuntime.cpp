@@ -18,7 +18,7 @@ std::shared_ptr<Runtime>& Current() {
 class AdsSdkHost : public engine::Component {
   public:
     std::string TypeName() const override { return "AdsSdkHost"; }
-    void OnApplicationFocus(bool hasFocus) override {
+    void OnFocusChanged(bool hasFocus) override {
         Runtime* rt = RtIfAlive();
         if (!rt) return;
         AppState state = hasFocus ? AppState::Foreground : AppState::Background;
@@ -32,7 +32,7 @@ class AdsSdkHost : public engine::Component {
                 if (handler) handler(state);
         });
     }
-    void OnDestroy() override {
+    void OnRemoved() override {
         if (auto& rt = Current()) rt->retired = true;
     }
 };
@@ -44,9 +44,9 @@ Runtime& Rt() {
     if (!rt || rt->retired || !rt->anchor) {
         rt = std::make_shared<Runtime>();
         LoadNetworkKnobs(*rt);
-        engine::GameObject* anchor = engine::GameObject::Create("AdsSdk");
-        engine::World::Get().DontDestroyOnLoad(anchor);
-        anchor->AddComponent<AdsSdkHost>();
+        engine::Node* anchor = engine::Node::Create("AdsSdk");
+        engine::World::Get().KeepAcrossScenes(anchor);
+        anchor->Add<AdsSdkHost>();
         rt->anchor = anchor;
         rt->appState =
             engine::World::Get().hasFocus() ? AppState::Foreground : AppState::Background;

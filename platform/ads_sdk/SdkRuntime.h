@@ -17,7 +17,7 @@
 #include "platform/ads_sdk/FullScreenAds.h"
 #include "platform/ads_sdk/MobileAds.h"
 #include "platform/ads_sdk/SimulatedNetwork.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 
 namespace ads::detail {
@@ -34,7 +34,7 @@ struct Presentation {
 };
 
 struct Runtime {
-    engine::Ref<engine::GameObject> anchor;
+    engine::Ref<engine::Node> anchor;
     bool retired = false;
 
     std::array<FormatKnobs, 5> formats{};

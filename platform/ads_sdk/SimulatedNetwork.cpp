@@ -86,8 +86,8 @@ class KnobReader {
         return it == section_.end() ? nullptr : &*it;
     }
     void Reject(const char* key, const char* expected) const {
-        engine::Debug::LogWarning(std::string(SimulatedAdNetwork::kFileName) + ": " + where_ + key +
-                                  " must be " + expected + "; the default is kept");
+        engine::Log::Warning(std::string(SimulatedAdNetwork::kFileName) + ": " + where_ + key +
+                             " must be " + expected + "; the default is kept");
     }
     const Json& section_;
     std::string where_;
@@ -117,7 +117,7 @@ void ReadInit(const Json& section, InitKnobs& knobs) {
                 knobs.adapters.emplace_back(
                     name, state == "ready" ? AdapterState::Ready : AdapterState::NotReady);
             } else {
-                engine::Debug::LogWarning(
+                engine::Log::Warning(
                     std::string(SimulatedAdNetwork::kFileName) + ": initialize.adapters." + name +
                     " must be \"ready\" or \"not_ready\"; the adapter is left out");
             }
@@ -136,8 +136,8 @@ void ReadConsent(const Json& section, ConsentKnobs& knobs) {
 
 void ApplyFile(detail::Runtime& rt, const Json& root) {
     if (!root.is_object()) {
-        engine::Debug::LogWarning(std::string(SimulatedAdNetwork::kFileName) +
-                                  " must hold one JSON object; the network's defaults are used");
+        engine::Log::Warning(std::string(SimulatedAdNetwork::kFileName) +
+                             " must hold one JSON object; the network's defaults are used");
         return;
     }
     KnobReader top(root, "");
@@ -147,7 +147,7 @@ void ApplyFile(detail::Runtime& rt, const Json& root) {
         for (auto& [key, section] : formats->items()) {
             auto format = FormatFromKey(key);
             if (!format || !section.is_object()) {
-                engine::Debug::LogWarning(
+                engine::Log::Warning(
                     std::string(SimulatedAdNetwork::kFileName) + ": formats." + key +
                     " is not a known format with an object of knobs; it is skipped");
                 continue;
@@ -170,14 +170,14 @@ void LoadNetworkKnobs(Runtime& rt) {
         std::string error;
         auto text = engine::DataFolder::ReadText(path, &error);
         if (!text) {
-            engine::Debug::LogWarning("Could not read " + path + " (" + error +
-                                      "); the network's defaults are used");
+            engine::Log::Warning("Could not read " + path + " (" + error +
+                                 "); the network's defaults are used");
         } else {
             try {
                 ApplyFile(rt, Json::parse(*text));
             } catch (const Json::exception& e) {
-                engine::Debug::LogWarning(path + " does not parse (" + e.what() +
-                                          "); the network's defaults are used");
+                engine::Log::Warning(path + " does not parse (" + e.what() +
+                                     "); the network's defaults are used");
                 rt.formats.fill(FormatKnobs{});
                 rt.consent = ConsentKnobs{};
                 rt.init = InitKnobs{};

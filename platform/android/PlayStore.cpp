@@ -34,11 +34,10 @@ std::string FromSetting() {
     const char* value = std::getenv(PlayStore::kHostSetting);
     if (!value || !*value) return std::string(PlayStore::kDefaultWebHost);
     if (PlayStore::IsHostName(value)) return value;
-    engine::Debug::LogWarning(
-        std::string(PlayStore::kHostSetting) +
-        " is not a host name (letters, digits, dots, hyphens, an optional :port); "
-        "sharing the address of " +
-        std::string(PlayStore::kDefaultWebHost));
+    engine::Log::Warning(std::string(PlayStore::kHostSetting) +
+                         " is not a host name (letters, digits, dots, hyphens, an optional :port); "
+                         "sharing the address of " +
+                         std::string(PlayStore::kDefaultWebHost));
     return std::string(PlayStore::kDefaultWebHost);
 }
 
@@ -51,8 +50,8 @@ const std::string& PlayStore::webHost() {
 
 bool PlayStore::SetWebHost(std::string_view host) {
     if (!IsHostName(host)) {
-        engine::Debug::LogWarning("Kept the store host " + webHost() +
-                                  ": the new one is not a host name");
+        engine::Log::Warning("Kept the store host " + webHost() +
+                             ": the new one is not a host name");
         return false;
     }
     Host() = std::string(host);

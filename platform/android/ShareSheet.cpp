@@ -34,7 +34,7 @@ void ShareSheet::Open(const SharedText& shared) {
     if (s.handler)
         s.handler(shared);
     else
-        engine::Debug::Log("Shared \"" + shared.subject + "\": " + shared.text);
+        engine::Log::Info("Shared \"" + shared.subject + "\": " + shared.text);
     if (s.held) return;
     engine::MainThreadQueue::Post([generation = s.generation] {
         if (S().generation == generation) Close();

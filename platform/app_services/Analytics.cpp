@@ -33,13 +33,13 @@ void Record(std::string_view name, std::vector<Parameter> parameters) {
                          std::move(parameters)};
     // The service keeps an event that breaks its limits, and says so once.
     if (std::string problems = LimitProblems(event); !problems.empty())
-        engine::Debug::LogWarning("Analytics event \"" + event.name +
-                                  "\" breaks the naming limits: " + problems);
+        engine::Log::Warning("Analytics event \"" + event.name +
+                             "\" breaks the naming limits: " + problems);
     std::string error;
     if (!engine::DataFolder::AppendLine(FilePath(), Analytics::ToJsonLine(event), &error) &&
         !s.writeFailureReported) {
         s.writeFailureReported = true;
-        engine::Debug::LogWarning("Analytics: cannot write " + FilePath() + ": " + error);
+        engine::Log::Warning("Analytics: cannot write " + FilePath() + ": " + error);
     }
     s.events.push_back(std::move(event));
 }
@@ -53,7 +53,7 @@ void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
     if (enabled && !engine::DataFolder::Exists(path)) {
         std::string error;
         if (!engine::DataFolder::WriteTextAtomic(path, "", &error))
-            engine::Debug::LogWarning("Analytics: cannot create " + path + ": " + error);
+            engine::Log::Warning("Analytics: cannot create " + path + ": " + error);
     }
 }
 

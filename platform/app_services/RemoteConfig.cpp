@@ -66,9 +66,9 @@ void FinishFetch(const Future<Unit>& call, std::chrono::seconds cacheExpiration)
             // Said once per distinct fault, so repeated fetches of one broken file stay quiet.
             if (server.error != s.lastReportedError) {
                 s.lastReportedError = server.error;
-                engine::Debug::LogError("Remote config: cannot read " + ServerPath() + ": " +
-                                        server.error +
-                                        "; the fetch fails and the game keeps the values it has");
+                engine::Log::Error("Remote config: cannot read " + ServerPath() + ": " +
+                                   server.error +
+                                   "; the fetch fails and the game keeps the values it has");
             }
             return FailFetch(call, FetchFailureReason::Error, server.error);
         }

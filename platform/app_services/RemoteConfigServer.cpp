@@ -50,9 +50,8 @@ ServerValues ReadServerValues(const std::string& path) {
             continue;
         if (!defaultValue || !defaultValue->is_object() || !defaultValue->contains("value") ||
             !(*defaultValue)["value"].is_string()) {
-            engine::Debug::LogWarning(
-                path + ": parameter \"" + key +
-                "\" has no text defaultValue.value; the server leaves it out");
+            engine::Log::Warning(path + ": parameter \"" + key +
+                                 "\" has no text defaultValue.value; the server leaves it out");
             continue;
         }
         server.values[key] = (*defaultValue)["value"].get<std::string>();

@@ -41,7 +41,7 @@ void SpawnBrowser(const std::string& url) {
     std::string prog = "xdg-open";
     char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
     if (posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        Debug::LogWarning("Could not start xdg-open to open " + url);
+        Log::Warning("Could not start xdg-open to open " + url);
         return;
     }
     // Don't leave a zombie behind; xdg-open returns quickly.
@@ -60,7 +60,7 @@ bool Application::quitRequested() {
 
 bool Application::OpenURL(const std::string& url) {
     if (!SafeWebAddress(url)) {
-        Debug::LogWarning("Refused to open a web address that is not http or https: " + url);
+        Log::Warning("Refused to open a web address that is not http or https: " + url);
         return false;
     }
     AppState& s = S();
@@ -116,7 +116,8 @@ void Application::Reset() {
     AppState& s = S();
     s.opened.clear();
     s.reachability.reset();
-    s.probe = nullptr;  // a machine's probe left from a booted session would make tests depend on it
+    s.probe =
+        nullptr;  // a machine's probe left from a booted session would make tests depend on it
     s.onDevice = true;
     s.memoryOverride = 0;
 }

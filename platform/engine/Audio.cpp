@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void AudioSource::Awake() {
-    if (playOnAwake && clip) Play();
+void AudioSource::Init() {
+    if (playOnInit && clip) Play();
 }
 
 void AudioSource::Play() {
@@ -35,7 +35,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float /*volumeScale*/
 
 void AudioSource::Update() {
     if (!playing_ || paused_ || !clip) return;
-    time_ += Time::deltaTime() * pitch;
+    time_ += Time::Delta() * pitch;
     if (time_ >= clip->length) {
         if (loop && clip->length > 0)
             while (time_ >= clip->length) time_ -= clip->length;

@@ -20,7 +20,7 @@ class AudioSource : public Component {
     AudioClipRef clip;
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = false;
+    bool playOnInit = false;
     float volume = 1;
     float pitch = 1;
 
@@ -37,7 +37,7 @@ class AudioSource : public Component {
     int playCount() const { return playCount_; }
     const std::vector<std::string>& oneShots() const { return oneShots_; }
 
-    void Awake() override;
+    void Init() override;
     void Update() override;
 
   private:

@@ -6,7 +6,7 @@ namespace engine {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : World::Get().FindObjectsOfType<Camera>())
+    for (Camera* c : World::Get().FindAll<Camera>())
         if (!best || c->depth > best->depth) best = c;
     return best;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -24,42 +24,42 @@ void Component::SetEnabled(bool on) {
     World::Get().RefreshComponent(this);
 }
 
-Coroutine Component::StartCoroutine(Task task) {
+SequenceId Component::StartSequence(Task task) {
     return World::Get().StartSequence(this, {}, std::move(task));
 }
 
-Coroutine Component::StartCoroutine(std::string name, Task task) {
+SequenceId Component::StartSequence(std::string name, Task task) {
     return World::Get().StartSequence(this, std::move(name), std::move(task));
 }
 
-void Component::StopCoroutine(Coroutine c) {
+void Component::StopSequence(SequenceId c) {
     if (c) World::Get().StopSequence(c.id);
 }
 
-void Component::StopCoroutine(std::string_view name) {
+void Component::StopSequence(std::string_view name) {
     World::Get().StopSequences(this, name);
 }
-void Component::StopAllCoroutines() {
+void Component::StopSequences() {
     World::Get().StopSequencesOf(this);
 }
 
-void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+void Component::Schedule(std::string name, float delaySeconds, std::function<void()> call) {
     World::Get().ScheduleCall(this, std::move(name), delaySeconds, -1, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
-                                std::function<void()> call) {
+void Component::ScheduleRepeating(std::string name, float delaySeconds, float repeatSeconds,
+                                  std::function<void()> call) {
     World::Get().ScheduleCall(this, std::move(name), delaySeconds,
                               repeatSeconds > 0 ? repeatSeconds : 0.0001f, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) {
+void Component::Unschedule(std::string_view name) {
     World::Get().CancelCalls(this, name, false);
 }
-void Component::CancelInvoke() {
+void Component::Unschedule() {
     World::Get().CancelCalls(this, {}, true);
 }
-bool Component::IsInvoking(std::string_view name) const {
+bool Component::IsScheduled(std::string_view name) const {
     return World::Get().HasCall(this, name);
 }
 

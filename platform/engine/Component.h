@@ -1,13 +1,13 @@
 #pragma once
-// A behaviour attached to a scene object. The engine calls the lifecycle hooks:
-//   Awake        once, the first time the object is active in the hierarchy
-//   OnEnable     each time the component becomes enabled on an active object
-//   Start        once, before the component's first Update
-//   FixedUpdate  every physics step; Update and LateUpdate every frame
-//   OnDisable    each time it stops being enabled and active
-//   OnDestroy    when it is destroyed (only if it was ever awake)
-//   OnTriggerEnter / OnTriggerExit   from the physics step
-//   OnApplicationFocus               when the application gains or loses focus
+// A behaviour attached to a node. The engine calls the lifecycle hooks:
+//   Init            once, the first time the node is live (active up its whole chain)
+//   OnActivated     each time the component becomes enabled on a live node
+//   Start           once, before the component's first Update
+//   PhysicsStep     every fixed physics step; Update and AfterUpdate every frame
+//   OnDeactivated   each time it stops being enabled and live
+//   OnRemoved       when it is destroyed (only if it was ever initialised)
+//   OnVolumeEnter / OnVolumeLeave   from the physics step, for trigger volumes
+//   OnFocusChanged                  when the application gains or loses focus
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,12 +18,12 @@
 
 namespace engine {
 
-class GameObject;
+class Node;
 class Transform;
 class Collider;
 
-// A started sequence, for StopCoroutine.
-struct Coroutine {
+// A started sequence, for StopSequence.
+struct SequenceId {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
 };
@@ -32,53 +32,53 @@ class Component : public EngineObject {
   public:
     ~Component() override = default;
 
-    GameObject* gameObject() const { return owner_; }
+    Node* node() const { return owner_; }
     Transform& transform() const;
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    // Enabled, on an object that is active in the hierarchy, and past Awake.
-    bool isActiveAndEnabled() const { return live_; }
+    // Enabled, on an object that is active in the hierarchy, and past Init.
+    bool isLive() const { return live_; }
 
     // Timed sequences owned by this component; they end when its object is
     // deactivated or destroyed.
-    Coroutine StartCoroutine(Task task);
-    Coroutine StartCoroutine(std::string name, Task task);
-    void StopCoroutine(Coroutine c);
-    void StopCoroutine(std::string_view name);
-    void StopAllCoroutines();
+    SequenceId StartSequence(Task task);
+    SequenceId StartSequence(std::string name, Task task);
+    void StopSequence(SequenceId c);
+    void StopSequence(std::string_view name);
+    void StopSequences();
 
     // Calls scheduled by name after a delay in game time.
-    void Invoke(std::string name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
-                         std::function<void()> call);
-    void CancelInvoke(std::string_view name);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    void Schedule(std::string name, float delaySeconds, std::function<void()> call);
+    void ScheduleRepeating(std::string name, float delaySeconds, float repeatSeconds,
+                           std::function<void()> call);
+    void Unschedule(std::string_view name);
+    void Unschedule();
+    bool IsScheduled(std::string_view name) const;
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
+    virtual void Init() {}
+    virtual void OnActivated() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void AfterUpdate() {}
+    virtual void PhysicsStep() {}
+    virtual void OnDeactivated() {}
+    virtual void OnRemoved() {}
+    virtual void OnVolumeEnter(Collider& /*other*/) {}
+    virtual void OnVolumeLeave(Collider& /*other*/) {}
+    virtual void OnFocusChanged(bool /*hasFocus*/) {}
+    virtual void OnPauseChanged(bool /*paused*/) {}
 
     // For the scene-tree dump.
     virtual std::string TypeName() const;
 
   private:
-    friend class GameObject;
+    friend class Node;
     friend class World;
-    GameObject* owner_ = nullptr;
+    Node* owner_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool initialised_ = false;
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;

@@ -50,7 +50,7 @@ std::string DataFolder::Resolve(const std::string& commandLineDir) {
 void DataFolder::Set(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (ec) Debug::LogError("Cannot create data folder " + path + ": " + ec.message());
+    if (ec) Log::Error("Cannot create data folder " + path + ": " + ec.message());
     Current() = path;
 }
 
@@ -135,7 +135,7 @@ std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
     std::error_code ec;
     fs::rename(path, candidate, ec);
     if (ec) {
-        Debug::LogError("Could not keep " + path + " aside: " + ec.message());
+        Log::Error("Could not keep " + path + " aside: " + ec.message());
         return std::nullopt;
     }
     return candidate;

@@ -34,17 +34,17 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Debug::Log(std::string_view text) {
+void Log::Info(std::string_view text) {
     Write(LogLevel::Info, text);
 }
-void Debug::LogWarning(std::string_view text) {
+void Log::Warning(std::string_view text) {
     Write(LogLevel::Warning, text);
 }
-void Debug::LogError(std::string_view text) {
+void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 
-void Debug::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     if (s.toStdout) {
         std::cout << Prefix(level) << text << '\n';
@@ -57,11 +57,11 @@ void Debug::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : s.captures) c->lines.push_back({level, std::string(text)});
 }
 
-void Debug::SetStdout(bool on) {
+void Log::SetStdout(bool on) {
     State().toStdout = on;
 }
 
-void Debug::SetLogFile(const std::string& path) {
+void Log::SetLogFile(const std::string& path) {
     LogState& s = State();
     s.file.reset();
     if (path.empty()) return;

@@ -15,11 +15,11 @@ struct LogLine {
     std::string text;
 };
 
-class Debug {
+class Log {
   public:
-    static void Log(std::string_view text);
-    static void LogWarning(std::string_view text);
-    static void LogError(std::string_view text);
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     // Where lines go besides any capture: standard output and the log file.

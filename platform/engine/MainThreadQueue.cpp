@@ -33,8 +33,8 @@ Queue& Q() {
 void MainThreadQueue::Post(std::function<void()> fn, double delayRealSeconds) {
     Queue& q = Q();
     std::lock_guard lock(q.mutex);
-    q.items.push_back({Time::realtimeSinceStartup() + std::max(0.0, delayRealSeconds), q.nextSeq++,
-                       std::move(fn)});
+    q.items.push_back(
+        {Time::RealTime() + std::max(0.0, delayRealSeconds), q.nextSeq++, std::move(fn)});
 }
 
 void MainThreadQueue::Drain(double realNow) {

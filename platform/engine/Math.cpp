@@ -4,7 +4,7 @@ namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.Normalized();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float half = degrees * math::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
@@ -32,7 +32,7 @@ Vector3 Quaternion::EulerAngles() const {
     Vector3 u = *this * Vector3::Up();
     float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
     float yaw = std::atan2(f.x, f.z);
-    Quaternion noRoll = Euler(pitch * Mathf::Rad2Deg, yaw * Mathf::Rad2Deg, 0);
+    Quaternion noRoll = Euler(pitch * math::Rad2Deg, yaw * math::Rad2Deg, 0);
     Vector3 u0 = noRoll * Vector3::Up();
     Vector3 r0 = noRoll * Vector3::Right();
     float roll = std::atan2(Vector3::Dot(u, -r0), Vector3::Dot(u, u0));
@@ -42,20 +42,20 @@ Vector3 Quaternion::EulerAngles() const {
         if (d >= 359.9995f) d = 0;
         return d;
     };
-    return {wrap(pitch * Mathf::Rad2Deg), wrap(yaw * Mathf::Rad2Deg), wrap(roll * Mathf::Rad2Deg)};
+    return {wrap(pitch * math::Rad2Deg), wrap(yaw * math::Rad2Deg), wrap(roll * math::Rad2Deg)};
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
     if (f.Magnitude() < 1e-6f) return Identity();
-    float yaw = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
-    float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    float yaw = std::atan2(f.x, f.z) * math::Rad2Deg;
+    float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f)) * math::Rad2Deg;
     (void)up;
     return Euler(pitch, yaw, 0);
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
+    t = math::Clamp01(t);
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (dot < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};

@@ -78,7 +78,7 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
-namespace Mathf {
+namespace math {
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -104,6 +104,6 @@ inline float MoveTowards(float value, float target, float maxDelta) {
 }
 constexpr float Deg2Rad = 3.14159265358979f / 180.0f;
 constexpr float Rad2Deg = 180.0f / 3.14159265358979f;
-}  // namespace Mathf
+}  // namespace math
 
 }  // namespace engine

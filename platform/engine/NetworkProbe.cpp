@@ -57,7 +57,7 @@ NetworkReachability NetworkProbe::Classify(const std::vector<NetworkInterface>& 
 std::vector<NetworkInterface> NetworkProbe::MachineInterfaces() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
-        Debug::LogWarning("Could not list the network interfaces; counting the machine as offline");
+        Log::Warning("Could not list the network interfaces; counting the machine as offline");
         return {};
     }
     // getifaddrs gives one entry per address; merge them per interface, in listing order.

@@ -6,13 +6,13 @@ namespace engine {
 
 class ParticleSystem : public Component {
   public:
-    bool playOnAwake = true;
+    bool playOnInit = true;
     float emissionRate = 50;
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
-    bool isPlaying() const { return playing_ && isActiveAndEnabled(); }
-    void Awake() override {
-        if (playOnAwake) playing_ = true;
+    bool isPlaying() const { return playing_ && isLive(); }
+    void Init() override {
+        if (playOnInit) playing_ = true;
     }
 
   private:

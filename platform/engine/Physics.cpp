@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -47,27 +47,27 @@ Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
 }
 
 void Broadcast(Collider& self, Collider& other, bool enter) {
-    std::vector<GameObject*> targets{self.gameObject()};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject())
-        targets.push_back(rb->gameObject());
-    for (GameObject* o : targets) {
+    std::vector<Node*> targets{self.node()};
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->node() != self.node())
+        targets.push_back(rb->node());
+    for (Node* o : targets) {
         std::vector<Ref<Component>> comps;
         for (auto& c : o->components()) comps.emplace_back(c.get());
         for (auto& ref : comps) {
             Component* c = ref.get();
-            if (!c || !c->isActiveAndEnabled()) continue;
-            World::Guarded(c->TypeName() + (enter ? ".OnTriggerEnter" : ".OnTriggerExit"), [&] {
+            if (!c || !c->isLive()) continue;
+            World::Guarded(c->TypeName() + (enter ? ".OnVolumeEnter" : ".OnVolumeLeave"), [&] {
                 if (enter)
-                    c->OnTriggerEnter(other);
+                    c->OnVolumeEnter(other);
                 else
-                    c->OnTriggerExit(other);
+                    c->OnVolumeLeave(other);
             });
         }
     }
 }
 
 bool Usable(const Collider* c) {
-    return c && c->isActiveAndEnabled() && !c->destroyRequested();
+    return c && c->isLive() && !c->destroyRequested();
 }
 
 }  // namespace
@@ -86,15 +86,15 @@ Rigidbody::~Rigidbody() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject()->GetComponentInParent<Rigidbody>();
+    return node()->FindInParents<Rigidbody>();
 }
 
 Bounds BoxCollider::bounds() const {
-    return BoxAround(gameObject()->transform(), center, size * 0.5f);
+    return BoxAround(node()->transform(), center, size * 0.5f);
 }
 
 Bounds SphereCollider::bounds() const {
-    return BoxAround(gameObject()->transform(), center, Vector3{radius, radius, radius});
+    return BoxAround(node()->transform(), center, Vector3{radius, radius, radius});
 }
 
 void Physics::SetBackend(PhysicsBackend* backend) {
@@ -118,7 +118,7 @@ void Physics::Step(float dt) {
 
     if (s.backend) s.backend->Step(dt);
     for (Rigidbody* rb : std::vector<Rigidbody*>(s.bodies)) {
-        if (!rb->isActiveAndEnabled() || rb->destroyRequested()) continue;
+        if (!rb->isLive() || rb->destroyRequested()) continue;
         if (rb->isKinematic || (s.backend && s.backend->Owns(*rb))) continue;
         Transform& t = rb->transform();
         t.SetPosition(t.position() + rb->velocity * dt);

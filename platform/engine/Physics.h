@@ -79,7 +79,7 @@ class Physics {
     static void Step(float dt);
     static void Reset();
     static Vector3 gravity() { return {0, -9.81f, 0}; }
-    // Every collider and body that exists (a backend filters by isActiveAndEnabled).
+    // Every collider and body that exists (a backend filters by isLive).
     static const std::vector<Collider*>& colliders();
     static const std::vector<Rigidbody*>& bodies();
 };

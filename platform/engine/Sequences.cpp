@@ -15,10 +15,10 @@ void SuspendSequence(SequenceState* state, std::coroutine_handle<> leaf, WaitKin
     state->condition = std::move(condition);
     switch (kind) {
         case WaitKind::GameTime:
-            state->until = Time::time() + seconds;
+            state->until = Time::GameTime() + seconds;
             break;
         case WaitKind::RealTime:
-            state->until = Time::realtimeSinceStartup() + seconds;
+            state->until = Time::RealTime() + seconds;
             break;
         default:
             state->until = 0;
@@ -40,8 +40,8 @@ bool RunSlice(SequenceState& s) {
                 std::rethrow_exception(s.root.promise().error);
             } catch (const std::exception& e) {
                 std::string owner = s.owner ? s.owner->TypeName() : std::string("sequence");
-                Debug::LogError(owner + " sequence " + (s.name.empty() ? "" : s.name + " ") +
-                                "failed: " + e.what());
+                Log::Error(owner + " sequence " + (s.name.empty() ? "" : s.name + " ") +
+                           "failed: " + e.what());
             }
         }
         s.finished = true;
@@ -54,9 +54,9 @@ bool Ready(const SequenceState& s) {
     if (Time::frameCount() <= s.frame) return false;  // a wait never ends in the frame it began
     switch (s.wait) {
         case WaitKind::GameTime:
-            return Time::time() >= s.until - 1e-9;
+            return Time::GameTime() >= s.until - 1e-9;
         case WaitKind::RealTime:
-            return Time::realtimeSinceStartup() >= s.until - 1e-9;
+            return Time::RealTime() >= s.until - 1e-9;
         case WaitKind::Frame:
             return true;
         case WaitKind::Until:
@@ -78,11 +78,11 @@ void DestroyFrame(SequenceState& s) {
 
 }  // namespace
 
-Coroutine World::StartSequence(Component* owner, std::string name, Task task) {
+SequenceId World::StartSequence(Component* owner, std::string name, Task task) {
     if (!task.valid()) return {};
-    if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" +
-                        owner->gameObject()->name + "' is inactive!");
+    if (!owner->node()->isLive()) {
+        Log::Error("SequenceId couldn't be started because the game object '" +
+                   owner->node()->name + "' is inactive!");
         return {};
     }
     auto state = std::make_unique<SequenceState>();
@@ -94,7 +94,7 @@ Coroutine World::StartSequence(Component* owner, std::string name, Task task) {
     state->leaf = state->root;
     SequenceState* raw = state.get();
     sequences_.push_back(std::move(state));
-    Coroutine handle{raw->id};
+    SequenceId handle{raw->id};
     if (!RunSlice(*raw)) DestroyFrame(*raw);
     return handle;
 }
@@ -120,11 +120,11 @@ void World::StopSequencesOf(const Component* owner) {
         if (!s->finished && s->owner.get() == owner) StopSequence(s->id);
 }
 
-void World::StopSequencesOfObject(const GameObject* object) {
+void World::StopSequencesOfObject(const Node* object) {
     for (auto& s : sequences_) {
         if (s->finished) continue;
         Component* c = s->owner.get();
-        if (c && c->gameObject() == object) StopSequence(s->id);
+        if (c && c->node() == object) StopSequence(s->id);
     }
 }
 
@@ -152,7 +152,7 @@ void World::ResumeSequences() {
 
 void World::ScheduleCall(Component* owner, std::string name, float delay, float repeat,
                          std::function<void()> call) {
-    calls_.push_back({owner, std::move(name), Time::time() + std::max(0.0f, delay),
+    calls_.push_back({owner, std::move(name), Time::GameTime() + std::max(0.0f, delay),
                       Time::frameCount(), repeat, std::move(call), false});
 }
 
@@ -175,7 +175,8 @@ void World::RunScheduledCalls() {
             calls_[i].cancelled = true;
             continue;
         }
-        if (Time::frameCount() <= calls_[i].frame || Time::time() < calls_[i].due - 1e-9) continue;
+        if (Time::frameCount() <= calls_[i].frame || Time::GameTime() < calls_[i].due - 1e-9)
+            continue;
         auto call = calls_[i].call;  // the call may schedule more, which can move calls_
         std::string what = calls_[i].owner->TypeName() + "." + calls_[i].name;
         if (calls_[i].repeat > 0) {

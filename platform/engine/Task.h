@@ -1,11 +1,11 @@
 #pragma once
 // Timed sequences are C++20 coroutines returning Task. Inside one:
-//   co_await WaitForSeconds{2};          // game time, stops while the time scale is 0
-//   co_await WaitForSecondsRealtime{1};  // real time
+//   co_await WaitGame{2};          // game time, stops while the time scale is 0
+//   co_await WaitReal{1};  // real time
 //   co_await NextFrame{};                // resume on the next frame
-//   co_await WaitUntil{[&] { return ready; }};  // checked once a frame from the next frame on
+//   co_await WaitFor{[&] { return ready; }};  // checked once a frame from the next frame on
 //   co_await OtherSequence();            // run another Task to its end
-// A Task does nothing until a component starts it (Component::StartCoroutine); it then runs
+// A Task does nothing until a component starts it (Component::StartSequence); it then runs
 // at once up to its first wait, and the engine resumes it between frames.
 #include <coroutine>
 #include <exception>
@@ -16,14 +16,14 @@ namespace engine {
 
 struct SequenceState;
 
-struct WaitForSeconds {
+struct WaitGame {
     float seconds = 0;
 };
-struct WaitForSecondsRealtime {
+struct WaitReal {
     float seconds = 0;
 };
 struct NextFrame {};
-struct WaitUntil {
+struct WaitFor {
     std::function<bool()> condition;
 };
 struct WaitWhile {
@@ -74,17 +74,17 @@ class [[nodiscard]] Task {
             }
             void await_resume() const noexcept {}
         };
-        auto await_transform(const WaitForSeconds& w) {
-            return WaitAwaiter<WaitForSeconds>{this, WaitKind::GameTime, w.seconds, {}};
+        auto await_transform(const WaitGame& w) {
+            return WaitAwaiter<WaitGame>{this, WaitKind::GameTime, w.seconds, {}};
         }
-        auto await_transform(const WaitForSecondsRealtime& w) {
-            return WaitAwaiter<WaitForSecondsRealtime>{this, WaitKind::RealTime, w.seconds, {}};
+        auto await_transform(const WaitReal& w) {
+            return WaitAwaiter<WaitReal>{this, WaitKind::RealTime, w.seconds, {}};
         }
         auto await_transform(NextFrame) {
             return WaitAwaiter<NextFrame>{this, WaitKind::Frame, 0, {}};
         }
-        auto await_transform(WaitUntil w) {
-            return WaitAwaiter<WaitUntil>{this, WaitKind::Until, 0, std::move(w.condition)};
+        auto await_transform(WaitFor w) {
+            return WaitAwaiter<WaitFor>{this, WaitKind::Until, 0, std::move(w.condition)};
         }
         auto await_transform(WaitWhile w) {
             return WaitAwaiter<WaitWhile>{this, WaitKind::While, 0, std::move(w.condition)};

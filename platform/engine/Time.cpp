@@ -7,10 +7,10 @@ Time::State Time::s_;
 void Time::BeginFrame(float realDelta) {
     if (realDelta < 0) realDelta = 0;
     s_.frameCount++;
-    s_.unscaledDeltaTime = realDelta;
-    s_.unscaledTime += realDelta;
-    s_.deltaTime = realDelta * s_.timeScale;
-    s_.time += s_.deltaTime;
+    s_.realDelta = realDelta;
+    s_.realTime += realDelta;
+    s_.delta = realDelta * s_.timeScale;
+    s_.gameTime += s_.delta;
 }
 
 void Time::Reset() {

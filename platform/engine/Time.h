@@ -7,14 +7,14 @@ namespace engine {
 class Time {
   public:
     // Game time: scaled by timeScale, stops while it is 0.
-    static float deltaTime() { return s_.deltaTime; }
-    static double time() { return s_.time; }
-    // Real time: not scaled.
-    static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
-    static double unscaledTime() { return s_.unscaledTime; }
-    static double realtimeSinceStartup() { return s_.unscaledTime; }
-    static float fixedDeltaTime() { return s_.fixedDeltaTime; }
-    static void SetFixedDeltaTime(float dt) { s_.fixedDeltaTime = dt; }
+    static float Delta() { return s_.delta; }
+    static double GameTime() { return s_.gameTime; }
+    // Real time: not scaled; RealTime is the seconds since the start.
+    static float RealDelta() { return s_.realDelta; }
+    static double RealTime() { return s_.realTime; }
+    // The length of one fixed physics step.
+    static float PhysicsDelta() { return s_.physicsDelta; }
+    static void SetPhysicsDelta(float dt) { s_.physicsDelta = dt; }
     static float timeScale() { return s_.timeScale; }
     static void SetTimeScale(float scale) { s_.timeScale = scale < 0 ? 0 : scale; }
     static int64_t frameCount() { return s_.frameCount; }
@@ -25,11 +25,11 @@ class Time {
 
   private:
     struct State {
-        float deltaTime = 0;
-        float unscaledDeltaTime = 0;
-        double time = 0;
-        double unscaledTime = 0;
-        float fixedDeltaTime = 0.02f;
+        float delta = 0;
+        float realDelta = 0;
+        double gameTime = 0;
+        double realTime = 0;
+        float physicsDelta = 0.02f;
         float timeScale = 1;
         int64_t frameCount = 0;
     };

@@ -1,11 +1,11 @@
 #include "platform/engine/Transform.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 
 namespace engine {
 
 Transform* Transform::parent() const {
-    GameObject* p = owner_->parent();
+    Node* p = owner_->parent();
     return p ? &p->transform() : nullptr;
 }
 
@@ -20,12 +20,12 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    GameObject* found = owner_->Find(path);
+    Node* found = owner_->Find(path);
     return found ? &found->transform() : nullptr;
 }
 
-void Transform::SetParent(Transform* p, bool worldPositionStays) {
-    owner_->SetParent(p ? p->gameObject() : nullptr, worldPositionStays);
+void Transform::SetParent(Transform* p, bool keepWorldPose) {
+    owner_->SetParent(p ? p->node() : nullptr, keepWorldPose);
 }
 
 Vector3 Transform::position() const {

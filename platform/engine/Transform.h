@@ -6,20 +6,20 @@
 
 namespace engine {
 
-class GameObject;
+class Node;
 
 class Transform {
   public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(Node* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject* gameObject() const { return owner_; }
+    Node* node() const { return owner_; }
     Transform* parent() const;
     int childCount() const;
     Transform* GetChild(int index) const;  // nullptr when out of range
     Transform* Find(std::string_view path) const;
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    void SetParent(Transform* parent, bool keepWorldPose = true);
 
     Vector3 localPosition = Vector3::Zero();
     Quaternion localRotation = Quaternion::Identity();
@@ -52,7 +52,7 @@ class Transform {
     void LookAt(Vector3 target);
 
   private:
-    GameObject* owner_;
+    Node* owner_;
 };
 
 }  // namespace engine

@@ -48,9 +48,9 @@ void World::Guarded(std::string_view where, const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Debug::LogError(std::string(where) + ": " + e.what());
+        Log::Error(std::string(where) + ": " + e.what());
     } catch (...) {
-        Debug::LogError(std::string(where) + ": unknown exception");
+        Log::Error(std::string(where) + ": unknown exception");
     }
 }
 
@@ -62,8 +62,8 @@ void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder
 
 void World::LoadScene(int buildIndex) {
     if (!scenes_.count(buildIndex)) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the build");
         return;
     }
     pendingLoad_ = buildIndex;
@@ -98,9 +98,9 @@ void World::PerformSceneLoad(int buildIndex) {
 
 // --- objects ------------------------------------------------------------------
 
-GameObject* World::NewObject(std::string name, GameObject* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    GameObject* raw = object.get();
+Node* World::NewObject(std::string name, Node* parent) {
+    auto object = std::unique_ptr<Node>(new Node(std::move(name)));
+    Node* raw = object.get();
     raw->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
     objects_.push_back(std::move(object));
     if (parent) {
@@ -108,7 +108,7 @@ GameObject* World::NewObject(std::string name, GameObject* parent) {
         raw->scene_ = parent->scene_;
         parent->children_.push_back(raw);
     }
-    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    raw->live_ = !parent || parent->live_;
     return raw;
 }
 
@@ -138,35 +138,35 @@ void World::Notify(Component* c, void (Component::*hook)(), const char* what) {
     try {
         (c->*hook)();
     } catch (const std::exception& e) {
-        Debug::LogError(c->TypeName() + "." + what + " on " + c->name() + ": " + e.what());
+        Log::Error(c->TypeName() + "." + what + " on " + c->name() + ": " + e.what());
     }
 }
 
 void World::RefreshComponent(Component* c) {
     if (buildDepth_ > 0 || c->destroyRequested()) return;
-    GameObject* o = c->owner_;
-    if (o->activeInHierarchy_ && !c->awoken_) {
-        c->awoken_ = true;
-        Notify(c, &Component::Awake, "Awake");
+    Node* o = c->owner_;
+    if (o->live_ && !c->initialised_) {
+        c->initialised_ = true;
+        Notify(c, &Component::Init, "Init");
     }
-    bool shouldLive = c->awoken_ && c->enabled_ && o->activeInHierarchy_ && !c->destroyRequested();
+    bool shouldLive = c->initialised_ && c->enabled_ && o->live_ && !c->destroyRequested();
     if (shouldLive && !c->live_) {
         c->live_ = true;
-        Notify(c, &Component::OnEnable, "OnEnable");
+        Notify(c, &Component::OnActivated, "OnActivated");
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
             pendingStart_.push_back(c);
         }
     } else if (!shouldLive && c->live_) {
         c->live_ = false;
-        Notify(c, &Component::OnDisable, "OnDisable");
+        Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
 }
 
-void World::RefreshObject(GameObject* object) {
-    bool active = object->activeSelf_ && (!object->parent_ || object->parent_->activeInHierarchy_);
-    bool changed = active != object->activeInHierarchy_;
-    object->activeInHierarchy_ = active;
+void World::RefreshObject(Node* object) {
+    bool active = object->active_ && (!object->parent_ || object->parent_->live_);
+    bool changed = active != object->live_;
+    object->live_ = active;
     if (changed && !active) StopSequencesOfObject(object);
     if (changed) {
         for (std::size_t i = 0; i < object->components_.size(); ++i)
@@ -174,19 +174,19 @@ void World::RefreshObject(GameObject* object) {
     }
     // Children may be destroyed or added by the hooks above; walk a copy.
     auto children = object->children_;
-    for (GameObject* child : children)
+    for (Node* child : children)
         if (child->parent_ == object) RefreshObject(child);
 }
 
-void World::Destroy(GameObject* object, float delaySeconds) {
+void World::Destroy(Node* object, float delaySeconds) {
     if (!object || object->destroyRequested_) return;
     if (delaySeconds > 0) {
-        delayedDestroys_.push_back({object, Time::time() + delaySeconds});
+        delayedDestroys_.push_back({object, Time::GameTime() + delaySeconds});
         return;
     }
     object->destroyRequested_ = true;
     for (auto& c : object->components_) c->destroyRequested_ = true;
-    for (GameObject* child : object->children_) Destroy(child);
+    for (Node* child : object->children_) Destroy(child);
     destroysPending_ = true;
 }
 
@@ -196,37 +196,37 @@ void World::Destroy(Component* component) {
     destroysPending_ = true;
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::KeepAcrossScenes(Node* object) {
     if (!object) return;
     if (object->parent_) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root objects: " + object->name);
+        Log::Warning("KeepAcrossScenes only works for root objects: " + object->name);
         return;
     }
-    std::vector<GameObject*> stack{object};
+    std::vector<Node*> stack{object};
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        Node* o = stack.back();
         stack.pop_back();
         o->scene_ = kKeptScene;
-        for (GameObject* c : o->children_) stack.push_back(c);
+        for (Node* c : o->children_) stack.push_back(c);
     }
 }
 
 void World::DestroyComponentNow(Component* c) {
     if (c->live_) {
         c->live_ = false;
-        Notify(c, &Component::OnDisable, "OnDisable");
+        Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
-    if (c->awoken_) Notify(c, &Component::OnDestroy, "OnDestroy");
+    if (c->initialised_) Notify(c, &Component::OnRemoved, "OnRemoved");
     StopSequencesOf(c);
     CancelCalls(c, {}, true);
     std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
 }
 
-void World::DestroyNow(GameObject* object) {
-    // Children first, so a parent's OnDestroy still sees a consistent tree above it.
+void World::DestroyNow(Node* object) {
+    // Children first, so a parent's OnRemoved still sees a consistent tree above it.
     auto children = object->children_;
-    for (GameObject* child : children) DestroyNow(child);
+    for (Node* child : children) DestroyNow(child);
     for (auto& c : object->components_) DestroyComponentNow(c.get());
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
@@ -237,14 +237,14 @@ void World::DestroyNow(GameObject* object) {
 
 void World::FlushDestroys() {
     int rounds = 0;
-    while (destroysPending_ && rounds++ < 16) {  // OnDestroy may destroy more
+    while (destroysPending_ && rounds++ < 16) {  // OnRemoved may destroy more
         destroysPending_ = false;
         // Whole objects.
-        std::vector<GameObject*> doomed;
+        std::vector<Node*> doomed;
         for (auto& o : objects_)
             if (o->destroyRequested_ && (!o->parent_ || !o->parent_->destroyRequested_))
                 doomed.push_back(o.get());
-        for (GameObject* o : doomed) DestroyNow(o);
+        for (Node* o : doomed) DestroyNow(o);
         // Single components on surviving objects.
         for (auto& o : objects_) {
             if (o->destroyRequested_) continue;
@@ -263,8 +263,8 @@ void World::FlushDestroys() {
                       behaviours_.end());
 }
 
-std::vector<GameObject*> World::Roots() const {
-    std::vector<GameObject*> out;
+std::vector<Node*> World::Roots() const {
+    std::vector<Node*> out;
     for (auto& o : objects_)
         if (!o->parent_ && !o->destroyRequested_ && o->scene_ == kKeptScene) out.push_back(o.get());
     for (auto& o : objects_)
@@ -272,26 +272,26 @@ std::vector<GameObject*> World::Roots() const {
     return out;
 }
 
-GameObject* World::FindByPath(std::string_view path) const {
+Node* World::FindByPath(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    for (GameObject* root : Roots()) {
+    for (Node* root : Roots()) {
         if (root->name != first) continue;
         if (slash == std::string_view::npos) return root;
-        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+        if (Node* found = root->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
 
-GameObject* World::FindActive(std::string_view name) const {
+Node* World::FindActive(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->name == name) return o.get();
+        if (!o->destroyRequested_ && o->live_ && o->name == name) return o.get();
     return nullptr;
 }
 
-GameObject* World::FindWithTag(std::string_view tag) const {
+Node* World::FindTagged(std::string_view tag) const {
     for (auto& o : objects_)
-        if (!o->destroyRequested_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+        if (!o->destroyRequested_ && o->live_ && o->tag == tag) return o.get();
     return nullptr;
 }
 
@@ -328,7 +328,7 @@ void World::RunPhysicsStep(float dt) {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
         if (c && c->live_ && c->started_ && !c->destroyRequested_)
-            Notify(c, &Component::FixedUpdate, "FixedUpdate");
+            Notify(c, &Component::PhysicsStep, "PhysicsStep");
     }
     Physics::Step(dt);
 }
@@ -339,11 +339,11 @@ void World::Step(float realDeltaSeconds) {
     Input::BeginFrame();
 
     // 2. main-thread queue
-    MainThreadQueue::Drain(Time::realtimeSinceStartup());
+    MainThreadQueue::Drain(Time::RealTime());
 
     // 3. fixed steps, in game time; none while the time scale is 0
-    fixedAccumulator_ += Time::deltaTime();
-    const float fixedDt = Time::fixedDeltaTime();
+    fixedAccumulator_ += Time::Delta();
+    const float fixedDt = Time::PhysicsDelta();
     int steps = 0;
     while (fixedAccumulator_ >= fixedDt && steps < 8) {
         RunPhysicsStep(fixedDt);
@@ -352,7 +352,7 @@ void World::Step(float realDeltaSeconds) {
     }
     if (steps == 8) fixedAccumulator_ = 0;  // don't spiral after a long stall
 
-    // 4. Start, Update, LateUpdate
+    // 4. Start, Update, AfterUpdate
     auto starting = std::move(pendingStart_);
     pendingStart_.clear();
     for (Component* c : starting) {
@@ -373,7 +373,7 @@ void World::Step(float realDeltaSeconds) {
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
         if (c && c->live_ && c->started_ && !c->destroyRequested_)
-            Notify(c, &Component::LateUpdate, "LateUpdate");
+            Notify(c, &Component::AfterUpdate, "AfterUpdate");
     }
 
     // 5. sequences and scheduled calls
@@ -386,9 +386,9 @@ void World::Step(float realDeltaSeconds) {
 
     // 7. deferred destroys
     for (auto& d : delayedDestroys_)
-        if (d.due <= Time::time())
-            if (GameObject* o = d.object.get()) Destroy(o);
-    std::erase_if(delayedDestroys_, [](auto& d) { return !d.object || d.due <= Time::time(); });
+        if (d.due <= Time::GameTime())
+            if (Node* o = d.object.get()) Destroy(o);
+    std::erase_if(delayedDestroys_, [](auto& d) { return !d.object || d.due <= Time::GameTime(); });
     FlushDestroys();
 
     // 8. scene load
@@ -402,9 +402,9 @@ void World::SetApplicationFocus(bool focused) {
         Component* c = behaviours_[i];
         if (c && c->live_) {
             try {
-                c->OnApplicationFocus(focused);
+                c->OnFocusChanged(focused);
             } catch (const std::exception& e) {
-                Debug::LogError(c->TypeName() + ".OnApplicationFocus: " + e.what());
+                Log::Error(c->TypeName() + ".OnFocusChanged: " + e.what());
             }
         }
     }

@@ -4,8 +4,8 @@
 // One frame, in this order (World::Step):
 //   1. time advances; input edges are latched
 //   2. main-thread queue: SDK completions whose real-time latency has passed
-//   3. fixed physics steps: physics hooks, FixedUpdate, trigger enter/leave
-//   4. Start for newly enabled components, then Update, then LateUpdate
+//   3. fixed physics steps: physics hooks, PhysicsStep, trigger enter/leave
+//   4. Start for newly enabled components, then Update, then AfterUpdate
 //   5. timed sequences and calls scheduled by name, resumed in the order they were started
 //   6. frame hooks (tweens)
 //   7. deferred destroys
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
 
 namespace engine {
@@ -64,30 +64,30 @@ class World {
     // --- objects ------------------------------------------------------------
     // While a build runs, lifecycle calls are held back and made, in creation order,
     // when the outermost build ends; so a whole scene or template copy exists before
-    // any Awake sees it.
+    // any Init sees it.
     void BeginBuild();
     void EndBuild();
-    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Node* object, float delaySeconds = 0);
     void Destroy(Component* component);
-    void DontDestroyOnLoad(GameObject* object);
+    void KeepAcrossScenes(Node* object);
     // Root objects of the loaded scenes, kept ones first, in creation order.
-    std::vector<GameObject*> Roots() const;
-    GameObject* FindByPath(std::string_view path) const;
+    std::vector<Node*> Roots() const;
+    Node* FindByPath(std::string_view path) const;
     // The first active object with this name, as a designer's lookup would find it.
-    GameObject* FindActive(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
+    Node* FindActive(std::string_view name) const;
+    Node* FindTagged(std::string_view tag) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindFirst(bool includeInactive = false) const {
         for (Component* c : behaviours_)
-            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+            if (c && !c->destroyRequested() && (includeInactive || c->isLive()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : behaviours_)
-            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+            if (c && !c->destroyRequested() && (includeInactive || c->isLive()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
@@ -100,7 +100,7 @@ class World {
     int AddFrameHook(FrameHook hook);
     void RemoveFrameHook(int id);
     bool HasFrameHook(int id) const;
-    // Runs at the start of each fixed step, before FixedUpdate (a physics backend).
+    // Runs at the start of each fixed step, before PhysicsStep (a physics backend).
     int AddPhysicsHook(std::function<void(float)> hook);
     void RemovePhysicsHook(int id);
 
@@ -111,11 +111,11 @@ class World {
     bool quitRequested() const { return quitRequested_; }
 
     // --- sequences and scheduled calls (used by Component) ------------------
-    Coroutine StartSequence(Component* owner, std::string name, Task task);
+    SequenceId StartSequence(Component* owner, std::string name, Task task);
     void StopSequence(uint64_t id);
     void StopSequences(const Component* owner, std::string_view name);
     void StopSequencesOf(const Component* owner);
-    void StopSequencesOfObject(const GameObject* object);
+    void StopSequencesOfObject(const Node* object);
     std::size_t runningSequenceCount() const;
     void ScheduleCall(Component* owner, std::string name, float delay, float repeat,
                       std::function<void()> call);
@@ -125,16 +125,16 @@ class World {
     // Runs `fn`, logging any exception it throws instead of letting it out.
     static void Guarded(std::string_view where, const std::function<void()>& fn);
 
-    // Internal: object and component bookkeeping used by GameObject and Component.
-    GameObject* NewObject(std::string name, GameObject* parent);
+    // Internal: object and component bookkeeping used by Node and Component.
+    Node* NewObject(std::string name, Node* parent);
     void OnComponentAttached(Component* c);
-    void RefreshObject(GameObject* object);
+    void RefreshObject(Node* object);
     void RefreshComponent(Component* c);
 
   private:
     World() = default;
     void FlushDestroys();
-    void DestroyNow(GameObject* object);
+    void DestroyNow(Node* object);
     void DestroyComponentNow(Component* c);
     void PerformSceneLoad(int buildIndex);
     void ResumeSequences();
@@ -156,7 +156,7 @@ class World {
         bool cancelled = false;
     };
     struct DelayedDestroy {
-        Ref<GameObject> object;
+        Ref<Node> object;
         double due;
     };
 
@@ -166,7 +166,7 @@ class World {
     int pendingLoad_ = -1;
     int sceneLoads_ = 0;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Node>> objects_;
     std::vector<Component*> behaviours_;
     std::vector<Component*> pendingStart_;
     int buildDepth_ = 0;
@@ -188,22 +188,22 @@ class World {
 };
 
 // Shorthands in the engine's usual spelling.
-namespace SceneManager {
+namespace Scenes {
 inline void LoadScene(int buildIndex) {
     World::Get().LoadScene(buildIndex);
 }
 inline int ActiveSceneIndex() {
     return World::Get().ActiveSceneIndex();
 }
-}  // namespace SceneManager
-inline void Destroy(GameObject* object, float delay = 0) {
+}  // namespace Scenes
+inline void Destroy(Node* object, float delay = 0) {
     World::Get().Destroy(object, delay);
 }
 inline void Destroy(Component* component) {
     World::Get().Destroy(component);
 }
-inline void DontDestroyOnLoad(GameObject* object) {
-    World::Get().DontDestroyOnLoad(object);
+inline void KeepAcrossScenes(Node* object) {
+    World::Get().KeepAcrossScenes(object);
 }
 
 }  // namespace engine

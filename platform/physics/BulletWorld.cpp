@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/BulletVehicle.h"
 
@@ -28,7 +28,7 @@ Vector3 Abs(Vector3 v) {
 }
 
 bool Usable(const engine::Component* c) {
-    return c && c->isActiveAndEnabled() && !c->destroyRequested();
+    return c && c->isLive() && !c->destroyRequested();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void BulletWorld::SyncStatics() {
     for (Collider* c : engine::Physics::colliders()) {
         auto* box = dynamic_cast<BoxCollider*>(c);
         if (!box || !Usable(box) || box->isTrigger || box->attachedRigidbody()) continue;
-        const engine::Transform& t = box->gameObject()->transform();
+        const engine::Transform& t = box->node()->transform();
         Vector3 pos = t.position(), scale = Abs(t.lossyScale());
         Quaternion rot = t.rotation();
         StaticEntry* e = byKey.count(Key(box)) ? byKey[Key(box)] : nullptr;
@@ -148,13 +148,13 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
         if (e->body.get() == rb) return e.get();
     // The body's shape: every non-trigger box collider on its object and on children that
     // don't have a body of their own.
-    const engine::Transform& bt = rb->gameObject()->transform();
+    const engine::Transform& bt = rb->node()->transform();
     Quaternion invRot = bt.rotation().Inverse();
     auto entry = std::make_unique<BodyEntry>();
     entry->shape = std::make_unique<btCompoundShape>();
-    for (BoxCollider* box : rb->gameObject()->GetComponentsInChildren<BoxCollider>(true)) {
+    for (BoxCollider* box : rb->node()->FindAllInChildren<BoxCollider>(true)) {
         if (box->isTrigger || box->attachedRigidbody() != rb) continue;
-        const engine::Transform& ct = box->gameObject()->transform();
+        const engine::Transform& ct = box->node()->transform();
         Vector3 half = Vector3::Scale(box->size, Abs(ct.lossyScale())) * 0.5f;
         entry->parts.push_back(std::make_unique<btBoxShape>(ToBt(half)));
         Vector3 localCentre = invRot * (ct.TransformPoint(box->center) - bt.position());
@@ -192,7 +192,7 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
     entry->lastPosition = bt.position();
     entry->lastRotation = bt.rotation();
     entry->rigid->setLinearVelocity(ToBt(rb->velocity));
-    entry->rigid->setAngularVelocity(ToBt(rb->angularVelocity * engine::Mathf::Deg2Rad));
+    entry->rigid->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::Deg2Rad));
     entry->lastVelocity = rb->velocity;
     entry->lastAngular = rb->angularVelocity;
     bodies_.push_back(std::move(entry));
@@ -212,7 +212,7 @@ void BulletWorld::SyncBodies() {
         if (!e) continue;
         e->seen = true;
         btRigidBody* r = e->rigid.get();
-        const engine::Transform& t = rb->gameObject()->transform();
+        const engine::Transform& t = rb->node()->transform();
 
         if (rb->isKinematic != e->kinematic) {
             world_->removeRigidBody(r);
@@ -256,7 +256,7 @@ void BulletWorld::SyncBodies() {
                 r->activate(true);
             }
             if (!Near(rb->angularVelocity, e->lastAngular)) {
-                r->setAngularVelocity(ToBt(rb->angularVelocity * engine::Mathf::Deg2Rad));
+                r->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::Deg2Rad));
                 r->activate(true);
             }
         }
@@ -274,11 +274,11 @@ void BulletWorld::WriteBack() {
         Rigidbody* rb = e->body.get();
         if (!rb || e->kinematic) continue;
         btTransform tr = e->rigid->getWorldTransform();
-        engine::Transform& t = rb->gameObject()->transform();
+        engine::Transform& t = rb->node()->transform();
         t.SetPosition(FromBt(tr.getOrigin()));
         t.SetRotation(FromBt(tr.getRotation()));
         rb->velocity = FromBt(e->rigid->getLinearVelocity());
-        rb->angularVelocity = FromBt(e->rigid->getAngularVelocity()) * engine::Mathf::Rad2Deg;
+        rb->angularVelocity = FromBt(e->rigid->getAngularVelocity()) * engine::math::Rad2Deg;
         e->lastPosition = t.position();
         e->lastRotation = t.rotation();
         e->lastVelocity = rb->velocity;
@@ -296,7 +296,7 @@ void BulletWorld::Step(float dt) {
 BulletVehicle* BulletWorld::AddVehicle(Rigidbody* chassis, const VehicleSetup& setup) {
     btRigidBody* body = BodyFor(chassis);
     if (!body) {
-        engine::Debug::LogError("A vehicle needs a chassis body with a box collider");
+        engine::Log::Error("A vehicle needs a chassis body with a box collider");
         return nullptr;
     }
     vehicles_.push_back(std::make_unique<BulletVehicle>(world_.get(), body, setup));

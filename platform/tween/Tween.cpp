@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Widgets.h"
@@ -25,7 +25,7 @@ Manager& M() {
 
 void Tick() {
     Manager& m = M();
-    float dt = engine::Time::deltaTime(), rdt = engine::Time::unscaledDeltaTime();
+    float dt = engine::Time::Delta(), rdt = engine::Time::RealDelta();
     auto running = m.tweens;  // callbacks may add or kill tweens
     for (auto& t : running)
         if (t->IsActive()) engine::World::Guarded("tween", [&] { t->Advance(dt, rdt); });
@@ -76,8 +76,8 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     onComplete_ = std::move(fn);
     return *this;
 }
-Tween& Tween::SetTarget(const engine::GameObject* target) {
-    target_ = const_cast<engine::GameObject*>(target);
+Tween& Tween::SetTarget(const engine::Node* target) {
+    target_ = const_cast<engine::Node*>(target);
     hasTarget_ = target != nullptr;
     return *this;
 }
@@ -157,7 +157,7 @@ TweenRef DOFillAmount(engine::Image* image, float end, float duration) {
                     if (ref) ref->SetFillAmount(v);
                 },
                 end, duration);
-    if (image) t->SetTarget(image->gameObject());
+    if (image) t->SetTarget(image->node());
     return t;
 }
 
@@ -165,7 +165,7 @@ namespace {
 TweenRef VectorTween(engine::Transform& tr, engine::Vector3 end, float duration,
                      std::function<engine::Vector3(engine::Transform&)> get,
                      std::function<void(engine::Transform&, engine::Vector3)> set) {
-    engine::Ref<engine::GameObject> obj(tr.gameObject());
+    engine::Ref<engine::Node> obj(tr.node());
     auto from = std::make_shared<engine::Vector3>();
     auto t = To(
         [obj, from, get] {
@@ -176,7 +176,7 @@ TweenRef VectorTween(engine::Transform& tr, engine::Vector3 end, float duration,
             if (obj) set(obj->transform(), engine::Vector3::Lerp(*from, end, p));
         },
         1.0f, duration);
-    t->SetTarget(tr.gameObject());
+    t->SetTarget(tr.node());
     return t;
 }
 }  // namespace
@@ -203,7 +203,7 @@ TweenRef DOScale(engine::Transform& t, float end, float duration) {
     return DOScale(t, engine::Vector3{end, end, end}, duration);
 }
 
-int Kill(const engine::GameObject* target, bool complete) {
+int Kill(const engine::Node* target, bool complete) {
     int n = 0;
     auto copy = M().tweens;
     for (auto& t : copy)
@@ -214,7 +214,7 @@ int Kill(const engine::GameObject* target, bool complete) {
     return n;
 }
 
-bool IsTweening(const engine::GameObject* target) {
+bool IsTweening(const engine::Node* target) {
     for (auto& t : M().tweens)
         if (t->IsActive() && t->IsTargeting(target)) return true;
     return false;

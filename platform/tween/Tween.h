@@ -16,7 +16,7 @@
 namespace engine {
 class Image;
 class Transform;
-class GameObject;
+class Node;
 }  // namespace engine
 
 namespace tween {
@@ -33,14 +33,14 @@ class Tween {
     Tween& OnUpdate(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
     // Ties the tween to an object: Kill(target) finds it, and it dies with the object.
-    Tween& SetTarget(const engine::GameObject* target);
+    Tween& SetTarget(const engine::Node* target);
 
     // Stops the tween; with complete, it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);
     bool IsActive() const { return active_; }
     bool IsPlaying() const { return active_ && started_; }
     float Elapsed() const { return elapsed_; }
-    bool IsTargeting(const engine::GameObject* target) const {
+    bool IsTargeting(const engine::Node* target) const {
         return hasTarget_ && target_.get() == target;
     }
     float duration() const { return duration_; }
@@ -71,7 +71,7 @@ class Tween {
     bool active_ = true;
     bool started_ = false;
     bool hasTarget_ = false;
-    engine::Ref<engine::GameObject> target_;
+    engine::Ref<engine::Node> target_;
     std::function<void()> onUpdate_, onComplete_;
 };
 
@@ -87,8 +87,8 @@ TweenRef DOScale(engine::Transform& t, engine::Vector3 end, float duration);
 TweenRef DOScale(engine::Transform& t, float end, float duration);
 
 // Kills every tween tied to the object; returns how many.
-int Kill(const engine::GameObject* target, bool complete = false);
-bool IsTweening(const engine::GameObject* target);
+int Kill(const engine::Node* target, bool complete = false);
+bool IsTweening(const engine::Node* target);
 int ActiveCount();
 void KillAll();
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletConvert.h"
@@ -72,12 +72,11 @@ bool BulletDrivingModel::tippedOver() const {
 
 physics::BulletVehicle* BulletDrivingModel::Attach(engine::Rigidbody& body,
                                                    physics::BulletWorld& world) {
-    auto* box = body.gameObject()->GetComponent<engine::BoxCollider>();
+    auto* box = body.node()->Get<engine::BoxCollider>();
     if (!box || box->isTrigger) {
         if (!warned_)
-            engine::Debug::LogError(
-                "Car '" + body.gameObject()->name +
-                "' has no solid box collider to hang wheels from; it stands still");
+            engine::Log::Error("Car '" + body.node()->name +
+                               "' has no solid box collider to hang wheels from; it stands still");
         warned_ = true;
         return nullptr;
     }
@@ -101,7 +100,7 @@ void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
     physics::BulletWorld* world = physics::BulletWorld::Installed();
     if (!world || !body) {
         if (!warned_)
-            engine::Debug::LogError(
+            engine::Log::Error(
                 "The Bullet driving model needs an installed Bullet world and a Rigidbody on the "
                 "car; the car stands still");
         warned_ = true;
@@ -152,7 +151,7 @@ void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
     float lockShare =
         std::max(t.minSteerShare, std::min(1.0f, t.fullLockSpeed / std::max(speed, 0.01f)));
     float target = car.Steer() * t.maxSteerAngle * lockShare;
-    steer_ = engine::Mathf::MoveTowards(steer_, target, t.steerRate * dt);
+    steer_ = engine::math::MoveTowards(steer_, target, t.steerRate * dt);
     v->SetSteering(steer_);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Time.h"
 #include "platform/vehicle/KinematicDrivingModel.h"
@@ -52,18 +52,18 @@ float CarController::Steer() const {
     return std::clamp(axis + steerInput, -1.0f, 1.0f);
 }
 
-void CarController::FixedUpdate() {
-    auto* body = gameObject()->GetComponent<engine::Rigidbody>();
+void CarController::PhysicsStep() {
+    auto* body = node()->Get<engine::Rigidbody>();
     if (body && body->isKinematic) {
         speed = 0;
         return;
     }
-    if (model_) model_->Step(*this, transform(), body, engine::Time::fixedDeltaTime());
+    if (model_) model_->Step(*this, transform(), body, engine::Time::PhysicsDelta());
 }
 
-void CarController::OnDisable() {
+void CarController::OnDeactivated() {
     speed = 0;
-    if (auto* body = gameObject()->GetComponent<engine::Rigidbody>()) {
+    if (auto* body = node()->Get<engine::Rigidbody>()) {
         body->velocity = {};
         body->angularVelocity = {};
     }

@@ -50,9 +50,9 @@ class CarController : public engine::Component {
     void SetDrivingModel(std::unique_ptr<DrivingModel> model) { model_ = std::move(model); }
     DrivingModel* drivingModel() const { return model_.get(); }
 
-    void FixedUpdate() override;
+    void PhysicsStep() override;
     // A car taken out of the world stops; shown again, it starts from standstill.
-    void OnDisable() override;
+    void OnDeactivated() override;
     std::string TypeName() const override { return "CarController"; }
 
   private:

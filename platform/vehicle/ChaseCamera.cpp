@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace vehicle {
@@ -12,10 +12,10 @@ namespace vehicle {
 using engine::Quaternion;
 using engine::Vector3;
 
-void ChaseCamera::LateUpdate() {
-    if (!playerCar) playerCar = engine::World::Get().FindObjectOfType<CarController>();
+void ChaseCamera::AfterUpdate() {
+    if (!playerCar) playerCar = engine::World::Get().FindFirst<CarController>();
     CarController* car = playerCar.get();
-    if (!car || !car->isActiveAndEnabled()) return;
+    if (!car || !car->isLive()) return;
 
     engine::Transform& target = car->transform();
     float yaw = target.eulerAngles().y;
@@ -29,7 +29,7 @@ void ChaseCamera::LateUpdate() {
         transform().SetPosition(target.position() + behind + Vector3{0, TPSHeight, 0});
         transform().SetRotation(Quaternion::Euler(TPSPitch, yaw, 0));
     }
-    if (auto* cam = gameObject()->GetComponent<engine::Camera>()) {
+    if (auto* cam = node()->Get<engine::Camera>()) {
         float speedShare =
             std::clamp(std::fabs(car->speed) / std::max(1.0f, car->maxSpeed), 0.0f, 1.0f);
         cam->fieldOfView =

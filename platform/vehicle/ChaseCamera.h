@@ -27,7 +27,7 @@ class ChaseCamera : public engine::Component {
     void ChangeCamera(CameraMode mode) { cameraMode = mode; }
     void ChangeCamera(int mode) { cameraMode = static_cast<CameraMode>(mode); }
 
-    void LateUpdate() override;
+    void AfterUpdate() override;
     std::string TypeName() const override { return "ChaseCamera"; }
 };
 

@@ -6,7 +6,7 @@ namespace vehicle {
 
 void DashboardGearButton::ChangeGear(int gear) {
     CarController* target = car.get();
-    if (!target) target = engine::World::Get().FindObjectOfType<CarController>();
+    if (!target) target = engine::World::Get().FindFirst<CarController>();
     if (target) target->ChangeGear(gear);
 }
 

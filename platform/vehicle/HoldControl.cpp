@@ -4,18 +4,18 @@
 
 namespace vehicle {
 
-void HoldControl::OnPointerDown(const engine::PointerEventData&) {
+void HoldControl::OnPress(const engine::PointerInfo&) {
     dragged_ = 0;
     if (onHold) onHold(true);
 }
 
-void HoldControl::OnPointerUp(const engine::PointerEventData&) {
+void HoldControl::OnRelease(const engine::PointerInfo&) {
     dragged_ = 0;
     if (onHold) onHold(false);
     if (onTurn) onTurn(0);
 }
 
-void HoldControl::OnDrag(const engine::PointerEventData& e) {
+void HoldControl::OnDrag(const engine::PointerInfo& e) {
     if (!onTurn || dragForFullTurn <= 0) return;
     // The wheel stops at full lock, so dragging back turns it at once.
     dragged_ = std::clamp(dragged_ + e.delta.x, -dragForFullTurn, dragForFullTurn);
@@ -23,7 +23,7 @@ void HoldControl::OnDrag(const engine::PointerEventData& e) {
 }
 
 // A control hidden while held (the controls switch set) must not stay pressed.
-void HoldControl::OnDisable() {
+void HoldControl::OnDeactivated() {
     if (onHold) onHold(false);
     if (onTurn) onTurn(0);
     dragged_ = 0;

@@ -4,24 +4,24 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/PointerReceivers.h"
 
 namespace vehicle {
 
 class HoldControl : public engine::Component,
-                    public engine::IPointerDownHandler,
-                    public engine::IPointerUpHandler,
-                    public engine::IDragHandler {
+                    public engine::PressReceiver,
+                    public engine::ReleaseReceiver,
+                    public engine::DragReceiver {
   public:
     std::function<void(bool held)> onHold;
     // For a wheel: the turn from -1 to 1 as the drag moves; empty for pedals and arrows.
     std::function<void(float turn)> onTurn;
     float dragForFullTurn = 200;  // canvas units
 
-    void OnPointerDown(const engine::PointerEventData&) override;
-    void OnPointerUp(const engine::PointerEventData&) override;
-    void OnDrag(const engine::PointerEventData& e) override;
-    void OnDisable() override;
+    void OnPress(const engine::PointerInfo&) override;
+    void OnRelease(const engine::PointerInfo&) override;
+    void OnDrag(const engine::PointerInfo& e) override;
+    void OnDeactivated() override;
     std::string TypeName() const override { return "HoldControl"; }
 
   private:

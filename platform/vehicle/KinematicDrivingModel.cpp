@@ -19,14 +19,14 @@ void KinematicDrivingModel::Step(CarController& car, engine::Transform& transfor
     float speed = car.speed;
     if (throttle > 0 && direction != 0 && speed * direction >= 0) {
         speed =
-            engine::Mathf::MoveTowards(speed, direction * topSpeed, acceleration * throttle * dt);
+            engine::math::MoveTowards(speed, direction * topSpeed, acceleration * throttle * dt);
     } else {
         // Throttle against the rolling direction acts as a brake, as in the kit's gearbox.
         float slowing = brake * brakeDeceleration + rollingDrag +
                         (throttle > 0 ? acceleration * throttle : 0.0f);
-        speed = engine::Mathf::MoveTowards(speed, 0, slowing * dt);
+        speed = engine::math::MoveTowards(speed, 0, slowing * dt);
     }
-    if (brake > 0) speed = engine::Mathf::MoveTowards(speed, 0, brake * brakeDeceleration * dt);
+    if (brake > 0) speed = engine::math::MoveTowards(speed, 0, brake * brakeDeceleration * dt);
     car.speed = speed;
 
     float yawRate = car.Steer() * turnRate * std::clamp(speed / referenceSpeed, -1.0f, 1.0f);

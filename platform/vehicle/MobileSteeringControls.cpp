@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 
 namespace vehicle {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
+void Show(const engine::Ref<engine::Node>& o, bool on) {
+    if (auto* g = o.get()) g->Activate(on);
 }
 
 }  // namespace
 
-void MobileSteeringControls::OnEnable() {
+void MobileSteeringControls::OnActivated() {
     ShowSet(VehicleSettings::mobileController);
 }
 
@@ -32,7 +32,7 @@ void MobileSteeringControls::Update() {
     ShowSet(VehicleSettings::mobileController);
 
     CarController* target = car.get();
-    if (!target) target = engine::World::Get().FindObjectOfType<CarController>();
+    if (!target) target = engine::World::Get().FindFirst<CarController>();
     if (!target) return;
 
     float steer = 0;

@@ -8,16 +8,16 @@
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace engine {
-class GameObject;
+class Node;
 }
 
 namespace vehicle {
 
 class MobileSteeringControls : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> touchButtons;  // left and right arrows
-    engine::Ref<engine::GameObject> steeringWheel;
-    engine::Ref<engine::GameObject> gyroHint;
+    engine::Ref<engine::Node> touchButtons;  // left and right arrows
+    engine::Ref<engine::Node> steeringWheel;
+    engine::Ref<engine::Node> gyroHint;
     engine::Ref<CarController> car;  // when empty, the first active car controller
 
     // Held state of the on-screen controls.
@@ -27,7 +27,7 @@ class MobileSteeringControls : public engine::Component {
 
     MobileController shownMode() const { return shown_; }
 
-    void OnEnable() override;
+    void OnActivated() override;
     void Update() override;
     std::string TypeName() const override { return "MobileSteeringControls"; }
 

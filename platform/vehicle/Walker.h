@@ -10,8 +10,8 @@ class Walker : public engine::Component {
     float walkSpeed = 4;    // m/s
     float turnSpeed = 120;  // degrees per second
 
-    void FixedUpdate() override;
-    void OnDisable() override;
+    void PhysicsStep() override;
+    void OnDeactivated() override;
     std::string TypeName() const override { return "Walker"; }
 };
 

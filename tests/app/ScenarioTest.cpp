@@ -14,7 +14,7 @@ using testing_support::WriteDataFile;
 namespace {
 
 class SessionTest : public EngineTest {
-protected:
+  protected:
     app::Session session;
     std::ostringstream out;
     void Boot() {
@@ -48,7 +48,7 @@ TEST_F(SessionTest, TenSecondsOnAnEmptyFolderWriteTheStartingSave) {
 
 TEST_F(SessionTest, BrokenSaveIsKeptAsideAndTheGameRunsOnDefaults) {
     WriteDataFile("GameData.json", "{\"_Coins\": 12");
-    PlayerPrefs::SetInt("firstplay", 1);
+    Prefs::SetInt("firstplay", 1);
     Boot();
     session.Run(10);
     EXPECT_TRUE(log.Contains("Failed to load game data: "));
@@ -72,7 +72,8 @@ TEST_F(SessionTest, ScenarioCommandsAndFailureReporting) {
 
     out.str("");
     EXPECT_EQ(Run("wait 0\nexpect MenuCanvas/MainPanel/Title text \"Other\"\nquit\n"), 1);
-    EXPECT_NE(out.str().find("line 2: expect MenuCanvas/MainPanel/Title text \"Other\""), std::string::npos)
+    EXPECT_NE(out.str().find("line 2: expect MenuCanvas/MainPanel/Title text \"Other\""),
+              std::string::npos)
         << out.str();
 }
 
@@ -99,7 +100,8 @@ TEST_F(SessionTest, BadScenarioLinesAreReported) {
 TEST(SplitWordsTest, QuotesAndEscapes) {
     std::vector<std::string> w;
     ASSERT_TRUE(app::SplitWords(R"(expect A/B text "Next reward in: 23H" extra)", w));
-    EXPECT_EQ(w, (std::vector<std::string>{"expect", "A/B", "text", "Next reward in: 23H", "extra"}));
+    EXPECT_EQ(w,
+              (std::vector<std::string>{"expect", "A/B", "text", "Next reward in: 23H", "extra"}));
     ASSERT_TRUE(app::SplitWords(R"(type X "say \"hi\"")", w));
     EXPECT_EQ(w.back(), "say \"hi\"");
     EXPECT_FALSE(app::SplitWords(R"(type X "open)", w));

@@ -26,7 +26,7 @@ class AutoplayTest : public testing_support::EngineTest {
     }
     void TearDown() override {
         trundlo::MainMenuManager::Isprofile = false;
-        engine::Debug::SetLogFile("");
+        engine::Log::SetLogFile("");
         EngineTest::TearDown();
     }
 

@@ -47,17 +47,17 @@ class SteeringTest : public testing_support::EngineTest,
 };
 
 TEST_P(SteeringTest, WalkerReachesTheTarget) {
-    GameObject* walker = GameObject::Create("Walker");
-    walker->AddComponent<Rigidbody>()->useGravity = false;
-    walker->AddComponent<vehicle::Walker>();
+    Node* walker = Node::Create("Walker");
+    walker->Add<Rigidbody>()->useGravity = false;
+    walker->Add<vehicle::Walker>();
     walker->transform().SetRotation(Quaternion::Euler(0, GetParam().startYaw, 0));
     EXPECT_LT(Chase(walker->transform(), 30, 20), 1.0f);
 }
 
 TEST_P(SteeringTest, TruckReachesTheTarget) {
-    GameObject* truck = content::MakeTruckTemplates().front()->Instantiate(
+    Node* truck = content::MakeTruckTemplates().front()->Copy(
         Vector3::Zero(), Quaternion::Euler(0, GetParam().startYaw, 0));
-    truck->GetComponent<vehicle::CarController>()->StartEngine();
+    truck->Get<vehicle::CarController>()->StartEngine();
     EXPECT_LT(Chase(truck->transform(), 20, 30), 3.0f);
 }
 

@@ -152,7 +152,7 @@ TEST(SdlKeys, NamesKeysAsTheEngineDoes) {
 
 // Events as SDL delivers them, through the whole front end.
 TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
-    GameObject* canvas = content::MakeCanvas("Canvas");
+    Node* canvas = content::MakeCanvas("Canvas");
     int clicks = 0;
     content::MakeButton(canvas, "Btn", {0, 0, 300, 150}, "Go", [&] { ++clicks; });
     desktop::DesktopFrontend fe(std::make_unique<desktop::BlockTextRasterizer>(), nullptr);
@@ -218,13 +218,13 @@ TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
     ASSERT_EQ(app::RunScenario(script, session, out), 0) << out.str();
     desktop::DesktopFrontend fe(std::make_unique<desktop::BlockTextRasterizer>(), nullptr);
     fe.SetScreen(1280, 720, 1280, 720);
-    GameObject* gas =
+    Node* gas =
         World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/GasButton");
-    ASSERT_TRUE(gas && gas->activeInHierarchy());
+    ASSERT_TRUE(gas && gas->isLive());
     Rect r;
     for (auto& n : desktop::UiLayout::Build(1280, 720).nodes)
         if (n.object == gas) r = n.screen;
-    auto* car = World::Get().FindObjectOfType<vehicle::CarController>();
+    auto* car = World::Get().FindFirst<vehicle::CarController>();
     ASSERT_TRUE(car);
     float before = car->speed;
 
@@ -247,7 +247,7 @@ TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
     EXPECT_EQ(car->throttleInput, 0) << "let go, the pedal is up";
 
     // The game hides its controls (the result panels do): ours still don't step in.
-    World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls")->SetActive(false);
+    World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls")->Activate(false);
     fe.BeforeStep(session.frameSeconds());
     EXPECT_FALSE(fe.controls().visible());
 }

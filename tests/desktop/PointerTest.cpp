@@ -24,7 +24,7 @@ class PointerTest : public DesktopTest {
         router.PointerUp(PointerRouter::kMouse, p, Layout());
     }
 
-    GameObject* canvas = nullptr;
+    Node* canvas = nullptr;
     Button* button = nullptr;
     int clicks = 0;
     PointerRouter router;
@@ -36,7 +36,7 @@ TEST_F(PointerTest, AClickFiresTheButtonOnceAndOnlyWhenReleasedOverIt) {
     Click({20, 20});  // bare canvas
     EXPECT_EQ(clicks, 1);
     router.PointerDown(PointerRouter::kMouse, {640, 360}, Layout());
-    EXPECT_EQ(router.Feedback().pressed, button->gameObject());
+    EXPECT_EQ(router.Feedback().pressed, button->node());
     router.PointerMove(PointerRouter::kMouse, {900, 360}, Layout());
     router.PointerUp(PointerRouter::kMouse, {900, 360}, Layout());
     EXPECT_EQ(clicks, 1) << "dragged off before release";
@@ -44,14 +44,14 @@ TEST_F(PointerTest, AClickFiresTheButtonOnceAndOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(PointerTest, APanelOverTheButtonOrAGroupThatTurnsItOffStopsTheClick) {
-    GameObject* overlay = content::MakePanel(canvas, "Dialog", "panel", {0, 0, 0, 0.5f});
+    Node* overlay = content::MakePanel(canvas, "Dialog", "panel", {0, 0, 0, 0.5f});
     Click({640, 360});
     EXPECT_EQ(clicks, 0) << "a panel drawn over the button takes the click";
-    overlay->SetActive(false);
-    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    overlay->Activate(false);
+    canvas->Add<ControlGroup>()->interactable = false;
     Click({640, 360});
     EXPECT_EQ(clicks, 0);
-    canvas->GetComponent<CanvasGroup>()->interactable = true;
+    canvas->Get<ControlGroup>()->interactable = true;
     Click({645, 365});  // on the label, which passes the click to its button
     EXPECT_EQ(clicks, 1);
 }
@@ -100,21 +100,15 @@ TEST_F(PointerTest, TypingGoesToTheClickedFieldAndEndsWithEnterOrAClickElsewhere
     EXPECT_EQ(clicks, 1);
 }
 
-struct Recorder : Component,
-                  IPointerDownHandler,
-                  IPointerUpHandler,
-                  IDragHandler,
-                  IPointerClickHandler {
+struct Recorder : Component, PressReceiver, ReleaseReceiver, DragReceiver, ClickReceiver {
     std::vector<std::string> events;
-    void OnPointerDown(const PointerEventData& e) override { events.push_back("down " + Where(e)); }
-    void OnPointerUp(const PointerEventData& e) override { events.push_back("up " + Where(e)); }
-    void OnDrag(const PointerEventData& e) override {
+    void OnPress(const PointerInfo& e) override { events.push_back("down " + Where(e)); }
+    void OnRelease(const PointerInfo& e) override { events.push_back("up " + Where(e)); }
+    void OnDrag(const PointerInfo& e) override {
         events.push_back("drag " + Where(e) + " by " + std::to_string(static_cast<int>(e.delta.x)));
     }
-    void OnPointerClick(const PointerEventData& e) override {
-        events.push_back("click " + Where(e));
-    }
-    static std::string Where(const PointerEventData& e) {
+    void OnClick(const PointerInfo& e) override { events.push_back("click " + Where(e)); }
+    static std::string Where(const PointerInfo& e) {
         return std::to_string(static_cast<int>(e.position.x)) + "," +
                std::to_string(static_cast<int>(e.position.y)) + " #" + std::to_string(e.pointerId);
     }
@@ -123,7 +117,7 @@ struct Recorder : Component,
 TEST_F(PointerTest, PointerReceiversGetEventsInCanvasUnitsPerPointer) {
     Image* pad =
         content::MakeImage(canvas, "Pad", {-600, 300, 300, 300}, "panel", {0.2f, 0.2f, 0.2f, 1});
-    auto* rec = pad->gameObject()->AddComponent<Recorder>();
+    auto* rec = pad->node()->Add<Recorder>();
     // Finger 0 at pixels (160, 560) is canvas (240, 840).
     router.PointerDown(0, {160, 560}, Layout());
     router.PointerDown(1, {640, 360}, Layout());  // a second finger on the button meanwhile

@@ -29,7 +29,7 @@ class LayoutTest : public DesktopTest, public ::testing::WithParamInterface<Layo
 
 TEST_P(LayoutTest, PlacesAWidgetByItsAnchorForTheWindowShape) {
     const LayoutCase& c = GetParam();
-    GameObject* canvas = content::MakeCanvas("Canvas");
+    Node* canvas = content::MakeCanvas("Canvas");
     content::MakeImage(canvas, "Box", {0, 0, 300, 150, c.anchor}, "panel", Color::Black());
     UiLayout layout = UiLayout::Build(c.width, c.height);
     ASSERT_EQ(layout.nodes.size(), 2u);
@@ -70,7 +70,7 @@ TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
     // The pause button: its colour at its centre, and its label's darker pixels inside it.
     Rect button;
     for (auto& n : layout.nodes)
-        if (n.object == scene.pauseButton->gameObject()) button = n.screen;
+        if (n.object == scene.pauseButton->node()) button = n.screen;
     Vector2 c = button.center();
     EXPECT_TRUE(Near(fb.At(static_cast<int>(button.x + 8), static_cast<int>(c.y)),
                      desktop::ReferenceScene::kButtonColor));
@@ -96,7 +96,7 @@ TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
     // The progress bar fills 40% of its width from the left.
     Rect bar;
     for (auto& n : layout.nodes)
-        if (n.object == scene.progressBar->gameObject()) bar = n.screen;
+        if (n.object == scene.progressBar->node()) bar = n.screen;
     int y = static_cast<int>(bar.center().y);
     EXPECT_TRUE(Near(fb.At(static_cast<int>(bar.x + bar.width * 0.3f), y), {0.2f, 0.8f, 0.3f, 1}));
     EXPECT_TRUE(
@@ -104,14 +104,14 @@ TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
 }
 
 TEST_F(DesktopTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
-    GameObject* top = content::MakeCanvas("Top", 5);
-    GameObject* bottom = content::MakeCanvas("Bottom", 0);
+    Node* top = content::MakeCanvas("Top", 5);
+    Node* bottom = content::MakeCanvas("Bottom", 0);
     content::MakeImage(top, "Red", {0, 0, 600, 600}, "panel", {1, 0, 0, 1});
     content::MakeImage(bottom, "Blue", {0, 0, 900, 900}, "panel", {0, 0, 1, 1});
     auto* hidden = content::MakeImage(top, "Hidden", {0, 0, 150, 150}, "panel", {0, 1, 0, 1});
-    hidden->gameObject()->SetActive(false);
+    hidden->node()->Activate(false);
     auto* faded = content::MakeImage(top, "Faded", {-200, 0, 90, 90}, "panel", {0, 1, 0, 1});
-    faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+    faded->node()->Add<ControlGroup>()->alpha = 0;
     BlockTextRasterizer text;
     FrameRenderer(text).Render(fb);
     EXPECT_TRUE(Near(fb.At(640, 360), {1, 0, 0, 1}));  // top canvas over bottom, hidden not drawn
@@ -121,17 +121,17 @@ TEST_F(DesktopTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
 }
 
 TEST_F(DesktopTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
-    GameObject* ground = GameObject::Create("Ground");
-    auto* s = ground->AddComponent<MeshShape>();
+    Node* ground = Node::Create("Ground");
+    auto* s = ground->Add<MeshShape>();
     s->kind = ShapeKind::Plane;
     s->size = {1000, 1, 1000};
     s->color = {0.2f, 0.6f, 0.2f, 1};
-    GameObject* behind = GameObject::Create("Behind");
+    Node* behind = Node::Create("Behind");
     behind->transform().SetPosition({0, 2, -20});
-    behind->AddComponent<MeshShape>()->color = {1, 0, 1, 1};
-    GameObject* cam = GameObject::Create("Cam");
+    behind->Add<MeshShape>()->color = {1, 0, 1, 1};
+    Node* cam = Node::Create("Cam");
     cam->transform().SetPosition({0, 2, 0});
-    cam->AddComponent<Camera>();
+    cam->Add<Camera>();
     BlockTextRasterizer text;
     desktop::WorldRenderer world;
     world.Render(fb, desktop::ViewCamera::FromMain());

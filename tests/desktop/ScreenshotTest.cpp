@@ -133,18 +133,18 @@ class ScreenshotCommand : public DesktopTest {
 // Where the object at `path` was drawn, and whether its own colour and its label's show there.
 void ExpectButtonDrawn(const Framebuffer& shot, const std::string& path) {
     SCOPED_TRACE(path);
-    GameObject* o = World::Get().FindByPath(path);
-    ASSERT_TRUE(o && o->activeInHierarchy());
+    Node* o = World::Get().FindByPath(path);
+    ASSERT_TRUE(o && o->isLive());
     desktop::UiLayout layout = desktop::UiLayout::Build(shot.width(), shot.height());
     Rect r;
     for (auto& n : layout.nodes)
         if (n.object == o) r = n.screen;
     ASSERT_GT(r.width, 0);
-    auto* img = o->GetComponent<Image>();
+    auto* img = o->Get<Image>();
     EXPECT_TRUE(
         Near(shot.At(static_cast<int>(r.x + r.height * 0.25f), static_cast<int>(r.center().y)),
              desktop::LookOf(img->sprite, img->color).color));
-    auto* label = o->GetComponentInChildren<Text>();
+    auto* label = o->FindInChildren<Text>();
     ASSERT_TRUE(label);
     int ink = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
@@ -175,7 +175,7 @@ expect MenuCanvas/MainPanel active
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
-    auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->GetComponent<Image>();
+    auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->Get<Image>();
     EXPECT_TRUE(Near(shot.At(640, 240), desktop::LookOf(panel->sprite, panel->color).color));
     for (const char* b : {"MenuCanvas/MainPanel/PlayBtn", "MenuCanvas/MainPanel/GarageBtn",
                           "MenuCanvas/MainPanel/ExitBtn"})
@@ -190,10 +190,10 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     EXPECT_GT(Colours(shot), 10);
     ExpectButtonDrawn(shot, "GameplayCanvas/HudPanel/PauseButton");
     // The truck's body, where the chase camera projects it, in the body's colour family.
-    auto* car = World::Get().FindObjectOfType<vehicle::CarController>();
+    auto* car = World::Get().FindFirst<vehicle::CarController>();
     ASSERT_TRUE(car);
     MeshShape* body = nullptr;
-    for (MeshShape* m : car->gameObject()->GetComponentsInChildren<MeshShape>())
+    for (MeshShape* m : car->node()->FindAllInChildren<MeshShape>())
         if (!body || m->size.Magnitude() > body->size.Magnitude()) body = m;
     ASSERT_TRUE(body);
     auto at = desktop::ViewCamera::FromMain()->Project(
@@ -247,8 +247,7 @@ TEST_F(ScreenshotCommand, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
     EXPECT_EQ(desktop::RunWindow(session, *options, out), 0);
     had ? setenv("DISPLAY", display.c_str(), 1) : unsetenv("DISPLAY");
     EXPECT_EQ(log.Count("No display"), 1);
-    EXPECT_NEAR(Time::unscaledTime(), 2.0, 0.05)
-        << "the game ran its two seconds on the stepped clock";
+    EXPECT_NEAR(Time::RealTime(), 2.0, 0.05) << "the game ran its two seconds on the stepped clock";
     SDL_Quit();
 }
 

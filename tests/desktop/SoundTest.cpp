@@ -72,12 +72,12 @@ struct RecordingSink : desktop::AudioSink {
 
 TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) {
     auto clip = [](const char* n) { return std::make_shared<AudioClip>(AudioClip{n, 5}); };
-    GameObject* truck = GameObject::Create("Truck");
-    auto* engineSound = truck->AddComponent<AudioSource>();
+    Node* truck = Node::Create("Truck");
+    auto* engineSound = truck->Add<AudioSource>();
     engineSound->clip = clip("engine");
     engineSound->loop = true;
-    GameObject* ui = GameObject::Create("Ui");
-    auto* clicks = ui->AddComponent<AudioSource>();
+    Node* ui = Node::Create("Ui");
+    auto* clicks = ui->Add<AudioSource>();
     RecordingSink sink;
     desktop::AudioTracker tracker;
     auto frame = [&] {
@@ -103,9 +103,9 @@ TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) 
     EXPECT_EQ(frame(), (V{"stop"}));
     engineSound->Play();
     frame();
-    truck->SetActive(false);
+    truck->Activate(false);
     EXPECT_EQ(frame(), (V{"stop"})) << "a deactivated source falls silent";
-    truck->SetActive(true);
+    truck->Activate(true);
     EXPECT_EQ(frame(), (V{"play engine loop 50"}));
     Destroy(truck);
     EXPECT_EQ(frame(), (V{"stop"}));

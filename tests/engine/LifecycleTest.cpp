@@ -12,18 +12,18 @@ namespace {
 std::vector<std::string> calls;
 
 class Recorder : public Component {
-public:
+  public:
     std::string id = "r";
-    void Awake() override { calls.push_back(id + ".Awake"); }
-    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Init() override { calls.push_back(id + ".Init"); }
+    void OnActivated() override { calls.push_back(id + ".OnActivated"); }
     void Start() override { calls.push_back(id + ".Start"); }
     void Update() override { calls.push_back(id + ".Update"); }
-    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
-    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+    void OnDeactivated() override { calls.push_back(id + ".OnDeactivated"); }
+    void OnRemoved() override { calls.push_back(id + ".OnRemoved"); }
 };
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         calls.clear();
@@ -33,78 +33,80 @@ protected:
 }  // namespace
 
 TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
-    GameObject* o = GameObject::Create("o");
-    o->AddComponent<Recorder>();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    Node* o = Node::Create("o");
+    o->Add<Recorder>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Init", "r.OnActivated"}));
     Step(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Init", "r.OnActivated", "r.Start", "r.Update",
+                                               "r.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
-    GameObject* o = GameObject::Create("o");
-    o->SetActive(false);
-    auto* r = o->AddComponent<Recorder>();
+    Node* o = Node::Create("o");
+    o->Activate(false);
+    auto* r = o->Add<Recorder>();
     Step();
     EXPECT_TRUE(calls.empty());
-    o->SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
-    o->SetActive(false);
-    EXPECT_EQ(calls.back(), "r.OnDisable");
-    EXPECT_FALSE(r->isActiveAndEnabled());
+    o->Activate(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Init", "r.OnActivated"}));
+    o->Activate(false);
+    EXPECT_EQ(calls.back(), "r.OnDeactivated");
+    EXPECT_FALSE(r->isLive());
 }
 
-TEST_F(LifecycleTest, DisabledComponentStillAwakesButNeverStartsUntilEnabled) {
-    GameObject* o = GameObject::Create("o");
+TEST_F(LifecycleTest, DisabledComponentStillInitsButNeverStartsUntilEnabled) {
+    Node* o = Node::Create("o");
     World::Get().BeginBuild();
-    auto* r = o->AddComponent<Recorder>();
+    auto* r = o->Add<Recorder>();
     r->SetEnabled(false);
     World::Get().EndBuild();
     Step(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Init"}));
     r->SetEnabled(true);
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Init", "r.OnActivated", "r.Start", "r.Update"}));
 }
 
 TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
-    GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", parent);
-    child->AddComponent<Recorder>()->id = "child";
-    parent->SetActive(false);
-    EXPECT_TRUE(child->activeSelf());
-    EXPECT_FALSE(child->activeInHierarchy());
-    EXPECT_EQ(calls.back(), "child.OnDisable");
-    parent->SetActive(true);
-    EXPECT_EQ(calls.back(), "child.OnEnable");
+    Node* parent = Node::Create("parent");
+    Node* child = Node::Create("child", parent);
+    child->Add<Recorder>()->id = "child";
+    parent->Activate(false);
+    EXPECT_TRUE(child->isActive());
+    EXPECT_FALSE(child->isLive());
+    EXPECT_EQ(calls.back(), "child.OnDeactivated");
+    parent->Activate(true);
+    EXPECT_EQ(calls.back(), "child.OnActivated");
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
-    GameObject* o = GameObject::Create("o");
-    auto* r = o->AddComponent<Recorder>();
-    Ref<GameObject> objectRef(o);
+    Node* o = Node::Create("o");
+    auto* r = o->Add<Recorder>();
+    Ref<Node> objectRef(o);
     Ref<Recorder> componentRef(r);
     Destroy(o);
     EXPECT_TRUE(objectRef);  // still there until the frame ends
     Step();
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(componentRef);
-    EXPECT_EQ(calls.back(), "r.OnDestroy");
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 0) << "destroyed before its first frame";
+    EXPECT_EQ(calls.back(), "r.OnRemoved");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 0)
+        << "destroyed before its first frame";
     EXPECT_THROW(componentRef->enabled(), NullReferenceError);
 }
 
 TEST_F(LifecycleTest, StaleHandleStaysEmptyWhenItsSlotIsReused) {
-    Ref<GameObject> stale(GameObject::Create("first"));
+    Ref<Node> stale(Node::Create("first"));
     Destroy(stale.get());
     Step();
-    for (int i = 0; i < 8; ++i) GameObject::Create("later" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) Node::Create("later" + std::to_string(i));
     EXPECT_FALSE(stale);
 }
 
-TEST_F(LifecycleTest, OnDestroyOnlyForComponentsThatWereAwake) {
-    GameObject* o = GameObject::Create("o");
-    o->SetActive(false);
-    o->AddComponent<Recorder>();
+TEST_F(LifecycleTest, OnRemovedOnlyForComponentsThatWereInitialised) {
+    Node* o = Node::Create("o");
+    o->Activate(false);
+    o->Add<Recorder>();
     Destroy(o);
     Step();
     EXPECT_TRUE(calls.empty());
@@ -114,64 +116,66 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }
     };
-    GameObject::Create("bad")->AddComponent<Thrower>();
-    GameObject::Create("good")->AddComponent<Recorder>();
+    Node::Create("bad")->Add<Thrower>();
+    Node::Create("good")->Add<Recorder>();
     Step();
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Update"), calls.end());
 }
 
 TEST_F(LifecycleTest, FindByPathIncludesInactiveObjects) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    GameObject* panel = GameObject::Create("Panel", canvas);
-    GameObject* button = GameObject::Create("Play", panel);
-    panel->SetActive(false);
+    Node* canvas = Node::Create("Canvas");
+    Node* panel = Node::Create("Panel", canvas);
+    Node* button = Node::Create("Play", panel);
+    panel->Activate(false);
     EXPECT_EQ(World::Get().FindByPath("Canvas/Panel/Play"), button);
     EXPECT_EQ(World::Get().FindByPath("Canvas/Nope"), nullptr);
     EXPECT_EQ(World::Get().FindActive("Play"), nullptr);
 }
 
 class SceneLoadTest : public LifecycleTest {
-protected:
+  protected:
     void SetUp() override {
         LifecycleTest::SetUp();
-        World::Get().RegisterScene(0, "A", [] { GameObject::Create("fromA")->AddComponent<Recorder>()->id = "a"; });
-        World::Get().RegisterScene(1, "B", [] { GameObject::Create("fromB")->AddComponent<Recorder>()->id = "b"; });
+        World::Get().RegisterScene(0, "A",
+                                   [] { Node::Create("fromA")->Add<Recorder>()->id = "a"; });
+        World::Get().RegisterScene(1, "B",
+                                   [] { Node::Create("fromB")->Add<Recorder>()->id = "b"; });
     }
 };
 
 TEST_F(SceneLoadTest, LoadTakesEffectAfterTheFrameAndKeepsKeptObjects) {
     World::Get().LoadSceneNow(0);
-    GameObject* kept = GameObject::Create("kept");
-    DontDestroyOnLoad(kept);
-    SceneManager::LoadScene(1);
-    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0) << "the load waits for the end of the frame";
+    Node* kept = Node::Create("kept");
+    KeepAcrossScenes(kept);
+    Scenes::LoadScene(1);
+    EXPECT_EQ(Scenes::ActiveSceneIndex(), 0) << "the load waits for the end of the frame";
     EXPECT_NE(World::Get().FindByPath("fromA"), nullptr);
     Step();
-    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    EXPECT_EQ(Scenes::ActiveSceneIndex(), 1);
     EXPECT_EQ(World::Get().FindByPath("fromA"), nullptr);
     EXPECT_NE(World::Get().FindByPath("fromB"), nullptr);
     EXPECT_EQ(World::Get().FindByPath("kept"), kept);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "a.OnDestroy"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "a.OnRemoved"), calls.end());
 }
 
-TEST_F(SceneLoadTest, WholeSceneExistsBeforeAnyAwake) {
+TEST_F(SceneLoadTest, WholeSceneExistsBeforeAnyInit) {
     struct Seeker : Component {
         bool sawSibling = false;
-        void Awake() override { sawSibling = World::Get().FindByPath("second") != nullptr; }
+        void Init() override { sawSibling = World::Get().FindByPath("second") != nullptr; }
     };
     World::Get().RegisterScene(2, "C", [] {
-        GameObject::Create("first")->AddComponent<Seeker>();
-        GameObject::Create("second");
+        Node::Create("first")->Add<Seeker>();
+        Node::Create("second");
     });
     World::Get().LoadSceneNow(2);
-    EXPECT_TRUE(World::Get().FindByPath("first")->GetComponent<Seeker>()->sawSibling);
+    EXPECT_TRUE(World::Get().FindByPath("first")->Get<Seeker>()->sawSibling);
 }
 
 TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndNothingChanges) {
     World::Get().LoadSceneNow(0);
-    SceneManager::LoadScene(7);
+    Scenes::LoadScene(7);
     Step();
-    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);
+    EXPECT_EQ(Scenes::ActiveSceneIndex(), 0);
     EXPECT_TRUE(log.Contains("build index 7"));
 }

@@ -12,19 +12,19 @@ namespace {
 class Host : public Component {};
 
 class SequenceTest : public EngineTest {
-protected:
+  protected:
     Host* host = nullptr;
     std::vector<std::string> steps;
     void SetUp() override {
         EngineTest::SetUp();
-        host = GameObject::Create("host")->AddComponent<Host>();
+        host = Node::Create("host")->Add<Host>();
     }
 };
 
 }  // namespace
 
 TEST_F(SequenceTest, RunsAtOnceToItsFirstWait) {
-    host->StartCoroutine([](std::vector<std::string>& s) -> Task {
+    host->StartSequence([](std::vector<std::string>& s) -> Task {
         s.push_back("begin");
         co_await NextFrame{};
         s.push_back("next");
@@ -35,12 +35,12 @@ TEST_F(SequenceTest, RunsAtOnceToItsFirstWait) {
 }
 
 TEST_F(SequenceTest, GameTimeWaitStopsWhileTimeScaleIsZeroAndRealTimeDoesNot) {
-    host->StartCoroutine([](std::vector<std::string>& s) -> Task {
-        co_await WaitForSeconds{1};
+    host->StartSequence([](std::vector<std::string>& s) -> Task {
+        co_await WaitGame{1};
         s.push_back("game");
     }(steps));
-    host->StartCoroutine([](std::vector<std::string>& s) -> Task {
-        co_await WaitForSecondsRealtime{1};
+    host->StartSequence([](std::vector<std::string>& s) -> Task {
+        co_await WaitReal{1};
         s.push_back("real");
     }(steps));
     Time::SetTimeScale(0);
@@ -54,8 +54,8 @@ TEST_F(SequenceTest, GameTimeWaitStopsWhileTimeScaleIsZeroAndRealTimeDoesNot) {
 TEST_F(SequenceTest, WaitEndsOnTheFirstFrameAtOrPastItsTime) {
     int frames = 0;
     bool done = false;
-    host->StartCoroutine([](bool& d) -> Task {
-        co_await WaitForSeconds{0.5f};
+    host->StartSequence([](bool& d) -> Task {
+        co_await WaitGame{0.5f};
         d = true;
     }(done));
     while (!done && frames < 100) {
@@ -65,11 +65,11 @@ TEST_F(SequenceTest, WaitEndsOnTheFirstFrameAtOrPastItsTime) {
     EXPECT_EQ(frames, 5);
 }
 
-TEST_F(SequenceTest, WaitUntilIsCheckedFromTheNextFrame) {
+TEST_F(SequenceTest, WaitForIsCheckedFromTheNextFrame) {
     bool flag = true;
     int resumed = 0;
-    host->StartCoroutine([](bool& f, int& r) -> Task {
-        co_await WaitUntil{[&f] { return f; }};
+    host->StartSequence([](bool& f, int& r) -> Task {
+        co_await WaitFor{[&f] { return f; }};
         r++;
     }(flag, resumed));
     EXPECT_EQ(resumed, 0);
@@ -80,10 +80,10 @@ TEST_F(SequenceTest, WaitUntilIsCheckedFromTheNextFrame) {
 TEST_F(SequenceTest, ChildSequenceRunsToItsEndBeforeTheParentGoesOn) {
     auto child = [](std::vector<std::string>& s) -> Task {
         s.push_back("child start");
-        co_await WaitForSeconds{0.1f};
+        co_await WaitGame{0.1f};
         s.push_back("child end");
     };
-    host->StartCoroutine([](std::vector<std::string>& s, auto makeChild) -> Task {
+    host->StartSequence([](std::vector<std::string>& s, auto makeChild) -> Task {
         co_await makeChild(s);
         s.push_back("parent after");
     }(steps, child));
@@ -99,17 +99,17 @@ TEST_F(SequenceTest, StoppedByHandleByNameAndByDeactivation) {
         }
     };
     int a = 0, b = 0, c = 0;
-    Coroutine handle = host->StartCoroutine(forever(a));
-    host->StartCoroutine("named", forever(b));
-    host->StartCoroutine(forever(c));
+    SequenceId handle = host->StartSequence(forever(a));
+    host->StartSequence("named", forever(b));
+    host->StartSequence(forever(c));
     Step();
-    host->StopCoroutine(handle);
-    host->StopCoroutine("named");
+    host->StopSequence(handle);
+    host->StopSequence("named");
     Step(3);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(c, 5);
-    host->gameObject()->SetActive(false);
+    host->node()->Activate(false);
     Step(3);
     EXPECT_EQ(c, 5);
     EXPECT_EQ(World::Get().runningSequenceCount(), 0u);
@@ -117,7 +117,7 @@ TEST_F(SequenceTest, StoppedByHandleByNameAndByDeactivation) {
 
 TEST_F(SequenceTest, DisablingTheComponentDoesNotStopItsSequences) {
     int ticks = 0;
-    host->StartCoroutine([](int& t) -> Task {
+    host->StartSequence([](int& t) -> Task {
         for (;;) {
             t++;
             co_await NextFrame{};
@@ -129,18 +129,18 @@ TEST_F(SequenceTest, DisablingTheComponentDoesNotStopItsSequences) {
 }
 
 TEST_F(SequenceTest, CannotStartOnAnInactiveObject) {
-    host->gameObject()->SetActive(false);
-    Coroutine c = host->StartCoroutine([]() -> Task { co_return; }());
+    host->node()->Activate(false);
+    SequenceId c = host->StartSequence([]() -> Task { co_return; }());
     EXPECT_FALSE(c);
     EXPECT_TRUE(log.Contains("inactive"));
 }
 
 TEST_F(SequenceTest, SequenceMayStopItselfAndEndsWithItsObject) {
     int after = 0;
-    Coroutine self;
-    self = host->StartCoroutine([](Host* h, Coroutine& me, int& a) -> Task {
+    SequenceId self;
+    self = host->StartSequence([](Host* h, SequenceId& me, int& a) -> Task {
         co_await NextFrame{};
-        h->StopCoroutine(me);
+        h->StopSequence(me);
         co_await NextFrame{};
         a++;
     }(host, self, after));
@@ -150,7 +150,7 @@ TEST_F(SequenceTest, SequenceMayStopItselfAndEndsWithItsObject) {
 }
 
 TEST_F(SequenceTest, ExceptionEndsTheSequenceWithALogLine) {
-    host->StartCoroutine([]() -> Task {
+    host->StartSequence([]() -> Task {
         co_await NextFrame{};
         throw std::runtime_error("bad step");
     }());
@@ -159,12 +159,12 @@ TEST_F(SequenceTest, ExceptionEndsTheSequenceWithALogLine) {
     EXPECT_EQ(World::Get().runningSequenceCount(), 0u);
 }
 
-TEST_F(SequenceTest, InvokeRunsAfterItsDelayInGameTimeAndCanBeCancelled) {
+TEST_F(SequenceTest, ScheduledCallRunsAfterItsDelayInGameTimeAndCanBeCancelled) {
     int fired = 0, cancelled = 0;
-    host->Invoke("Fire", 0.5f, [&] { fired++; });
-    host->Invoke("Never", 0.5f, [&] { cancelled++; });
-    EXPECT_TRUE(host->IsInvoking("Fire"));
-    host->CancelInvoke("Never");
+    host->Schedule("Fire", 0.5f, [&] { fired++; });
+    host->Schedule("Never", 0.5f, [&] { cancelled++; });
+    EXPECT_TRUE(host->IsScheduled("Fire"));
+    host->Unschedule("Never");
     Time::SetTimeScale(0);
     StepSeconds(1);
     EXPECT_EQ(fired, 0);
@@ -172,15 +172,15 @@ TEST_F(SequenceTest, InvokeRunsAfterItsDelayInGameTimeAndCanBeCancelled) {
     StepSeconds(0.55);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_FALSE(host->IsInvoking("Fire"));
+    EXPECT_FALSE(host->IsScheduled("Fire"));
 }
 
-TEST_F(SequenceTest, InvokeRepeatingAndDestroyedOwner) {
+TEST_F(SequenceTest, ScheduleRepeatingAndDestroyedOwner) {
     int ticks = 0;
-    host->InvokeRepeating("Tick", 0, 1, [&] { ticks++; });
+    host->ScheduleRepeating("Tick", 0, 1, [&] { ticks++; });
     StepSeconds(3.05);
     EXPECT_EQ(ticks, 4);  // at 0, 1, 2 and 3 s
-    Destroy(host->gameObject());
+    Destroy(host->node());
     StepSeconds(2);
     EXPECT_EQ(ticks, 4);
 }

@@ -9,24 +9,24 @@ using testing_support::ReadDataFile;
 using testing_support::WriteDataFile;
 
 TEST_F(EngineTest, PreferencesWriteThroughAndKeepTheirTypes) {
-    PlayerPrefs::SetInt("firstplay", 1);
-    PlayerPrefs::SetFloat("volume", 0.5f);
-    PlayerPrefs::SetString("LastClaim", "2026-01-01T12:00:00Z");
-    PlayerPrefs::Reload();  // read back from prefs.json
-    EXPECT_EQ(PlayerPrefs::GetInt("firstplay"), 1);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
-    EXPECT_EQ(PlayerPrefs::GetInt("volume", 7), 7) << "a float is not an integer";
-    EXPECT_FALSE(PlayerPrefs::HasKey("missing"));
-    PlayerPrefs::DeleteKey("volume");
-    PlayerPrefs::Reload();
-    EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+    Prefs::SetInt("firstplay", 1);
+    Prefs::SetFloat("volume", 0.5f);
+    Prefs::SetString("LastClaim", "2026-01-01T12:00:00Z");
+    Prefs::Reload();  // read back from prefs.json
+    EXPECT_EQ(Prefs::GetInt("firstplay"), 1);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_EQ(Prefs::GetInt("volume", 7), 7) << "a float is not an integer";
+    EXPECT_FALSE(Prefs::HasKey("missing"));
+    Prefs::DeleteKey("volume");
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("volume"));
 }
 
 TEST_F(EngineTest, DamagedPreferencesAreKeptAsideAndDefaultsUsed) {
     WriteDataFile("prefs.json", "{not json");
-    PlayerPrefs::Reload();
-    EXPECT_EQ(PlayerPrefs::GetInt("firstplay", 0), 0);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("firstplay", 0), 0);
     EXPECT_TRUE(log.Contains("Failed to load preferences"));
     EXPECT_TRUE(DataFolder::Exists(DataFolder::PathOf("prefs.json.bad")));
 }

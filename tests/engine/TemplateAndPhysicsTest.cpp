@@ -7,38 +7,38 @@ using testing_support::EngineTest;
 namespace {
 
 class Detail : public Component {
-public:
-    Ref<GameObject> spawnPoint;
-    bool sawSpawnPointInAwake = false;
-    void Awake() override { sawSpawnPointInAwake = static_cast<bool>(spawnPoint); }
+  public:
+    Ref<Node> spawnPoint;
+    bool sawSpawnPointInInit = false;
+    void Init() override { sawSpawnPointInInit = static_cast<bool>(spawnPoint); }
 };
 
-PrefabRef LevelTemplate() {
-    return std::make_shared<Prefab>("Level", [] {
-        GameObject* root = GameObject::Create("Level");
-        GameObject* spawn = GameObject::Create("Spawn", root);
+TemplateRef LevelTemplate() {
+    return std::make_shared<Template>("Level", [] {
+        Node* root = Node::Create("Level");
+        Node* spawn = Node::Create("Spawn", root);
         spawn->transform().localPosition = {1, 0, 2};
-        root->AddComponent<Detail>()->spawnPoint = spawn;
+        root->Add<Detail>()->spawnPoint = spawn;
         return root;
     });
 }
 
 class TriggerLog : public Component {
-public:
+  public:
     std::vector<std::string> events;
-    void OnTriggerEnter(Collider& other) override { events.push_back("enter " + other.gameObject()->tag); }
-    void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.gameObject()->tag); }
+    void OnVolumeEnter(Collider& other) override { events.push_back("enter " + other.node()->tag); }
+    void OnVolumeLeave(Collider& other) override { events.push_back("exit " + other.node()->tag); }
 };
 
 }  // namespace
 
 TEST_F(EngineTest, TemplateCopiesPointIntoThemselves) {
     auto level = LevelTemplate();
-    GameObject* a = Instantiate(level, {10, 0, 0}, Quaternion::Identity());
-    GameObject* b = Instantiate(level, {-10, 0, 0}, Quaternion::Euler(0, 90, 0));
-    auto* da = a->GetComponent<Detail>();
-    auto* db = b->GetComponent<Detail>();
-    EXPECT_TRUE(da->sawSpawnPointInAwake) << "the whole copy exists before Awake";
+    Node* a = Copy(level, {10, 0, 0}, Quaternion::Identity());
+    Node* b = Copy(level, {-10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    auto* da = a->Get<Detail>();
+    auto* db = b->Get<Detail>();
+    EXPECT_TRUE(da->sawSpawnPointInInit) << "the whole copy exists before Init";
     EXPECT_EQ(da->spawnPoint.get(), a->Find("Spawn"));
     EXPECT_EQ(db->spawnPoint.get(), b->Find("Spawn"));
     Vector3 pa = da->spawnPoint->transform().position();
@@ -50,21 +50,21 @@ TEST_F(EngineTest, TemplateCopiesPointIntoThemselves) {
 }
 
 TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
-    GameObject* gate = GameObject::Create("Gate");
+    Node* gate = Node::Create("Gate");
     gate->tag = "Checkpoint";
     gate->transform().localPosition = {0, 0, 10};
-    auto* volume = gate->AddComponent<BoxCollider>();
+    auto* volume = gate->Add<BoxCollider>();
     volume->isTrigger = true;
     volume->size = {4, 4, 2};
 
-    GameObject* truck = GameObject::Create("Truck");
+    Node* truck = Node::Create("Truck");
     truck->tag = "Player";
-    truck->AddComponent<BoxCollider>()->size = {2, 2, 4};
-    auto* body = truck->AddComponent<Rigidbody>();
+    truck->Add<BoxCollider>()->size = {2, 2, 4};
+    auto* body = truck->Add<Rigidbody>();
     body->isKinematic = false;
     body->velocity = {0, 0, 20};
-    auto* seen = truck->AddComponent<TriggerLog>();
-    auto* gateSeen = gate->AddComponent<TriggerLog>();
+    auto* seen = truck->Add<TriggerLog>();
+    auto* gateSeen = gate->Add<TriggerLog>();
 
     StepSeconds(0.5);
     EXPECT_EQ(seen->events, (std::vector<std::string>{"enter Checkpoint"}));
@@ -74,15 +74,15 @@ TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
 }
 
 TEST_F(EngineTest, NoTriggerEventsWithoutABodyOrWhilePaused) {
-    GameObject* a = GameObject::Create("A");
-    a->AddComponent<BoxCollider>()->isTrigger = true;
-    GameObject* b = GameObject::Create("B");
-    b->AddComponent<BoxCollider>();
-    auto* seen = b->AddComponent<TriggerLog>();
+    Node* a = Node::Create("A");
+    a->Add<BoxCollider>()->isTrigger = true;
+    Node* b = Node::Create("B");
+    b->Add<BoxCollider>();
+    auto* seen = b->Add<TriggerLog>();
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "two static colliders never report";
 
-    b->AddComponent<Rigidbody>()->isKinematic = true;
+    b->Add<Rigidbody>()->isKinematic = true;
     Time::SetTimeScale(0);
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "no physics steps while paused";
@@ -105,8 +105,8 @@ TEST_F(EngineTest, MainThreadQueueRunsAfterItsRealTimeLatencyInOrder) {
 }
 
 TEST_F(EngineTest, ChildTransformFollowsParent) {
-    GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", parent);
+    Node* parent = Node::Create("parent");
+    Node* child = Node::Create("child", parent);
     child->transform().localPosition = {0, 0, 1};
     parent->transform().SetPosition({5, 0, 0});
     parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));

@@ -5,10 +5,10 @@ using namespace engine;
 using testing_support::EngineTest;
 
 TEST_F(EngineTest, ButtonFiresOnlyWhenAPlayerCouldPressIt) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* group = canvas->AddComponent<CanvasGroup>();
-    GameObject* o = GameObject::Create("Button", canvas);
-    auto* b = o->AddComponent<Button>();
+    Node* canvas = Node::Create("Canvas");
+    auto* group = canvas->Add<ControlGroup>();
+    Node* o = Node::Create("Button", canvas);
+    auto* b = o->Add<Button>();
     int clicks = 0;
     b->onClick.AddListener([&] { clicks++; });
     EXPECT_TRUE(b->Click());
@@ -18,13 +18,13 @@ TEST_F(EngineTest, ButtonFiresOnlyWhenAPlayerCouldPressIt) {
     group->interactable = false;
     EXPECT_FALSE(b->Click());
     group->interactable = true;
-    o->SetActive(false);
+    o->Activate(false);
     EXPECT_FALSE(b->Click());
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EngineTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
-    auto* s = GameObject::Create("Age")->AddComponent<Slider>();
+    auto* s = Node::Create("Age")->Add<Slider>();
     s->minValue = 5;
     s->maxValue = 80;
     s->wholeNumbers = true;
@@ -37,7 +37,7 @@ TEST_F(EngineTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
 }
 
 TEST_F(EngineTest, InputFieldTypingRespectsItsLimit) {
-    auto* f = GameObject::Create("Name")->AddComponent<InputField>();
+    auto* f = Node::Create("Name")->Add<InputField>();
     f->characterLimit = 5;
     std::string ended;
     f->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
@@ -47,13 +47,13 @@ TEST_F(EngineTest, InputFieldTypingRespectsItsLimit) {
 }
 
 TEST_F(EngineTest, RectLayoutFromAnchors) {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    GameObject* o = GameObject::Create("Corner", canvas);
-    auto* rt = o->AddComponent<RectTransform>();
+    Node* canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    Node* o = Node::Create("Corner", canvas);
+    auto* rt = o->Add<UiRect>();
     rt->anchorMin = rt->anchorMax = {1, 0};  // top-right
-    rt->anchoredPosition = {-60, 40};
-    rt->sizeDelta = {100, 50};
+    rt->offset = {-60, 40};
+    rt->size = {100, 50};
     Rect r = rt->CanvasRect();
     EXPECT_FLOAT_EQ(r.x, 1920 - 60 - 50);
     EXPECT_FLOAT_EQ(r.y, 40 - 25);

@@ -14,19 +14,19 @@ class BulletWorldTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         bullet = physics::BulletWorld::Install();
-        GameObject* ground = GameObject::Create("Ground");
+        Node* ground = Node::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->size = {400, 1, 400};
+        ground->Add<BoxCollider>()->size = {400, 1, 400};
     }
     void TearDown() override {
         bullet.reset();
         EngineTest::TearDown();
     }
     Rigidbody* Crate(Vector3 at, Vector3 size = {1, 1, 1}, float mass = 10) {
-        GameObject* o = GameObject::Create("Crate");
+        Node* o = Node::Create("Crate");
         o->transform().SetPosition(at);
-        o->AddComponent<BoxCollider>()->size = size;
-        auto* rb = o->AddComponent<Rigidbody>();
+        o->Add<BoxCollider>()->size = size;
+        auto* rb = o->Add<Rigidbody>();
         rb->mass = mass;
         return rb;
     }
@@ -69,15 +69,15 @@ TEST_F(BulletWorldTest, VelocitySetByTheGameIsTakenUp) {
 TEST_F(BulletWorldTest, TriggersStillFireForSimulatedBodies) {
     struct Seen : Component {
         int enters = 0;
-        void OnTriggerEnter(Collider&) override { enters++; }
+        void OnVolumeEnter(Collider&) override { enters++; }
     };
-    GameObject* zone = GameObject::Create("Zone");
+    Node* zone = Node::Create("Zone");
     zone->transform().SetPosition({0, 1, 0});
-    auto* box = zone->AddComponent<BoxCollider>();
+    auto* box = zone->Add<BoxCollider>();
     box->isTrigger = true;
     box->size = {4, 2, 4};
     Rigidbody* rb = Crate({0, 6, 0});
-    auto* seen = rb->gameObject()->AddComponent<Seen>();
+    auto* seen = rb->node()->Add<Seen>();
     StepSeconds(2);
     EXPECT_EQ(seen->enters, 1);
     EXPECT_EQ(bullet->staticCount(), 1u) << "a trigger is not a solid";
@@ -87,7 +87,7 @@ TEST_F(BulletWorldTest, DestroyedBodiesAndCollidersLeaveTheWorld) {
     Rigidbody* rb = Crate({0, 2, 0});
     Step(2);
     EXPECT_EQ(bullet->bodyCount(), 1u);
-    Destroy(rb->gameObject());
+    Destroy(rb->node());
     Destroy(World::Get().FindByPath("Ground"));
     Step(2);
     EXPECT_EQ(bullet->bodyCount(), 0u);

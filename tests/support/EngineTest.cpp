@@ -20,8 +20,8 @@ engine::WallClock::TimePoint TestEpoch() {
 }
 
 void EngineTest::SetUp() {
-    engine::Debug::SetStdout(false);
-    engine::Debug::SetLogFile("");
+    engine::Log::SetStdout(false);
+    engine::Log::SetLogFile("");
     engine::World::Reset();
     tween::KillAll();
     app_services::ResetAll();
@@ -39,7 +39,7 @@ void EngineTest::SetUp() {
     fs::create_directories(dir);
     dataDir = dir.string();
     engine::DataFolder::Set(dataDir);
-    engine::PlayerPrefs::Reload();
+    engine::Prefs::Reload();
     engine::WallClock::Set(TestEpoch());
     _Scripts::DataManager::ResetInstance();
     engine::World::Get().SetApplicationFocus(true);

@@ -10,21 +10,20 @@ TEST(EaseTest, CurvesHitTheirKnownPoints) {
         tween::Ease ease;
         float t, expected;
     } cases[] = {
-        {tween::Ease::Linear, 0.25f, 0.25f},
-        {tween::Ease::OutQuad, 0.5f, 0.75f},
-        {tween::Ease::InOutSine, 0.5f, 0.5f},
-        {tween::Ease::InOutSine, 0.25f, 0.1464466f},
+        {tween::Ease::Linear, 0.25f, 0.25f},      {tween::Ease::OutQuad, 0.5f, 0.75f},
+        {tween::Ease::InOutSine, 0.5f, 0.5f},     {tween::Ease::InOutSine, 0.25f, 0.1464466f},
         {tween::Ease::InBack, 0.5f, -0.0876975f},  // dips below 0 with overshoot 1.70158
         {tween::Ease::InBack, 1.0f, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(tween::Evaluate(c.ease, c.t), c.expected, 1e-5f) << int(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(tween::Evaluate(c.ease, c.t), c.expected, 1e-5f) << int(c.ease);
     EXPECT_EQ(tween::kDefaultEase, tween::Ease::OutQuad);
 }
 
 class TweenTest : public EngineTest {};
 
 TEST_F(TweenTest, FillRunsForItsDurationThenCompletesOnce) {
-    auto* img = GameObject::Create("bar")->AddComponent<Image>();
+    auto* img = Node::Create("bar")->Add<Image>();
     img->fillAmount = 0;
     int done = 0;
     tween::DOFillAmount(img, 1, 2)->SetEase(tween::Ease::Linear).OnComplete([&] { done++; });
@@ -40,7 +39,9 @@ TEST_F(TweenTest, FillRunsForItsDurationThenCompletesOnce) {
 TEST_F(TweenTest, GameTimeByDefaultRealTimeOnRequest) {
     float game = 0, real = 0;
     tween::To([&] { return game; }, [&](float v) { game = v; }, 1, 1)->SetEase(tween::Ease::Linear);
-    tween::To([&] { return real; }, [&](float v) { real = v; }, 1, 1)->SetEase(tween::Ease::Linear).SetUpdate(true);
+    tween::To([&] { return real; }, [&](float v) { real = v; }, 1, 1)
+        ->SetEase(tween::Ease::Linear)
+        .SetUpdate(true);
     Time::SetTimeScale(0);
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(game, 0);
@@ -49,7 +50,9 @@ TEST_F(TweenTest, GameTimeByDefaultRealTimeOnRequest) {
 
 TEST_F(TweenTest, DelayAndStartValueReadWhenItStarts) {
     float v = 0;
-    tween::To([&] { return v; }, [&](float x) { v = x; }, 10, 1)->SetDelay(1).SetEase(tween::Ease::Linear);
+    tween::To([&] { return v; }, [&](float x) { v = x; }, 10, 1)
+        ->SetDelay(1)
+        .SetEase(tween::Ease::Linear);
     StepSeconds(0.5);
     v = 5;  // changed during the delay: the tween starts from here
     StepSeconds(1.0);
@@ -57,8 +60,10 @@ TEST_F(TweenTest, DelayAndStartValueReadWhenItStarts) {
 }
 
 TEST_F(TweenTest, InfiniteYoyoGoesBackAndForth) {
-    GameObject* o = GameObject::Create("pulse");
-    tween::DOScale(o->transform(), 1.15f, 0.5f)->SetLoops(-1, tween::LoopType::Yoyo).SetEase(tween::Ease::Linear);
+    Node* o = Node::Create("pulse");
+    tween::DOScale(o->transform(), 1.15f, 0.5f)
+        ->SetLoops(-1, tween::LoopType::Yoyo)
+        .SetEase(tween::Ease::Linear);
     StepSeconds(0.5);
     EXPECT_NEAR(o->transform().localScale.x, 1.15f, 0.01f);
     StepSeconds(0.5);
@@ -69,7 +74,7 @@ TEST_F(TweenTest, InfiniteYoyoGoesBackAndForth) {
 }
 
 TEST_F(TweenTest, TargetDestroyedKillsTheTweenQuietly) {
-    GameObject* o = GameObject::Create("mover");
+    Node* o = Node::Create("mover");
     int completed = 0;
     auto t = tween::DOMove(o->transform(), {10, 0, 0}, 1);
     t->OnComplete([&] { completed++; });
@@ -81,7 +86,7 @@ TEST_F(TweenTest, TargetDestroyedKillsTheTweenQuietly) {
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
-    GameObject* o = GameObject::Create("mover");
+    Node* o = Node::Create("mover");
     int completed = 0;
     auto t = tween::DOMove(o->transform(), {10, 0, 0}, 5);
     t->OnComplete([&] { completed++; });

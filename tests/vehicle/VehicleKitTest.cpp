@@ -17,8 +17,8 @@ using vehicle::CarController;
 class Recorder : public Component {
   public:
     std::vector<std::string> entered, left;
-    void OnTriggerEnter(Collider& other) override { entered.push_back(other.gameObject()->name); }
-    void OnTriggerExit(Collider& other) override { left.push_back(other.gameObject()->name); }
+    void OnVolumeEnter(Collider& other) override { entered.push_back(other.node()->name); }
+    void OnVolumeLeave(Collider& other) override { left.push_back(other.node()->name); }
 };
 
 class VehicleKitTest : public testing_support::EngineTest {
@@ -26,28 +26,28 @@ class VehicleKitTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         vehicle::VehicleSettings::Reset();
-        truck = GameObject::Create("Truck");
-        body = truck->AddComponent<Rigidbody>();
-        truck->AddComponent<BoxCollider>()->size = {2, 2, 6};
-        car = truck->AddComponent<CarController>();
-        recorder = truck->AddComponent<Recorder>();
+        truck = Node::Create("Truck");
+        body = truck->Add<Rigidbody>();
+        truck->Add<BoxCollider>()->size = {2, 2, 6};
+        car = truck->Add<CarController>();
+        recorder = truck->Add<Recorder>();
     }
     void TearDown() override {
         Input::Reset();
         vehicle::VehicleSettings::Reset();
         EngineTest::TearDown();
     }
-    GameObject* Volume(const std::string& name, Vector3 at) {
-        GameObject* o = GameObject::Create(name);
+    Node* Volume(const std::string& name, Vector3 at) {
+        Node* o = Node::Create(name);
         o->transform().SetPosition(at);
-        auto* box = o->AddComponent<BoxCollider>();
+        auto* box = o->Add<BoxCollider>();
         box->isTrigger = true;
         box->size = {8, 4, 2};
         return o;
     }
     float Z() const { return truck->transform().position().z; }
 
-    GameObject* truck = nullptr;
+    Node* truck = nullptr;
     Rigidbody* body = nullptr;
     CarController* car = nullptr;
     Recorder* recorder = nullptr;
@@ -78,8 +78,8 @@ TEST_F(VehicleKitTest, DrivingThroughAVolumeEntersAndLeavesIt) {
 }
 
 TEST_F(VehicleKitTest, ReverseGearFromTheGearButtonBacksUpAndGearZeroGoesForwardAgain) {
-    GameObject* dash = GameObject::Create("Dash");
-    auto* gear = dash->AddComponent<vehicle::DashboardGearButton>();
+    Node* dash = Node::Create("Dash");
+    auto* gear = dash->Add<vehicle::DashboardGearButton>();
     car->StartEngine();
     gear->ChangeGear(2);
     EXPECT_TRUE(car->inReverse());
@@ -105,10 +105,10 @@ TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
     float z = Z();
     Input::SetAxis("Vertical", 1);
     StepSeconds(1);
-    truck->SetActive(false);  // hidden while moving: shown again, it stands
+    truck->Activate(false);  // hidden while moving: shown again, it stands
     EXPECT_EQ(car->speed, 0);
     EXPECT_EQ(body->velocity, Vector3::Zero());
-    truck->SetActive(true);
+    truck->Activate(true);
     z = Z();
     body->isKinematic = true;
     Input::SetAxis("Vertical", 1);
@@ -130,9 +130,9 @@ TEST_F(VehicleKitTest, SteeringTurnsTheHeadingOnlyWhileMoving) {
 }
 
 TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
-    GameObject* camObject = GameObject::Create("Chase");
-    auto* lens = camObject->AddComponent<Camera>();
-    auto* chase = camObject->AddComponent<vehicle::ChaseCamera>();
+    Node* camObject = Node::Create("Chase");
+    auto* lens = camObject->Add<Camera>();
+    auto* chase = camObject->Add<vehicle::ChaseCamera>();
     chase->TPSDistance = 33;
     chase->TPSHeight = 8;
     chase->TPSPitch = 16.2f;
@@ -151,21 +151,21 @@ TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
 }
 
 TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
-    GameObject* panel = GameObject::Create("Controls");
-    auto* controls = panel->AddComponent<vehicle::MobileSteeringControls>();
-    controls->touchButtons = GameObject::Create("Arrows", panel);
-    controls->steeringWheel = GameObject::Create("Wheel", panel);
-    controls->gyroHint = GameObject::Create("Tilt", panel);
+    Node* panel = Node::Create("Controls");
+    auto* controls = panel->Add<vehicle::MobileSteeringControls>();
+    controls->touchButtons = Node::Create("Arrows", panel);
+    controls->steeringWheel = Node::Create("Wheel", panel);
+    controls->gyroHint = Node::Create("Tilt", panel);
     Step();
-    EXPECT_TRUE(controls->touchButtons->activeSelf());
-    EXPECT_FALSE(controls->steeringWheel->activeSelf());
+    EXPECT_TRUE(controls->touchButtons->isActive());
+    EXPECT_FALSE(controls->steeringWheel->isActive());
 
     vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::SteeringWheel);
     controls->wheelAngle = -0.5f;
     controls->gasHeld = true;
     Step();
-    EXPECT_TRUE(controls->steeringWheel->activeSelf());
-    EXPECT_FALSE(controls->touchButtons->activeSelf());
+    EXPECT_TRUE(controls->steeringWheel->isActive());
+    EXPECT_FALSE(controls->touchButtons->isActive());
     EXPECT_FLOAT_EQ(car->Steer(), -0.5f);
     car->StartEngine();
     EXPECT_FLOAT_EQ(car->Throttle(), 1);
@@ -173,7 +173,7 @@ TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
     vehicle::VehicleSettings::mobileController = vehicle::MobileController::Gyro;
     Input::SetAcceleration({0.25f, -1, 0});
     Step();
-    EXPECT_TRUE(controls->gyroHint->activeSelf());
+    EXPECT_TRUE(controls->gyroHint->isActive());
     EXPECT_FLOAT_EQ(car->Steer(), 0.5f);
 
     vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::TouchScreen);
@@ -183,35 +183,35 @@ TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
 }
 
 TEST_F(VehicleKitTest, HeldControlsReleaseWhenLetGoOrHidden) {
-    GameObject* wheel = GameObject::Create("Wheel");
-    auto* control = wheel->AddComponent<vehicle::HoldControl>();
+    Node* wheel = Node::Create("Wheel");
+    auto* control = wheel->Add<vehicle::HoldControl>();
     bool held = false;
     float turn = 0;
     control->onHold = [&](bool h) { held = h; };
     control->onTurn = [&](float t) { turn = t; };
-    control->OnPointerDown({});
+    control->OnPress({});
     control->OnDrag({{}, {150, 0}});
     control->OnDrag({{}, {150, 0}});
     EXPECT_TRUE(held);
     EXPECT_FLOAT_EQ(turn, 1);
     control->OnDrag({{}, {-300, 0}});
     EXPECT_FLOAT_EQ(turn, -0.5f);
-    control->OnPointerUp({});
+    control->OnRelease({});
     EXPECT_FALSE(held);
     EXPECT_FLOAT_EQ(turn, 0);
-    control->OnPointerDown({});
+    control->OnPress({});
     control->OnDrag({{}, {100, 0}});
-    wheel->SetActive(false);
+    wheel->Activate(false);
     EXPECT_FALSE(held);
     EXPECT_FLOAT_EQ(turn, 0);
 }
 
 TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
-    GameObject* person = GameObject::Create("Person");
-    person->AddComponent<Rigidbody>();
-    person->AddComponent<BoxCollider>();
-    person->AddComponent<vehicle::Walker>();
-    auto* seen = person->AddComponent<Recorder>();
+    Node* person = Node::Create("Person");
+    person->Add<Rigidbody>();
+    person->Add<BoxCollider>();
+    person->Add<vehicle::Walker>();
+    auto* seen = person->Add<Recorder>();
     person->transform().SetPosition({20, 0, 0});
     person->transform().SetRotation(Quaternion::Euler(0, 180, 0));
     Volume("Path", {20, 0, 6});  // behind the walker
@@ -224,8 +224,8 @@ TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
     StepSeconds(0.75);  // turns on the spot
     EXPECT_NEAR(std::fmod(person->transform().eulerAngles().y + 360, 360), 270, 3);
     Vector3 at = person->transform().position();
-    person->SetActive(false);
-    person->SetActive(true);
+    person->Activate(false);
+    person->Activate(true);
     Input::SetAxis("Horizontal", 0);
     StepSeconds(0.5);
     EXPECT_EQ(person->transform().position(), at);

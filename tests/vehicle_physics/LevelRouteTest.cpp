@@ -22,28 +22,28 @@ class RouteStandIn : public Component {
   public:
     Ref<trundlo::CP_Manager> chain;
     double hookedAt = -1;
-    void OnTriggerEnter(Collider& other) override {
-        GameObject* o = other.gameObject();
-        auto* place = o->GetComponent<trundlo::TruckPosition>();
-        if (o->CompareTag("CheckPoint") && chain) chain->NextCCheckPoint();
+    void OnVolumeEnter(Collider& other) override {
+        Node* o = other.node();
+        auto* place = o->Get<trundlo::TruckPosition>();
+        if (o->HasTag("CheckPoint") && chain) chain->NextCCheckPoint();
         if (!place) return;
-        if (o->CompareTag("AttachTools") && place->truckposition) {
+        if (o->HasTag("AttachTools") && place->truckposition) {
             Transform& spot = place->truckposition->transform();
             transform().SetPositionAndRotation(spot.position(), spot.rotation());
-            auto* body = gameObject()->GetComponent<Rigidbody>();
+            auto* body = node()->Get<Rigidbody>();
             body->velocity = body->angularVelocity = Vector3::Zero();
-            gameObject()->GetComponent<vehicle::CarController>()->ChangeGear(2);
-        } else if (o->CompareTag("ATT")) {
-            gameObject()->GetComponent<Rigidbody>()->isKinematic = true;
-            hookedAt = Time::time();
+            node()->Get<vehicle::CarController>()->ChangeGear(2);
+        } else if (o->HasTag("ATT")) {
+            node()->Get<Rigidbody>()->isKinematic = true;
+            hookedAt = Time::GameTime();
         } else {
             return;
         }
         for (auto& on : place->objectOn)
-            if (on) on->SetActive(true);
+            if (on) on->Activate(true);
         for (auto& off : place->objectoff)
-            if (off) off->SetActive(false);
-        o->SetActive(false);
+            if (off) off->Activate(false);
+        o->Activate(false);
     }
 };
 
@@ -57,21 +57,20 @@ class LevelRouteTest : public TruckRig, public ::testing::WithParamInterface<Lev
         content::LevelCatalog levels =
             content::LoadLevelCatalog(std::string(content::ContentDir()) + "/levels");
         const auto& mode = c.mode == 1 ? levels.modeOne : levels.modeTwo;
-        const PrefabRef& level = mode.at(static_cast<std::size_t>(c.index));
-        GameObject* root = level->Instantiate(level->position(), Quaternion::Identity());
-        auto* detail = root->GetComponent<trundlo::LevelDetail>();
+        const TemplateRef& level = mode.at(static_cast<std::size_t>(c.index));
+        Node* root = level->Copy(level->position(), Quaternion::Identity());
+        auto* detail = root->Get<trundlo::LevelDetail>();
         // The road and the level's solid boxes stand as static colliders of their shown size.
         for (const char* solid : {"Road", "Trailer", "Ramp"})
             if (Transform* o = detail->levelData->transform().Find(solid))
-                o->gameObject()->AddComponent<BoxCollider>()->size =
-                    o->gameObject()->GetComponent<MeshShape>()->size;
-        detail->levelData->SetActive(true);
+                o->node()->Add<BoxCollider>()->size = o->node()->Get<MeshShape>()->size;
+        detail->levelData->Activate(true);
         return detail;
     }
     // Heads for `target`, holding `cruise` m/s.
     void SteerToward(Vector3 target, float cruise) {
         Vector3 to = target - position();
-        float bearing = std::atan2(to.x, to.z) * Mathf::Rad2Deg - heading();
+        float bearing = std::atan2(to.x, to.z) * math::Rad2Deg - heading();
         while (bearing > 180) bearing -= 360;
         while (bearing < -180) bearing += 360;
         car->steerInput = std::clamp(bearing / 15.0f, -1.0f, 1.0f);
@@ -83,7 +82,7 @@ TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
     trundlo::LevelDetail* level = PlaceLevel(GetParam());
     Transform& spawn = level->truckSpwaner->transform();
     SpawnTruck(spawn.position(), spawn.eulerAngles().y);
-    auto* standIn = truck->AddComponent<RouteStandIn>();
+    auto* standIn = truck->Add<RouteStandIn>();
     standIn->chain = level->cp_manager;
     Transform& content = level->levelData->transform();
     bool hasTrailer = content.Find("Trailer") != nullptr;
@@ -91,12 +90,12 @@ TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
     // A player keeps left of the ramps that stand on the right half of some roads.
     const float lane = 3;
     const double limit = 40;  // game seconds; the bot needs 9 to 20 on roads of up to 300 m
-    double start = Time::time();
+    double start = Time::GameTime();
     auto reachedGoal = [&] {
         return std::count(triggers->entered.begin(), triggers->entered.end(), "Goal") > 0;
     };
-    while (!reachedGoal() && Time::time() - start < limit) {
-        if (standIn->hookedAt >= 0 && Time::time() - standIn->hookedAt > 0.8) {
+    while (!reachedGoal() && Time::GameTime() - start < limit) {
+        if (standIn->hookedAt >= 0 && Time::GameTime() - standIn->hookedAt > 0.8) {
             body->isKinematic = false;  // hooked on: drive away forward
             car->ChangeGear(0);
             standIn->hookedAt = -1;
@@ -111,7 +110,7 @@ TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
         ASSERT_FALSE(model()->tippedOver()) << "at z " << position().z;
     }
     EXPECT_TRUE(reachedGoal()) << "stopped at z " << position().z << " after "
-                               << Time::time() - start << " s";
+                               << Time::GameTime() - start << " s";
     std::vector<std::string> checkpoints;
     for (const std::string& name : triggers->entered)
         if (name.starts_with("CheckPoint")) checkpoints.push_back(name);
@@ -120,7 +119,7 @@ TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
         expected.push_back("CheckPoint" + std::to_string(i));
     EXPECT_EQ(checkpoints, expected) << "each checkpoint once, in order";
     if (hasTrailer) {
-        EXPECT_FALSE(content.Find("Trailer")->gameObject()->activeSelf()) << "hooked on";
+        EXPECT_FALSE(content.Find("Trailer")->node()->isActive()) << "hooked on";
         EXPECT_NE(std::find(triggers->entered.begin(), triggers->entered.end(), "Hitch"),
                   triggers->entered.end());
     }

@@ -133,7 +133,7 @@ TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {
     // A short 15 degree ramp under the right-hand wheels only, starting flush with the ground;
     // the truck comes off it on its side, clear of its end.
     const float angle = 15, length = 8;
-    float s = std::sin(angle * Mathf::Deg2Rad), c = std::cos(angle * Mathf::Deg2Rad);
+    float s = std::sin(angle * math::Deg2Rad), c = std::cos(angle * math::Deg2Rad);
     Box("Ramp", {1.6f, length / 2 * s - 0.2f * c, 40 + length / 2 * c}, {2.4f, 0.4f, length},
         {-angle, 0, 0});
     while (position().z < 30) {
@@ -145,9 +145,9 @@ TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {
     EXPECT_EQ(wheels()->WheelsOnGround(), 0);
     float lyingYaw = heading();
 
-    GameObject* holder = GameObject::Create("GameManager");
-    holder->SetActive(false);  // only its respawn is wanted, not a level run
-    auto* gm = holder->AddComponent<trundlo::GameManagar>();
+    Node* holder = Node::Create("GameManager");
+    holder->Activate(false);  // only its respawn is wanted, not a level run
+    auto* gm = holder->Add<trundlo::GameManagar>();
     gm->playertruck = truck;
     gm->rb = body;
     gm->DrivecarController = car;
@@ -165,12 +165,12 @@ TEST_F(TruckDrivingTest, HiddenPlacedAndShownAgainTheTruckStandsAtTheSpotAndReve
     SpawnTruck();
     Drive(1, 0, 4);
     // The trailer yard's manoeuvre: hide, place at the spot, stop, show.
-    truck->SetActive(false);
+    truck->Activate(false);
     StepSeconds(0.5);
     truck->transform().SetPositionAndRotation({30, 0, 70}, Quaternion::Euler(0, 90, 0));
     body->velocity = body->angularVelocity = Vector3::Zero();
     car->speed = 0;
-    truck->SetActive(true);
+    truck->Activate(true);
     Drive(0, 0, 2);
     EXPECT_NEAR(position().x, 30, 0.2f);
     EXPECT_NEAR(position().z, 70, 0.2f);
@@ -196,10 +196,10 @@ TEST_F(TruckDrivingTest, OptInPicksTheModelByTheInstalledWorld) {
     EXPECT_EQ(car->speed, 0);
     EXPECT_EQ(log.Count("needs an installed Bullet world"), 1);
     vehicle::UseRealPhysics();
-    GameObject* boxless = GameObject::Create("Boxless");
-    boxless->AddComponent<Rigidbody>();
-    boxless->AddComponent<SphereCollider>();
-    auto* other = boxless->AddComponent<vehicle::CarController>();
+    Node* boxless = Node::Create("Boxless");
+    boxless->Add<Rigidbody>();
+    boxless->Add<SphereCollider>();
+    auto* other = boxless->Add<vehicle::CarController>();
     other->SetDrivingModel(vehicle::MakeDrivingModelFor(*other));
     other->StartEngine();
     other->throttleInput = 1;

@@ -20,28 +20,28 @@ void TruckRig::TearDown() {
     EngineTest::TearDown();
 }
 
-GameObject* TruckRig::SpawnTruck(Vector3 at, float yaw) {
-    truck = Instantiate(content::MakeTruckTemplates()[0], at, Quaternion::Euler(0, yaw, 0));
-    car = truck->GetComponent<vehicle::CarController>();
-    body = truck->GetComponent<Rigidbody>();
+Node* TruckRig::SpawnTruck(Vector3 at, float yaw) {
+    truck = Copy(content::MakeTruckTemplates()[0], at, Quaternion::Euler(0, yaw, 0));
+    car = truck->Get<vehicle::CarController>();
+    body = truck->Get<Rigidbody>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();
-    triggers = truck->AddComponent<TriggerLog>();
+    triggers = truck->Add<TriggerLog>();
     StepSeconds(2);
     return truck;
 }
 
-GameObject* TruckRig::Box(const std::string& name, Vector3 at, Vector3 size, Vector3 euler) {
-    GameObject* o = GameObject::Create(name);
+Node* TruckRig::Box(const std::string& name, Vector3 at, Vector3 size, Vector3 euler) {
+    Node* o = Node::Create(name);
     o->transform().SetPosition(at);
     o->transform().SetRotation(Quaternion::Euler(euler));
-    o->AddComponent<BoxCollider>()->size = size;
+    o->Add<BoxCollider>()->size = size;
     return o;
 }
 
-GameObject* TruckRig::Trigger(const std::string& name, Vector3 at, Vector3 size) {
-    GameObject* o = Box(name, at, size);
-    o->GetComponent<BoxCollider>()->isTrigger = true;
+Node* TruckRig::Trigger(const std::string& name, Vector3 at, Vector3 size) {
+    Node* o = Box(name, at, size);
+    o->Get<BoxCollider>()->isTrigger = true;
     return o;
 }
 
@@ -54,7 +54,7 @@ void TruckRig::Drive(float throttle, float steer, double seconds, float brake) {
 
 float TruckRig::heading() const {
     Vector3 f = truck->transform().forward();
-    return std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+    return std::atan2(f.x, f.z) * math::Rad2Deg;
 }
 
 vehicle::BulletDrivingModel* TruckRig::model() const {

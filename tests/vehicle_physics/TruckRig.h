@@ -16,12 +16,8 @@ namespace vehicle_physics_test {
 class TriggerLog : public engine::Component {
   public:
     std::vector<std::string> entered, left;
-    void OnTriggerEnter(engine::Collider& other) override {
-        entered.push_back(other.gameObject()->name);
-    }
-    void OnTriggerExit(engine::Collider& other) override {
-        left.push_back(other.gameObject()->name);
-    }
+    void OnVolumeEnter(engine::Collider& other) override { entered.push_back(other.node()->name); }
+    void OnVolumeLeave(engine::Collider& other) override { left.push_back(other.node()->name); }
 };
 
 class TruckRig : public testing_support::EngineTest {
@@ -30,10 +26,10 @@ class TruckRig : public testing_support::EngineTest {
     void TearDown() override;
 
     // The first garage truck at `at`, facing `yaw`, engine running, settled on its wheels.
-    engine::GameObject* SpawnTruck(engine::Vector3 at = {0, 0, 0}, float yaw = 0);
-    engine::GameObject* Box(const std::string& name, engine::Vector3 at, engine::Vector3 size,
-                            engine::Vector3 euler = {});
-    engine::GameObject* Trigger(const std::string& name, engine::Vector3 at, engine::Vector3 size);
+    engine::Node* SpawnTruck(engine::Vector3 at = {0, 0, 0}, float yaw = 0);
+    engine::Node* Box(const std::string& name, engine::Vector3 at, engine::Vector3 size,
+                      engine::Vector3 euler = {});
+    engine::Node* Trigger(const std::string& name, engine::Vector3 at, engine::Vector3 size);
     // Holds the pedals and wheel for `seconds` of game time.
     void Drive(float throttle, float steer, double seconds, float brake = 0);
 
@@ -42,7 +38,7 @@ class TruckRig : public testing_support::EngineTest {
     vehicle::BulletDrivingModel* model() const;
     physics::BulletVehicle* wheels() const { return model()->vehicle(); }
 
-    engine::GameObject* truck = nullptr;
+    engine::Node* truck = nullptr;
     vehicle::CarController* car = nullptr;
     engine::Rigidbody* body = nullptr;
     TriggerLog* triggers = nullptr;

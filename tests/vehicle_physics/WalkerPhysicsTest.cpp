@@ -13,15 +13,15 @@ class WalkerPhysicsTest : public TruckRig {
   protected:
     void SetUp() override {
         TruckRig::SetUp();
-        walker = GameObject::Create("TPSPlayer");
+        walker = Node::Create("TPSPlayer");
         walker->tag = "PlayerChracter";
-        body = walker->AddComponent<Rigidbody>();
+        body = walker->Add<Rigidbody>();
         body->useGravity = false;
-        auto* box = walker->AddComponent<BoxCollider>();
+        auto* box = walker->Add<BoxCollider>();
         box->size = {0.8f, 1.8f, 0.8f};
         box->center = {0, 0.9f, 0};
-        walker->AddComponent<vehicle::Walker>();
-        triggers = walker->AddComponent<TriggerLog>();
+        walker->Add<vehicle::Walker>();
+        triggers = walker->Add<TriggerLog>();
         vehicle::FitWalkerBody(*body);
     }
     void TearDown() override {
@@ -40,7 +40,7 @@ class WalkerPhysicsTest : public TruckRig {
     }
     Vector3 at() const { return walker->transform().position(); }
 
-    GameObject* walker = nullptr;
+    Node* walker = nullptr;
 };
 
 TEST_F(WalkerPhysicsTest, WalksUprightOverTheRoadEdgeIntoTheTruckDoorTrigger) {
@@ -53,7 +53,7 @@ TEST_F(WalkerPhysicsTest, WalksUprightOverTheRoadEdgeIntoTheTruckDoorTrigger) {
     EXPECT_NEAR(at().z, 6, 0.3f) << "4 m/s for 1.5 s";
     Walk(0, 1, 0.75);
     Vector3 f = walker->transform().forward();
-    EXPECT_NEAR(std::atan2(f.x, f.z) * Mathf::Rad2Deg, 90, 5) << "turns about the vertical only";
+    EXPECT_NEAR(std::atan2(f.x, f.z) * math::Rad2Deg, 90, 5) << "turns about the vertical only";
 }
 
 TEST_F(WalkerPhysicsTest, StopsAtAWallWithoutTipping) {

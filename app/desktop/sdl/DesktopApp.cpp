@@ -60,8 +60,8 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, true, false, error);
     if (!window) {
-        engine::Debug::LogWarning("No display (" + error +
-                                  "): running headless. Use --screenshot FILE.png to see a frame.");
+        engine::Log::Warning("No display (" + error +
+                             "): running headless. Use --screenshot FILE.png to see a frame.");
         session.Run(options.seconds >= 0 ? options.seconds : 1e12);
         return 0;
     }
@@ -123,9 +123,9 @@ int TakeScreenshot(app::Session& session, const app::Options& options, std::ostr
     if (window && window->Present(fb, &shown) && shown.width() == kWidth)
         result = &shown;
     else
-        engine::Debug::LogWarning("Offscreen video unavailable (" +
-                                  (error.empty() ? std::string(SDL_GetError()) : error) +
-                                  "): the screenshot is the software frame itself.");
+        engine::Log::Warning("Offscreen video unavailable (" +
+                             (error.empty() ? std::string(SDL_GetError()) : error) +
+                             "): the screenshot is the software frame itself.");
     if (!WritePng(*result, options.screenshot, error)) {
         out << "trundlo: " << error << "\n";
         return 1;

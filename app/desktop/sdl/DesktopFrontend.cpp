@@ -42,7 +42,7 @@ void DesktopFrontend::OpenController() {
     if (controller_) return;
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i) && (controller_ = SDL_GameControllerOpen(i))) {
-            Debug::Log(std::string("Game controller: ") + SDL_GameControllerName(controller_));
+            Log::Info(std::string("Game controller: ") + SDL_GameControllerName(controller_));
             return;
         }
 }
@@ -191,8 +191,7 @@ void DesktopFrontend::BeforeStep(float realDt) {
     // A scene that brings the kit's own control widgets shows those (the router gives them
     // the pointer), also while the game has them hidden (before the engine starts, on the result
     // panels); ours stand in only where there are none.
-    bool kitControls =
-        World::Get().FindObjectOfType<vehicle::MobileSteeringControls>(true) != nullptr;
+    bool kitControls = World::Get().FindFirst<vehicle::MobileSteeringControls>(true) != nullptr;
     controls_.SetVisible(playing && !kitControls);
     // Tilt follows a controller's stick when it is moved, else the mouse across the window.
     float tilt = 0;
@@ -230,7 +229,7 @@ void DesktopFrontend::AfterStep() {
 
 const UiLayout& DesktopFrontend::Render(Framebuffer& fb) {
     UiFeedback feedback = router_.Feedback();
-    feedback.caretOn = std::fmod(Time::unscaledTime(), 1.0) < 0.5;
+    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
     return renderer_.Render(fb, feedback);
 }
 

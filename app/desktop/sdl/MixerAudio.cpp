@@ -23,7 +23,7 @@ MixerAudio::MixerAudio() {
     else if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0)
         why = Mix_GetError();
     if (!why.empty()) {
-        engine::Debug::LogWarning("No audio device (" + why + "): the game plays without sound.");
+        engine::Log::Warning("No audio device (" + why + "): the game plays without sound.");
         return;
     }
     Mix_AllocateChannels(kChannels);

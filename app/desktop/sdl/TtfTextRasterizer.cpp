@@ -75,7 +75,7 @@ const TextMask& TtfTextRasterizer::Render(const std::string& utf8, int pixelSize
 std::unique_ptr<TextRasterizer> OpenTextRasterizer() {
     std::string error;
     if (auto ttf = TtfTextRasterizer::Open(TtfTextRasterizer::DefaultFontPath(), error)) return ttf;
-    engine::Debug::LogWarning("No font (" + error + "): labels are drawn as blocks.");
+    engine::Log::Warning("No font (" + error + "): labels are drawn as blocks.");
     return std::make_unique<BlockTextRasterizer>();
 }
 

@@ -12,15 +12,15 @@ constexpr const char* kLowRamText = "LowRAM so returning without destroy banner"
 }  // namespace
 
 void AdmobManager::AppOPenFun() {
-    StartCoroutine("ShowAppOpenAtStart", ShowAppOpenAtStart());
+    StartSequence("ShowAppOpenAtStart", ShowAppOpenAtStart());
 }
 
 engine::Task AdmobManager::ShowAppOpenAtStart() {
     // 1.-2. game time; polls until an ad is held, with no limit
-    co_await engine::WaitForSeconds{1};
-    while (!_appOpenAd) co_await engine::WaitForSeconds{1};
+    co_await engine::WaitGame{1};
+    while (!_appOpenAd) co_await engine::WaitGame{1};
     // 3. only while the splash scene is still up
-    if (CanShowAppOpenAtStartup && engine::SceneManager::ActiveSceneIndex() == kSplashScene)
+    if (CanShowAppOpenAtStartup && engine::Scenes::ActiveSceneIndex() == kSplashScene)
         ShowAppOpenAdIfAvailable();
     // 4. one attempt per run
     CanShowAppOpenAtStartup = false;

@@ -11,7 +11,7 @@
 
 namespace trundlo {
 
-using engine::Debug;
+using engine::Log;
 
 bool AdmobManager::DictUpdated = false;
 
@@ -30,7 +30,7 @@ std::vector<std::string> ResolveIds(const std::vector<Unit>& units, bool testMod
 
 }  // namespace
 
-void AdmobManager::OnEnable() {
+void AdmobManager::OnActivated() {
     engine::Ref<AdmobManager> self(this);
     remoteUpdatedSubscription_ =
         FirebaseRemoteConfigHandler::RemoteConfigUpdated.AddListener([self] {
@@ -42,12 +42,12 @@ void AdmobManager::OnEnable() {
         });
 }
 
-void AdmobManager::OnDisable() {
+void AdmobManager::OnDeactivated() {
     FirebaseRemoteConfigHandler::RemoteConfigUpdated.RemoveListener(remoteUpdatedSubscription_);
     FirebaseRemoteConfigHandler::RemoteConfigureFailed.RemoveListener(remoteFailedSubscription_);
 }
 
-void AdmobManager::OnDestroy() {
+void AdmobManager::OnRemoved() {
     ads::AppStateEventNotifier::Unsubscribe(appStateSubscription_);
     // The manager owns what it holds: nothing it loaded stays on screen or in memory after it.
     for (auto& view : _bannerViews)
@@ -151,7 +151,7 @@ void AdmobManager::InitializeGoogleMobileAds() {
         }
         m->PrintStatus(status ? "Google Mobile Ads initialization complete."
                               : "Google Mobile Ads initialization failed.");
-        m->StartCoroutine("InitiliazeAdUnits", m->InitiliazeAdUnits());
+        m->StartSequence("InitiliazeAdUnits", m->InitiliazeAdUnits());
     });
     if (_TestMode) return;
     ads::MobileAds::SetRequestConfiguration(
@@ -162,15 +162,15 @@ engine::Task AdmobManager::InitiliazeAdUnits() {
     // Real-time waits, so a paused game (time scale 0) still preloads.
     for (int i = 0; i < static_cast<int>(_InterstitialAdUnit.size()); ++i) {
         RequestAndLoadInterstitialAd(i);
-        co_await engine::WaitForSecondsRealtime{2};
+        co_await engine::WaitReal{2};
     }
     for (int i = 0; i < static_cast<int>(_RewardedAdUnit.size()); ++i) {
         RequestAndLoadRewardedAd(i);
-        co_await engine::WaitForSecondsRealtime{2};
+        co_await engine::WaitReal{2};
     }
     for (int i = 0; i < static_cast<int>(_RewardedInterstitalAdUnit.size()); ++i) {
         RequestAndLoadRewarded_InterstitalAd(i);
-        co_await engine::WaitForSecondsRealtime{2};
+        co_await engine::WaitReal{2};
     }
 }
 
@@ -181,17 +181,17 @@ void AdmobManager::PrintStatus(const std::string& text, bool) const {
 bool AdmobManager::UnitConfigured(const char* operation, const char* format, int index,
                                   std::size_t units) const {
     if (index >= 0 && static_cast<std::size_t>(index) < units) return true;
-    Debug::LogWarning(std::string("AdmobManager.") + operation + ": no " + format +
-                      " unit at index " + std::to_string(index) + " (" + std::to_string(units) +
-                      " configured); nothing done");
+    Log::Warning(std::string("AdmobManager.") + operation + ": no " + format + " unit at index " +
+                 std::to_string(index) + " (" + std::to_string(units) +
+                 " configured); nothing done");
     return false;
 }
 
 void AdmobManager::LogExtraLoadError(const ads::AdError& error) const {
     if (!_ExtraErrorLogs) return;
     // Straight to the log, whatever the debug switch says.
-    Debug::Log("Load error string: " + error.ToString());
-    Debug::Log("Response info: " + error.ResponseInfo());
+    Log::Info("Load error string: " + error.ToString());
+    Log::Info("Response info: " + error.ResponseInfo());
 }
 
 }  // namespace trundlo

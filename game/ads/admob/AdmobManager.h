@@ -130,10 +130,10 @@ class AdmobManager : public engine::Component {
     static constexpr const char* kTestAppOpenId = "ca-app-pub-3940256099942544/9257395921";
 
     // --- engine hooks ---------------------------------------------------------------------
-    void OnEnable() override;
+    void OnActivated() override;
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnDeactivated() override;
+    void OnRemoved() override;
     std::string TypeName() const override { return "AdmobManager"; }
 
     // --- start, id resolution, remote ids, SDK start --------------------------------------

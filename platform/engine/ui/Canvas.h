@@ -15,7 +15,7 @@ class Canvas : public Component {
 };
 
 // Opacity and interactivity of a widget subtree.
-class CanvasGroup : public Component {
+class ControlGroup : public Component {
   public:
     float alpha = 1;
     bool interactable = true;

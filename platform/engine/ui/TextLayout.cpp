@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/ui/UiRect.h"
 #include "platform/engine/ui/Widgets.h"
 
 namespace engine {
@@ -169,8 +169,8 @@ float TextLayout::PreferredHeight(std::string_view text, int fontSize, float wid
 
 float TextLayout::PreferredHeight(const Text& label) {
     float width = std::numeric_limits<float>::infinity();
-    if (const GameObject* o = label.gameObject())
-        if (const auto* rect = o->GetComponent<RectTransform>()) width = rect->CanvasRect().width;
+    if (const Node* o = label.node())
+        if (const auto* rect = o->Get<UiRect>()) width = rect->CanvasRect().width;
     std::string plain = label.richText ? StripRichText(label.text) : label.text;
     return PreferredHeight(plain, label.fontSize, width, label.wordWrap);
 }

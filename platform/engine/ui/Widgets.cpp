@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace engine {
 
 bool Button::IsPressable() const {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    for (GameObject* o = gameObject(); o; o = o->parent())
-        if (CanvasGroup* g = o->GetComponent<CanvasGroup>();
-            g && g->isActiveAndEnabled() && !g->interactable)
+    if (!interactable || !isLive()) return false;
+    for (Node* o = node(); o; o = o->parent())
+        if (ControlGroup* g = o->Get<ControlGroup>(); g && g->isLive() && !g->interactable)
             return false;
     return true;
 }
@@ -24,7 +23,7 @@ bool Button::Click() {
 }
 
 void InputField::Type(const std::string& newText) {
-    if (!interactable || !isActiveAndEnabled()) return;
+    if (!interactable || !isLive()) return;
     std::string t = newText;
     if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit)
         t.resize(static_cast<std::size_t>(characterLimit));

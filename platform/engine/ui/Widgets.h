@@ -16,7 +16,7 @@ class Image : public Component {
     bool filled = false;  // drawn up to fillAmount
     float fillAmount = 1;
     bool raycastTarget = true;
-    void SetFillAmount(float v) { fillAmount = Mathf::Clamp01(v); }
+    void SetFillAmount(float v) { fillAmount = math::Clamp01(v); }
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -120,18 +120,18 @@ TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
     auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1),
                                        content::GameplayLevelLimits());
     ASSERT_TRUE(file.level);
-    PrefabRef level = content::MakeLevelTemplate("Level", *file.level);
-    GameObject* a = level->Instantiate();
-    GameObject* b = level->Instantiate();
-    auto* detail = a->GetComponent<trundlo::LevelDetail>();
+    TemplateRef level = content::MakeLevelTemplate("Level", *file.level);
+    Node* a = level->Copy();
+    Node* b = level->Copy();
+    auto* detail = a->Get<trundlo::LevelDetail>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->levelData->parent(), a);
-    EXPECT_FALSE(detail->levelData->activeSelf());
+    EXPECT_FALSE(detail->levelData->isActive());
     EXPECT_TRUE(detail->startCutScene);
-    EXPECT_FALSE(detail->startCutScene->activeSelf());
+    EXPECT_FALSE(detail->startCutScene->isActive());
     EXPECT_EQ(detail->truckSpwaner->parent(), a);
-    EXPECT_NE(detail->levelData.get(), b->GetComponent<trundlo::LevelDetail>()->levelData.get());
-    auto* hitch = detail->levelData->Find("Hitch")->GetComponent<trundlo::TruckPosition>();
+    EXPECT_NE(detail->levelData.get(), b->Get<trundlo::LevelDetail>()->levelData.get());
+    auto* hitch = detail->levelData->Find("Hitch")->Get<trundlo::TruckPosition>();
     ASSERT_TRUE(hitch);
     for (auto& o : hitch->objectoff) EXPECT_EQ(o->parent(), detail->levelData.get());
     ASSERT_TRUE(detail->cp_manager);
@@ -157,7 +157,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
             auto* gm = trundlo::GameManagar::Instance.get();
             ASSERT_TRUE(gm && gm->Level);
             EXPECT_EQ(gm->currentLevelIndex, i);
-            EXPECT_TRUE(gm->TPSPlayer->activeSelf());
+            EXPECT_TRUE(gm->TPSPlayer->isActive());
             EXPECT_TRUE(gm->playertruck);
             EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
         }
@@ -175,7 +175,7 @@ TEST_F(LevelFilesTest, TheRunStartsWithTheWeatherPickedInTheMenu) {
         Step(2);
         auto* rain = World::Get().FindByPath("RainDrops");
         ASSERT_TRUE(rain);
-        EXPECT_EQ(rain->activeSelf(), weather == 2);
+        EXPECT_EQ(rain->isActive(), weather == 2);
         EXPECT_EQ(trundlo::GameManagar::Instance->currentWeather,
                   weather == 2 ? trundlo::WeatherType::Rain : trundlo::WeatherType::Sunny);
     }

@@ -97,17 +97,16 @@ TEST_F(MenuSceneTest, WithoutItsDataFilesTheMenuComesUpOnTheDefaults) {
     engine::World::Get().LoadSceneNow(1);
     Step();
     EXPECT_GE(log.Count("cannot be read"), 7);
-    engine::GameObject* main = engine::World::Get().FindByPath("MenuCanvas/MainPanel");
+    engine::Node* main = engine::World::Get().FindByPath("MenuCanvas/MainPanel");
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->activeInHierarchy());
+    EXPECT_TRUE(main->isLive());
     ASSERT_NE(engine::World::Get().FindByPath("MenuCanvas/GaragePanel/Truck0"), nullptr);
     EXPECT_NE(engine::World::Get().FindByPath("MenuCanvas/LevelPanel/Level12"), nullptr);
     EXPECT_TRUE(engine::World::Get()
                     .FindByPath("MenuCanvas/MainPanel/PlayBtn")
-                    ->GetComponent<engine::Button>()
+                    ->Get<engine::Button>()
                     ->Click());
-    EXPECT_TRUE(
-        engine::World::Get().FindByPath("MenuCanvas/GaragePanel/SelectBtn")->activeInHierarchy());
+    EXPECT_TRUE(engine::World::Get().FindByPath("MenuCanvas/GaragePanel/SelectBtn")->isLive());
 }
 
 }  // namespace

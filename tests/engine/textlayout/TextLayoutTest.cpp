@@ -65,12 +65,12 @@ TEST(TextLayoutRichText, TakesOutOnlyTheTagsItKnows) {
 class LabelMeasure : public EngineTest {
   protected:
     engine::Text* Label(float width, const std::string& text) {
-        auto* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::RectTransform>()->Stretch();
-        auto* o = engine::GameObject::Create("Label", canvas);
-        o->AddComponent<engine::RectTransform>()->sizeDelta = {width, 50};
-        auto* t = o->AddComponent<engine::Text>();
+        auto* canvas = engine::Node::Create("Canvas");
+        canvas->Add<engine::Canvas>();
+        canvas->Add<engine::UiRect>()->Stretch();
+        auto* o = engine::Node::Create("Label", canvas);
+        o->Add<engine::UiRect>()->size = {width, 50};
+        auto* t = o->Add<engine::Text>();
         t->fontSize = 10;
         t->text = text;
         return t;
@@ -80,10 +80,10 @@ class LabelMeasure : public EngineTest {
 TEST_F(LabelMeasure, MeasuresAtTheWidthItsRectangleHasNow) {
     engine::Text* label = Label(50, "hello world");
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(*label), 2 * TextLayout::LineHeight(10));
-    label->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x = 60;
+    label->node()->Get<engine::UiRect>()->size.x = 60;
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(*label), TextLayout::LineHeight(10));
     label->wordWrap = false;
-    label->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x = 10;
+    label->node()->Get<engine::UiRect>()->size.x = 10;
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(*label), TextLayout::LineHeight(10));
 }
 

@@ -24,20 +24,19 @@ class DrivingModeTest : public EngineTest {
     }
     template <class Selector>
     Selector* MakeSelector() {
-        GameObject* o = GameObject::Create("Selector");
-        auto* s = o->AddComponent<Selector>();
-        s->steerButton = GameObject::Create("Steer", o)->AddComponent<Button>();
-        s->TouchButton = GameObject::Create("Touch", o)->AddComponent<Button>();
-        s->gyroButton = GameObject::Create("Gyro", o)->AddComponent<Button>();
+        Node* o = Node::Create("Selector");
+        auto* s = o->Add<Selector>();
+        s->steerButton = Node::Create("Steer", o)->Add<Button>();
+        s->TouchButton = Node::Create("Touch", o)->Add<Button>();
+        s->gyroButton = Node::Create("Gyro", o)->Add<Button>();
         if constexpr (std::is_same_v<Selector, trundlo::Setting_controls>)
-            for (int i = 0; i < 3; ++i)
-                s->SelectedImage.emplace_back(GameObject::Create("Mark", o));
+            for (int i = 0; i < 3; ++i) s->SelectedImage.emplace_back(Node::Create("Mark", o));
         Step();
         return s;
     }
     static std::vector<bool> Marks(const trundlo::Setting_controls& s) {
         std::vector<bool> out;
-        for (auto& m : s.SelectedImage) out.push_back(m->activeSelf());
+        for (auto& m : s.SelectedImage) out.push_back(m->isActive());
         return out;
     }
 };
@@ -55,13 +54,13 @@ TEST_F(DrivingModeTest, SettingControlsWithNoPreferenceAppliesTouch) {
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::TouchScreen);
     EXPECT_EQ(VehicleSettings::setCount, 1) << "through the kit's operation";
     EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false}));
-    EXPECT_FALSE(PlayerPrefs::HasKey("DrivingMode"));
+    EXPECT_FALSE(Prefs::HasKey("DrivingMode"));
 }
 
 TEST_F(DrivingModeTest, SettingControlsRemembersAPressAndReappliesItAtItsNextStart) {
     auto* s = MakeSelector<trundlo::Setting_controls>();
     ASSERT_TRUE(s->steerButton->Click());
-    EXPECT_EQ(PlayerPrefs::GetInt("DrivingMode", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("DrivingMode", -1), 0);
     EXPECT_EQ(Marks(*s), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
     EXPECT_TRUE(log.Contains("Driving mode changed to: Steer"));
@@ -74,7 +73,7 @@ TEST_F(DrivingModeTest, SettingControlsRemembersAPressAndReappliesItAtItsNextSta
 }
 
 TEST_F(DrivingModeTest, AnUnknownStoredValueChangesNothing) {
-    PlayerPrefs::SetInt("DrivingMode", 7);
+    Prefs::SetInt("DrivingMode", 7);
     auto* s = MakeSelector<trundlo::Setting_controls>();
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
     EXPECT_EQ(Marks(*s), (std::vector<bool>{true, true, true})) << "the marks stay as placed";
@@ -87,7 +86,7 @@ TEST_F(DrivingModeTest, DrivingModeManagerAppliesWithoutStoringOrApplyingAtStart
     ASSERT_TRUE(s->gyroButton->Click());
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::Gyro);
     EXPECT_EQ(VehicleSettings::setCount, 0) << "it writes the settings field";
-    EXPECT_FALSE(PlayerPrefs::HasKey("DrivingMode"));
+    EXPECT_FALSE(Prefs::HasKey("DrivingMode"));
     EXPECT_TRUE(log.Contains("Driving mode changed to: Gyro"));
 }
 

@@ -11,19 +11,22 @@ using testing_support::WriteDataFile;
 
 namespace {
 
-Json SavedJson() { return Json::parse(ReadDataFile("GameData.json")); }
+Json SavedJson() {
+    return Json::parse(ReadDataFile("GameData.json"));
+}
 
-const char* kKeys[] = {"currentLevel", "seccurrentlevel", "unlockLevel", "currentMode", "currentWeather",
-                       "currentPlayer", "currentdriver", "currentcharacter", "_Coins", "_ControlValue",
-                       "_canShowCutScene", "playerName", "playerAge", "imageIndex", "flagIndex",
-                       "gander", "unlockedCars", "unlockdriver", "unlockCharacter"};
+const char* kKeys[] = {"currentLevel",   "seccurrentlevel", "unlockLevel",      "currentMode",
+                       "currentWeather", "currentPlayer",   "currentdriver",    "currentcharacter",
+                       "_Coins",         "_ControlValue",   "_canShowCutScene", "playerName",
+                       "playerAge",      "imageIndex",      "flagIndex",        "gander",
+                       "unlockedCars",   "unlockdriver",    "unlockCharacter"};
 
 }  // namespace
 
 TEST_F(EngineTest, FirstRunWritesTheDefaultsWithTheStartingCoins) {
     DataManager& data = DataManager::Instance();
     EXPECT_EQ(data.Coins(), 100);
-    EXPECT_EQ(PlayerPrefs::GetInt("firstplay"), 1);
+    EXPECT_EQ(Prefs::GetInt("firstplay"), 1);
     Json saved = SavedJson();
     std::vector<std::string> keys;
     for (auto& [k, v] : saved.items()) keys.push_back(k);
@@ -31,7 +34,8 @@ TEST_F(EngineTest, FirstRunWritesTheDefaultsWithTheStartingCoins) {
     EXPECT_EQ(saved["_Coins"], 100);
     EXPECT_EQ(saved["playerName"], "");
     EXPECT_TRUE(saved["unlockedCars"].is_array());
-    EXPECT_NE(ReadDataFile("GameData.json").find("\n    \"currentLevel\": 0"), std::string::npos) << "pretty-printed";
+    EXPECT_NE(ReadDataFile("GameData.json").find("\n    \"currentLevel\": 0"), std::string::npos)
+        << "pretty-printed";
 
     DataManager::ResetInstance();  // second start
     EXPECT_EQ(DataManager::Instance().Coins(), 100);
@@ -53,8 +57,8 @@ TEST_F(EngineTest, StartsByStoredStateOfFileAndPreference) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(DataFolder::PathOf("GameData.json"));
-        PlayerPrefs::DeleteAll();
-        if (c.prefsSet) PlayerPrefs::SetInt("firstplay", 1);
+        Prefs::DeleteAll();
+        if (c.prefsSet) Prefs::SetInt("firstplay", 1);
         if (c.file) WriteDataFile("GameData.json", c.file);
         DataManager::ResetInstance();
         EXPECT_EQ(DataManager::Instance().Coins(), c.coins);
@@ -63,7 +67,7 @@ TEST_F(EngineTest, StartsByStoredStateOfFileAndPreference) {
 }
 
 TEST_F(EngineTest, BrokenSaveIsKeptAsideAndDefaultsUsed) {
-    PlayerPrefs::SetInt("firstplay", 1);
+    Prefs::SetInt("firstplay", 1);
     WriteDataFile("GameData.json", R"({"_Coins": 5000, "unlockedCars": [1, 2)");
     DataManager& data = DataManager::Instance();
     EXPECT_TRUE(log.Contains("Failed to load game data: "));
@@ -76,15 +80,16 @@ TEST_F(EngineTest, BrokenSaveIsKeptAsideAndDefaultsUsed) {
 }
 
 TEST_F(EngineTest, NonObjectSaveFailsToLoad) {
-    PlayerPrefs::SetInt("firstplay", 1);
+    Prefs::SetInt("firstplay", 1);
     WriteDataFile("GameData.json", "[1, 2, 3]");
     EXPECT_EQ(DataManager::Instance().Coins(), 0);
     EXPECT_TRUE(log.Contains("Failed to load game data: "));
 }
 
 TEST_F(EngineTest, WrongTypedValueKeepsItsDefaultAndTheRestLoads) {
-    PlayerPrefs::SetInt("firstplay", 1);
-    WriteDataFile("GameData.json", R"({"_Coins": "lots", "currentLevel": 4, "unlockedCars": [1, "x", 3]})");
+    Prefs::SetInt("firstplay", 1);
+    WriteDataFile("GameData.json",
+                  R"({"_Coins": "lots", "currentLevel": 4, "unlockedCars": [1, "x", 3]})");
     DataManager& data = DataManager::Instance();
     EXPECT_EQ(data.Coins(), 0);
     EXPECT_EQ(data.CurrentLevel(), 4);
@@ -94,7 +99,7 @@ TEST_F(EngineTest, WrongTypedValueKeepsItsDefaultAndTheRestLoads) {
 }
 
 TEST_F(EngineTest, UnlockSetsKeepFirstUnlockOrderAndCollapseDuplicates) {
-    PlayerPrefs::SetInt("firstplay", 1);
+    Prefs::SetInt("firstplay", 1);
     WriteDataFile("GameData.json", R"({"unlockedCars": [3, 1, 3], "unlockdriver": null})");
     DataManager& data = DataManager::Instance();
     EXPECT_TRUE(data.IsCarUnlocked(3));

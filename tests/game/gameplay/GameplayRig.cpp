@@ -21,36 +21,36 @@ bool RecordingAdverts::Logged(const std::string& event) const {
 
 namespace {
 
-GameObject* Hidden(GameObject* o) {
-    o->SetActive(false);
+Node* Hidden(Node* o) {
+    o->Activate(false);
     return o;
 }
 
-PrefabRef LevelTemplate(const std::string& name, const LevelShape& shape) {
-    return std::make_shared<Prefab>(name, [shape] {
-        GameObject* root = GameObject::Create("Level");
-        auto* detail = root->AddComponent<trundlo::LevelDetail>();
+TemplateRef LevelTemplate(const std::string& name, const LevelShape& shape) {
+    return std::make_shared<Template>(name, [shape] {
+        Node* root = Node::Create("Level");
+        auto* detail = root->Add<trundlo::LevelDetail>();
         detail->coin = shape.coin;
         detail->levelno = shape.levelno;
         detail->musicIndex = shape.musicIndex;
-        detail->characterSpwaner = GameObject::Create("CharacterSpawn", root);
+        detail->characterSpwaner = Node::Create("CharacterSpawn", root);
         detail->characterSpwaner->transform().localPosition = shape.characterSpawn;
-        detail->truckSpwaner = GameObject::Create("TruckSpawn", root);
+        detail->truckSpwaner = Node::Create("TruckSpawn", root);
         detail->truckSpwaner->transform().localPosition = shape.truckSpawn;
         if (shape.intro) {
-            detail->startCutScene = Hidden(GameObject::Create("Intro", root));
+            detail->startCutScene = Hidden(Node::Create("Intro", root));
             detail->startCutscneTimer = *shape.intro;
         }
         if (shape.outro) {
-            detail->endCutScene = Hidden(GameObject::Create("Outro", root));
+            detail->endCutScene = Hidden(Node::Create("Outro", root));
             detail->endCutscneTimer = *shape.outro;
         }
-        GameObject* content = GameObject::Create("Content", root);
+        Node* content = Node::Create("Content", root);
         if (shape.checkpoints > 0) {
-            GameObject* chain = GameObject::Create("Checkpoints", content);
-            auto* cp = chain->AddComponent<trundlo::CP_Manager>();
+            Node* chain = Node::Create("Checkpoints", content);
+            auto* cp = chain->Add<trundlo::CP_Manager>();
             for (int i = 0; i < shape.checkpoints; ++i)
-                cp->checkPoints.emplace_back(GameObject::Create("CP" + std::to_string(i), chain));
+                cp->checkPoints.emplace_back(Node::Create("CP" + std::to_string(i), chain));
             detail->cp_manager = cp;
         }
         detail->levelData = Hidden(content);
@@ -58,23 +58,23 @@ PrefabRef LevelTemplate(const std::string& name, const LevelShape& shape) {
     });
 }
 
-PrefabRef TruckTemplate() {
-    return std::make_shared<Prefab>("Truck", [] {
-        GameObject* truck = GameObject::Create("Truck");
+TemplateRef TruckTemplate() {
+    return std::make_shared<Template>("Truck", [] {
+        Node* truck = Node::Create("Truck");
         truck->tag = "Player";
-        truck->AddComponent<Rigidbody>();
-        truck->AddComponent<BoxCollider>()->size = {2, 2, 4};
-        truck->AddComponent<vehicle::CarController>();
-        auto* handler = truck->AddComponent<trundlo::PlayerHendle>();
+        truck->Add<Rigidbody>();
+        truck->Add<BoxCollider>()->size = {2, 2, 4};
+        truck->Add<vehicle::CarController>();
+        auto* handler = truck->Add<trundlo::PlayerHendle>();
         for (int i = 0; i < 3; ++i) {
             handler->drivercharacter.emplace_back(
-                Hidden(GameObject::Create("Driver" + std::to_string(i), truck)));
+                Hidden(Node::Create("Driver" + std::to_string(i), truck)));
             handler->character.emplace_back(
-                Hidden(GameObject::Create("Character" + std::to_string(i), truck)));
+                Hidden(Node::Create("Character" + std::to_string(i), truck)));
             handler->containerType.emplace_back(
-                Hidden(GameObject::Create("ContainerType" + std::to_string(i), truck)));
+                Hidden(Node::Create("ContainerType" + std::to_string(i), truck)));
         }
-        handler->containerObject = Hidden(GameObject::Create("Container", truck));
+        handler->containerObject = Hidden(Node::Create("Container", truck));
         return truck;
     });
 }
@@ -107,58 +107,57 @@ void GameplayTest::Choose(int mode, int level, int truck) {
 
 trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne,
                                           std::vector<LevelShape> modeTwo) {
-    GameObject* host = GameObject::Create("GameManager");
-    gm = host->AddComponent<trundlo::GameManagar>();
+    Node* host = Node::Create("GameManager");
+    gm = host->Add<trundlo::GameManagar>();
     for (std::size_t i = 0; i < modeOne.size(); ++i)
         gm->_levelData.push_back(LevelTemplate("Level1_" + std::to_string(i), modeOne[i]));
     for (std::size_t i = 0; i < modeTwo.size(); ++i)
         gm->_secondLevelData.push_back(LevelTemplate("Level2_" + std::to_string(i), modeTwo[i]));
     gm->PlayerTruck = {TruckTemplate()};
 
-    walker = Hidden(GameObject::Create("Walker"));
+    walker = Hidden(Node::Create("Walker"));
     walker->tag = "PlayerChracter";
-    walker->AddComponent<Rigidbody>();
-    walker->AddComponent<BoxCollider>();
-    walker->AddComponent<vehicle::Walker>();
-    walker->AddComponent<trundlo::PlayerHendle>();
+    walker->Add<Rigidbody>();
+    walker->Add<BoxCollider>();
+    walker->Add<vehicle::Walker>();
+    walker->Add<trundlo::PlayerHendle>();
     gm->TPSPlayer = walker;
 
-    GameObject* camera = Hidden(GameObject::Create("DriveCamera"));
-    camera->AddComponent<Camera>();
-    gm->drive_Camera = camera->AddComponent<vehicle::ChaseCamera>();
+    Node* camera = Hidden(Node::Create("DriveCamera"));
+    camera->Add<Camera>();
+    gm->drive_Camera = camera->Add<vehicle::ChaseCamera>();
 
-    gm->multiAudio = GameObject::Create("MultiAudio")->AddComponent<AudioSource>();
-    gm->gameAudioSource = GameObject::Create("GameAudio")->AddComponent<AudioSource>();
+    gm->multiAudio = Node::Create("MultiAudio")->Add<AudioSource>();
+    gm->gameAudioSource = Node::Create("GameAudio")->Add<AudioSource>();
     for (const char* name : {"reverse", "engine", "checkpoint", "right", "left", "complete"})
         gm->audioClip.push_back(Clip(name));
     for (const char* name : {"track0", "track1", "track2"})
         gm->gameplayaudioClip.push_back(Clip(name));
-    auto* particle = GameObject::Create("Particle")->AddComponent<ParticleSystem>();
-    particle->playOnAwake = false;
+    auto* particle = Node::Create("Particle")->Add<ParticleSystem>();
+    particle->playOnInit = false;
     gm->CheckPointParticle = particle;
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    gm->winPanel = Hidden(GameObject::Create("Win", canvas));
-    gm->pausePanel = Hidden(GameObject::Create("Pause", canvas));
-    gm->blackPanel = Hidden(GameObject::Create("Black", canvas));
-    gm->drive_Canvas = Hidden(GameObject::Create("DriveCanvas", canvas));
-    gm->startBtn = Hidden(GameObject::Create("Start", canvas));
-    gm->drive_controlbtn = Hidden(GameObject::Create("Controls", canvas));
-    gm->buttonToOff = gm->drive_controlbtn->AddComponent<CanvasGroup>();
-    gm->drive_UIDashboardButton =
-        GameObject::Create("Gear", canvas)->AddComponent<vehicle::DashboardGearButton>();
-    gm->raceBtnAnimator = GameObject::Create("Race", canvas)->AddComponent<Animator>();
+    Node* canvas = Node::Create("Canvas");
+    gm->winPanel = Hidden(Node::Create("Win", canvas));
+    gm->pausePanel = Hidden(Node::Create("Pause", canvas));
+    gm->blackPanel = Hidden(Node::Create("Black", canvas));
+    gm->drive_Canvas = Hidden(Node::Create("DriveCanvas", canvas));
+    gm->startBtn = Hidden(Node::Create("Start", canvas));
+    gm->drive_controlbtn = Hidden(Node::Create("Controls", canvas));
+    gm->buttonToOff = gm->drive_controlbtn->Add<ControlGroup>();
+    gm->drive_UIDashboardButton = Node::Create("Gear", canvas)->Add<vehicle::DashboardGearButton>();
+    gm->raceBtnAnimator = Node::Create("Race", canvas)->Add<Animator>();
     gm->raceBtnAnimator->SetEnabled(false);
-    gm->handobject = Hidden(GameObject::Create("Hand", canvas));
-    gm->Skipbtn = Hidden(GameObject::Create("Skip", canvas));
-    gm->MidTimeSkipbtn = Hidden(GameObject::Create("MidSkip", canvas))->AddComponent<Button>();
-    gm->levelnoText = GameObject::Create("LevelNo", canvas)->AddComponent<Text>();
-    gm->leveltextcom = GameObject::Create("LevelCoins", canvas)->AddComponent<Text>();
-    totalCoins = GameObject::Create("TotalCoins", canvas)->AddComponent<Text>();
+    gm->handobject = Hidden(Node::Create("Hand", canvas));
+    gm->Skipbtn = Hidden(Node::Create("Skip", canvas));
+    gm->MidTimeSkipbtn = Hidden(Node::Create("MidSkip", canvas))->Add<Button>();
+    gm->levelnoText = Node::Create("LevelNo", canvas)->Add<Text>();
+    gm->leveltextcom = Node::Create("LevelCoins", canvas)->Add<Text>();
+    totalCoins = Node::Create("TotalCoins", canvas)->Add<Text>();
     gm->totalcointextcom = totalCoins;
-    gm->turnleftmove = Hidden(GameObject::Create("TurnLeft", canvas));
-    gm->turnrightmove = Hidden(GameObject::Create("TurnRight", canvas));
-    gm->trafficSpawner = Hidden(GameObject::Create("Traffic"));
+    gm->turnleftmove = Hidden(Node::Create("TurnLeft", canvas));
+    gm->turnrightmove = Hidden(Node::Create("TurnRight", canvas));
+    gm->trafficSpawner = Hidden(Node::Create("Traffic"));
     return *gm;
 }
 
@@ -169,24 +168,24 @@ trundlo::GameManagar& GameplayTest::Run(std::vector<LevelShape> modeOne,
     return *gm;
 }
 
-GameObject* GameplayTest::Trigger(const std::string& tag, Vector3 at, Vector3 size) {
-    GameObject* o = GameObject::Create(tag + "Trigger");
+Node* GameplayTest::Trigger(const std::string& tag, Vector3 at, Vector3 size) {
+    Node* o = Node::Create(tag + "Trigger");
     o->tag = tag;
     o->transform().SetPosition(at);
-    auto* box = o->AddComponent<BoxCollider>();
+    auto* box = o->Add<BoxCollider>();
     box->isTrigger = true;
     box->size = size;
     return o;
 }
 
-void GameplayTest::Touch(GameObject* body, GameObject* trigger) {
+void GameplayTest::Touch(Node* body, Node* trigger) {
     body->transform().SetPosition(trigger->transform().position());
     Step();
 }
 
 int GameplayTest::CountObjects(const std::string& namePrefix) const {
     int n = 0;
-    for (GameObject* root : World::Get().Roots())
+    for (Node* root : World::Get().Roots())
         if (root->name.rfind(namePrefix, 0) == 0 && !root->destroyRequested()) n++;
     return n;
 }

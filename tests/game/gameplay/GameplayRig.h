@@ -67,16 +67,16 @@ class GameplayTest : public testing_support::EngineTest {
                               std::vector<LevelShape> modeTwo = {});
 
     // A trigger volume of the level's kind at a position, touched by whoever gets there.
-    engine::GameObject* Trigger(const std::string& tag, engine::Vector3 at,
-                                engine::Vector3 size = {4, 4, 4});
+    engine::Node* Trigger(const std::string& tag, engine::Vector3 at,
+                          engine::Vector3 size = {4, 4, 4});
     // Touches a trigger with the truck (or the walker): moves the body into it and steps.
-    void Touch(engine::GameObject* body, engine::GameObject* trigger);
-    engine::GameObject* Truck() const { return gm->playertruck.get(); }
+    void Touch(engine::Node* body, engine::Node* trigger);
+    engine::Node* Truck() const { return gm->playertruck.get(); }
     int CountObjects(const std::string& namePrefix) const;
 
     RecordingAdverts adverts;
     trundlo::GameManagar* gm = nullptr;
-    engine::GameObject* walker = nullptr;
+    engine::Node* walker = nullptr;
     engine::Text* totalCoins = nullptr;
 };
 

@@ -13,17 +13,17 @@ using namespace engine;
 class GuidanceTest : public testing_support::EngineTest {
   protected:
     trundlo::CP_Manager* Chain(int count, int start) {
-        GameObject* o = GameObject::Create("Chain");
-        auto* chain = o->AddComponent<trundlo::CP_Manager>();
+        Node* o = Node::Create("Chain");
+        auto* chain = o->Add<trundlo::CP_Manager>();
         chain->index = start;
         for (int i = 0; i < count; ++i)
-            chain->checkPoints.emplace_back(GameObject::Create("CP" + std::to_string(i), o));
+            chain->checkPoints.emplace_back(Node::Create("CP" + std::to_string(i), o));
         Step();
         return chain;
     }
     std::string Shown(trundlo::CP_Manager* chain) {
         std::string out;
-        for (auto& cp : chain->checkPoints) out += cp->activeSelf() ? "1" : "0";
+        for (auto& cp : chain->checkPoints) out += cp->isActive() ? "1" : "0";
         return out;
     }
 };
@@ -44,12 +44,12 @@ TEST_F(GuidanceTest, CheckpointChainShowsOneAtATime) {
 }
 
 TEST_F(GuidanceTest, ControllerCheckpointPlaysSoundAndEffectWithOrWithoutAChain) {
-    GameObject* host = GameObject::Create("GM");
-    auto* gm = host->AddComponent<trundlo::GameManagar>();
-    gm->multiAudio = host->AddComponent<AudioSource>();
+    Node* host = Node::Create("GM");
+    auto* gm = host->Add<trundlo::GameManagar>();
+    gm->multiAudio = host->Add<AudioSource>();
     gm->audioClip = {nullptr, nullptr, std::make_shared<AudioClip>(AudioClip{"checkpoint", 1})};
-    auto* effect = host->AddComponent<ParticleSystem>();
-    effect->playOnAwake = false;
+    auto* effect = host->Add<ParticleSystem>();
+    effect->playOnInit = false;
     gm->CheckPointParticle = effect;
     Step();
     gm->CheckPoint();
@@ -58,11 +58,10 @@ TEST_F(GuidanceTest, ControllerCheckpointPlaysSoundAndEffectWithOrWithoutAChain)
 }
 
 TEST_F(GuidanceTest, FootprintTrailLightsOnePrintAfterTheOther) {
-    GameObject* trail = GameObject::Create("Trail");
-    for (int i = 0; i < 3; ++i)
-        GameObject::Create("Print" + std::to_string(i), trail)->AddComponent<MeshShape>();
-    GameObject::Create("NotAPrint", trail);
-    auto* path = trail->AddComponent<trundlo::FootprintPathway>();
+    Node* trail = Node::Create("Trail");
+    for (int i = 0; i < 3; ++i) Node::Create("Print" + std::to_string(i), trail)->Add<MeshShape>();
+    Node::Create("NotAPrint", trail);
+    auto* path = trail->Add<trundlo::FootprintPathway>();
     Step();
     ASSERT_EQ(path->footprintRenderers.size(), 3u);
     auto lit = [&] {
@@ -76,27 +75,27 @@ TEST_F(GuidanceTest, FootprintTrailLightsOnePrintAfterTheOther) {
     EXPECT_EQ(lit(), "010");
     StepSeconds(0.4);
     EXPECT_EQ(lit(), "100");  // starts over after the last
-    trail->SetActive(false);
-    trail->SetActive(true);
+    trail->Activate(false);
+    trail->Activate(true);
     Step();
     EXPECT_EQ(lit(), "100");  // re-enabled: from the first print again
 }
 
 TEST_F(GuidanceTest, EmptyTrailWaitsInsteadOfSpinning) {
-    GameObject* trail = GameObject::Create("Trail");
-    trail->AddComponent<trundlo::FootprintPathway>();
+    Node* trail = Node::Create("Trail");
+    trail->Add<trundlo::FootprintPathway>();
     Step(3);  // would never return if the sequence looped without waiting
     EXPECT_EQ(World::Get().runningSequenceCount(), 1u);
 }
 
 TEST_F(GuidanceTest, SignFacesTheCameraEveryFrameOrOnlyOnce) {
-    GameObject* camera = GameObject::Create("Camera");
-    camera->AddComponent<Camera>();
+    Node* camera = Node::Create("Camera");
+    camera->Add<Camera>();
     camera->transform().SetPosition({10, 0, 0});
-    GameObject* follows = GameObject::Create("Follows");
-    follows->AddComponent<trundlo::LookAtCamera>();
-    GameObject* once = GameObject::Create("Once");
-    once->AddComponent<trundlo::LookAtCamera>()->lookOnlyOnAwake = true;
+    Node* follows = Node::Create("Follows");
+    follows->Add<trundlo::LookAtCamera>();
+    Node* once = Node::Create("Once");
+    once->Add<trundlo::LookAtCamera>()->lookOnlyOnAwake = true;
     Step();
     EXPECT_NEAR(follows->transform().forward().x, 1, 1e-4);
     EXPECT_NEAR(once->transform().forward().x, 1, 1e-4);
@@ -107,22 +106,22 @@ TEST_F(GuidanceTest, SignFacesTheCameraEveryFrameOrOnlyOnce) {
 }
 
 TEST_F(GuidanceTest, OrbitCameraDriftsAndTurnsWithOneFinger) {
-    GameObject* camera = GameObject::Create("Camera");
-    auto* cam = camera->AddComponent<Camera>();
+    Node* camera = Node::Create("Camera");
+    auto* cam = camera->Add<Camera>();
     cam->fieldOfView = 50;
-    GameObject* vehicle = GameObject::Create("Vehicle");
-    GameObject* rig = GameObject::Create("Rig");
+    Node* vehicle = Node::Create("Vehicle");
+    Node* rig = Node::Create("Rig");
     rig->transform().SetPosition({0, 0, -10});
-    auto* orbit = rig->AddComponent<trundlo::CameraMove2>();
+    auto* orbit = rig->Add<trundlo::CameraMove2>();
     orbit->vehicleRoot = vehicle;
     Step();
 
-    float dt = Time::fixedDeltaTime();
+    float dt = Time::PhysicsDelta();
     float x = orbit->x;
     Input::SetTouches({Touch{0, {}, {}, TouchPhase::Began}, Touch{1, {}, {}, TouchPhase::Moved}});
     float fov = cam->fieldOfView;
-    orbit->FixedUpdate();  // two fingers count as none
-    EXPECT_FLOAT_EQ(orbit->x, Mathf::Lerp(x, 5 * 0.02f, dt));
+    orbit->PhysicsStep();  // two fingers count as none
+    EXPECT_FLOAT_EQ(orbit->x, math::Lerp(x, 5 * 0.02f, dt));
     EXPECT_GT(cam->fieldOfView, fov);
     EXPECT_NEAR(Vector3::Distance(rig->transform().position(), vehicle->transform().position()), 10,
                 1e-3);
@@ -130,14 +129,14 @@ TEST_F(GuidanceTest, OrbitCameraDriftsAndTurnsWithOneFinger) {
     Input::SetTouches({Touch{0, {}, {30, 0}, TouchPhase::Moved}});
     x = orbit->x;
     fov = cam->fieldOfView;
-    orbit->FixedUpdate();
-    EXPECT_FLOAT_EQ(orbit->x, Mathf::Lerp(x, 5 * 2 * 0.2f, dt));
+    orbit->PhysicsStep();
+    EXPECT_FLOAT_EQ(orbit->x, math::Lerp(x, 5 * 2 * 0.2f, dt));
     EXPECT_LT(cam->fieldOfView, fov);
 
     Input::SetTouches({Touch{0, {}, {}, TouchPhase::Stationary}});
     x = orbit->x;
     fov = cam->fieldOfView;
-    orbit->FixedUpdate();
+    orbit->PhysicsStep();
     EXPECT_EQ(orbit->x, x);
     EXPECT_EQ(cam->fieldOfView, fov);
     Input::SetTouches({});

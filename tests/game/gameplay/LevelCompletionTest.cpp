@@ -13,7 +13,7 @@ using _Scripts::DataManager;
 class LevelCompletionTest : public GameplayTest {
   protected:
     void DriveIntoGoal() {
-        GameObject* goal = Trigger("CompleteLevel", {0, 0, 200});
+        Node* goal = Trigger("CompleteLevel", {0, 0, 200});
         Touch(Truck(), goal);
     }
 };
@@ -26,16 +26,16 @@ TEST_F(LevelCompletionTest,
     adverts.allowed = {"level_complete_panel"};
     DriveIntoGoal();
 
-    EXPECT_TRUE(gm->winPanel->activeSelf());
-    EXPECT_FALSE(Truck()->activeSelf());
+    EXPECT_TRUE(gm->winPanel->isActive());
+    EXPECT_FALSE(Truck()->isActive());
     EXPECT_TRUE(gm->rb->isKinematic);
     EXPECT_FALSE(gm->DrivecarController->engineRunning);
     EXPECT_FALSE(gm->gameAudioSource->isPlaying());
-    EXPECT_FALSE(gm->Level->levelData->activeSelf());
+    EXPECT_FALSE(gm->Level->levelData->isActive());
     EXPECT_EQ(gm->multiAudio->clip->name, "complete");
     EXPECT_EQ(adverts.Count("interstitial with countdown"), 1);
     EXPECT_EQ(DataManager::Instance().CurrentLevel(), 1);  // advanced at once
-    EXPECT_EQ(World::Get().FindByPath("CompleteLevelTrigger")->activeSelf(), false);
+    EXPECT_EQ(World::Get().FindByPath("CompleteLevelTrigger")->isActive(), false);
 
     Time::SetTimeScale(0);  // the payment waits in real time, the count-up in game time
     StepSeconds(0.9);
@@ -61,14 +61,14 @@ TEST_F(LevelCompletionTest, OutroHoldsTheWinPanelForItsLengthThenRestartsTheMusi
     Choose(1, 0);
     Run({LevelShape{.outro = 2.0f, .musicIndex = 2}, LevelShape{}});
     DriveIntoGoal();
-    EXPECT_FALSE(gm->winPanel->activeSelf());
-    EXPECT_TRUE(gm->Level->endCutScene->activeSelf());
-    EXPECT_FALSE(Truck()->activeSelf());
+    EXPECT_FALSE(gm->winPanel->isActive());
+    EXPECT_TRUE(gm->Level->endCutScene->isActive());
+    EXPECT_FALSE(Truck()->isActive());
     EXPECT_FALSE(gm->gameAudioSource->isPlaying());
     EXPECT_EQ(DataManager::Instance().CurrentLevel(), 0);
     StepSeconds(2.1);
-    EXPECT_TRUE(gm->winPanel->activeSelf());
-    EXPECT_FALSE(gm->Level->endCutScene->activeSelf());
+    EXPECT_TRUE(gm->winPanel->isActive());
+    EXPECT_FALSE(gm->Level->endCutScene->isActive());
     EXPECT_EQ(gm->gameAudioSource->clip->name, "track2");
     EXPECT_TRUE(gm->gameAudioSource->isPlaying());
     EXPECT_EQ(DataManager::Instance().CurrentLevel(), 1);
@@ -128,11 +128,11 @@ TEST_F(LevelCompletionTest, PauseAndResume) {
     Run({});
     adverts.allowed = {"pause_panel_btn", "resume_btn"};
     gm->PauseBtnffun();
-    EXPECT_TRUE(gm->pausePanel->activeSelf());
+    EXPECT_TRUE(gm->pausePanel->isActive());
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(adverts.Logged("CLickPausebtn"));
     gm->ResumeBtnfun();
-    EXPECT_FALSE(gm->pausePanel->activeSelf());
+    EXPECT_FALSE(gm->pausePanel->isActive());
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(adverts.Logged("ClickResumebtn"));
     EXPECT_EQ(adverts.Count("interstitial with countdown"), 2);

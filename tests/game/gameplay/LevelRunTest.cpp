@@ -15,36 +15,36 @@ TEST_F(LevelRunTest, LevelWithoutIntroIsReadyOnTheFirstFrame) {
         .levelno = 7, .musicIndex = 2, .characterSpawn = {1, 0, 2}, .truckSpawn = {5, 0, 9}}});
 
     ASSERT_TRUE(gm->Level);
-    EXPECT_TRUE(gm->Level->levelData->activeSelf());
+    EXPECT_TRUE(gm->Level->levelData->isActive());
     EXPECT_EQ(gm->levelnoText->text, "7");
-    EXPECT_TRUE(walker->activeSelf());
+    EXPECT_TRUE(walker->isActive());
     EXPECT_EQ(walker->transform().position(), (Vector3{1, 0, 2}));
     ASSERT_NE(Truck(), nullptr);
     EXPECT_EQ(Truck()->transform().position(), (Vector3{5, 0, 9}));
     EXPECT_FALSE(gm->DrivecarController->engineRunning);
-    EXPECT_FALSE(gm->drive_Camera->gameObject()->activeSelf());
+    EXPECT_FALSE(gm->drive_Camera->node()->isActive());
     EXPECT_EQ(gm->gameAudioSource->clip->name, "track2");
     EXPECT_TRUE(gm->gameAudioSource->isPlaying());
-    EXPECT_TRUE(gm->blackPanel->activeSelf());  // the 0.5 s flash
+    EXPECT_TRUE(gm->blackPanel->isActive());  // the 0.5 s flash
     StepSeconds(2);
-    EXPECT_FALSE(gm->Skipbtn->activeSelf());
-    EXPECT_FALSE(gm->blackPanel->activeSelf());
+    EXPECT_FALSE(gm->Skipbtn->isActive());
+    EXPECT_FALSE(gm->blackPanel->isActive());
 }
 
 TEST_F(LevelRunTest, IntroPlaysItsLengthWithTheSkipButtonFromPointEight) {
     Choose(1, 0);
     Run({LevelShape{.intro = 3.0f}});
-    GameObject* intro = gm->Level->startCutScene.get();
-    EXPECT_TRUE(intro->activeSelf());
-    EXPECT_FALSE(walker->activeSelf());
+    Node* intro = gm->Level->startCutScene.get();
+    EXPECT_TRUE(intro->isActive());
+    EXPECT_FALSE(walker->isActive());
     StepSeconds(0.7);
-    EXPECT_FALSE(gm->Skipbtn->activeSelf());
+    EXPECT_FALSE(gm->Skipbtn->isActive());
     StepSeconds(0.2);
-    EXPECT_TRUE(gm->Skipbtn->activeSelf());
+    EXPECT_TRUE(gm->Skipbtn->isActive());
     StepSeconds(2.2);
-    EXPECT_FALSE(intro->activeSelf());
-    EXPECT_FALSE(gm->Skipbtn->activeSelf());
-    EXPECT_TRUE(walker->activeSelf());
+    EXPECT_FALSE(intro->isActive());
+    EXPECT_FALSE(gm->Skipbtn->isActive());
+    EXPECT_TRUE(walker->isActive());
     EXPECT_EQ(CountObjects("Truck"), 1);
 }
 
@@ -56,9 +56,9 @@ TEST_F(LevelRunTest, SkipRewardEndsTheIntroOnceAndForAll) {
     gm->SkipBtn();
     ASSERT_EQ(adverts.Count("rewarded"), 1);
     adverts.reward();
-    EXPECT_FALSE(gm->Level->startCutScene->activeSelf());
-    EXPECT_FALSE(gm->Skipbtn->activeSelf());
-    EXPECT_TRUE(walker->activeSelf());
+    EXPECT_FALSE(gm->Level->startCutScene->isActive());
+    EXPECT_FALSE(gm->Skipbtn->isActive());
+    EXPECT_TRUE(walker->isActive());
     StepSeconds(6);  // past the intro's own end: the activation sequence must not resume
     EXPECT_EQ(CountObjects("Truck"), 1);
     adverts.reward();  // a late second reward changes nothing either
@@ -77,9 +77,9 @@ TEST_F(LevelRunTest, SkipWithoutAnAllowedAdvertShowsTheNoticeAndTheIntroGoesOn) 
     gm->SkipBtn();
     adverts.failed();
     EXPECT_EQ(adverts.notices, 2);
-    EXPECT_TRUE(gm->Level->startCutScene->activeSelf());
+    EXPECT_TRUE(gm->Level->startCutScene->isActive());
     StepSeconds(1.1);
-    EXPECT_TRUE(walker->activeSelf());
+    EXPECT_TRUE(walker->isActive());
 }
 
 TEST_F(LevelRunTest, StoredChoicesPickTheLevelOfTheMode) {
@@ -141,8 +141,8 @@ TEST_F(LevelRunTest, SecondControllerRemovesItself) {
     Choose(1, 0);
     Run({LevelShape{}});
     trundlo::GameManagar* first = gm;
-    GameObject* other = GameObject::Create("Second");
-    other->AddComponent<trundlo::GameManagar>();
+    Node* other = Node::Create("Second");
+    other->Add<trundlo::GameManagar>();
     Step(2);
     EXPECT_EQ(trundlo::GameManagar::Instance.get(), first);
     EXPECT_EQ(World::Get().FindByPath("Second"), nullptr);
@@ -151,15 +151,15 @@ TEST_F(LevelRunTest, SecondControllerRemovesItself) {
 TEST_F(LevelRunTest, StartingTheEngine) {
     Choose(1, 0);
     Run({LevelShape{}});
-    gm->startBtn->SetActive(true);
+    gm->startBtn->Activate(true);
     gm->SetEngine(false);
-    EXPECT_TRUE(gm->startBtn->activeSelf());
+    EXPECT_TRUE(gm->startBtn->isActive());
     EXPECT_FALSE(gm->DrivecarController->engineRunning);
 
     gm->SetEngine(true);
     EXPECT_TRUE(gm->DrivecarController->engineRunning);
-    EXPECT_FALSE(gm->startBtn->activeSelf());
-    EXPECT_TRUE(gm->drive_controlbtn->activeSelf());
+    EXPECT_FALSE(gm->startBtn->isActive());
+    EXPECT_TRUE(gm->drive_controlbtn->isActive());
     EXPECT_EQ(gm->multiAudio->clip->name, "engine");
     EXPECT_TRUE(gm->multiAudio->isPlaying());
     EXPECT_TRUE(adverts.Logged("ClickStartbtn"));
@@ -176,10 +176,10 @@ TEST_F(LevelRunTest, FadesOverlapAndEachHidesThePanelAtItsOwnEnd) {
     StepSeconds(0.5);
     gm->FadeScreen(1);
     StepSeconds(0.6);
-    EXPECT_FALSE(gm->blackPanel->activeSelf());  // the first ended
-    gm->blackPanel->SetActive(true);
+    EXPECT_FALSE(gm->blackPanel->isActive());  // the first ended
+    gm->blackPanel->Activate(true);
     StepSeconds(0.5);
-    EXPECT_FALSE(gm->blackPanel->activeSelf());
+    EXPECT_FALSE(gm->blackPanel->isActive());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class WeatherMusicRespawnTest : public GameplayTest {
         Choose(1, 0);
         Run({LevelShape{}});
         for (const char* name : {"Leaves", "Rain", "SecondRain"}) {
-            effects.push_back(GameObject::Create(name));
-            effects.back()->SetActive(false);
+            effects.push_back(Node::Create(name));
+            effects.back()->Activate(false);
         }
         auto sky = [](const char* name, float shade) {
             return std::make_shared<trundlo::SkyboxMaterial>(trundlo::SkyboxMaterial{
@@ -26,25 +26,25 @@ class WeatherMusicRespawnTest : public GameplayTest {
                                {WeatherType::Rain, sky("rain", 0.3f), effects[1]},
                                {WeatherType::Rain, sky("rain2", 0.1f), effects[2]}};
     }
-    std::vector<GameObject*> effects;
+    std::vector<Node*> effects;
 };
 
 TEST_F(WeatherMusicRespawnTest, SunnyIsFreeTheOthersNeedTheReward) {
     gm->WeatherChange(2);
     EXPECT_EQ(adverts.notices, 1);  // not allowed: the notice, the weather stays
-    EXPECT_FALSE(effects[1]->activeSelf());
+    EXPECT_FALSE(effects[1]->isActive());
     adverts.allowed = {"game_play_weather_btn"};
     gm->WeatherChange(2);
     gm->WeatherChange(1);  // a later press wins when the reward arrives
     adverts.reward();
     EXPECT_EQ(gm->currentWeather, WeatherType::Autumn);
-    EXPECT_TRUE(effects[0]->activeSelf());
+    EXPECT_TRUE(effects[0]->isActive());
 
     gm->WeatherChange(2);
     adverts.reward();
-    EXPECT_FALSE(effects[0]->activeSelf());
-    EXPECT_TRUE(effects[1]->activeSelf());
-    EXPECT_FALSE(effects[2]->activeSelf());  // only the first preset of a weather is used
+    EXPECT_FALSE(effects[0]->isActive());
+    EXPECT_TRUE(effects[1]->isActive());
+    EXPECT_FALSE(effects[2]->isActive());  // only the first preset of a weather is used
     EXPECT_FLOAT_EQ(RenderSettings::skyColor.r, 0.3f);
     EXPECT_FLOAT_EQ(RenderSettings::ambientLight.r, 0.3f);
 
@@ -52,7 +52,7 @@ TEST_F(WeatherMusicRespawnTest, SunnyIsFreeTheOthersNeedTheReward) {
     gm->WeatherChange(0);
     EXPECT_EQ(adverts.Count("rewarded"), rewardedBefore);
     EXPECT_EQ(gm->currentWeather, WeatherType::Sunny);
-    EXPECT_FALSE(effects[1]->activeSelf());
+    EXPECT_FALSE(effects[1]->isActive());
     EXPECT_FLOAT_EQ(RenderSettings::skyColor.r, 0.9f);
     EXPECT_EQ(std::count(adverts.events.begin(), adverts.events.end(), "ClickWeatherbtn"), 5);
 }
@@ -71,7 +71,7 @@ TEST_F(WeatherMusicRespawnTest, WeatherWithoutAMatchingPresetHidesEveryEffect) {
     gm->weatherSettings.erase(gm->weatherSettings.begin() + 2, gm->weatherSettings.end());
     Color sky = RenderSettings::skyColor;
     gm->ApplyWeather(WeatherType::Rain);
-    EXPECT_FALSE(effects[0]->activeSelf());
+    EXPECT_FALSE(effects[0]->isActive());
     EXPECT_EQ(RenderSettings::skyColor, sky);
     gm->weatherSettings.clear();
     gm->RandomWeatherChange();  // no presets: nothing to draw from
@@ -147,15 +147,15 @@ TEST_F(WeatherMusicRespawnTest, RespawnLiftsBelowTheLimitAndAlwaysSetsUpright) {
 
 TEST_F(WeatherMusicRespawnTest, TurnHintsShowForTwoSeconds) {
     gm->Description(1);
-    EXPECT_TRUE(gm->turnrightmove->activeSelf());
+    EXPECT_TRUE(gm->turnrightmove->isActive());
     EXPECT_EQ(gm->multiAudio->clip->name, "right");
     gm->Description(2);
-    EXPECT_TRUE(gm->turnleftmove->activeSelf());
+    EXPECT_TRUE(gm->turnleftmove->isActive());
     EXPECT_EQ(gm->multiAudio->clip->name, "left");
     gm->Description(3);
     StepSeconds(2.1);
-    EXPECT_FALSE(gm->turnrightmove->activeSelf());
-    EXPECT_FALSE(gm->turnleftmove->activeSelf());
+    EXPECT_FALSE(gm->turnrightmove->isActive());
+    EXPECT_FALSE(gm->turnleftmove->isActive());
 }
 
 }  // namespace

@@ -17,20 +17,20 @@ class DailyRewardTest : public EngineTest {
   protected:
     // Builds a cycle of `days` days paying 100, 200, ... coins; Start runs on the next frame.
     void Build(int days = 7) {
-        GameObject* host = GameObject::Create("DailyRewards");
-        rewards = host->AddComponent<DailyRewardManager>();
-        GameObject* panel = GameObject::Create("Panel");
-        panel->SetActive(false);
+        Node* host = Node::Create("DailyRewards");
+        rewards = host->Add<DailyRewardManager>();
+        Node* panel = Node::Create("Panel");
+        panel->Activate(false);
         rewards->panel = panel;
-        rewards->timerText = GameObject::Create("Timer", panel)->AddComponent<Text>();
-        rewards->timerTextButton = GameObject::Create("ButtonTimer")->AddComponent<Text>();
+        rewards->timerText = Node::Create("Timer", panel)->Add<Text>();
+        rewards->timerTextButton = Node::Create("ButtonTimer")->Add<Text>();
         for (int i = 0; i < days; ++i) {
-            GameObject* b = GameObject::Create("Day" + std::to_string(i), panel);
+            Node* b = Node::Create("Day" + std::to_string(i), panel);
             trundlo::RewardButton day;
-            day.button = b->AddComponent<Button>();
-            day.icon = GameObject::Create("Icon", b)->AddComponent<Image>();
-            day.imagelock = GameObject::Create("Lock", b)->AddComponent<Image>();
-            day.handicon = GameObject::Create("Hand", b);
+            day.button = b->Add<Button>();
+            day.icon = Node::Create("Icon", b)->Add<Image>();
+            day.imagelock = Node::Create("Lock", b)->Add<Image>();
+            day.handicon = Node::Create("Hand", b);
             day.lockedSprite = "locked";
             day.readySprite = "ready";
             day.claimedSprite = "claimed";
@@ -50,7 +50,7 @@ class DailyRewardTest : public EngineTest {
         std::vector<std::string> out;
         for (auto& d : rewards->rewardButtons) {
             EXPECT_EQ(d.button->interactable, d.icon->sprite == "ready");
-            EXPECT_EQ(d.handicon->activeSelf(), d.icon->sprite == "ready");
+            EXPECT_EQ(d.handicon->isActive(), d.icon->sprite == "ready");
             out.push_back(d.icon->sprite);
         }
         return out;
@@ -65,7 +65,7 @@ class DailyRewardTest : public EngineTest {
 
 TEST_F(DailyRewardTest, OnAFreshInstallDayZeroIsClaimableAndThePanelOpens) {
     StartRewards();
-    EXPECT_TRUE(rewards->panel->activeSelf());
+    EXPECT_TRUE(rewards->panel->isActive());
     EXPECT_EQ(rewards->timerText->text, "Reward Ready!");
     EXPECT_EQ(Days(), (std::vector<std::string>{"ready", "locked", "locked", "locked", "locked",
                                                 "locked", "locked"}));
@@ -75,10 +75,10 @@ TEST_F(DailyRewardTest, AClaimPaysStoresTheTimeAndCountsDownToTheNextDay) {
     StartRewards();
     ASSERT_TRUE(Tap(0));
     EXPECT_EQ(Coins(), 200);
-    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_EQ(Prefs::GetInt("RewardIndex"), 1);
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
     EXPECT_TRUE(log.Contains("coin = 200"));
-    EXPECT_TRUE(rewards->panel->activeSelf()) << "stays open";
+    EXPECT_TRUE(rewards->panel->isActive()) << "stays open";
     EXPECT_EQ(Days()[0], "claimed");
     EXPECT_EQ(Days()[1], "locked");
 
@@ -103,15 +103,15 @@ TEST_F(DailyRewardTest, TappingTheClaimableDayTwicePaysOnce) {
     Tap(0);
     rewards->ClaimReward();
     EXPECT_EQ(Coins(), 200);
-    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 1);
+    EXPECT_EQ(Prefs::GetInt("RewardIndex"), 1);
 }
 
 TEST_F(DailyRewardTest, AfterTheLastDayTheCycleStartsAgainAtOnce) {
-    PlayerPrefs::SetInt("RewardIndex", 2);
-    PlayerPrefs::SetString("LastClaim", trundlo::FormatClaimTime(TestEpoch() - hours{25}));
+    Prefs::SetInt("RewardIndex", 2);
+    Prefs::SetString("LastClaim", trundlo::FormatClaimTime(TestEpoch() - hours{25}));
     StartRewards(3);
     ASSERT_TRUE(Tap(2));
-    EXPECT_EQ(PlayerPrefs::GetInt("RewardIndex"), 0);
+    EXPECT_EQ(Prefs::GetInt("RewardIndex"), 0);
 
     World::Reset();  // the next menu start
     StartRewards(3);
@@ -122,19 +122,19 @@ TEST_F(DailyRewardTest, ClosingThePanelStopsItReopeningUntilTheNextClaim) {
     StartRewards();
     rewards->ClosePanel();
     StepSeconds(3);
-    EXPECT_FALSE(rewards->panel->activeSelf());
+    EXPECT_FALSE(rewards->panel->isActive());
     rewards->OpenPanel();
     Tap(0);
     rewards->ClosePanel();
     WallClock::Advance(hours{24});
     StepSeconds(2);
-    EXPECT_FALSE(rewards->panel->activeSelf()) << "closed since the claim: ready, but not pushed";
+    EXPECT_FALSE(rewards->panel->isActive()) << "closed since the claim: ready, but not pushed";
     EXPECT_EQ(Days()[1], "ready");
 }
 
 TEST_F(DailyRewardTest, AClockSetBackKeepsTheRewardWaitingForTheFullDay) {
-    PlayerPrefs::SetInt("RewardIndex", 1);
-    PlayerPrefs::SetString("LastClaim", "2026-01-02T12:00:00Z");  // a day ahead of the device
+    Prefs::SetInt("RewardIndex", 1);
+    Prefs::SetString("LastClaim", "2026-01-02T12:00:00Z");  // a day ahead of the device
     StartRewards();
     EXPECT_EQ(Days()[1], "locked");
     StepSeconds(1.1);
@@ -143,19 +143,19 @@ TEST_F(DailyRewardTest, AClockSetBackKeepsTheRewardWaitingForTheFullDay) {
 }
 
 TEST_F(DailyRewardTest, AnUnreadableLastClaimWarnsOnceAndCountsAsLongAgo) {
-    PlayerPrefs::SetInt("RewardIndex", 3);
-    PlayerPrefs::SetString("LastClaim", "23/12/2026 08:15:00");
+    Prefs::SetInt("RewardIndex", 3);
+    Prefs::SetString("LastClaim", "23/12/2026 08:15:00");
     StartRewards();
     StepSeconds(2);
     EXPECT_EQ(log.Count("cannot read \"LastClaim\""), 1);
     EXPECT_EQ(Days()[3], "ready") << "the player keeps their place in the cycle";
     ASSERT_TRUE(Tap(3));
     EXPECT_EQ(Coins(), 500);
-    EXPECT_EQ(PlayerPrefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
 }
 
 TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleStartsItAgain) {
-    PlayerPrefs::SetInt("RewardIndex", 9);
+    Prefs::SetInt("RewardIndex", 9);
     StartRewards();
     EXPECT_TRUE(log.Contains("outside the cycle"));
     EXPECT_EQ(Days()[0], "ready");

@@ -19,8 +19,8 @@ TEST_F(DriversTest, BrowsingStoresTheItemOnShowAndWrapsAtBothEnds) {
     menu->DriverPreBtn();
     EXPECT_EQ(menu->driverNum, 3);
     EXPECT_EQ(data().CurrentDriver(), 3);
-    EXPECT_TRUE(menu->drivercharacter[3]->activeSelf());
-    EXPECT_FALSE(menu->drivercharacter[0]->activeSelf());
+    EXPECT_TRUE(menu->drivercharacter[3]->isActive());
+    EXPECT_FALSE(menu->drivercharacter[0]->isActive());
     menu->DriverNextBtn();
     EXPECT_EQ(data().CurrentDriver(), 0);
 
@@ -32,20 +32,20 @@ TEST_F(DriversTest, BrowsingStoresTheItemOnShowAndWrapsAtBothEnds) {
 
 TEST_F(DriversTest, ALockedItemHidesTheSelectButtonAndItemZeroNeverShowsALock) {
     menu->DriverNextBtn();
-    EXPECT_TRUE(menu->lockDriver->activeSelf());
-    EXPECT_TRUE(menu->driverRewardbtn->activeSelf());
-    EXPECT_FALSE(menu->driverselectbtn->activeSelf());
+    EXPECT_TRUE(menu->lockDriver->isActive());
+    EXPECT_TRUE(menu->driverRewardbtn->isActive());
+    EXPECT_FALSE(menu->driverselectbtn->isActive());
     menu->DriverPreBtn();
-    EXPECT_FALSE(menu->lockDriver->activeSelf());
-    EXPECT_FALSE(menu->driverRewardbtn->activeSelf());
-    EXPECT_TRUE(menu->driverselectbtn->activeSelf());
+    EXPECT_FALSE(menu->lockDriver->isActive());
+    EXPECT_FALSE(menu->driverRewardbtn->isActive());
+    EXPECT_TRUE(menu->driverselectbtn->isActive());
 
     data().UnlockCharacter(2);
     menu->CharacterNextBtn();
-    EXPECT_TRUE(menu->lockCharacter->activeSelf());
+    EXPECT_TRUE(menu->lockCharacter->isActive());
     menu->CharacterNextBtn();
-    EXPECT_FALSE(menu->lockCharacter->activeSelf()) << "an unlocked character is selectable";
-    EXPECT_TRUE(menu->characterSelectBtn->activeSelf());
+    EXPECT_FALSE(menu->lockCharacter->isActive()) << "an unlocked character is selectable";
+    EXPECT_TRUE(menu->characterSelectBtn->isActive());
 }
 
 TEST_F(DriversTest, TheDriverScreenClicksTwicePerBrowseAndTheCharacterScreenOnce) {

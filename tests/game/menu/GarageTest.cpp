@@ -15,18 +15,18 @@ class GarageTest : public MenuTest {
         StartMenu();  // 100 starting coins, truck 0 on show
     }
     bool Selectable() const {
-        return menu->select_Btn->activeSelf() && !menu->buyBtn->activeSelf() &&
-               !menu->rewardedbtn->activeSelf() && !menu->lack_Image->activeSelf() &&
-               !menu->car_Coin->activeSelf();
+        return menu->select_Btn->isActive() && !menu->buyBtn->isActive() &&
+               !menu->rewardedbtn->isActive() && !menu->lack_Image->isActive() &&
+               !menu->car_Coin->isActive();
     }
 };
 
 TEST_F(GarageTest, TruckZeroIsFreeAndALockedTruckShowsItsPrice) {
     EXPECT_TRUE(Selectable());
     menu->NextBtn();
-    EXPECT_FALSE(menu->select_Btn->activeSelf());
-    EXPECT_TRUE(menu->buyBtn->activeSelf() && menu->rewardedbtn->activeSelf() &&
-                menu->lack_Image->activeSelf());
+    EXPECT_FALSE(menu->select_Btn->isActive());
+    EXPECT_TRUE(menu->buyBtn->isActive() && menu->rewardedbtn->isActive() &&
+                menu->lack_Image->isActive());
     EXPECT_EQ(menu->priceTxt->text, "150");
     EXPECT_EQ(data().CurrentPlayer(), 1) << "a locked truck on show is the current truck";
 }
@@ -46,22 +46,22 @@ TEST_F(GarageTest, BuyingWithEnoughCoinsUnlocksTheTruckAndSpendsItsPrice) {
 TEST_F(GarageTest, TooFewCoinsShowsTheLowBalancePanelForFourSecondsAndSpendsNothing) {
     menu->ChangeBus(2);
     menu->BuyBtnFun();
-    EXPECT_TRUE(menu->lowBalencepanel->activeSelf());
+    EXPECT_TRUE(menu->lowBalencepanel->isActive());
     EXPECT_EQ(data().Coins(), 100);
     EXPECT_FALSE(data().IsCarUnlocked(2));
     StepSeconds(3.9);
-    EXPECT_TRUE(menu->lowBalencepanel->activeSelf());
+    EXPECT_TRUE(menu->lowBalencepanel->isActive());
     StepSeconds(0.2);
-    EXPECT_FALSE(menu->lowBalencepanel->activeSelf());
+    EXPECT_FALSE(menu->lowBalencepanel->isActive());
 }
 
 TEST_F(GarageTest, BrowsingWrapsAtBothEnds) {
     menu->PreBtn();
     EXPECT_EQ(menu->modelNum, 2);
-    EXPECT_TRUE(menu->truck[2].playerPlane->activeSelf());
-    EXPECT_FALSE(menu->truck[0].playerPlane->activeSelf());
-    EXPECT_TRUE(menu->TuckbtnhighLight[2]->activeSelf());
-    EXPECT_FALSE(menu->TuckbtnhighLight[0]->activeSelf());
+    EXPECT_TRUE(menu->truck[2].playerPlane->isActive());
+    EXPECT_FALSE(menu->truck[0].playerPlane->isActive());
+    EXPECT_TRUE(menu->TuckbtnhighLight[2]->isActive());
+    EXPECT_FALSE(menu->TuckbtnhighLight[0]->isActive());
     menu->NextBtn();
     EXPECT_EQ(menu->modelNum, 0);
 }

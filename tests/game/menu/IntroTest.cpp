@@ -18,28 +18,28 @@ class IntroTest : public MenuTest {
 TEST_F(IntroTest, TheIntroPlaysForItsLengthThenTheProfileFlowBegins) {
     menu->timelinetime = 8;
     StartMenu();
-    EXPECT_TRUE(menu->timeline->activeSelf());
-    EXPECT_FALSE(menu->camera->activeSelf());
+    EXPECT_TRUE(menu->timeline->isActive());
+    EXPECT_FALSE(menu->camera->isActive());
     StepSeconds(4.9);
-    EXPECT_FALSE(menu->skipbnt->activeSelf());
+    EXPECT_FALSE(menu->skipbnt->isActive());
     StepSeconds(0.2);
-    EXPECT_TRUE(menu->skipbnt->activeSelf());
+    EXPECT_TRUE(menu->skipbnt->isActive());
     StepSeconds(3);
-    EXPECT_FALSE(menu->timeline->activeSelf());
-    EXPECT_FALSE(menu->skipbnt->activeSelf());
-    EXPECT_TRUE(menu->canvas->activeSelf());
-    EXPECT_TRUE(menu->camera->activeSelf());
-    EXPECT_TRUE(menu->profilepanel->activeSelf());
+    EXPECT_FALSE(menu->timeline->isActive());
+    EXPECT_FALSE(menu->skipbnt->isActive());
+    EXPECT_TRUE(menu->canvas->isActive());
+    EXPECT_TRUE(menu->camera->isActive());
+    EXPECT_TRUE(menu->profilepanel->isActive());
 }
 
 TEST_F(IntroTest, AShortIntroEndsFirstAndTheSkipButtonStillComesAtFiveSeconds) {
     menu->timelinetime = 3;
     StartMenu();
     StepSeconds(3.1);
-    EXPECT_TRUE(menu->profilepanel->activeSelf());
-    EXPECT_FALSE(menu->skipbnt->activeSelf());
+    EXPECT_TRUE(menu->profilepanel->isActive());
+    EXPECT_FALSE(menu->skipbnt->isActive());
     StepSeconds(2);
-    EXPECT_TRUE(menu->skipbnt->activeSelf());
+    EXPECT_TRUE(menu->skipbnt->isActive());
 }
 
 TEST_F(IntroTest, SkippingWithNoAdvertShowsTheNoticeAndTheIntroGoesOn) {
@@ -48,12 +48,12 @@ TEST_F(IntroTest, SkippingWithNoAdvertShowsTheNoticeAndTheIntroGoesOn) {
     StartMenu();
     StepSeconds(5.1);
     menu->Skipbtnfun();
-    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(notice->isActive());
     EXPECT_TRUE(menu->Is_showrewarded);
     EXPECT_FALSE(menu->Is_rewardedadsfaild);
-    EXPECT_TRUE(menu->timeline->activeSelf());
+    EXPECT_TRUE(menu->timeline->isActive());
     StepSeconds(3);
-    EXPECT_TRUE(menu->profilepanel->activeSelf()) << "ended by its timer";
+    EXPECT_TRUE(menu->profilepanel->isActive()) << "ended by its timer";
 }
 
 }  // namespace

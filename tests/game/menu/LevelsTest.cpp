@@ -20,7 +20,7 @@ class LevelsTest : public MenuTest {
         for (auto& level : menu->levels) {
             std::string state = level.icon->sprite;
             EXPECT_EQ(level.Button->interactable, state != "lock") << state;
-            EXPECT_EQ(level.highlight->activeSelf(), state == "play") << state;
+            EXPECT_EQ(level.highlight->isActive(), state == "play") << state;
             out.push_back(state);
         }
         return out;
@@ -77,14 +77,14 @@ TEST_F(LevelsTest, ModeTwoGoesFromTheWeatherPanelToTheGameplaySceneAfterThreeRea
     menu->Mode(2);
     EXPECT_EQ(data().CurrentMode(), 2);
     menu->Modeplaybtn();
-    EXPECT_TRUE(menu->weatherSelectionPanel->activeSelf());
+    EXPECT_TRUE(menu->weatherSelectionPanel->isActive());
     menu->WeatherIndex(2);
     EXPECT_EQ(data().CurrentWeather(), 2);
     int loadsBefore = World::Get().sceneLoadCount();
     Time::SetTimeScale(0);  // an advert countdown holds the game still; the wait goes on
     menu->Modeselect();
-    EXPECT_TRUE(menu->splashPanel->activeSelf());
-    EXPECT_TRUE(menu->weatherSelectionPanel->activeSelf()) << "stays under the overlay";
+    EXPECT_TRUE(menu->splashPanel->isActive());
+    EXPECT_TRUE(menu->weatherSelectionPanel->isActive()) << "stays under the overlay";
     StepSeconds(2.9);
     EXPECT_EQ(World::Get().sceneLoadCount(), loadsBefore);
     StepSeconds(0.2);
@@ -97,22 +97,22 @@ TEST_F(LevelsTest, ModeOneGoesThroughTheLevelGrid) {
     menu->Mode(1);
     menu->Modeplaybtn();
     menu->Modeselect();
-    EXPECT_TRUE(menu->levelSelectionPanel->activeSelf());
-    EXPECT_FALSE(menu->weatherSelectionPanel->activeSelf());
+    EXPECT_TRUE(menu->levelSelectionPanel->isActive());
+    EXPECT_FALSE(menu->weatherSelectionPanel->isActive());
     menu->Level(0);
     menu->LevelPlaybtn();
-    EXPECT_FALSE(menu->levelSelectionPanel->activeSelf());
-    EXPECT_TRUE(menu->splashPanel->activeSelf());
+    EXPECT_FALSE(menu->levelSelectionPanel->isActive());
+    EXPECT_TRUE(menu->splashPanel->isActive());
     EXPECT_EQ(data().CurrentLevel(), 0);
 }
 
 TEST_F(LevelsTest, TheModePanelsNextButtonWithNoModePickedChangesNoPanel) {
     StartMenu();
-    menu->ModeSelectionPanel->SetActive(true);
+    menu->ModeSelectionPanel->Activate(true);
     int before = clicks();
     menu->Modeplaybtn();
-    EXPECT_TRUE(menu->ModeSelectionPanel->activeSelf());
-    EXPECT_FALSE(menu->weatherSelectionPanel->activeSelf());
+    EXPECT_TRUE(menu->ModeSelectionPanel->isActive());
+    EXPECT_FALSE(menu->weatherSelectionPanel->isActive());
     EXPECT_EQ(clicks(), before + 1);
 }
 

@@ -11,11 +11,11 @@ class MainMenuCameraTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         Input::Reset();
-        GameObject* target = GameObject::Create("Target");
+        Node* target = Node::Create("Target");
         target->transform().localPosition = {0, 1, 0};
-        GameObject* o = GameObject::Create("Camera");
+        Node* o = Node::Create("Camera");
         o->transform().localPosition = {0, 3, -8};
-        cam = o->AddComponent<trundlo::MainMenuCamera>();
+        cam = o->Add<trundlo::MainMenuCamera>();
         cam->target = target;
         Step();
     }
@@ -34,7 +34,7 @@ class MainMenuCameraTest : public EngineTest {
     }
     float Heading() const {
         Vector3 p = cam->transform().position();
-        return std::atan2(p.x, -p.z) * Mathf::Rad2Deg;
+        return std::atan2(p.x, -p.z) * math::Rad2Deg;
     }
     trundlo::MainMenuCamera* cam = nullptr;
 };

@@ -12,9 +12,9 @@ void MenuTest::SetUp() {
     EngineTest::SetUp();
     app_services::Analytics::Reset();
     trundlo::MainMenuManager::Isprofile = true;
-    host = GameObject::Create("MenuManager");
-    menu = host->AddComponent<trundlo::MainMenuManager>();
-    audio = host->AddComponent<AudioSource>();
+    host = Node::Create("MenuManager");
+    menu = host->Add<trundlo::MainMenuManager>();
+    audio = host->Add<AudioSource>();
     menu->AudioSource = audio;
     menu->audioClips.push_back(std::make_shared<AudioClip>(AudioClip{"click", 0.1f}));
 }
@@ -25,18 +25,18 @@ void MenuTest::TearDown() {
     EngineTest::TearDown();
 }
 
-GameObject* MenuTest::Obj(const std::string& name, bool active, GameObject* parent) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->SetActive(active);
+Node* MenuTest::Obj(const std::string& name, bool active, Node* parent) {
+    Node* o = Node::Create(name, parent);
+    o->Activate(active);
     return o;
 }
 
 void MenuTest::AddPanels() {
     auto& m = *menu;
-    GameObject* canvas = Obj("Canvas", true);
-    canvas->AddComponent<Canvas>();
+    Node* canvas = Obj("Canvas", true);
+    canvas->Add<Canvas>();
     m.canvas = canvas;
-    m.mainmenucanvas = canvas->GetComponent<Canvas>();
+    m.mainmenucanvas = canvas->Get<Canvas>();
     for (auto* slot : {&m.mainMenuPanel, &m.truckSelectPanel, &m.driverPanel, &m.characterpanel,
                        &m.ModeSelectionPanel, &m.weatherSelectionPanel, &m.levelSelectionPanel,
                        &m.splashPanel, &m.settingpanel, &m.exitPanel, &m.profilepanel,
@@ -51,7 +51,7 @@ void MenuTest::AddPanels() {
 
 void MenuTest::AddTrucks(const std::vector<int>& prices) {
     auto& m = *menu;
-    GameObject* garage = Obj("Garage", true);
+    Node* garage = Obj("Garage", true);
     for (std::size_t i = 0; i < prices.size(); ++i) {
         trundlo::Truck t;
         t.playerPlane = Obj("Truck" + std::to_string(i), i == 0, garage);
@@ -63,9 +63,9 @@ void MenuTest::AddTrucks(const std::vector<int>& prices) {
     for (auto* slot :
          {&m.buyBtn, &m.rewardedbtn, &m.select_Btn, &m.car_Coin, &m.lack_Image, &m.lowBalencepanel})
         *slot = Obj("Status", false, garage);
-    m.priceTxt = garage->AddComponent<Text>();
-    m.spImage = Obj("Picture", true, garage)->AddComponent<Image>();
-    m.coinTxt = Obj("Coins", true, garage)->AddComponent<Text>();
+    m.priceTxt = garage->Add<Text>();
+    m.spImage = Obj("Picture", true, garage)->Add<Image>();
+    m.coinTxt = Obj("Coins", true, garage)->Add<Text>();
 }
 
 void MenuTest::AddItems(int drivers, int characters) {
@@ -82,10 +82,10 @@ void MenuTest::AddItems(int drivers, int characters) {
 
 void MenuTest::AddLevels(int count) {
     for (int i = 0; i < count; ++i) {
-        GameObject* button = Obj("Level" + std::to_string(i), true);
+        Node* button = Obj("Level" + std::to_string(i), true);
         trundlo::Level level;
-        level.Button = button->AddComponent<Button>();
-        level.icon = button->AddComponent<Image>();
+        level.Button = button->Add<Button>();
+        level.icon = button->Add<Image>();
         level.highlight = Obj("Highlight", false, button);
         level.LockSprite = "lock";
         level.CompleteSprite = "complete";
@@ -99,7 +99,7 @@ void MenuTest::StartMenu() {
 }
 
 void MenuTest::InstallGate(bool allow) {
-    gate = GameObject::Create("Gate")->AddComponent<trundlo::RemoteHandlingAds>();
+    gate = Node::Create("Gate")->Add<trundlo::RemoteHandlingAds>();
     trundlo::RemoteHandlingAds::instance = gate;
     notice = Obj("AdNotice");
     gate->AdNOshow = notice;
@@ -110,8 +110,7 @@ void MenuTest::InstallGate(bool allow) {
 }
 
 void MenuTest::InstallAnalytics() {
-    auto* analytics =
-        GameObject::Create("Analytics")->AddComponent<trundlo::FirebaseAnalyticsHandler>();
+    auto* analytics = Node::Create("Analytics")->Add<trundlo::FirebaseAnalyticsHandler>();
     analytics->isInitialized = true;
     app_services::Analytics::SetAnalyticsCollectionEnabled(true);
 }

@@ -17,8 +17,7 @@ class MenuTest : public EngineTest {
     void TearDown() override;
 
     // An object, active or not, under `parent` if given.
-    engine::GameObject* Obj(const std::string& name, bool active = false,
-                            engine::GameObject* parent = nullptr);
+    engine::Node* Obj(const std::string& name, bool active = false, engine::Node* parent = nullptr);
     // Fills every panel, camera and effect the navigation touches with a plain object.
     void AddPanels();
     // Adds `count` trucks priced by `prices` (truck 0 free), each with a model and a highlight.
@@ -37,11 +36,11 @@ class MenuTest : public EngineTest {
     _Scripts::DataManager& data() { return _Scripts::DataManager::Instance(); }
     int clicks() const;
 
-    engine::GameObject* host = nullptr;
+    engine::Node* host = nullptr;
     trundlo::MainMenuManager* menu = nullptr;
     engine::AudioSource* audio = nullptr;
     trundlo::RemoteHandlingAds* gate = nullptr;
-    engine::GameObject* notice = nullptr;
+    engine::Node* notice = nullptr;
 };
 
 }  // namespace testing_support

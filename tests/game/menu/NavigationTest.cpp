@@ -19,7 +19,7 @@ class NavigationTest : public MenuTest {
 };
 
 TEST_F(NavigationTest, EachHandlerShowsItsTargetAndHidesThePanelItWasPressedOn) {
-    using Panel = Ref<GameObject> MainMenuManager::*;
+    using Panel = Ref<Node> MainMenuManager::*;
     struct Case {
         const char* handler;
         std::function<void(MainMenuManager&)> press;
@@ -73,34 +73,34 @@ TEST_F(NavigationTest, EachHandlerShowsItsTargetAndHidesThePanelItWasPressedOn) 
     };
     StartMenu();
     for (const Case& c : cases) {
-        (menu->*c.from)->SetActive(true);
-        (menu->*c.to)->SetActive(false);
+        (menu->*c.from)->Activate(true);
+        (menu->*c.to)->Activate(false);
         int before = clicks();
         c.press(*menu);
-        EXPECT_TRUE((menu->*c.to)->activeSelf()) << c.handler;
-        EXPECT_FALSE((menu->*c.from)->activeSelf()) << c.handler;
+        EXPECT_TRUE((menu->*c.to)->isActive()) << c.handler;
+        EXPECT_FALSE((menu->*c.from)->isActive()) << c.handler;
         EXPECT_EQ(clicks(), before + 1) << c.handler << " plays the click once";
-        (menu->*c.to)->SetActive(false);
+        (menu->*c.to)->Activate(false);
     }
 }
 
 TEST_F(NavigationTest, TheCamerasAndTheCanvasModeFollowTheChain) {
     StartMenu();
     menu->selectTruckBtn();
-    EXPECT_FALSE(menu->camera->activeSelf());
-    EXPECT_TRUE(menu->drivercamera->activeSelf());
-    EXPECT_TRUE(menu->particals->activeSelf());
+    EXPECT_FALSE(menu->camera->isActive());
+    EXPECT_TRUE(menu->drivercamera->isActive());
+    EXPECT_TRUE(menu->particals->isActive());
     menu->DriverSelect();
-    EXPECT_TRUE(menu->charactercamera->activeSelf());
-    EXPECT_FALSE(menu->drivercamera->activeSelf());
+    EXPECT_TRUE(menu->charactercamera->isActive());
+    EXPECT_FALSE(menu->drivercamera->isActive());
     menu->CharacterSelect();
     EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceCamera);
-    EXPECT_TRUE(menu->Particlescamera->activeSelf());
-    EXPECT_FALSE(menu->particals->activeSelf());
+    EXPECT_TRUE(menu->Particlescamera->isActive());
+    EXPECT_FALSE(menu->particals->isActive());
     menu->ModeTOTruckSelect();
     EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceOverlay);
-    EXPECT_TRUE(menu->charactercamera->activeSelf());
-    EXPECT_TRUE(menu->Particlescamera->activeSelf()) << "left on by the back button";
+    EXPECT_TRUE(menu->charactercamera->isActive());
+    EXPECT_TRUE(menu->Particlescamera->isActive()) << "left on by the back button";
 }
 
 TEST_F(NavigationTest, MissingPanelsAreSkippedAndNavigationStillHappens) {
@@ -108,7 +108,7 @@ TEST_F(NavigationTest, MissingPanelsAreSkippedAndNavigationStillHappens) {
     menu->AudioSource = nullptr;
     StartMenu();
     menu->PlayBtn();
-    EXPECT_TRUE(menu->truckSelectPanel->activeSelf());
+    EXPECT_TRUE(menu->truckSelectPanel->isActive());
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
 
@@ -116,17 +116,17 @@ TEST_F(NavigationTest, TheFirstVisitOfARunPlaysTheIntro) {
     MainMenuManager::Isprofile = false;
     StartMenu();
     EXPECT_TRUE(MainMenuManager::Isprofile);
-    EXPECT_TRUE(menu->timeline->activeSelf());
-    EXPECT_FALSE(menu->canvas->activeSelf());
-    EXPECT_FALSE(menu->mainMenuPanel->activeSelf());
+    EXPECT_TRUE(menu->timeline->isActive());
+    EXPECT_FALSE(menu->canvas->isActive());
+    EXPECT_FALSE(menu->mainMenuPanel->isActive());
 }
 
 TEST_F(NavigationTest, ALaterVisitOfTheRunOpensOnTheMainPanel) {
     MainMenuManager::Isprofile = true;
     StartMenu();
-    EXPECT_FALSE(menu->timeline->activeSelf());
-    EXPECT_TRUE(menu->canvas->activeSelf());
-    EXPECT_TRUE(menu->mainMenuPanel->activeSelf());
+    EXPECT_FALSE(menu->timeline->isActive());
+    EXPECT_TRUE(menu->canvas->isActive());
+    EXPECT_TRUE(menu->mainMenuPanel->isActive());
 }
 
 TEST_F(NavigationTest, StartRestoresTheTimeScaleShowsTheBalanceAndResetsTheTruck) {

@@ -10,26 +10,26 @@ class ProfileTest : public MenuTest {
     void SetUp() override {
         MenuTest::SetUp();
         AddPanels();
-        GameObject* form = Obj("Form", true);
-        menu->ageSlider = form->AddComponent<Slider>();
+        Node* form = Obj("Form", true);
+        menu->ageSlider = form->Add<Slider>();
         menu->ageSlider->minValue = 10;
         menu->ageSlider->maxValue = 80;
         menu->ageSlider->SetValueWithoutNotify(18.7f);
-        menu->ageTextslider = Obj("AgeText", true)->AddComponent<Text>();
-        menu->playerNameProfile = Obj("Name", true)->AddComponent<InputField>();
+        menu->ageTextslider = Obj("AgeText", true)->Add<Text>();
+        menu->playerNameProfile = Obj("Name", true)->Add<InputField>();
         for (int i = 0; i < 3; ++i)
-            menu->Genderbtn.emplace_back(Obj("Gender", true)->AddComponent<Button>());
+            menu->Genderbtn.emplace_back(Obj("Gender", true)->Add<Button>());
         for (int i = 0; i < 3; ++i)
             menu->playerProfile.push_back(
                 {nullptr, Obj("AvatarMark"), "avatar_" + std::to_string(i)});
         for (int i = 0; i < 3; ++i)
             menu->flagProfile.push_back({nullptr, Obj("FlagMark"), "flag_" + std::to_string(i)});
-        menu->flageImage = Obj("Flag", true)->AddComponent<Image>();
+        menu->flageImage = Obj("Flag", true)->Add<Image>();
         for (auto* label : {&menu->nametext, &menu->agetext, &menu->gendertext, &menu->MMnametext,
                             &menu->MMagetext})
-            *label = Obj("Label", true)->AddComponent<Text>();
-        menu->playerimage = Obj("Picture", true)->AddComponent<Image>();
-        menu->MMplayerimage = Obj("Picture", true)->AddComponent<Image>();
+            *label = Obj("Label", true)->Add<Text>();
+        menu->playerimage = Obj("Picture", true)->Add<Image>();
+        menu->MMplayerimage = Obj("Picture", true)->Add<Image>();
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(ProfileTest, TheNameIsStoredOnlyWhenTheFlagPanelIsConfirmed) {
     menu->PlayerImage(2);
     menu->FlagSelection(1);
     EXPECT_EQ(menu->flageImage->sprite, "flag_1");
-    EXPECT_TRUE(menu->flagProfile[1].HighLight->activeSelf());
+    EXPECT_TRUE(menu->flagProfile[1].HighLight->isActive());
     menu->CloseFlagpanel();
     EXPECT_EQ(data().PlayerName(), "Rosa");
     EXPECT_EQ(data().ImageIndex(), 2);

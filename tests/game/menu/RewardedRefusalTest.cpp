@@ -35,15 +35,15 @@ class RewardedRefusalTest : public MenuTest {
         for (const auto& [name, press] : buttons) {
             SCOPED_TRACE(name);
             std::string saved = ReadDataFile("GameData.json");
-            if (notice) notice->SetActive(false);
+            if (notice) notice->Activate(false);
             press(*menu);
             EXPECT_EQ(ReadDataFile("GameData.json"), saved);
             if (notice) {
-                EXPECT_TRUE(notice->activeSelf());
+                EXPECT_TRUE(notice->isActive());
             }
-            EXPECT_FALSE(menu->select_Btn->activeSelf());
-            EXPECT_FALSE(menu->driverselectbtn->activeSelf());
-            EXPECT_FALSE(menu->characterSelectBtn->activeSelf());
+            EXPECT_FALSE(menu->select_Btn->isActive());
+            EXPECT_FALSE(menu->driverselectbtn->isActive());
+            EXPECT_FALSE(menu->characterSelectBtn->isActive());
         }
         EXPECT_EQ(data().Coins(), 100);
         EXPECT_FALSE(menu->Is_rewardedadsfaild);
@@ -65,9 +65,9 @@ TEST_F(RewardedRefusalTest, TheNoticeGoesAfterFourSeconds) {
     StartMenu();
     menu->GetCoin(nullptr);
     StepSeconds(3.9);
-    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(notice->isActive());
     StepSeconds(0.2);
-    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_FALSE(notice->isActive());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(SettingsRowTest, ControlbntPassesTheKitsNumberAndStoresItInTheSave) {
         EXPECT_EQ(VehicleSettings::mobileController, kit);
         EXPECT_EQ(data().ContolValue(), mode);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(menu->controlhighlight[static_cast<std::size_t>(i)]->activeSelf(), i == mode);
+            EXPECT_EQ(menu->controlhighlight[static_cast<std::size_t>(i)]->isActive(), i == mode);
     }
     menu->Controlbnt(3);
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel)
@@ -38,8 +38,8 @@ TEST_F(SettingsRowTest, GraphbtnOnlyMovesTheMark) {
     StartMenu();
     int saves = data().saveCount();
     menu->Graphbtn(2);
-    EXPECT_FALSE(menu->graphhighlight[0]->activeSelf());
-    EXPECT_TRUE(menu->graphhighlight[2]->activeSelf());
+    EXPECT_FALSE(menu->graphhighlight[0]->isActive());
+    EXPECT_TRUE(menu->graphhighlight[2]->isActive());
     EXPECT_EQ(data().saveCount(), saves);
 }
 

@@ -11,8 +11,7 @@ class AnalyticsHandlerTest : public GameServicesTest {
   protected:
     void SetUp() override {
         GameServicesTest::SetUp();
-        handler = engine::GameObject::Create("FirebaseAnalytics")
-                      ->AddComponent<FirebaseAnalyticsHandler>();
+        handler = engine::Node::Create("FirebaseAnalytics")->Add<FirebaseAnalyticsHandler>();
         Step();
     }
     // name(param=value,...) of every recorded event, for compact comparisons.
@@ -64,12 +63,12 @@ TEST_F(AnalyticsHandlerTest, AGroupAskingForMoreParametersThanItHoldsIsNotSent) 
 }
 
 TEST_F(AnalyticsHandlerTest, ASecondHandlerRemovesOnlyItself) {
-    engine::GameObject* other = engine::GameObject::Create("Other");
-    other->AddComponent<FirebaseAnalyticsHandler>();
+    engine::Node* other = engine::Node::Create("Other");
+    other->Add<FirebaseAnalyticsHandler>();
     Step();
     EXPECT_EQ(FirebaseAnalyticsHandler::Instance.get(), handler);
-    EXPECT_EQ(other->GetComponent<FirebaseAnalyticsHandler>(), nullptr);
-    EXPECT_TRUE(engine::Ref<engine::GameObject>(other));
+    EXPECT_EQ(other->Get<FirebaseAnalyticsHandler>(), nullptr);
+    EXPECT_TRUE(engine::Ref<engine::Node>(other));
 }
 
 TEST_F(AnalyticsHandlerTest, ItsDebugLinesFollowTheFacadesSwitch) {

@@ -16,12 +16,10 @@ using trundlo::FireBaseInitializer;
 class FireBaseInitializerTest : public GameServicesTest {
   protected:
     FirebaseAnalyticsHandler* MakeAnalytics() {
-        return engine::GameObject::Create("FirebaseAnalytics")
-            ->AddComponent<FirebaseAnalyticsHandler>();
+        return engine::Node::Create("FirebaseAnalytics")->Add<FirebaseAnalyticsHandler>();
     }
     FireBaseInitializer* MakeInitializer() {
-        return engine::GameObject::Create("FireBaseInitializer")
-            ->AddComponent<FireBaseInitializer>();
+        return engine::Node::Create("FireBaseInitializer")->Add<FireBaseInitializer>();
     }
 };
 
@@ -42,7 +40,7 @@ TEST_F(FireBaseInitializerTest, WhenTheServicesAreAvailableAnalyticsAndCrashRepo
     EXPECT_TRUE(CrashReporting::collectionEnabled());
     EXPECT_TRUE(CrashReporting::uncaughtExceptionsAreFatal());
     EXPECT_TRUE(engine::DataFolder::Exists(engine::DataFolder::PathOf("analytics.jsonl")));
-    EXPECT_EQ(initializer->gameObject()->scene(), engine::kKeptScene);
+    EXPECT_EQ(initializer->node()->scene(), engine::kKeptScene);
 
     // A copy in a later scene neither checks again nor takes over.
     auto* later = MakeInitializer();
@@ -85,10 +83,10 @@ TEST_F(FireBaseInitializerTest, WithoutAnAnalyticsHandlerCrashReportingIsLeftAlo
 }
 
 TEST_F(FireBaseInitializerTest, PluginManagerKeepsItsObjectAndDrawsCanvasPluginLast) {
-    engine::GameObject* plugins = engine::GameObject::Create("Plugins");
-    engine::GameObject::Create("Canvas_Plugin", plugins);
-    engine::GameObject::Create("Other", plugins);
-    auto* manager = plugins->AddComponent<trundlo::PluginManager>();
+    engine::Node* plugins = engine::Node::Create("Plugins");
+    engine::Node::Create("Canvas_Plugin", plugins);
+    engine::Node::Create("Other", plugins);
+    auto* manager = plugins->Add<trundlo::PluginManager>();
     manager->OnValidate();
     ASSERT_EQ(plugins->children().size(), 2u);
     EXPECT_EQ(plugins->children().back()->name, "Canvas_Plugin");

@@ -29,10 +29,10 @@ class GameServicesTest : public ServicesTest {
     // A facade that only serves as the debug switch (and the AdMob manager's holder); its
     // object stays inactive so none of its own behaviour runs.
     trundlo::AdsController* MakeFacade(bool debugMode, bool useRemoteIds = false) {
-        engine::GameObject* ads = engine::GameObject::Create("Ads");
-        ads->SetActive(false);
-        auto* facade = ads->AddComponent<trundlo::AdsController>();
-        auto* manager = ads->AddComponent<trundlo::AdmobManager>();
+        engine::Node* ads = engine::Node::Create("Ads");
+        ads->Activate(false);
+        auto* facade = ads->Add<trundlo::AdsController>();
+        auto* manager = ads->Add<trundlo::AdmobManager>();
         manager->_UseRemoteConfig = useRemoteIds;
         facade->DebugMode = debugMode;
         facade->_admobManager = manager;
@@ -49,9 +49,9 @@ class GameServicesTest : public ServicesTest {
     }
 
     Handler* MakeRemoteHandler(std::vector<Handler::remoteData> records, bool active = true) {
-        engine::GameObject* remote = engine::GameObject::Create("RemoteConfigure");
-        if (!active) remote->SetActive(false);
-        auto* handler = remote->AddComponent<Handler>();
+        engine::Node* remote = engine::Node::Create("RemoteConfigure");
+        if (!active) remote->Activate(false);
+        auto* handler = remote->Add<Handler>();
         handler->RemoteData = std::move(records);
         return handler;
     }

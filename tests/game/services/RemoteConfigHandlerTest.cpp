@@ -161,7 +161,7 @@ TEST_F(RemoteConfigHandlerTest, AStartWhileTheHandlerIsInactiveRaisesTheEventBut
     EXPECT_EQ(handler->RemoteData[0].value, "True");
 
     // Activated later, it becomes the instance but the completed run is not repeated.
-    handler->gameObject()->SetActive(true);
+    handler->node()->Activate(true);
     StepSeconds(2);
     EXPECT_EQ(Handler::Instance.get(), handler);
     EXPECT_EQ(handler->RemoteData[0].value, "True");

@@ -18,7 +18,7 @@ TEST_P(GameplayScenariosTest, RunsToTheEnd) {
         std::string(TRUNDLO_CONTENT_DIR "/../tests/scenarios/gameplay/") + GetParam();
     int code = app::RunScenarioFile(path, session, out);
     EXPECT_EQ(code, 0) << out.str();
-    engine::Debug::SetLogFile("");
+    engine::Log::SetLogFile("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GameplayScenariosTest,

@@ -12,9 +12,9 @@ void AdmobTest::SetUp() {
     app_services::ResetAll();
     AdmobManager::DictUpdated = false;
     World::Get().RegisterScene(0, "Splash", [this] {
-        GameObject* root = GameObject::Create("AdsController");
-        auto* ads = withFacade ? root->AddComponent<trundlo::AdsController>() : nullptr;
-        manager = GameObject::Create("AdmobManager", root)->AddComponent<AdmobManager>();
+        Node* root = Node::Create("AdsController");
+        auto* ads = withFacade ? root->Add<trundlo::AdsController>() : nullptr;
+        manager = Node::Create("AdmobManager", root)->Add<AdmobManager>();
         if (ads) {
             ads->TestMode = testMode;
             ads->DebugMode = true;

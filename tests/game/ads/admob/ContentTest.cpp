@@ -12,10 +12,10 @@ using trundlo::AdmobManager;
 class ContentTest : public testing_support::EngineTest {};
 
 TEST_F(ContentTest, ThreeBannerUnitsAndOneUnitOfEveryOtherFormat) {
-    GameObject* root = GameObject::Create("Ads");
+    Node* root = Node::Create("Ads");
     AdmobManager* m = content::BuildAdmobManager(root);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->gameObject()->parent(), root);
+    EXPECT_EQ(m->node()->parent(), root);
     struct Banner {
         ads::AdPosition position;
         AdmobManager::BannerAdSize size;

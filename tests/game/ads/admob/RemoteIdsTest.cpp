@@ -19,8 +19,7 @@ class RemoteIdsTest : public AdmobTest {
         testMode = false;
         configure = [](AdmobManager& m) {
             m._UseRemoteConfig = true;
-            auto* handler =
-                GameObject::Create("RemoteConfig")->AddComponent<FirebaseRemoteConfigHandler>();
+            auto* handler = Node::Create("RemoteConfig")->Add<FirebaseRemoteConfigHandler>();
             m._firebaseRemoteConfigHandler = handler;
         };
     }

@@ -83,7 +83,7 @@ TEST_F(StartTest, PreloadsEachFullScreenUnitTwoRealSecondsApartEvenWithTheGamePa
     configure = [](AdmobManager& m) { m._RewardedInterstitalAdUnit.clear(); };
     Boot();
     Time::SetTimeScale(0);
-    const double gameTime = Time::time();
+    const double gameTime = Time::GameTime();
     StepSeconds(0.1);
     ASSERT_FALSE(m().isLoadingInterstitialAd[0]);
     // Consent (0.2 s each step) and the SDK start (0.5 s) come first.
@@ -97,7 +97,7 @@ TEST_F(StartTest, PreloadsEachFullScreenUnitTwoRealSecondsApartEvenWithTheGamePa
     EXPECT_TRUE(m()._interstitialAd[0]);
     EXPECT_TRUE(m()._rewardedAd[0]);
     EXPECT_TRUE(m()._rewardedInterstitialAd.empty());
-    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::GameTime(), gameTime);
 }
 
 TEST_F(StartTest, NoInitialisationStatusIsLoggedAndPreloadingStillStarts) {

@@ -44,7 +44,7 @@ TEST_F(BannerCoverTest, AHiddenBannerStaysHiddenAfterTheAdvert) {
 
 TEST_F(BannerCoverTest, RemoveAdsHidesTheBannersAndRefusesBannersAndInterstitials) {
     ads().RemoveAds();
-    EXPECT_EQ(PlayerPrefs::GetInt("AdsRemoved"), 1);
+    EXPECT_EQ(Prefs::GetInt("AdsRemoved"), 1);
     EXPECT_FALSE(BannerVisible(0));
     EXPECT_FALSE(BannerVisible(1));
 

@@ -36,25 +36,25 @@ TEST_F(CountdownTest, LoadingInterstitialCountsThreeRealSecondsWithTheGameStoppe
     InterstitialLoaded();
     ads().ShowInterstitialAd_Loading_Admob();
     EXPECT_TRUE(PanelUp());
-    EXPECT_TRUE(panel()._FullScreenBackGround->activeSelf());
+    EXPECT_TRUE(panel()._FullScreenBackGround->isActive());
     EXPECT_TRUE(CoverUp());
-    EXPECT_TRUE(panel().LoadingType_Integer->activeSelf());
-    EXPECT_FALSE(panel().LoadingType_Bar->activeSelf());
+    EXPECT_TRUE(panel().LoadingType_Integer->isActive());
+    EXPECT_FALSE(panel().LoadingType_Bar->isActive());
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(Digits(), "3");
-    const double gameTime = Time::time();
+    const double gameTime = Time::GameTime();
 
     StepSeconds(1);
     EXPECT_EQ(Digits(), "2");
     StepSeconds(1);
     EXPECT_EQ(Digits(), "1");
     EXPECT_TRUE(PanelUp());
-    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::GameTime(), gameTime);
 
     StepSeconds(1);
     EXPECT_EQ(Digits(), "0");
     EXPECT_FALSE(PanelUp());
-    EXPECT_FALSE(panel()._FullScreenBackGround->activeSelf());
+    EXPECT_FALSE(panel()._FullScreenBackGround->isActive());
     EXPECT_EQ(Time::timeScale(), 1);
     // The preloaded interstitial comes up, with the cover for it.
     EXPECT_EQ(ShownFormat(), AdFormat::Interstitial);
@@ -158,8 +158,8 @@ TEST_F(CountdownTest, LoadingBarFillsOverTheCountdownTimeEvenAfterAnEarlyEnd) {
     InterstitialLoaded();
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, true, true, true, true);
     EXPECT_FALSE(PanelUp());  // the count ended at once
-    EXPECT_FALSE(panel().LoadingType_Integer->activeSelf());
-    EXPECT_TRUE(panel().LoadingType_Bar->activeSelf());
+    EXPECT_FALSE(panel().LoadingType_Integer->isActive());
+    EXPECT_TRUE(panel().LoadingType_Bar->isActive());
     StepSeconds(1.5);
     EXPECT_NEAR(panel().Loading_Bar->value(), 0.5f, 0.03f);
     StepSeconds(1.6);
@@ -179,7 +179,7 @@ TEST_F(CountdownTest, ZeroCountdownTimeOpensAndClosesInOneFrame) {
 TEST_F(CountdownTest, CustomSettingsStayUntilTheNextRequestResetsThem) {
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, true, true, false, false);
     EXPECT_TRUE(panel().ShowLoadingBar);
-    EXPECT_FALSE(panel()._FullScreenBackGround->activeSelf());
+    EXPECT_FALSE(panel()._FullScreenBackGround->isActive());
     EXPECT_FALSE(CoverUp());
     EXPECT_EQ(Time::timeScale(), 1);
     StepSeconds(4);
@@ -200,7 +200,7 @@ TEST_F(CountdownTest, CountdownWithoutAnInterstitialUnitIsRefusedWithOneLine) {
 
 TEST_F(CountdownTest, CountdownFinishesInTheNextScene) {
     ads().ShowInterstitialAd_Loading_Admob();
-    SceneManager::LoadScene(1);
+    Scenes::LoadScene(1);
     StepSeconds(3.2);
     EXPECT_EQ(World::Get().ActiveSceneIndex(), 1);
     EXPECT_FALSE(PanelUp());

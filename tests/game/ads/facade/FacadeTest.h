@@ -32,8 +32,8 @@ class FacadeTest : public testing_support::EngineTest {
     trundlo::AdsController& ads() const { return *trundlo::AdsController::Instance; }
     trundlo::AdmobManager& manager() const { return *ads()._admobManager; }
     trundlo::AdsController::_loadingAdStuff& panel() const { return ads()._LoadingAdStuff; }
-    bool PanelUp() const { return panel()._Timer_Panel->activeSelf(); }
-    bool CoverUp() const { return panel().BlackBackgroundImageForBanners->activeSelf(); }
+    bool PanelUp() const { return panel()._Timer_Panel->isActive(); }
+    bool CoverUp() const { return panel().BlackBackgroundImageForBanners->isActive(); }
     std::string Digits() const { return panel()._CountdownDisplay->text; }
 };
 

@@ -18,24 +18,24 @@ class RewardReadyTest : public FacadeTest {
     RewardReadyCheck* MakeButton(bool withDecorations, float recheck = 2.0f) {
         Button* button = content::MakeButton(content::MakeCanvas("Menu"), "WatchTruck", {}, "");
         if (withDecorations) {
-            GameObject* badge = GameObject::Create("AdBadge", button->gameObject());
-            GameObject::Create("Glow", badge)->SetActive(false);
+            Node* badge = Node::Create("AdBadge", button->node());
+            Node::Create("Glow", badge)->Activate(false);
         }
-        button->gameObject()->SetActive(false);
-        auto* check = button->gameObject()->AddComponent<RewardReadyCheck>();
+        button->node()->Activate(false);
+        auto* check = button->node()->Add<RewardReadyCheck>();
         check->RecheckTime = recheck;
         return check;
     }
-    GameObject* Object(RewardReadyCheck* c) const { return c->gameObject(); }
+    Node* Object(RewardReadyCheck* c) const { return c->node(); }
 };
 
 TEST_F(RewardReadyTest, LockedAndUndecoratedUntilARewardedAdvertCanShow) {
     SimulatedAdNetwork::SetFill(AdFormat::Rewarded, FillMode::Never);
     BootAndPreload();
     RewardReadyCheck* check = MakeButton(true);
-    Object(check)->SetActive(true);
+    Object(check)->Activate(true);
     EXPECT_FALSE(check->RewardedBtn->interactable);
-    EXPECT_FALSE(Object(check)->Find("AdBadge")->activeSelf());
+    EXPECT_FALSE(Object(check)->Find("AdBadge")->isActive());
     ASSERT_EQ(check->heirarchy.size(), 3u);
 
     // Loaded while the game is paused: found at the next real-time check.
@@ -44,14 +44,14 @@ TEST_F(RewardReadyTest, LockedAndUndecoratedUntilARewardedAdvertCanShow) {
     manager().RequestAndLoadRewardedAd(0);
     StepSeconds(2.1);
     EXPECT_TRUE(check->RewardedBtn->interactable);
-    EXPECT_TRUE(Object(check)->Find("AdBadge")->activeSelf());
-    EXPECT_TRUE(Object(check)->Find("AdBadge/Glow")->activeSelf());
+    EXPECT_TRUE(Object(check)->Find("AdBadge")->isActive());
+    EXPECT_TRUE(Object(check)->Find("AdBadge/Glow")->isActive());
 }
 
 TEST_F(RewardReadyTest, AlreadyLoadedUnlocksInTheFrameOfTheEnabling) {
     BootAndPreload();
     RewardReadyCheck* check = MakeButton(false);
-    Object(check)->SetActive(true);
+    Object(check)->Activate(true);
     EXPECT_TRUE(check->RewardedBtn->interactable);
     EXPECT_TRUE(check->heirarchy.empty());
 }
@@ -61,7 +61,7 @@ TEST_F(RewardReadyTest, ALoneRewardedInterstitialDoesNotUnlock) {
     BootAndPreload();
     ASSERT_TRUE(manager()._rewardedInterstitialAd[0]);
     RewardReadyCheck* check = MakeButton(false, 0.5f);
-    Object(check)->SetActive(true);
+    Object(check)->Activate(true);
     StepSeconds(3);
     EXPECT_FALSE(check->RewardedBtn->interactable);
 }
@@ -71,7 +71,7 @@ TEST_F(RewardReadyTest, WithoutARewardedUnitItSaysSoOnceAndStaysLocked) {
     manager()._RewardedAdUnit.clear();
     manager()._rewardedAd.clear();
     RewardReadyCheck* check = MakeButton(false, 0.5f);
-    Object(check)->SetActive(true);
+    Object(check)->Activate(true);
     StepSeconds(3);
     EXPECT_FALSE(check->RewardedBtn->interactable);
     EXPECT_EQ(log.Count("no rewarded unit 0 is configured"), 1);
@@ -82,32 +82,32 @@ class RecBannerTest : public FacadeTest {
     void SetUp() override {
         FacadeTest::SetUp();
         BootAndPreload();
-        gate = GameObject::Create("Gate")->AddComponent<trundlo::RemoteHandlingAds>();
+        gate = Node::Create("Gate")->Add<trundlo::RemoteHandlingAds>();
         gate->adStatus[std::string(trundlo::AdKeys::RectagleBannar)] = "true";
         gate->adStatus[std::string(trundlo::AdKeys::AllAdsOff)] = "true";
-        GameObject* panelObject = content::MakePanel(content::MakeCanvas("Menu"), "Result");
-        panelObject->SetActive(false);
-        banner = panelObject->AddComponent<trundlo::RecBanner>();
+        Node* panelObject = content::MakePanel(content::MakeCanvas("Menu"), "Result");
+        panelObject->Activate(false);
+        banner = panelObject->Add<trundlo::RecBanner>();
         banner->dely = 1;
     }
-    GameObject* Panel() const { return banner->gameObject(); }
+    Node* Panel() const { return banner->node(); }
     trundlo::RemoteHandlingAds* gate = nullptr;
     trundlo::RecBanner* banner = nullptr;
 };
 
 TEST_F(RecBannerTest, AsksForTheRectangleAMomentAfterOpeningAndHidesItOnClose) {
-    Panel()->SetActive(true);
+    Panel()->Activate(true);
     StepSeconds(0.9);
     EXPECT_FALSE(BannerVisible(2));
     StepSeconds(1);
     EXPECT_TRUE(BannerVisible(2));
-    Panel()->SetActive(false);
+    Panel()->Activate(false);
     EXPECT_FALSE(BannerVisible(2));
 }
 
 TEST_F(RecBannerTest, WaitsInGameTimeWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
-    Panel()->SetActive(true);
+    Panel()->Activate(true);
     StepSeconds(3);
     EXPECT_FALSE(manager()._bannerShowing[2]);
     Time::SetTimeScale(1);
@@ -116,16 +116,16 @@ TEST_F(RecBannerTest, WaitsInGameTimeWhileTheGameIsPaused) {
 }
 
 TEST_F(RecBannerTest, ClosedBeforeTheWaitEndsAsksForNothing) {
-    Panel()->SetActive(true);
+    Panel()->Activate(true);
     StepSeconds(0.5);
-    Panel()->SetActive(false);
+    Panel()->Activate(false);
     StepSeconds(2);
     EXPECT_FALSE(manager()._bannerViews[2]);
 }
 
 TEST_F(RecBannerTest, RefusedPlacementAsksForNothing) {
     gate->adStatus[std::string(trundlo::AdKeys::RectagleBannar)] = "false";
-    Panel()->SetActive(true);
+    Panel()->Activate(true);
     StepSeconds(2);
     EXPECT_FALSE(manager()._bannerViews[2]);
 }

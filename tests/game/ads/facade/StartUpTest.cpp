@@ -24,11 +24,11 @@ class AdsRemovedPreference : public FacadeTest,
                              public ::testing::WithParamInterface<StoredSwitch> {};
 
 TEST_P(AdsRemovedPreference, OnlyOneMeansRemoved) {
-    if (GetParam().stored) PlayerPrefs::SetInt("AdsRemoved", *GetParam().stored);
+    if (GetParam().stored) Prefs::SetInt("AdsRemoved", *GetParam().stored);
     Boot();
     EXPECT_EQ(ads()._adsRemoved, GetParam().removed);
-    ASSERT_TRUE(PlayerPrefs::HasKey("AdsRemoved"));
-    EXPECT_EQ(PlayerPrefs::GetInt("AdsRemoved"), GetParam().stored.value_or(0));
+    ASSERT_TRUE(Prefs::HasKey("AdsRemoved"));
+    EXPECT_EQ(Prefs::GetInt("AdsRemoved"), GetParam().stored.value_or(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, AdsRemovedPreference,
@@ -40,7 +40,7 @@ TEST_F(FacadeTest, RemoveAdsIsKeptForTheNextRun) {
     Boot();
     ads().RemoveAds();
     EXPECT_TRUE(ads()._adsRemoved);
-    PlayerPrefs::Reload();
+    Prefs::Reload();
     World::Reset();
     Boot();
     EXPECT_TRUE(ads()._adsRemoved);
@@ -49,7 +49,7 @@ TEST_F(FacadeTest, RemoveAdsIsKeptForTheNextRun) {
 TEST_F(FacadeTest, FacadeIsKeptAcrossSceneLoadsWithItsPanel) {
     Boot();
     AdsController* first = &ads();
-    SceneManager::LoadScene(1);
+    Scenes::LoadScene(1);
     Step(2);
     ASSERT_TRUE(AdsController::Instance);
     EXPECT_EQ(AdsController::Instance.get(), first);
@@ -63,15 +63,15 @@ TEST_F(FacadeTest, ASecondFacadeRemovesItselfAndLeavesTheFirstAlone) {
     Boot();
     AdsController* first = &ads();
     World::Get().RegisterScene(1, "MainMenu", [] {
-        auto* copy = GameObject::Create("AdsController")->AddComponent<AdsController>();
+        auto* copy = Node::Create("AdsController")->Add<AdsController>();
         copy->TestMode = false;
     });
-    PlayerPrefs::SetInt("AdsRemoved", 1);  // what the copy reads at its start
-    SceneManager::LoadScene(1);
+    Prefs::SetInt("AdsRemoved", 1);  // what the copy reads at its start
+    Scenes::LoadScene(1);
     Step(2);
     EXPECT_EQ(AdsController::Instance.get(), first);
     EXPECT_FALSE(first->_adsRemoved);
-    EXPECT_EQ(World::Get().FindObjectsOfType<AdsController>(true).size(), 1u);
+    EXPECT_EQ(World::Get().FindAll<AdsController>(true).size(), 1u);
 }
 
 TEST_F(FacadeTest, DebugModeDecidesWhetherTheFacadeLogsAtAll) {

@@ -15,13 +15,11 @@ class TestPanelTest : public FacadeTest {
         FacadeTest::SetUp();
         Boot();
         panelObject = content::BuildAdTestPanel(content::MakeCanvas("MenuCanvas"));
-        panelObject->SetActive(true);
+        panelObject->Activate(true);
     }
-    std::string Label() const { return panelObject->Find("adstext")->GetComponent<Text>()->text; }
-    Button* ButtonFor(const char* name) const {
-        return panelObject->Find(name)->GetComponent<Button>();
-    }
-    GameObject* panelObject = nullptr;
+    std::string Label() const { return panelObject->Find("adstext")->Get<Text>()->text; }
+    Button* ButtonFor(const char* name) const { return panelObject->Find(name)->Get<Button>(); }
+    Node* panelObject = nullptr;
 };
 
 TEST_F(TestPanelTest, LabelShowsTheTestModeTwoGameSecondsAfterTheFirstFrame) {
@@ -69,11 +67,11 @@ TEST_F(TestPanelTest, RewardedAllAfterRemoveAdsLeavesNoTrace) {
 }
 
 TEST_F(TestPanelTest, WithoutAFacadeTheButtonsAndLabelDoNothing) {
-    Destroy(ads().gameObject());
+    Destroy(ads().node());
     Step();
     log.Clear();
-    for (GameObject* child : panelObject->children())
-        if (auto* button = child->GetComponent<Button>()) button->Click();
+    for (Node* child : panelObject->children())
+        if (auto* button = child->Get<Button>()) button->Click();
     StepSeconds(3);
     EXPECT_EQ(Label(), "TestMode is ...");
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);

@@ -85,7 +85,7 @@ TEST_F(CanShowAdTest, ThePlacementCheckAsksTheKeyBeforeTheGlobalSwitch) {
     EXPECT_TRUE(PlacementCheck(AdKeys::MMRewardedBtn));
     EXPECT_FALSE(PlacementCheck("MM_REWAEDED_BTN"));
 
-    engine::Destroy(gate->gameObject());
+    engine::Destroy(gate->node());
     Step();
     EXPECT_FALSE(RemoteHandlingAds::instance);
     EXPECT_FALSE(PlacementCheck(AdKeys::MMRewardedBtn));
@@ -94,21 +94,21 @@ TEST_F(CanShowAdTest, ThePlacementCheckAsksTheKeyBeforeTheGlobalSwitch) {
 TEST_F(CanShowAdTest, TheNoticeShowsForFourSecondsOfGameTime) {
     Enable();
     gate->AdNotShow();
-    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(notice->isActive());
     StepSeconds(2);
     gate->AdNotShow();
     StepSeconds(2.1);
-    EXPECT_FALSE(notice->activeSelf());  // each call hides it when its own four seconds end
+    EXPECT_FALSE(notice->isActive());  // each call hides it when its own four seconds end
     StepSeconds(2);
     EXPECT_EQ(engine::World::Get().runningSequenceCount(), 0u);
 
     gate->AdNotShow();
     engine::Time::SetTimeScale(0);
     StepSeconds(10);
-    EXPECT_TRUE(notice->activeSelf());  // a paused game holds the notice up
+    EXPECT_TRUE(notice->isActive());  // a paused game holds the notice up
     engine::Time::SetTimeScale(1);
     StepSeconds(4.1);
-    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_FALSE(notice->isActive());
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ class GateTest : public GameServicesTest {
         store = MakeRemoteHandler(content::ShippedRemoteData());
         // Built as a scene is, so the gate is disabled before anything sees it enabled.
         engine::World::Get().BeginBuild();
-        engine::GameObject* object = engine::GameObject::Create("RemoteHandlingAds");
-        notice = engine::GameObject::Create("AdNOshow", object);
-        notice->SetActive(false);
-        gate = object->AddComponent<trundlo::RemoteHandlingAds>();
+        engine::Node* object = engine::Node::Create("RemoteHandlingAds");
+        notice = engine::Node::Create("AdNOshow", object);
+        notice->Activate(false);
+        gate = object->Add<trundlo::RemoteHandlingAds>();
         gate->AdNOshow = notice;
         gate->SetEnabled(false);
         engine::World::Get().EndBuild();
@@ -34,7 +34,7 @@ class GateTest : public GameServicesTest {
 
     Handler* store = nullptr;
     trundlo::RemoteHandlingAds* gate = nullptr;
-    engine::GameObject* notice = nullptr;
+    engine::Node* notice = nullptr;
 };
 
 }  // namespace testing_support

@@ -12,7 +12,7 @@ using LoadRemoteConfigTest = GateTest;
 TEST_F(LoadRemoteConfigTest, EnablingLoadsEveryPlacementOfTheShippedRecords) {
     Enable();
     EXPECT_EQ(RemoteHandlingAds::instance.get(), gate);
-    EXPECT_EQ(gate->gameObject()->scene(), engine::kKeptScene);
+    EXPECT_EQ(gate->node()->scene(), engine::kKeptScene);
     EXPECT_EQ(gate->adStatus.size(), 49u);  // every key but "ads_timer"
     EXPECT_FALSE(gate->adStatus.contains(AdKeys::AdsTimer));
     EXPECT_EQ(gate->adCountdownTime, 30);
@@ -131,7 +131,7 @@ TEST_F(LoadRemoteConfigTest, WithoutAConnectionNothingIsLoadedUntilEnabledAgainO
 }
 
 TEST_F(LoadRemoteConfigTest, WithoutAStoreNothingIsLoaded) {
-    engine::Destroy(store->gameObject());
+    engine::Destroy(store->node());
     Step();
     Enable();
     EXPECT_TRUE(gate->adStatus.empty());

@@ -24,9 +24,9 @@ class AppOpenAtStartTest : public GameServicesTest, public ::testing::WithParamI
         world.RegisterScene(trundlo::kSplashScene, "Splash", [] {
             content::BuildSplashScene();
             // Until the facade's own scene part brings its manager.
-            auto* facade = engine::World::Get().FindObjectOfType<trundlo::AdsController>(true);
+            auto* facade = engine::World::Get().FindFirst<trundlo::AdsController>(true);
             if (facade && !facade->_admobManager)
-                facade->_admobManager = content::BuildAdmobManager(facade->gameObject());
+                facade->_admobManager = content::BuildAdmobManager(facade->node());
         });
         world.LoadSceneNow(trundlo::kSplashScene);
     }

@@ -19,13 +19,13 @@ class SplashLoadingTest : public GameServicesTest {
     void Boot(float loadingTime, bool withServices = true) {
         auto& world = engine::World::Get();
         world.RegisterScene(trundlo::kSplashScene, "Splash", [=, this] {
-            auto* splash = engine::GameObject::Create("Splash")->AddComponent<SplashLoading>();
+            auto* splash = engine::Node::Create("Splash")->Add<SplashLoading>();
             splash->loadingTime = loadingTime;
             if (!withServices) return;
-            remote = engine::GameObject::Create("RemoteConfigure");
-            remote->AddComponent<Handler>();
-            remote->SetActive(false);
-            gate = engine::GameObject::Create("Gate")->AddComponent<RemoteHandlingAds>();
+            remote = engine::Node::Create("RemoteConfigure");
+            remote->Add<Handler>();
+            remote->Activate(false);
+            gate = engine::Node::Create("Gate")->Add<RemoteHandlingAds>();
             gate->SetEnabled(false);
             splash->remoteConfigure = remote;
             splash->remoteHandlingAds = gate;
@@ -33,18 +33,18 @@ class SplashLoadingTest : public GameServicesTest {
         world.RegisterScene(trundlo::kMainMenuScene, "MainMenu", [] {});
         world.LoadSceneNow(trundlo::kSplashScene);
     }
-    static int ActiveScene() { return engine::SceneManager::ActiveSceneIndex(); }
+    static int ActiveScene() { return engine::Scenes::ActiveSceneIndex(); }
 
-    engine::Ref<engine::GameObject> remote;
+    engine::Ref<engine::Node> remote;
     engine::Ref<RemoteHandlingAds> gate;
 };
 
 TEST_F(SplashLoadingTest, ServicesComeUpInOrderWhileTheBarFills) {
     Boot(6);
     StepSeconds(1.9);
-    EXPECT_FALSE(remote->activeSelf());
+    EXPECT_FALSE(remote->isActive());
     StepSeconds(0.2);
-    EXPECT_TRUE(remote->activeSelf());
+    EXPECT_TRUE(remote->isActive());
     EXPECT_TRUE(Handler::Instance);
 
     StepSeconds(1.8);

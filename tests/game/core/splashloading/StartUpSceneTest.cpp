@@ -48,7 +48,7 @@ TEST_F(StartUpSceneTest, WithoutARemoteFileTheShippedValuesServeEveryPlacement) 
     EXPECT_TRUE(PlacementCheck(AdKeys::OPenApp));
 
     StepSeconds(2.5);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), trundlo::kMainMenuScene);
+    EXPECT_EQ(engine::Scenes::ActiveSceneIndex(), trundlo::kMainMenuScene);
     EXPECT_EQ(RemoteHandlingAds::instance.get(), gate);
 }
 
@@ -60,7 +60,7 @@ TEST_F(StartUpSceneTest, ABrokenRemoteFileLeavesTheGameOnItsDefaultsWithOneError
     EXPECT_EQ(log.Count("remote_config.json"), 1);
     EXPECT_EQ(RemoteHandlingAds::instance->adCountdownTime, 30);
     StepSeconds(1.5);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneIndex(), trundlo::kMainMenuScene);
+    EXPECT_EQ(engine::Scenes::ActiveSceneIndex(), trundlo::kMainMenuScene);
 }
 
 TEST_F(StartUpSceneTest, TheCooldownSetByTheServerHoldsAcrossTheMenu) {

@@ -21,37 +21,36 @@ class CoinAnimationTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject* canvas = GameObject::Create("Canvas");
-        GameObject* host = GameObject::Create("Coins");
-        coins = host->AddComponent<CoinAnimationManager>();
-        coins->coinPrefab =
-            std::make_shared<Prefab>("Coin", [] { return GameObject::Create("Coin"); });
+        Node* canvas = Node::Create("Canvas");
+        Node* host = Node::Create("Coins");
+        coins = host->Add<CoinAnimationManager>();
+        coins->coinPrefab = std::make_shared<Template>("Coin", [] { return Node::Create("Coin"); });
         coins->coinParant = canvas;
-        GameObject* start = GameObject::Create("From", canvas);
+        Node* start = Node::Create("From", canvas);
         start->transform().localPosition = {100, 900, 0};
-        GameObject* end = GameObject::Create("To", canvas);
+        Node* end = Node::Create("To", canvas);
         end->transform().localPosition = {1700, 60, 0};
         coins->coinEnd = end;
         from = start;
-        coins->coinText = GameObject::Create("Balance", canvas)->AddComponent<Text>();
-        coins->audioSource = host->AddComponent<AudioSource>();
+        coins->coinText = Node::Create("Balance", canvas)->Add<Text>();
+        coins->audioSource = host->Add<AudioSource>();
         coins->coinSound = std::make_shared<AudioClip>(AudioClip{"clink", 0.2f});
         Step();
     }
     int CoinsShown() const {
         int n = 0;
-        for (GameObject* child : coins->coinParant->children())
-            if (child->name == "Coin(Clone)" && child->activeSelf()) ++n;
+        for (Node* child : coins->coinParant->children())
+            if (child->name == "Coin(Clone)" && child->isActive()) ++n;
         return n;
     }
     int CoinsMade() const {
         int n = 0;
-        for (GameObject* child : coins->coinParant->children()) n += child->name == "Coin(Clone)";
+        for (Node* child : coins->coinParant->children()) n += child->name == "Coin(Clone)";
         return n;
     }
 
     CoinAnimationManager* coins = nullptr;
-    GameObject* from = nullptr;
+    Node* from = nullptr;
 };
 
 TEST_F(CoinAnimationTest, ABurstFliesEveryCoinToTheBalanceWithAClinkAndCountsUp) {
@@ -98,8 +97,8 @@ TEST_F(CoinAnimationTest, MoreCoinsThanThePoolHoldsAreMadeAndKeptAfterwards) {
 }
 
 TEST_F(CoinAnimationTest, ASecondManagerRemovesItself) {
-    GameObject* other = GameObject::Create("OtherCoins");
-    other->AddComponent<CoinAnimationManager>();
+    Node* other = Node::Create("OtherCoins");
+    other->Add<CoinAnimationManager>();
     Step();
     EXPECT_EQ(CoinAnimationManager::Instance.get(), coins);
     EXPECT_EQ(World::Get().FindByPath("OtherCoins"), nullptr);
@@ -117,16 +116,16 @@ class NumberCountingTest : public EngineTest {};
 
 TEST_F(NumberCountingTest, EachShowingCountsFromTheStartToTheBalance) {
     _Scripts::DataManager::Instance().Coins(250);
-    GameObject* label = GameObject::Create("Balance");
-    label->SetActive(false);
-    auto* count = label->AddComponent<trundlo::NumberCountingAnimation>();
-    count->numberText = label->AddComponent<Text>();
+    Node* label = Node::Create("Balance");
+    label->Activate(false);
+    auto* count = label->Add<trundlo::NumberCountingAnimation>();
+    count->numberText = label->Add<Text>();
     for (int showing = 0; showing < 2; ++showing) {
-        label->SetActive(true);
+        label->Activate(true);
         EXPECT_EQ(count->numberText->text, "00$") << showing;
         StepSeconds(2.1);
         EXPECT_EQ(count->numberText->text, "250$") << showing;
-        label->SetActive(false);
+        label->Activate(false);
     }
 }
 

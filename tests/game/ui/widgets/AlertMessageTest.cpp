@@ -1,7 +1,7 @@
 #include "game/ui/AlertMessage.h"
 
 #include "game/ui/InAppReview.h"
-#include "platform/engine/ui/EventTrigger.h"
+#include "platform/engine/ui/PointerEvents.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "tests/game/ui/widgets/WidgetsFixture.h"
 
@@ -24,7 +24,7 @@ class Alert : public WidgetsTest {
     bool PanelShown() const { return Shown(kPanel); }
     void TapPanel() { engine::SendPointerClick(At(kPanel)); }
     engine::Button* ButtonOf(const char* name) const {
-        return At(std::string(kBox) + "/" + name)->GetComponent<engine::Button>();
+        return At(std::string(kBox) + "/" + name)->Get<engine::Button>();
     }
 
     AlertMessage* alert = nullptr;
@@ -59,7 +59,7 @@ TEST_F(Alert, AnAlertThatNeedsThePlayerOutlivesTheAutoHideItReplaced) {
     alert->ShowAlert_Ok("Important", "stays");
     StepSeconds(3);
     EXPECT_TRUE(PanelShown());
-    EXPECT_EQ(At(kBox)->Find("MessageText")->GetComponent<engine::Text>()->text, "stays");
+    EXPECT_EQ(At(kBox)->Find("MessageText")->Get<engine::Text>()->text, "stays");
 }
 
 struct ShowCase {
@@ -127,38 +127,34 @@ TEST_F(Alert, TheTitleBarShowsOnlyWithATitle) {
     EXPECT_FALSE(Shown(std::string(kBox) + "/TitleBar"));
     alert->ShowAlert("Title", "with title");
     EXPECT_TRUE(Shown(std::string(kBox) + "/TitleBar"));
-    EXPECT_EQ(At(std::string(kBox) + "/TitleBar/TitleText")->GetComponent<engine::Text>()->text,
-              "Title");
+    EXPECT_EQ(At(std::string(kBox) + "/TitleBar/TitleText")->Get<engine::Text>()->text, "Title");
 }
 
 TEST_F(Alert, TheBoxTakesTheCanvasWidthLessPaddingAndTheWrappedMessageHeight) {
-    auto* message = At(std::string(kBox) + "/MessageText")->GetComponent<engine::Text>();
+    auto* message = At(std::string(kBox) + "/MessageText")->Get<engine::Text>();
     message->wordWrap = false;
     message->verticalOverflow = engine::TextOverflow::Truncate;
     std::string longText;
     for (int i = 0; i < 60; ++i) longText += "truck ";
     alert->ShowAlert("Long", longText);
 
-    auto* box = At(kBox)->GetComponent<engine::RectTransform>();
-    EXPECT_FLOAT_EQ(box->sizeDelta.x, 1920 * 0.8f);
+    auto* box = At(kBox)->Get<engine::UiRect>();
+    EXPECT_FLOAT_EQ(box->size.x, 1920 * 0.8f);
     EXPECT_TRUE(message->wordWrap);
     EXPECT_EQ(message->verticalOverflow, engine::TextOverflow::Overflow);
-    float width = message->gameObject()->GetComponent<engine::RectTransform>()->CanvasRect().width;
+    float width = message->node()->Get<engine::UiRect>()->CanvasRect().width;
     auto lines = engine::TextLayout::Lines(longText, message->fontSize, width, true);
     ASSERT_GT(lines.size(), 1u);
-    EXPECT_FLOAT_EQ(box->sizeDelta.y,
-                    lines.size() * engine::TextLayout::LineHeight(message->fontSize));
+    EXPECT_FLOAT_EQ(box->size.y, lines.size() * engine::TextLayout::LineHeight(message->fontSize));
 
     // A narrower box: the height is measured again once the message has the new width.
     alert->paddingPercentageHorizontal = 50;
     alert->ShowAlert("Long", longText);
-    EXPECT_FLOAT_EQ(box->sizeDelta.x, 1920 * 0.5f);
-    float narrower =
-        message->gameObject()->GetComponent<engine::RectTransform>()->CanvasRect().width;
+    EXPECT_FLOAT_EQ(box->size.x, 1920 * 0.5f);
+    float narrower = message->node()->Get<engine::UiRect>()->CanvasRect().width;
     auto more = engine::TextLayout::Lines(longText, message->fontSize, narrower, true);
     ASSERT_GT(more.size(), lines.size());
-    EXPECT_FLOAT_EQ(box->sizeDelta.y,
-                    more.size() * engine::TextLayout::LineHeight(message->fontSize));
+    EXPECT_FLOAT_EQ(box->size.y, more.size() * engine::TextLayout::LineHeight(message->fontSize));
 }
 
 // Both keep the first live copy of a scene and remove a later one.
@@ -168,17 +164,17 @@ using SingleCopyTypes = testing::Types<AlertMessage, trundlo::InAppReview>;
 TYPED_TEST_SUITE(SingleCopy, SingleCopyTypes);
 
 TYPED_TEST(SingleCopy, ASecondCopyRemovesItsObjectAndAFreshSceneGetsANewOne) {
-    auto* first = engine::GameObject::Create("First")->AddComponent<TypeParam>();
-    auto* second = engine::GameObject::Create("Second");
-    second->AddComponent<TypeParam>();
+    auto* first = engine::Node::Create("First")->Add<TypeParam>();
+    auto* second = engine::Node::Create("Second");
+    second->Add<TypeParam>();
     this->Step();
     EXPECT_EQ(TypeParam::Instance.get(), first);
     EXPECT_EQ(engine::World::Get().FindByPath("Second"), nullptr);
 
-    engine::Destroy(first->gameObject());
+    engine::Destroy(first->node());
     this->Step();
     EXPECT_FALSE(TypeParam::Instance);
-    auto* third = engine::GameObject::Create("Third")->AddComponent<TypeParam>();
+    auto* third = engine::Node::Create("Third")->Add<TypeParam>();
     EXPECT_EQ(TypeParam::Instance.get(), third);
 }
 

@@ -15,8 +15,7 @@ constexpr const char* kBack = "? Internet reconnected!";
 class InternetWatch : public WidgetsTest {
   protected:
     void Retry() {
-        ASSERT_TRUE(
-            At("Internet/NoInternetPanel/RetryButton")->GetComponent<engine::Button>()->Click());
+        ASSERT_TRUE(At("Internet/NoInternetPanel/RetryButton")->Get<engine::Button>()->Click());
     }
 };
 

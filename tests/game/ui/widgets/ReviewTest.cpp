@@ -11,7 +11,7 @@ TEST_F(Review, PlaySoundPlaysOnceOverWhateverPlaysAndSkipsWhatIsMissing) {
     auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"happy", 1});
     audio.PlaySound(clip);  // no source yet
 
-    audio.audioSource = engine::GameObject::Create("Audio")->AddComponent<engine::AudioSource>();
+    audio.audioSource = engine::Node::Create("Audio")->Add<engine::AudioSource>();
     audio.PlaySound(nullptr);
     audio.PlaySound(clip);
     audio.PlaySound(clip);

@@ -14,9 +14,9 @@ class Share : public WidgetsTest {
         WidgetsTest::SetUp();
         BuildMenu();
         Step();
-        share = At("ShareButton")->GetComponent<trundlo::ShareButton>();
+        share = At("ShareButton")->Get<trundlo::ShareButton>();
     }
-    void Press() { At("ShareButton")->GetComponent<engine::Button>()->Click(); }
+    void Press() { At("ShareButton")->Get<engine::Button>()->Click(); }
     std::vector<JavaObject>& Started() {
         return android::Player::currentActivity().Native<android::ActivityData>()->startedIntents;
     }

@@ -22,19 +22,19 @@ class WidgetsTest : public testing_support::EngineTest {
     }
 
     // Builds the menu's widgets; nothing of them runs before the first Step.
-    engine::GameObject* BuildMenu() {
+    engine::Node* BuildMenu() {
         engine::World::Get().BeginBuild();
         canvas = content::MakeCanvas("Canvas");
         content::BuildMenuWidgets(canvas);
         engine::World::Get().EndBuild();
         return canvas;
     }
-    engine::GameObject* At(const std::string& path) const {
-        engine::GameObject* o = canvas->Find(path);
+    engine::Node* At(const std::string& path) const {
+        engine::Node* o = canvas->Find(path);
         EXPECT_NE(o, nullptr) << "no " << path;
         return o;
     }
-    bool Shown(const std::string& path) const { return At(path)->activeInHierarchy(); }
+    bool Shown(const std::string& path) const { return At(path)->isLive(); }
 
-    engine::GameObject* canvas = nullptr;
+    engine::Node* canvas = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs.h"
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
@@ -29,7 +29,7 @@ PrefsState& Loaded() {
     std::string error;
     auto text = DataFolder::ReadText(path, &error);
     if (!text) {
-        Debug::LogError("Failed to read preferences: " + error);
+        Log::Error("Failed to read preferences: " + error);
         return s;
     }
     try {
@@ -38,8 +38,8 @@ PrefsState& Loaded() {
         s.values = std::move(j);
     } catch (const std::exception& e) {
         auto aside = DataFolder::KeepAside(path);
-        Debug::LogError("Failed to load preferences from " + path + ": " + e.what() +
-                        (aside ? "; kept as " + *aside : std::string()));
+        Log::Error("Failed to load preferences from " + path + ": " + e.what() +
+                   (aside ? "; kept as " + *aside : std::string()));
     }
     return s;
 }
@@ -48,7 +48,7 @@ void Write() {
     PrefsState& s = Loaded();
     std::string error;
     if (!DataFolder::WriteTextAtomic(s.path, PrettyJson(s.values), &error))
-        Debug::LogError("Failed to save preferences: " + error);
+        Log::Error("Failed to save preferences: " + error);
 }
 
 const Json* Find(std::string_view key) {
@@ -59,58 +59,58 @@ const Json* Find(std::string_view key) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+int Prefs::GetInt(std::string_view key, int defaultValue) {
     const Json* v = Find(key);
     return v && v->is_number_integer() ? v->get<int>() : defaultValue;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
     const Json* v = Find(key);
     return v && v->is_number_float() ? v->get<float>() : defaultValue;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const Json* v = Find(key);
     return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
+void Prefs::SetInt(std::string_view key, int value) {
     Loaded().values[std::string(key)] = value;
     Write();
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
+void Prefs::SetFloat(std::string_view key, float value) {
     Loaded().values[std::string(key)] = static_cast<double>(value);
     Write();
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+void Prefs::SetString(std::string_view key, std::string_view value) {
     Loaded().values[std::string(key)] = std::string(value);
     Write();
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) {
+bool Prefs::HasKey(std::string_view key) {
     return Find(key) != nullptr;
 }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void Prefs::DeleteKey(std::string_view key) {
     if (Loaded().values.erase(std::string(key)) > 0) Write();
 }
 
-void PlayerPrefs::DeleteAll() {
+void Prefs::DeleteAll() {
     Loaded().values = Json::object();
     Write();
 }
 
-void PlayerPrefs::Save() {
+void Prefs::Save() {
     Write();
 }
 
-std::string PlayerPrefs::Dump() {
+std::string Prefs::Dump() {
     return PrettyJson(Loaded().values);
 }
 
-void PlayerPrefs::Reload() {
+void Prefs::Reload() {
     S().loaded = false;
 }
 

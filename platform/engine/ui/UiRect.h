@@ -15,20 +15,20 @@ struct Rect {
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
 };
 
-class RectTransform : public Component {
+class UiRect : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
+    Vector2 offset{0, 0};
+    Vector2 size{100, 100};
 
     // Fills the parent.
     void Stretch() {
         anchorMin = {0, 0};
         anchorMax = {1, 1};
-        sizeDelta = {0, 0};
-        anchoredPosition = {0, 0};
+        size = {0, 0};
+        offset = {0, 0};
     }
     Rect RectIn(const Rect& parent) const;
     // This widget's rectangle in its canvas's units (the canvas fills its reference size).

@@ -1,25 +1,25 @@
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Node.h"
 
 #include "platform/engine/World.h"
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name, GameObject* parent) {
+Node* Node::Create(std::string name, Node* parent) {
     return World::Get().NewObject(std::move(name), parent);
 }
 
-GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
-GameObject::~GameObject() = default;
+Node::Node(std::string n) : name(std::move(n)), transform_(this) {}
+Node::~Node() = default;
 
-void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
+void Node::Activate(bool active) {
+    if (active_ == active) return;
+    active_ = active;
     World::Get().RefreshObject(this);
 }
 
-void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+void Node::SetParent(Node* newParent, bool keepWorldPose) {
     if (newParent == parent_) return;
-    for (GameObject* p = newParent; p; p = p->parent_)
+    for (Node* p = newParent; p; p = p->parent_)
         if (p == this) return;  // no cycles
     Vector3 pos = transform_.position();
     Quaternion rot = transform_.rotation();
@@ -29,20 +29,20 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->children_.push_back(this);
         scene_ = newParent->scene_;
     }
-    if (worldPositionStays) {
+    if (keepWorldPose) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
     }
     World::Get().RefreshObject(this);
 }
 
-GameObject* GameObject::Find(std::string_view path) const {
-    const GameObject* node = this;
+Node* Node::Find(std::string_view path) const {
+    const Node* node = this;
     while (!path.empty()) {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
-        const GameObject* next = nullptr;
-        for (GameObject* c : node->children_)
+        const Node* next = nullptr;
+        for (Node* c : node->children_)
             if (!c->destroyRequested() && c->name == part) {
                 next = c;
                 break;
@@ -51,10 +51,10 @@ GameObject* GameObject::Find(std::string_view path) const {
         node = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
-    return const_cast<GameObject*>(node);
+    return const_cast<Node*>(node);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void Node::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));

@@ -1,36 +1,36 @@
-#include "platform/engine/PlayableDirector.h"
+#include "platform/engine/Timeline.h"
 
 #include "platform/engine/Time.h"
 
 namespace engine {
 
-void PlayableDirector::Awake() {
-    if (playOnAwake) Play();
+void Timeline::Init() {
+    if (playOnInit) Play();
 }
 
-void PlayableDirector::Play() {
+void Timeline::Play() {
     if (state_ == PlayState::Playing) return;
     state_ = PlayState::Playing;
     playCount_++;
 }
 
-void PlayableDirector::Stop() {
+void Timeline::Stop() {
     bool wasPlaying = state_ == PlayState::Playing;
     state_ = PlayState::Paused;
     time_ = 0;
     if (wasPlaying) stopped.Invoke(this);
 }
 
-void PlayableDirector::Pause() {
+void Timeline::Pause() {
     state_ = PlayState::Paused;
 }
-void PlayableDirector::Resume() {
+void Timeline::Resume() {
     state_ = PlayState::Playing;
 }
 
-void PlayableDirector::Update() {
+void Timeline::Update() {
     if (state_ != PlayState::Playing) return;
-    time_ += Time::deltaTime();
+    time_ += Time::Delta();
     if (time_ >= duration) Stop();
 }
 

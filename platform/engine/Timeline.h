@@ -10,11 +10,11 @@ namespace engine {
 
 enum class PlayState { Paused, Playing };
 
-class PlayableDirector : public Component {
+class Timeline : public Component {
   public:
     std::string timeline;  // the asset's name
     double duration = 0;   // seconds
-    bool playOnAwake = false;
+    bool playOnInit = false;
 
     void Play();
     void Stop();
@@ -25,9 +25,9 @@ class PlayableDirector : public Component {
     PlayState state() const { return state_; }
     int playCount() const { return playCount_; }
 
-    Event<PlayableDirector*> stopped;
+    Event<Timeline*> stopped;
 
-    void Awake() override;
+    void Init() override;
     void Update() override;
 
   private:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class PlayerPrefs {
+class Prefs {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
