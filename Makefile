@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Paths below the checkout hash alike in every clone, so clones share cached objects.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: play test test-sanitize build bench setup format clean
 

@@ -1,14 +1,41 @@
-// trundlo: the game. By default it plays in a window; --headless runs it on a stepped clock
-// with no window; --screenshot and --bench-frames render without a display.
+// trundlo: the game. --headless runs it on a stepped clock with no window; anything that
+// needs a window or a picture (the default, --screenshot, --bench-frames) is handed to the
+// front end, trundlo-desktop beside this file, so a headless run never loads a window, font,
+// sound or GL library.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
-#include "app/desktop/sdl/DesktopApp.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/vehicle/RealPhysics.h"
+
+namespace {
+
+bool NeedsFrontEnd(const app::Options& o) {
+    if (o.autoplay) return false;
+    return !o.screenshot.empty() || o.benchFrames > 0 || !o.headless;
+}
+
+// Replaces this process with the front end, same arguments; returns only on failure.
+int HandToFrontEnd(char** argv) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv[0], ec);
+    std::filesystem::path frontEnd = self.parent_path() / "trundlo-desktop";
+    ::execv(frontEnd.c_str(), argv);
+    std::cerr << "trundlo: cannot start the front end " << frontEnd << ": "
+              << std::strerror(errno) << "\n";
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,16 +48,13 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (NeedsFrontEnd(*options)) return HandToFrontEnd(argv);
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;
     session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
 
     if (options->autoplay) return app::RunAutoplay(session, std::cout);
-    if (!options->screenshot.empty()) return desktop::TakeScreenshot(session, *options, std::cout);
-    if (options->benchFrames > 0) return desktop::BenchFrames(session, *options, std::cout);
-    if (!options->headless) return desktop::RunWindow(session, *options, std::cout);
-
     if (!options->script.empty()) return app::RunScenarioFile(options->script, session, std::cout);
     session.Run(options->seconds >= 0 ? options->seconds : 1e12);
     return 0;

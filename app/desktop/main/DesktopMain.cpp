@@ -1,0 +1,30 @@
+// trundlo-desktop: the front end. trundlo hands it every run that needs a window or a
+// picture: the window (the default), --screenshot and --bench-frames.
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "app/desktop/sdl/DesktopApp.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/vehicle/RealPhysics.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::ParseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "trundlo: " << error << "\n" << app::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+
+    if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
+    app::Session session;
+    session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
+
+    if (!options->screenshot.empty()) return desktop::TakeScreenshot(session, *options, std::cout);
+    if (options->benchFrames > 0) return desktop::BenchFrames(session, *options, std::cout);
+    return desktop::RunWindow(session, *options, std::cout);
+}
