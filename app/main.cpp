@@ -30,8 +30,8 @@ int HandToFrontEnd(char** argv) {
     if (ec) self = std::filesystem::absolute(argv[0], ec);
     std::filesystem::path frontEnd = self.parent_path() / "trundlo-desktop";
     ::execv(frontEnd.c_str(), argv);
-    std::cerr << "trundlo: cannot start the front end " << frontEnd << ": "
-              << std::strerror(errno) << "\n";
+    std::cerr << "trundlo: cannot start the front end " << frontEnd << ": " << std::strerror(errno)
+              << "\n";
     return 1;
 }
 

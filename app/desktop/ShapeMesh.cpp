@@ -72,7 +72,7 @@ std::vector<Triangle> Plane() {
 
 const std::vector<Triangle>& UnitMesh(engine::ShapeKind kind) {
     static const std::vector<Triangle> box = Box(), cylinder = Cylinder(), sphere = Sphere(),
-                                       plane = Plane();
+                                       plane = Plane(), none;
     switch (kind) {
         case engine::ShapeKind::Box:
             return box;
@@ -82,6 +82,8 @@ const std::vector<Triangle>& UnitMesh(engine::ShapeKind kind) {
             return sphere;
         case engine::ShapeKind::Plane:
             return plane;
+        case engine::ShapeKind::Mesh:
+            return none;  // a mesh brings its own triangles
     }
     return box;
 }
