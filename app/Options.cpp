@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <iostream>
 #include <string_view>
 
 namespace app {
@@ -107,6 +108,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 bool UsesRealPhysics(const Options& o) {
     if (!o.physics.empty()) return o.physics == "real";
     return !o.headless && !o.autoplay && o.screenshot.empty() && o.benchFrames == 0;
+}
+
+std::optional<Options> OptionsToRun(int argc, char** argv, int& exitCode) {
+    std::string error;
+    auto options = ParseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "trundlo: " << error << "\n" << Usage();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options->help) {
+        std::cout << Usage();
+        exitCode = 0;
+        return std::nullopt;
+    }
+    return options;
 }
 
 }  // namespace app

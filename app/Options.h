@@ -20,6 +20,9 @@ struct Options {
 
 // Parses argv; on a bad option returns nothing and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+// Parses argv for an executable's main: on a bad option prints the error and usage and sets
+// `exitCode` to 2; for --help prints the usage and sets 0. Returns options only to run with.
+std::optional<Options> OptionsToRun(int argc, char** argv, int& exitCode);
 const char* Usage();
 // Whether trucks and the walker run on real physics: in the window, unless told otherwise.
 bool UsesRealPhysics(const Options& o);

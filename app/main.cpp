@@ -38,16 +38,9 @@ int HandToFrontEnd(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = app::ParseOptions(argc, argv, error);
-    if (!options) {
-        std::cerr << "trundlo: " << error << "\n" << app::Usage();
-        return 2;
-    }
-    if (options->help) {
-        std::cout << app::Usage();
-        return 0;
-    }
+    int exitCode = 0;
+    auto options = app::OptionsToRun(argc, argv, exitCode);
+    if (!options) return exitCode;
     if (NeedsFrontEnd(*options)) return HandToFrontEnd(argv);
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();

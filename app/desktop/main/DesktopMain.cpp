@@ -9,16 +9,9 @@
 #include "platform/vehicle/RealPhysics.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = app::ParseOptions(argc, argv, error);
-    if (!options) {
-        std::cerr << "trundlo: " << error << "\n" << app::Usage();
-        return 2;
-    }
-    if (options->help) {
-        std::cout << app::Usage();
-        return 0;
-    }
+    int exitCode = 0;
+    auto options = app::OptionsToRun(argc, argv, exitCode);
+    if (!options) return exitCode;
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;
