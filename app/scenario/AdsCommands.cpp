@@ -1,5 +1,6 @@
-// ads, ads-fill, ad, focus, expect-ad, expect-banner: the simulated ad network and what the
-// ads SDK has on the screen.
+// ads, ads-fill, ad, focus, expect-ad, expect-unit, expect-banner: the simulated ad network,
+// what the ads SDK has on the screen and the AdMob manager's units.
+#include <optional>
 #include <ostream>
 
 #include "app/scenario/CommandModules.h"
@@ -59,6 +60,27 @@ void PrintAds(std::ostream& out) {
         out << "  app_open: " << Held(m->_appOpenAd != nullptr, m->isLoadingAppopenAd)
             << (m->isShowingAppopen ? ", showing" : "") << "\n";
     }
+}
+
+// A full-screen unit of the manager as `ads` prints it: empty, loading or loaded.
+std::optional<std::string> UnitState(const trundlo::AdmobManager& m, AdFormat format) {
+    auto state = [](const auto& held, const std::vector<bool>& busy) -> std::optional<std::string> {
+        if (held.empty() || busy.empty()) return std::nullopt;
+        return Held(held[0] != nullptr, busy[0]);
+    };
+    switch (format) {
+        case AdFormat::Interstitial:
+            return state(m._interstitialAd, m.isLoadingInterstitialAd);
+        case AdFormat::Rewarded:
+            return state(m._rewardedAd, m.isLoadingRewardedAd);
+        case AdFormat::RewardedInterstitial:
+            return state(m._rewardedInterstitialAd, m.isLoadingRewardedInterstitialAd);
+        case AdFormat::AppOpen:
+            return Held(m._appOpenAd != nullptr, m.isLoadingAppopenAd);
+        case AdFormat::Banner:
+            break;
+    }
+    return std::nullopt;
 }
 
 bool ParseFormat(const std::string& word, AdFormat& out, std::string& error) {
@@ -142,6 +164,25 @@ void RegisterAdsCommands(ScenarioCommands& c) {
               if (a[0] != "none" && !ParseFormat(a[0], format, error)) return false;
               if (actual != a[0]) error = "the advert on screen is " + actual;
               return actual == a[0];
+          });
+    c.Add("expect-unit",
+          "expect-unit FORMAT empty|loading|loaded: check unit 0 of a full-screen format of the "
+          "AdMob manager",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              AdFormat format{};
+              if (a.size() != 2 || (a[1] != "empty" && a[1] != "loading" && a[1] != "loaded")) {
+                  error = "expect-unit takes a full-screen format and empty, loading or loaded";
+                  return false;
+              }
+              if (!ParseFormat(a[0], format, error)) return false;
+              trundlo::AdmobManager* m = Manager();
+              auto actual = m ? UnitState(*m, format) : std::nullopt;
+              if (!actual) {
+                  error = "the AdMob manager has no " + a[0] + " unit 0";
+                  return false;
+              }
+              if (*actual != a[1]) error = a[0] + " unit 0 is " + *actual;
+              return *actual == a[1];
           });
     c.Add("expect-banner",
           "expect-banner UNIT visible|hidden|none: check a banner unit of the AdMob manager",
