@@ -23,6 +23,6 @@ TEST_P(GameplayScenariosTest, RunsToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GameplayScenariosTest,
                          ::testing::Values("level0_run.txt", "trailer_attach.txt",
-                                           "mid_cutscene.txt"));
+                                           "mid_cutscene.txt", "win_panel_left_at_once.txt"));
 
 }  // namespace
