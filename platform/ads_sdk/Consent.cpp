@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/Consent.h"
 
+#include "platform/ads_sdk/ConsentStore.h"
 #include "platform/ads_sdk/SdkRuntime.h"
 
 namespace ads {
@@ -11,6 +12,7 @@ void AnswerForm(detail::Runtime& rt) {
     rt.formsShown++;
     rt.consentStatus = ConsentStatus::Obtained;
     rt.consentRefused = !rt.consent.granted;
+    detail::StoreConsent(rt);
 }
 
 }  // namespace
@@ -34,6 +36,7 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Comp
             } else if (live.consentStatus != ConsentStatus::Obtained) {
                 live.consentStatus = live.consent.formRequired ? ConsentStatus::Required
                                                                : ConsentStatus::NotRequired;
+                detail::StoreConsent(live);
             }
             if (onUpdated) onUpdated(error);
         },
@@ -44,6 +47,7 @@ void ConsentInformation::Reset() {
     detail::Runtime& rt = detail::Rt();
     rt.consentStatus = ConsentStatus::Unknown;
     rt.consentRefused = false;
+    detail::StoreConsent(rt);
 }
 
 ConsentStatus ConsentInformation::status() {
