@@ -15,10 +15,12 @@ struct Options {
     int benchFrames = 0;     // > 0: time this many software frames and exit
     std::string physics;     // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
+    bool adTestPanel = false;  // the ad test panel opens with the main menu
     bool help = false;
 };
 
-// Parses argv; on a bad option returns nothing and sets `error`.
+// Parses argv; on a bad option returns nothing and sets `error`. --ad-test-panel is handed to
+// the content as it is parsed, so every front end that parses the options opens the panel.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* Usage();
 // Whether trucks and the walker run on real physics: in the window, unless told otherwise.
