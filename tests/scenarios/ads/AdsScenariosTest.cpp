@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, AdsScenariosTest,
                          ::testing::Values("failed_open.txt", "ads_timer_not_a_number.txt",
                                            "remove_ads_during_advert.txt", "consent_remembered.txt",
                                            "services_unavailable.txt", "no_internet_at_launch.txt",
-                                           "ad_test_panel.txt"),
+                                           "ad_test_panel.txt", "reward_buttons.txt",
+                                           "rectangle_banner.txt"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
