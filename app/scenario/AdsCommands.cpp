@@ -87,17 +87,10 @@ std::optional<std::string> UnitState(const trundlo::AdmobManager& m, AdFormat fo
 
 // The consent module's answer in the words of expect-consent.
 std::string ConsentWord() {
-    switch (ads::ConsentInformation::status()) {
-        case ads::ConsentStatus::Unknown:
-            return "unknown";
-        case ads::ConsentStatus::NotRequired:
-            return "not_required";
-        case ads::ConsentStatus::Required:
-            return "required";
-        case ads::ConsentStatus::Obtained:
-            return ads::ConsentInformation::refused() ? "refused" : "granted";
-    }
-    return "unknown";
+    ads::ConsentStatus status = ads::ConsentInformation::status();
+    if (status == ads::ConsentStatus::Obtained)
+        return ads::ConsentInformation::refused() ? "refused" : "granted";
+    return std::string(ads::ConsentStatusName(status));
 }
 
 // Sets SECTION.KEY (for example consent.formRequired) in ads_network.json to VALUE, read as

@@ -15,7 +15,30 @@ void AnswerForm(detail::Runtime& rt) {
     detail::StoreConsent(rt);
 }
 
+constexpr ConsentStatus kStatuses[] = {ConsentStatus::Unknown, ConsentStatus::NotRequired,
+                                       ConsentStatus::Required, ConsentStatus::Obtained};
+
 }  // namespace
+
+std::string_view ConsentStatusName(ConsentStatus status) {
+    switch (status) {
+        case ConsentStatus::Unknown:
+            break;
+        case ConsentStatus::NotRequired:
+            return "not_required";
+        case ConsentStatus::Required:
+            return "required";
+        case ConsentStatus::Obtained:
+            return "obtained";
+    }
+    return "unknown";
+}
+
+std::optional<ConsentStatus> ConsentStatusNamed(std::string_view name) {
+    for (ConsentStatus status : kStatuses)
+        if (ConsentStatusName(status) == name) return status;
+    return std::nullopt;
+}
 
 bool ConsentInformation::CanRequestAds() {
     detail::Runtime& rt = detail::Rt();

@@ -1,9 +1,7 @@
 #include "platform/ads_sdk/ConsentStore.h"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/ads_sdk/SdkRuntime.h"
 #include "platform/engine/DataFolder.h"
@@ -15,26 +13,6 @@ namespace ads::detail {
 namespace {
 
 using engine::Json;
-
-constexpr std::array<std::pair<ConsentStatus, const char*>, 4> kStatusNames = {{
-    {ConsentStatus::Unknown, "unknown"},
-    {ConsentStatus::NotRequired, "not_required"},
-    {ConsentStatus::Required, "required"},
-    {ConsentStatus::Obtained, "obtained"},
-}};
-
-const char* NameOf(ConsentStatus status) {
-    for (const auto& [s, name] : kStatusNames)
-        if (s == status) return name;
-    return "unknown";
-}
-
-std::optional<ConsentStatus> StatusNamed(const Json& name) {
-    if (!name.is_string()) return std::nullopt;
-    for (const auto& [s, text] : kStatusNames)
-        if (name == text) return s;
-    return std::nullopt;
-}
 
 std::string PathOfFile() {
     return engine::DataFolder::PathOf(kConsentFileName);
@@ -54,7 +32,10 @@ void LoadStoredConsent(Runtime& rt) {
     if (!text) return Reject(path, "cannot be read (" + error + ")");
     Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) return Reject(path, "is not one JSON object");
-    auto status = root.contains("status") ? StatusNamed(root["status"]) : std::nullopt;
+    auto found = root.find("status");
+    auto status = found != root.end() && found->is_string()
+                      ? ConsentStatusNamed(found->get<std::string>())
+                      : std::nullopt;
     if (!status) return Reject(path, "status must be unknown, not_required, required or obtained");
     bool refused = false;
     if (root.contains("refused")) {
@@ -67,7 +48,7 @@ void LoadStoredConsent(Runtime& rt) {
 
 void StoreConsent(const Runtime& rt) {
     Json root;
-    root["status"] = NameOf(rt.consentStatus);
+    root["status"] = std::string(ConsentStatusName(rt.consentStatus));
     root["refused"] = rt.consentRefused;
     std::string error;
     if (!engine::DataFolder::WriteTextAtomic(PathOfFile(), engine::PrettyJson(root) + "\n", &error))

@@ -1,11 +1,9 @@
-// Runs the scripted advertising and services scenarios of this folder through the headless
-// runner: each script must run to its end.
+// Runs the scripted advertising, services and operator scenarios of this folder through the
+// headless runner: each script must run to its end.
 #include <sstream>
 
-#include "app/Session.h"
-#include "app/scenario/Scenario.h"
-#include "game/menu/MainMenuManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScenarioScript.h"
 
 namespace {
 
@@ -13,12 +11,9 @@ class AdsScenariosTest : public testing_support::EngineTest,
                          public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AdsScenariosTest, RunsToItsEnd) {
-    app::Session session;
-    session.Boot(dataDir, 60);
     std::ostringstream out;
-    std::string path = std::string(TRUNDLO_CONTENT_DIR "/../tests/scenarios/ads/") + GetParam();
-    EXPECT_EQ(app::RunScenarioFile(path, session, out), 0) << out.str();
-    engine::Log::SetLogFile("");
+    EXPECT_EQ(testing_support::RunScenarioScript(dataDir, std::string("ads/") + GetParam(), out), 0)
+        << out.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, AdsScenariosTest,
@@ -28,8 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, AdsScenariosTest,
                                            "ad_test_panel.txt", "reward_buttons.txt",
                                            "rectangle_banner.txt"),
                          [](const auto& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
+                             return testing_support::ScriptTestName(info.param);
                          });
 
 }  // namespace
