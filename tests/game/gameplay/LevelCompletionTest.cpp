@@ -117,21 +117,20 @@ TEST_F(LevelCompletionTest, CountUpLabelFormat) {
 }
 
 TEST_F(LevelCompletionTest, LeavingTheWinPanelInItsFirstSecondPaysTheCoinsOnce) {
-    struct Case {
-        const char* button;
-        void (trundlo::GameManagar::*press)();
-    };
-    for (Case c : {Case{"Next", &trundlo::GameManagar::NextBtnFun},
-                   Case{"Restart", &trundlo::GameManagar::RestartBtnFun},
-                   Case{"Home", &trundlo::GameManagar::Homebtnfun}}) {
-        SCOPED_TRACE(c.button);
+    for (const char* button : {"Next", "Restart", "Home"}) {
+        SCOPED_TRACE(button);
         World::Reset();
         Choose(1, 0);
         DataManager::Instance().Coins(500);
         Run({LevelShape{.coin = 150}, LevelShape{}});
         DriveIntoGoal();
         StepSeconds(0.4);
-        ((*gm).*c.press)();
+        if (std::string(button) == "Next")
+            gm->NextBtnFun();
+        else if (std::string(button) == "Restart")
+            gm->RestartBtnFun();
+        else
+            gm->Homebtnfun();
         EXPECT_EQ(DataManager::Instance().Coins(), 650);  // before the scene goes
         StepSeconds(2);
         EXPECT_EQ(DataManager::Instance().Coins(), 650);
