@@ -4,12 +4,14 @@
 #include <iostream>
 #include <string_view>
 
+#include "content/ads/AdTestPanel.h"
+
 namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
            "               [--screenshot FILE.png] [--bench-frames N] [--physics real|kinematic]\n"
-           "               [--autoplay]\n"
+           "               [--autoplay] [--ad-test-panel]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
@@ -23,7 +25,8 @@ const char* Usage() {
            "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
            "simple\n"
            "                  driving model); default real in the window, kinematic otherwise\n"
-           "  --autoplay      a bot plays a first run to level 0's win (on a fresh data folder)\n";
+           "  --autoplay      a bot plays a first run to level 0's win (on a fresh data folder)\n"
+           "  --ad-test-panel open the advert test panel with the main menu (for operators)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -45,6 +48,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--ad-test-panel") {
+            o.adTestPanel = true;
+            content::OpenAdTestPanelAtLaunch();
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {

@@ -15,10 +15,12 @@ struct Options {
     int benchFrames = 0;     // > 0: time this many software frames and exit
     std::string physics;     // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
+    bool adTestPanel = false;  // the ad test panel opens with the main menu
     bool help = false;
 };
 
-// Parses argv; on a bad option returns nothing and sets `error`.
+// Parses argv; on a bad option returns nothing and sets `error`. --ad-test-panel is handed to
+// the content as it is parsed, so every front end that parses the options opens the panel.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 // Parses argv for an executable's main: on a bad option prints the error and usage and sets
 // `exitCode` to 2; for --help prints the usage and sets 0. Returns options only to run with.

@@ -1,10 +1,12 @@
 // facade: ask the ad facade for an advert as a screen would (no placement check), and switch
 // its remove-ads and debug switches. Callbacks report in the log, since they run later.
+// ad-test-panel: the menu's advert test panel, which drives the same requests by hand.
 #include <functional>
 #include <map>
 
 #include "app/scenario/CommandModules.h"
 #include "app/scenario/Scenario.h"
+#include "content/ads/AdTestPanel.h"
 #include "game/ads/AdsController.h"
 #include "platform/engine/Engine.h"
 
@@ -79,6 +81,16 @@ void RegisterAdFacadeCommands(ScenarioCommands& c) {
             it->second(*ads);
             return true;
         });
+    c.Add("ad-test-panel", "ad-test-panel open|close: open or close the menu's advert test panel",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              if (a.size() != 1 || (a[0] != "open" && a[0] != "close")) {
+                  error = "ad-test-panel takes open or close";
+                  return false;
+              }
+              if (content::ShowAdTestPanel(a[0] == "open")) return true;
+              error = "the main menu is not up, so there is no ad test panel";
+              return false;
+          });
 }
 
 }  // namespace app

@@ -1,11 +1,14 @@
-// ads, ads-fill, ad, focus, expect-ad, expect-banner: the simulated ad network and what the
-// ads SDK has on the screen.
+// ads, ads-fill, ads-network, ad, focus, expect-ad, expect-consent, expect-unit, expect-banner:
+// the simulated ad network, what the ads SDK has on the screen, its consent module and the
+// AdMob manager's units.
+#include <optional>
 #include <ostream>
 
 #include "app/scenario/CommandModules.h"
 #include "app/scenario/Scenario.h"
 #include "game/ads/admob/AdmobManager.h"
 #include "platform/ads_sdk/AdDisplay.h"
+#include "platform/ads_sdk/Consent.h"
 #include "platform/ads_sdk/SimulatedNetwork.h"
 #include "platform/engine/Engine.h"
 
@@ -59,6 +62,63 @@ void PrintAds(std::ostream& out) {
         out << "  app_open: " << Held(m->_appOpenAd != nullptr, m->isLoadingAppopenAd)
             << (m->isShowingAppopen ? ", showing" : "") << "\n";
     }
+}
+
+// A full-screen unit of the manager as `ads` prints it: empty, loading or loaded.
+std::optional<std::string> UnitState(const trundlo::AdmobManager& m, AdFormat format) {
+    auto state = [](const auto& held, const std::vector<bool>& busy) -> std::optional<std::string> {
+        if (held.empty() || busy.empty()) return std::nullopt;
+        return Held(held[0] != nullptr, busy[0]);
+    };
+    switch (format) {
+        case AdFormat::Interstitial:
+            return state(m._interstitialAd, m.isLoadingInterstitialAd);
+        case AdFormat::Rewarded:
+            return state(m._rewardedAd, m.isLoadingRewardedAd);
+        case AdFormat::RewardedInterstitial:
+            return state(m._rewardedInterstitialAd, m.isLoadingRewardedInterstitialAd);
+        case AdFormat::AppOpen:
+            return Held(m._appOpenAd != nullptr, m.isLoadingAppopenAd);
+        case AdFormat::Banner:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The consent module's answer in the words of expect-consent.
+std::string ConsentWord() {
+    ads::ConsentStatus status = ads::ConsentInformation::status();
+    if (status == ads::ConsentStatus::Obtained)
+        return ads::ConsentInformation::refused() ? "refused" : "granted";
+    return std::string(ads::ConsentStatusName(status));
+}
+
+// Sets SECTION.KEY (for example consent.formRequired) in ads_network.json to VALUE, read as
+// JSON where it parses and as a text otherwise, then reloads the network's knobs from the file.
+bool WriteNetworkKnob(const std::string& dotted, const std::string& valueText, std::string& error) {
+    const std::string path = engine::DataFolder::PathOf(ads::SimulatedAdNetwork::kFileName);
+    engine::Json root = engine::Json::object();
+    if (engine::DataFolder::Exists(path)) {
+        auto text = engine::DataFolder::ReadText(path, &error);
+        if (text) root = engine::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        if (!text || !root.is_object()) {
+            error = path + " is not one JSON object; it is left as it is";
+            return false;
+        }
+    }
+    engine::Json value = engine::Json::parse(valueText, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) value = valueText;
+    engine::Json* at = &root;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = dotted.find('.', start)) != std::string::npos; start = dot + 1) {
+        at = &(*at)[dotted.substr(start, dot - start)];
+        if (!at->is_object()) *at = engine::Json::object();
+    }
+    (*at)[dotted.substr(start)] = value;
+    if (!engine::DataFolder::WriteTextAtomic(path, engine::PrettyJson(root) + "\n", &error))
+        return false;
+    ads::SimulatedAdNetwork::Reload();
+    return true;
 }
 
 bool ParseFormat(const std::string& word, AdFormat& out, std::string& error) {
@@ -142,6 +202,50 @@ void RegisterAdsCommands(ScenarioCommands& c) {
               if (a[0] != "none" && !ParseFormat(a[0], format, error)) return false;
               if (actual != a[0]) error = "the advert on screen is " + actual;
               return actual == a[0];
+          });
+    c.Add("ads-network",
+          "ads-network SECTION.KEY VALUE: set a knob of ads_network.json (consent.formRequired "
+          "true) and reload the network's knobs",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              if (a.size() != 2 || a[0].empty() || a[0].front() == '.' || a[0].back() == '.') {
+                  error = "ads-network takes a knob such as consent.granted and a value";
+                  return false;
+              }
+              return WriteNetworkKnob(a[0], a[1], error);
+          });
+    c.Add("expect-consent",
+          "expect-consent unknown|not_required|required|granted|refused UPDATES: check the "
+          "consent module's answer and its consent updates in this launch",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              float updates = -1;
+              if (a.size() != 2 || !ParseFloat(a[1], updates) || updates < 0) {
+                  error = "expect-consent takes an answer and a number of updates";
+                  return false;
+              }
+              std::string actual = ConsentWord();
+              int count = ads::ConsentInformation::updateCount();
+              if (actual == a[0] && static_cast<float>(count) == updates) return true;
+              error = "consent is " + actual + " after " + std::to_string(count) + " updates";
+              return false;
+          });
+    c.Add("expect-unit",
+          "expect-unit FORMAT empty|loading|loaded: check unit 0 of a full-screen format of the "
+          "AdMob manager",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              AdFormat format{};
+              if (a.size() != 2 || (a[1] != "empty" && a[1] != "loading" && a[1] != "loaded")) {
+                  error = "expect-unit takes a full-screen format and empty, loading or loaded";
+                  return false;
+              }
+              if (!ParseFormat(a[0], format, error)) return false;
+              trundlo::AdmobManager* m = Manager();
+              auto actual = m ? UnitState(*m, format) : std::nullopt;
+              if (!actual) {
+                  error = "the AdMob manager has no " + a[0] + " unit 0";
+                  return false;
+              }
+              if (*actual != a[1]) error = a[0] + " unit 0 is " + *actual;
+              return *actual == a[1];
           });
     c.Add("expect-banner",
           "expect-banner UNIT visible|hidden|none: check a banner unit of the AdMob manager",

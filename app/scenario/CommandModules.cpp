@@ -10,6 +10,7 @@ void RegisterCommandModules(ScenarioCommands& commands) {
     RegisterAdFacadeCommands(commands);
     RegisterAdsCommands(commands);
     RegisterWidgetCommands(commands);
+    RegisterLaunchCommands(commands);
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@ void RegisterServicesCommands(ScenarioCommands& commands);
 void RegisterAdFacadeCommands(ScenarioCommands& commands);
 void RegisterAdsCommands(ScenarioCommands& commands);
 void RegisterWidgetCommands(ScenarioCommands& commands);
+void RegisterLaunchCommands(ScenarioCommands& commands);
 
 // Calls every Register*Commands above.
 void RegisterCommandModules(ScenarioCommands& commands);

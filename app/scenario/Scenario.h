@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "platform/engine/Log.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ struct ScenarioContext {
     Session& session;
     std::ostream& out;
     bool quit = false;
+    engine::LogCapture log;  // the lines of this launch, for expect-log
 };
 
 // Returns true when the command succeeded; otherwise sets `error`.

@@ -1,4 +1,4 @@
-// remote-set, analytics. (The network command lives with the widget commands.)
+// remote-set, app-services, analytics. (The network command lives with the widget commands.)
 #include <ostream>
 
 #include "app/scenario/CommandModules.h"
@@ -16,6 +16,19 @@ void RegisterServicesCommands(ScenarioCommands& c) {
                   return false;
               }
               return app_services::RemoteConfig::SetServerValue(a[0], a[1], &error);
+          });
+    c.Add("app-services",
+          "app-services STATUS: write the dependency status every app-services check reports "
+          "into app_services.json (Available, UnavailableMissing, ...)",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              if (a.size() != 1) {
+                  error = "app-services takes a dependency status such as UnavailableMissing";
+                  return false;
+              }
+              engine::Json knobs = {{"dependencyStatus", a[0]}};
+              return engine::DataFolder::WriteTextAtomic(
+                  engine::DataFolder::PathOf(app_services::DependencyCheck::kKnobFileName),
+                  engine::PrettyJson(knobs) + "\n", &error);
           });
     c.Add("analytics",
           "analytics: print the analytics events recorded so far, one JSON object a line",

@@ -1,4 +1,4 @@
-// network, tap, alert.
+// network, tap, expect-button, alert.
 #include <map>
 
 #include "app/scenario/CommandModules.h"
@@ -75,6 +75,23 @@ bool ShowAlert(const std::vector<std::string>& a, std::string& error) {
     return true;
 }
 
+// Whether a player could press the button at PATH now: live and interactable.
+bool ExpectButton(const std::vector<std::string>& a, std::string& error) {
+    if (a.size() != 2 || (a[1] != "enabled" && a[1] != "disabled")) {
+        error = "expect-button takes the path of a button and enabled or disabled";
+        return false;
+    }
+    Node* o = World::Get().FindByPath(a[0]);
+    Button* button = o ? o->Get<Button>() : nullptr;
+    if (!button) {
+        error = o ? a[0] + " has no button" : "no object at " + a[0];
+        return false;
+    }
+    std::string actual = button->isLive() && button->interactable ? "enabled" : "disabled";
+    if (actual != a[1]) error = "the button is " + actual;
+    return actual == a[1];
+}
+
 }  // namespace
 
 void RegisterWidgetCommands(ScenarioCommands& c) {
@@ -88,6 +105,11 @@ void RegisterWidgetCommands(ScenarioCommands& c) {
           "tap PATH: tap the object at PATH, as a player taps a panel (e.g. to close an alert)",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
               return Tap(a, error);
+          });
+    c.Add("expect-button",
+          "expect-button PATH enabled|disabled: check whether a player could press the button",
+          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+              return ExpectButton(a, error);
           });
     c.Add(
         "alert",

@@ -7,6 +7,7 @@
 
 #include "content/kit/UiKit.h"
 #include "game/ads/Testingads.h"
+#include "platform/engine/World.h"
 
 namespace content {
 
@@ -67,8 +68,9 @@ std::vector<TestButton> Buttons() {
 Node* BuildAdTestPanel(Node* canvas) {
     Node* panel = MakePanel(canvas, "AdTestPanel", "panel", {0.1f, 0.1f, 0.12f, 0.95f});
     auto* testing = panel->Add<Testingads>();
+    // Below the buttons: the top of the screen belongs to the banners.
     testing->adstext =
-        MakeText(panel, "adstext", {0, -470, 900, 70}, "TestMode is ...", 44, Color::White());
+        MakeText(panel, "adstext", {0, 340, 900, 70}, "TestMode is ...", 44, Color::White());
     Ref<Testingads> handle(testing);
 
     constexpr int kColumns = 5;
@@ -84,8 +86,30 @@ Node* BuildAdTestPanel(Node* canvas) {
                        if (handle) press(*handle);
                    });
     }
+    MakeButton(panel, "CloseBtn", {0, 460, 320, 100}, "Close", [panel = Ref<Node>(panel)] {
+        if (panel) panel->Activate(false);
+    });
     panel->Activate(false);
     return panel;
+}
+
+namespace {
+bool openAtLaunch = false;
+}
+
+void OpenAdTestPanelAtLaunch() {
+    openAtLaunch = true;
+}
+
+bool TakeAdTestPanelAtLaunch() {
+    return std::exchange(openAtLaunch, false);
+}
+
+bool ShowAdTestPanel(bool open) {
+    Node* panel = World::Get().FindByPath(kAdTestPanelPath);
+    if (!panel) return false;
+    panel->Activate(open);
+    return true;
 }
 
 }  // namespace content

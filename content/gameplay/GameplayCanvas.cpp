@@ -1,3 +1,4 @@
+#include "content/ads/RewardButtons.h"
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/kit/UiKit.h"
 #include "game/gameplay/GameManagar.h"
@@ -41,19 +42,23 @@ void BuildHud(Node* canvas, GameManagar& gm) {
                Call(gm, &GameManagar::PreviousMusic));
     Ref<GameManagar> target = &gm;
     const char* weathers[] = {"Sunny", "Autumn", "Rain"};
-    for (int i = 0; i < 3; ++i)
-        MakeButton(hud, std::string("Weather") + weathers[i] + "Button",
-                   {-860, -340 + 110.0f * i, 160, 90}, weathers[i], [target, i] {
-                       if (target) target->WeatherChange(i);
-                   });
+    for (int i = 0; i < 3; ++i) {
+        Button* weather = MakeButton(hud, std::string("Weather") + weathers[i] + "Button",
+                                     {-860, -340 + 110.0f * i, 160, 90}, weathers[i], [target, i] {
+                                         if (target) target->WeatherChange(i);
+                                     });
+        if (i > 0) LockUntilRewardReady(weather);  // sunny is free; the others cost an advert
+    }
     gm.turnleftmove =
         Hidden(MakeImage(hud, "TurnLeftHint", {-300, -200, 200, 200}, "turn_left")->node());
     gm.turnrightmove =
         Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->node());
-    gm.Skipbtn = Hidden(
-        MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip", Call(gm, &GameManagar::SkipBtn))
-            ->node());
+    Button* skip = MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip",
+                              Call(gm, &GameManagar::SkipBtn));
+    LockUntilRewardReady(skip);
+    gm.Skipbtn = Hidden(skip->node());
     gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
+    LockUntilRewardReady(gm.MidTimeSkipbtn.get());
     Hidden(gm.MidTimeSkipbtn->node());
 }
 

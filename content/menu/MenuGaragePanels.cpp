@@ -1,4 +1,5 @@
 // The garage and the driver and character screens.
+#include "content/ads/RewardButtons.h"
 #include "content/menu/MenuSceneParts.h"
 
 namespace content {
@@ -32,6 +33,7 @@ ItemScreen BuildItemScreen(const MenuBuild& b, Node* panel, const std::string& t
     Button* rewardBtn =
         b.MenuButton(panel, "RewardBtn", {0, 380, 420, 110}, "WATCH TO UNLOCK", std::move(reward));
     rewardBtn->node()->Activate(false);
+    LockUntilRewardReady(rewardBtn);
     s.rewardBtn = rewardBtn->node();
     s.selectBtn =
         b.MenuButton(panel, "SelectBtn", {0, 380, 360, 110}, "SELECT", std::move(select))->node();
@@ -66,9 +68,10 @@ void BuildGaragePanels(const MenuBuild& b) {
     m.car_Coin = MakeImage(garage, "PriceCoin", {-120, -120, 60, 60}, "coin")->node();
     m.priceTxt = MakeText(garage, "PriceText", {20, -120, 240, 70}, "", 52, kLabelColor);
     m.lack_Image = MakeImage(garage, "LockImage", {0, -240, 120, 120}, "lock")->node();
-    m.rewardedbtn = b.MenuButton(garage, "RewardedBtn", {230, 440, 360, 110}, "WATCH TO UNLOCK",
-                                 [](MainMenuManager& mm) { mm.watchtruck(); })
-                        ->node();
+    Button* rewarded = b.MenuButton(garage, "RewardedBtn", {230, 440, 360, 110}, "WATCH TO UNLOCK",
+                                    [](MainMenuManager& mm) { mm.watchtruck(); });
+    LockUntilRewardReady(rewarded);
+    m.rewardedbtn = rewarded->node();
     m.select_Btn =
         b.MenuButton(garage, "SelectBtn", {0, 440, 360, 110}, "SELECT", [](MainMenuManager& mm) {
              mm.selectTruckBtn();

@@ -1,4 +1,5 @@
 // The main panel, the settings panel and the exit confirmation.
+#include "content/ads/RewardButtons.h"
 #include "content/menu/MenuSceneParts.h"
 
 namespace content {
@@ -36,6 +37,7 @@ void BuildMainPanels(const MenuBuild& b) {
                  [url](MainMenuManager& mm) { mm.LinkBtn(url); });
     // The coins of the rewarded advert fly from this button.
     Button* getCoin = MakeButton(main, "GetCoinBtn", {700, -60, 220, 100, {0.5f, 1}}, "+300");
+    LockUntilRewardReady(getCoin);
     Ref<MainMenuManager> menu(&m);
     Ref<Node> coinsFrom(getCoin->node());
     getCoin->onClick.AddListener([menu, coinsFrom] {
@@ -70,12 +72,17 @@ void BuildMainPanels(const MenuBuild& b) {
     b.MenuButton(settings, "BackBtn", {0, 350, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.settingToMainMenuBtn(); });
 
+    // The rectangle banner takes the middle of the screen: the question on its left, the
+    // answers on its right.
     Node* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
+    CarryRectangleBanner(exit);
     m.exitPanel = exit;
-    MakeText(exit, "Question", {0, -120, 1000, 100}, "Leave the road for today?", 56, kLabelColor);
-    b.MenuButton(exit, "YesBtn", {-220, 80, 300, 110}, "YES",
+    Text* question = MakeText(exit, "Question", {-720, 0, 440, 300}, "Leave the road for today?",
+                              56, kLabelColor);
+    question->wordWrap = true;
+    b.MenuButton(exit, "YesBtn", {720, -90, 300, 110}, "YES",
                  [](MainMenuManager& mm) { mm.YesBtn(); });
-    b.MenuButton(exit, "NoBtn", {220, 80, 300, 110}, "NO", [](MainMenuManager& mm) { mm.NoBtn(); });
+    b.MenuButton(exit, "NoBtn", {720, 90, 300, 110}, "NO", [](MainMenuManager& mm) { mm.NoBtn(); });
 }
 
 }  // namespace content

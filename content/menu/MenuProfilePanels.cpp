@@ -1,4 +1,5 @@
 // The profile flow (profile, avatar, flag, summary, privacy) and the intro's skip button.
+#include "content/ads/RewardButtons.h"
 #include "content/menu/MenuSceneParts.h"
 
 namespace content {
@@ -101,6 +102,7 @@ void BuildProfilePanels(const MenuBuild& b) {
     Button* skipButton = b.MenuButton(introCanvas, "SkipBtn", {-160, -90, 240, 100, {1, 1}}, "SKIP",
                                       [](MainMenuManager& mm) { mm.Skipbtnfun(); });
     skipButton->node()->Activate(false);
+    LockUntilRewardReady(skipButton);
     m.skipbnt = skipButton->node();
 }
 

@@ -32,8 +32,8 @@ void BuildGameplayScene() {
 
     BuildGameplayWorld(*gm);
     controller->Add<MenuWeatherAtStart>()->controller = gm;
-    Node* canvas = BuildGameplayCanvas(*gm);
-    BuildGameplayWidgets(canvas);
+    BuildGameplayCanvas(*gm);
+    BuildGameplayWidgets();
 }
 
 }  // namespace content

@@ -35,7 +35,10 @@ void BuildMenuScene() {
     BuildProfilePanels(build);
     BuildDailyRewardPanel(build);
     BuildMenuWidgets(canvas);
-    BuildAdTestPanel(canvas);  // inactive; operators open it to drive each advert by hand
+    // Operators open it to drive each advert by hand; on its own canvas, so the intro, which
+    // hides the menu's canvas, does not hide it.
+    Node* adTests = BuildAdTestPanel(MakeCanvas("AdTestCanvas", kAdTestCanvasOrder));
+    if (TakeAdTestPanelAtLaunch()) adTests->Activate(true);
 }
 
 }  // namespace content

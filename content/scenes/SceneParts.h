@@ -13,8 +13,9 @@ void BuildServiceObjects();
 // Splash scene: the advertising objects kept across scene loads (facade, AdMob manager,
 // countdown panel, banner cover, the gate's notice).
 void BuildAdObjects();
-// Menu and gameplay scenes: the shared widgets (no-internet panel, alert dialog, share button).
+// Menu and gameplay scenes: the shared widgets (alert dialog and share button in the scene's
+// canvas; the no-internet panel on a canvas of its own, over everything).
 void BuildMenuWidgets(engine::Node* canvas);
-void BuildGameplayWidgets(engine::Node* canvas);
+void BuildGameplayWidgets();
 
 }  // namespace content

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "game/ads/AdKeys.h"
 #include "game/services/FirebaseRemoteConfigHandler.h"
@@ -33,7 +35,8 @@ std::optional<float> ParseSeconds(std::string_view text) {
     float seconds = 0;
     const char* end = text.data() + text.size();
     auto [stop, ec] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
+    if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(seconds))
+        return std::nullopt;
     return seconds;
 }
 
@@ -81,6 +84,10 @@ void RemoteHandlingAds::LoadRemoteConfig() {
         adCountdownTime = *seconds;
     } else {
         engine::Log::Warning("Failed to parse ads_timer.");
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(adCountdownTime));
+        engine::Log::Info("ads_timer is \"" + records[kAdsTimerRecord].value +
+                          "\"; the cooldown stays " + shown + " seconds.");
     }
 }
 

@@ -148,11 +148,10 @@ class GameManagar : public engine::Component {
     engine::Task HandleModeSwitch(engine::Ref<engine::Node> other);
     engine::Task AttachContainer(engine::Ref<engine::Node> other);
     void AdvanceStoredLevel();
+    void PayLevelCoins();
     bool introEnded_ = false;
+    // The win panel is up and the level's coins are not paid yet.
+    bool levelCoinsOwed_ = false;
 };
-
-// A coin amount as the count-up shows it: rounded half away from zero, at least two digits,
-// then "$".
-std::string FormatCoinCount(float value);
 
 }  // namespace trundlo

@@ -1,6 +1,4 @@
 // The goal, the coin payment with its count-up, and the buttons of the win and pause panels.
-#include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "game/core/DataManager.h"
@@ -9,6 +7,7 @@
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/ui/CoinCountUp.h"
 
 namespace trundlo {
 
@@ -28,12 +27,6 @@ int NextStoredLevel(int stored, int levelCount) {
 }
 
 }  // namespace
-
-std::string FormatCoinCount(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld$", static_cast<long long>(std::llround(value)));
-    return text;
-}
 
 void GameManagar::LevelComplete(Collider& other) {
     StartSequence(CompletionSequence(Ref<Collider>(&other)));
@@ -59,6 +52,7 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
         Show(winPanel);
         CompleteTruckFun(other.get());
     }
+    levelCoinsOwed_ = true;
     StartSequence(COintext());
     AdvanceStoredLevel();
 }
@@ -84,6 +78,14 @@ void GameManagar::CompleteTruckFun(Collider* /*other*/) {
 
 Task GameManagar::COintext() {
     co_await WaitReal{1};
+    PayLevelCoins();
+}
+
+// Paid once: by the payment a second after the win panel, or earlier by a button of the
+// panel that leaves the scene, whose load would end that wait and lose the coins.
+void GameManagar::PayLevelCoins() {
+    if (!levelCoinsOwed_) return;
+    levelCoinsOwed_ = false;
     int coin = Level ? Level->coin : 0;
     if (leveltextcom) leveltextcom->text = std::to_string(coin);
     auto& data = _Scripts::DataManager::Instance();
@@ -93,22 +95,12 @@ Task GameManagar::COintext() {
 }
 
 void GameManagar::StartCount(int targetValue, int startValue, Ref<Text> coinText) {
-    if (countTween && countTween->IsActive()) countTween->Kill(false);
-    auto currentValue = std::make_shared<float>(static_cast<float>(startValue));
-    countTween = tween::To([currentValue] { return *currentValue; },
-                           [currentValue](float v) { *currentValue = v; },
-                           static_cast<float>(targetValue), 2);
-    countTween->SetEase(tween::Ease::Linear)
-        .OnUpdate([currentValue, coinText] {
-            if (auto* label = coinText.get()) label->text = FormatCoinCount(*currentValue);
-        })
-        .OnComplete([targetValue, coinText] {
-            if (auto* label = coinText.get())
-                label->text = FormatCoinCount(static_cast<float>(targetValue));
-        });
+    StartCoinCount(countTween, coinText, static_cast<float>(startValue),
+                   static_cast<float>(targetValue), 2);
 }
 
 void GameManagar::Homebtnfun() {
+    PayLevelCoins();
     Scenes::LoadScene(kMainMenuScene);
     FireBaseEvent("ClickHomeBtn");
     MainMenuManager::Isprofile = true;
@@ -133,12 +125,14 @@ void GameManagar::ResumeBtnfun() {
 }
 
 void GameManagar::RestartBtnFun() {
+    PayLevelCoins();
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("restart_level_btn")) ads.ShowInterstitialWithCountdown();
     Scenes::LoadScene(Scenes::ActiveSceneIndex());
 }
 
 void GameManagar::NextBtnFun() {
+    PayLevelCoins();
     StartSequence(NextBtn());
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("complete_next_btn")) ads.ShowInterstitialWithCountdown();

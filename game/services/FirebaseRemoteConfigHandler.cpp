@@ -185,14 +185,10 @@ void FirebaseRemoteConfigHandler::LoadManual_RemoteData() {
                 break;
             case Type::Number:
                 // A server text that is no number would read as 0 (for "ads_timer": no
-                // cooldown at all), so an operator's typo leaves the record as it was.
-                if (remote.source() != app_services::ValueSource::Static && !remote.IsNumber()) {
-                    engine::Log::Warning("Remote config value for key " + record.key +
-                                         " is not a number: \"" + remote.StringValue() +
-                                         "\"; it keeps \"" + record.value + "\"");
-                    continue;
-                }
-                text = NumberText(remote.DoubleValue());
+                // cooldown at all); it is kept as it came, so its reader finds it no number.
+                text = remote.source() != app_services::ValueSource::Static && !remote.IsNumber()
+                           ? remote.StringValue()
+                           : NumberText(remote.DoubleValue());
                 break;
             case Type::String:
                 text = remote.StringValue();

@@ -73,10 +73,14 @@ bool AdDisplay::FailToOpen(const std::string& errorText) {
     auto presentation = TakeShown();
     if (!presentation) return false;
     // An advert that fails to open never opens: the opened event still on its way is dropped.
+    // It leaves the screen with its failed event, as a closed one does with its closed event,
+    // so the next full-screen advert can show.
     presentation->ended = true;
     AdError error{5, errorText, ""};
-    detail::Post(
-        [presentation, error] { presentation->ad->OnAdFullScreenContentFailed.Invoke(error); });
+    detail::Post([presentation, error] {
+        LeaveScreen(presentation);
+        presentation->ad->OnAdFullScreenContentFailed.Invoke(error);
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/Consent.h"
 
+#include "platform/ads_sdk/ConsentStore.h"
 #include "platform/ads_sdk/SdkRuntime.h"
 
 namespace ads {
@@ -11,9 +12,33 @@ void AnswerForm(detail::Runtime& rt) {
     rt.formsShown++;
     rt.consentStatus = ConsentStatus::Obtained;
     rt.consentRefused = !rt.consent.granted;
+    detail::StoreConsent(rt);
 }
 
+constexpr ConsentStatus kStatuses[] = {ConsentStatus::Unknown, ConsentStatus::NotRequired,
+                                       ConsentStatus::Required, ConsentStatus::Obtained};
+
 }  // namespace
+
+std::string_view ConsentStatusName(ConsentStatus status) {
+    switch (status) {
+        case ConsentStatus::Unknown:
+            break;
+        case ConsentStatus::NotRequired:
+            return "not_required";
+        case ConsentStatus::Required:
+            return "required";
+        case ConsentStatus::Obtained:
+            return "obtained";
+    }
+    return "unknown";
+}
+
+std::optional<ConsentStatus> ConsentStatusNamed(std::string_view name) {
+    for (ConsentStatus status : kStatuses)
+        if (ConsentStatusName(status) == name) return status;
+    return std::nullopt;
+}
 
 bool ConsentInformation::CanRequestAds() {
     detail::Runtime& rt = detail::Rt();
@@ -34,6 +59,7 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Comp
             } else if (live.consentStatus != ConsentStatus::Obtained) {
                 live.consentStatus = live.consent.formRequired ? ConsentStatus::Required
                                                                : ConsentStatus::NotRequired;
+                detail::StoreConsent(live);
             }
             if (onUpdated) onUpdated(error);
         },
@@ -44,6 +70,7 @@ void ConsentInformation::Reset() {
     detail::Runtime& rt = detail::Rt();
     rt.consentStatus = ConsentStatus::Unknown;
     rt.consentRefused = false;
+    detail::StoreConsent(rt);
 }
 
 ConsentStatus ConsentInformation::status() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ads {
 
@@ -24,6 +25,10 @@ struct FormError {
 };
 
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+
+// "unknown", "not_required", "required", "obtained": how the status is written down.
+std::string_view ConsentStatusName(ConsentStatus status);
+std::optional<ConsentStatus> ConsentStatusNamed(std::string_view name);
 
 class ConsentInformation {
   public:

@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/SdkRuntime.h"
 
+#include "platform/ads_sdk/ConsentStore.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/World.h"
@@ -44,6 +45,7 @@ Runtime& Rt() {
     if (!rt || rt->retired || !rt->anchor) {
         rt = std::make_shared<Runtime>();
         LoadNetworkKnobs(*rt);
+        LoadStoredConsent(*rt);
         engine::Node* anchor = engine::Node::Create("AdsSdk");
         engine::World::Get().KeepAcrossScenes(anchor);
         anchor->Add<AdsSdkHost>();

@@ -22,10 +22,14 @@ std::string_view ToString(DependencyStatus status);
 
 class DependencyCheck {
   public:
+    // The operator's knob in the data folder: {"dependencyStatus": "UnavailableMissing"} makes
+    // every check report that status; without the file the check reports Available.
+    static constexpr const char* kKnobFileName = "app_services.json";
+
     static Future<DependencyStatus> CheckAndFixDependenciesAsync();
 
     // Knobs for tests and scenarios.
-    static void SetResult(DependencyStatus status);  // Available unless set
+    static void SetResult(DependencyStatus status);  // overrides the knob file
     static void SetLatency(double realSeconds);
     static int checkCount();
     static void Reset();

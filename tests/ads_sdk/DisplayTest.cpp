@@ -66,6 +66,9 @@ TEST_F(DisplayTest, ClosedEarlyPaysNothingAndAFailedOpenNeverOpens) {
     AdDisplay::FailToOpen("no window");
     Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"failed:no window"}));
+    // It has left the screen: the next advert can show.
+    EXPECT_FALSE(AdDisplay::Shown());
+    EXPECT_TRUE(LoadRewarded()->CanShowAd());
 }
 
 TEST_F(DisplayTest, OnlyOneFullScreenAdvertIsUpAtATime) {

@@ -1,6 +1,7 @@
 // The headless session and the scenario runner.
 #include <sstream>
 
+#include "app/Options.h"
 #include "app/Session.h"
 #include "app/scenario/Scenario.h"
 #include "game/core/DataManager.h"
@@ -95,6 +96,24 @@ TEST_F(SessionTest, BadScenarioLinesAreReported) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
         EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
     }
+}
+
+TEST_F(SessionTest, TheAdTestPanelOptionOpensThePanelWithTheFirstMenuOfTheLaunch) {
+    const char* args[] = {"trundlo", "--headless", "--ad-test-panel"};
+    std::string error;
+    auto options = app::ParseOptions(3, const_cast<char**>(args), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->adTestPanel);
+    Boot();
+    EXPECT_EQ(Run("wait 7\n"
+                  "expect IntroTimeline active\n"
+                  "expect AdTestCanvas/AdTestPanel active\n"
+                  "click AdTestCanvas/AdTestPanel/CloseBtn\n"
+                  "load-scene 1\n"
+                  "wait 0.1\n"
+                  "expect AdTestCanvas/AdTestPanel inactive\n"),
+              0)
+        << out.str();
 }
 
 TEST(SplitWordsTest, QuotesAndEscapes) {

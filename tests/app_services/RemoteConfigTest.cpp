@@ -193,4 +193,30 @@ TEST_F(RemoteConfigTest, TheDependencyCheckReportsTheSetResultAfterItsLatency) {
     EXPECT_EQ(app_services::ToString(check.Result()), "UnavailableMissing");
 }
 
+TEST_F(RemoteConfigTest, TheDependencyCheckReportsTheStatusOfTheOperatorsKnobFile) {
+    using app_services::DependencyStatus;
+    struct Case {
+        const char* file;  // nullptr: no file
+        DependencyStatus status;
+        bool warns;
+    };
+    for (Case c : {Case{nullptr, DependencyStatus::Available, false},
+                   Case{R"({"dependencyStatus": "UnavailableMissing"})",
+                        DependencyStatus::UnavailableMissing, false},
+                   Case{R"({"dependencyStatus": "UnavailableOther"})",
+                        DependencyStatus::UnavailableOther, false},
+                   Case{R"({})", DependencyStatus::Available, false},
+                   Case{R"({"dependencyStatus": 3})", DependencyStatus::Available, true},
+                   Case{R"({"dependencyStatus": "missing"})", DependencyStatus::Available, true},
+                   Case{"{broken", DependencyStatus::Available, true}}) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        log.Clear();
+        if (c.file) WriteDataFile("app_services.json", c.file);
+        auto check = app_services::DependencyCheck::CheckAndFixDependenciesAsync();
+        StepSeconds(0.3);
+        EXPECT_EQ(check.Result(), c.status);
+        EXPECT_EQ(log.Contains("app_services.json: "), c.warns);
+    }
+}
+
 }  // namespace

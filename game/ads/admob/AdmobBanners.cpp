@@ -133,6 +133,9 @@ void AdmobManager::Hide_BannerAd(int index) {
     auto i = static_cast<std::size_t>(index);
     PrintStatus("Hide_BannerAd [" + std::to_string(index) + "] Called");
     _bannerShowing[i] = false;
+    // Unwanted while a full-screen advert has it suspended: it must not come back when the
+    // advert closes (adverts removed meanwhile, or its panel closed).
+    _bannerShowingForAllADs[i] = false;
     if (_bannerViews[i]) {
         _bannerViews[i]->Hide();
         PrintStatus("Banner Hidden at index " + std::to_string(index));

@@ -102,13 +102,49 @@ TEST_F(LevelCompletionTest, StoredLevelAdvancesAndPicksAnyLevelAfterTheLast) {
 }
 
 TEST_F(LevelCompletionTest, CountUpLabelFormat) {
+    Choose(0, 0);
+    Run({});
     struct Case {
-        float value;
+        int value;
         const char* text;
     };
-    for (Case c : {Case{5, "05$"}, Case{7.4f, "07$"}, Case{2.5f, "03$"}, Case{150, "150$"},
-                   Case{1250, "1250$"}, Case{0, "00$"}})
-        EXPECT_EQ(trundlo::FormatCoinCount(c.value), c.text) << c.value;
+    for (Case c : {Case{5, "05$"}, Case{150, "150$"}, Case{1250, "1250$"}, Case{0, "00$"},
+                   Case{-5, "-05$"}}) {
+        gm->StartCount(c.value, c.value, totalCoins);
+        StepSeconds(2.1);
+        EXPECT_EQ(totalCoins->text, c.text) << c.value;
+    }
+}
+
+TEST_F(LevelCompletionTest, LeavingTheWinPanelInItsFirstSecondPaysTheCoinsOnce) {
+    for (const char* button : {"Next", "Restart", "Home"}) {
+        SCOPED_TRACE(button);
+        World::Reset();
+        Choose(1, 0);
+        DataManager::Instance().Coins(500);
+        Run({LevelShape{.coin = 150}, LevelShape{}});
+        DriveIntoGoal();
+        StepSeconds(0.4);
+        if (std::string(button) == "Next")
+            gm->NextBtnFun();
+        else if (std::string(button) == "Restart")
+            gm->RestartBtnFun();
+        else
+            gm->Homebtnfun();
+        EXPECT_EQ(DataManager::Instance().Coins(), 650);  // before the scene goes
+        StepSeconds(2);
+        EXPECT_EQ(DataManager::Instance().Coins(), 650);
+    }
+}
+
+TEST_F(LevelCompletionTest, LeavingThePausePanelBeforeTheGoalPaysNothing) {
+    Choose(1, 0);
+    DataManager::Instance().Coins(500);
+    Run({LevelShape{.coin = 150}, LevelShape{}});
+    gm->PauseBtnffun();
+    gm->Homebtnfun();
+    StepSeconds(2);
+    EXPECT_EQ(DataManager::Instance().Coins(), 500);
 }
 
 TEST_F(LevelCompletionTest, NewCountUpReplacesTheRunningOne) {

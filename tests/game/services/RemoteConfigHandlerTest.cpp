@@ -55,12 +55,12 @@ TEST_F(RemoteConfigHandlerTest, RecordsAreRenderedAsTextByTheirType) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {Type::Bool, "true", "True"},        {Type::Bool, "TRUE", "True"},
-        {Type::Bool, "no", "False"},         {Type::Bool, nullptr, "False"},
-        {Type::Number, "30", "30"},          {Type::Number, "2.5", "2.5"},
-        {Type::Number, "abc", "configured"}, {Type::Number, "inf", "configured"},
-        {Type::Number, nullptr, "0"},        {Type::String, "Hi there", "Hi there"},
-        {Type::String, nullptr, ""},         {static_cast<Type>(7), "x", ""},
+        {Type::Bool, "true", "True"}, {Type::Bool, "TRUE", "True"},
+        {Type::Bool, "no", "False"},  {Type::Bool, nullptr, "False"},
+        {Type::Number, "30", "30"},   {Type::Number, "2.5", "2.5"},
+        {Type::Number, "abc", "abc"}, {Type::Number, "inf", "inf"},
+        {Type::Number, nullptr, "0"}, {Type::String, "Hi there", "Hi there"},
+        {Type::String, nullptr, ""},  {static_cast<Type>(7), "x", ""},
     };
     std::vector<Handler::remoteData> records;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -72,9 +72,9 @@ TEST_F(RemoteConfigHandlerTest, RecordsAreRenderedAsTextByTheirType) {
     StepSeconds(2);
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(handler->RemoteData[i].value, cases[i].expected) << "case " << i;
-    // Two refreshes, one unknown type and two numbers that are none each.
+    // Two refreshes, one unknown type each; a number that is none is left to its reader.
     EXPECT_EQ(log.Count("Unknown value type."), 2);
-    EXPECT_EQ(log.Count("is not a number"), 4);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(RemoteConfigHandlerTest, AFailedFetchRaisesTheFailureAndKeepsTheConfiguredValues) {

@@ -64,6 +64,52 @@ INSTANTIATE_TEST_SUITE_P(
                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Launches of the app on one data folder, where the network always asks for a form.
+class ConsentAcrossLaunches : public ConsentTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void Launch() {
+        World::Reset();
+        log.Clear();
+        Boot();
+        StartAndPreload();
+    }
+};
+
+TEST_P(ConsentAcrossLaunches, TheAnswerIsKeptAndTheNextLaunchAsksNoMore) {
+    const bool granted = GetParam();
+    testing_support::WriteDataFile(
+        "ads_network.json", std::string(R"({"consent": {"formRequired": true, "granted": )") +
+                                (granted ? "true" : "false") + "}}");
+    Launch();
+    EXPECT_EQ(ads::ConsentForm::formsShown(), 1);
+
+    Launch();
+    EXPECT_EQ(ads::ConsentForm::formsShown(), 0);
+    EXPECT_EQ(ads::MobileAds::InitializeCallCount(), 1);
+    EXPECT_EQ(ads::ConsentInformation::CanRequestAds(), granted);
+    if (granted) {
+        EXPECT_TRUE(log.Contains("Consent CanRequestAds is True"));
+        EXPECT_EQ(ads::ConsentInformation::updateCount(), 0);
+    }
+
+    // Reset forgets it for the launches after too.
+    m().ResetConsentInformation();
+    Launch();
+    EXPECT_EQ(ads::ConsentForm::formsShown(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentAcrossLaunches, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Granted" : "Refused"; });
+
+TEST_F(ConsentTest, ADamagedConsentFileIsReportedAndConsentIsGatheredAgain) {
+    testing_support::WriteDataFile("consent.json", R"({"status": "yes"})");
+    Boot();
+    StartAndPreload();
+    EXPECT_TRUE(log.Contains("consent.json: status must be"));
+    EXPECT_EQ(ads::ConsentInformation::updateCount(), 1);
+    EXPECT_EQ(ads::MobileAds::InitializeCallCount(), 1);
+}
+
 TEST_F(ConsentTest, TestModeAsksWithTheEeaDebugGeographyAndReleaseWithout) {
     Boot();
     auto request = ads::ConsentInformation::lastRequest();

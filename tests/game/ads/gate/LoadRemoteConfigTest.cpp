@@ -88,8 +88,9 @@ TEST_F(LoadRemoteConfigTest, TheCountdownDurationComesFromRecordFourteen) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"12.5", 12.5f, false}, {"0", 0, false}, {"-3", -3, false}, {" 20 ", 20, false},
-        {"abc", 30, true},      {"", 30, true},  {"10s", 30, true},
+        {"12.5", 12.5f, false}, {"0", 0, false},   {"-3", -3, false},
+        {" 20 ", 20, false},    {"abc", 30, true}, {"", 30, true},
+        {"10s", 30, true},      {"inf", 30, true}, {"nan", 30, true},
     };
     for (const Case& c : cases) {
         gate->adCountdownTime = 30;

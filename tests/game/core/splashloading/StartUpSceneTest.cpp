@@ -84,7 +84,8 @@ TEST_F(StartUpSceneTest, ACooldownThatIsNoNumberKeepsTheShippedThirtySeconds) {
     Boot();
     StepSeconds(4.5);
     EXPECT_EQ(RemoteHandlingAds::instance->adCountdownTime, 30);
-    EXPECT_TRUE(log.Contains("Remote config value for key ads_timer is not a number: \"thirty\""));
+    EXPECT_EQ(log.Count("Failed to parse ads_timer."), 1);
+    EXPECT_TRUE(log.Contains("ads_timer is \"thirty\"; the cooldown stays 30 seconds."));
 }
 
 }  // namespace

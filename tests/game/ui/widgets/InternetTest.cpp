@@ -7,15 +7,17 @@ using engine::NetworkReachability;
 
 namespace {
 
-constexpr const char* kPanel = "Internet/NoInternetPanel";
-constexpr const char* kLoadingBar = "Internet/NoInternetPanel/LoadingBar";
+constexpr const char* kPanel = "InternetCanvas/Internet/NoInternetPanel";
+constexpr const char* kLoadingBar = "InternetCanvas/Internet/NoInternetPanel/LoadingBar";
 constexpr const char* kLost = "?? Internet lost!";
 constexpr const char* kBack = "? Internet reconnected!";
 
 class InternetWatch : public WidgetsTest {
   protected:
     void Retry() {
-        ASSERT_TRUE(At("Internet/NoInternetPanel/RetryButton")->Get<engine::Button>()->Click());
+        ASSERT_TRUE(At("InternetCanvas/Internet/NoInternetPanel/RetryButton")
+                        ->Get<engine::Button>()
+                        ->Click());
     }
 };
 
@@ -91,11 +93,19 @@ TEST_F(InternetWatch, NoCheckRunsWhileTheGameIsPaused) {
     EXPECT_FALSE(Shown(kPanel));
 }
 
+TEST_F(InternetWatch, TheWatchRunsAndShowsItsPanelWhileTheScenesCanvasIsHidden) {
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    BuildMenu();
+    canvas->Activate(false);  // as the menu's intro does
+    Step();
+    EXPECT_TRUE(Shown(kPanel));
+}
+
 TEST_F(InternetWatch, GameplayWidgetsCarryTheWatchToo) {
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     engine::World::Get().BeginBuild();
     canvas = content::MakeCanvas("Canvas");
-    content::BuildGameplayWidgets(canvas);
+    content::BuildGameplayWidgets();
     engine::World::Get().EndBuild();
     Step();
     EXPECT_TRUE(Shown(kPanel));

@@ -31,6 +31,7 @@ class WidgetsTest : public testing_support::EngineTest {
     }
     engine::Node* At(const std::string& path) const {
         engine::Node* o = canvas->Find(path);
+        if (!o) o = engine::World::Get().FindByPath(path);  // a widget with a canvas of its own
         EXPECT_NE(o, nullptr) << "no " << path;
         return o;
     }
