@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/levelmap/LevelMap.h"
+
 namespace app {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
     int benchFrames = 0;     // > 0: time this many software frames and exit
     std::string physics;     // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
+    std::optional<levelmap::LevelMapRequest> levelMap;  // draw this level's map and exit
     bool help = false;
 };
 

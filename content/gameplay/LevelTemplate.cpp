@@ -1,6 +1,7 @@
 #include "content/gameplay/LevelTemplate.h"
 
 #include <map>
+#include "content/gameplay/LevelLayout.h"
 
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/FootprintPathway.h"
@@ -135,7 +136,8 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
 }  // namespace
 
 TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
-    auto recipe = [name, level]() -> Node* {
+    std::shared_ptr<const LevelLayout> layout = MakeLevelLayout(level);
+    auto recipe = [name, level, layout]() -> Node* {
         Node* root = Node::Create(name);
         auto* detail = root->Add<LevelDetail>();
         detail->levelno = level.levelno;
@@ -154,6 +156,7 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         }
         Node* content = Node::Create("Content", root);
         std::map<std::string, Node*> byName;
+        BuildLevelLayout(content, layout);
         BuildRoute(content, level, byName);
         detail->cp_manager = BuildCheckpoints(content, level);
         BuildCutscenesAndGuides(content, level);

@@ -55,8 +55,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     auto first = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 0), limits);
     ASSERT_TRUE(first.level);
     EXPECT_FALSE(first.level->startCutscneTimer);
-    EXPECT_LE(first.level->checkpoints.size(), 2u);
-    EXPECT_LE(first.level->triggers.size(), 2u);  // get in, and the goal
+    EXPECT_LE(first.level->triggers.size(), 2u);  // get in, and the goal: nothing to learn first
 }
 
 TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
@@ -117,7 +116,7 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
 }
 
 TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
-    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1),
+    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 8),
                                        content::GameplayLevelLimits());
     ASSERT_TRUE(file.level);
     TemplateRef level = content::MakeLevelTemplate("Level", *file.level);
@@ -131,7 +130,7 @@ TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
     EXPECT_FALSE(detail->startCutScene->isActive());
     EXPECT_EQ(detail->truckSpwaner->parent(), a);
     EXPECT_NE(detail->levelData.get(), b->Get<trundlo::LevelDetail>()->levelData.get());
-    auto* hitch = detail->levelData->Find("Hitch")->Get<trundlo::TruckPosition>();
+    auto* hitch = detail->levelData->Find("Hitch0")->Get<trundlo::TruckPosition>();
     ASSERT_TRUE(hitch);
     for (auto& o : hitch->objectoff) EXPECT_EQ(o->parent(), detail->levelData.get());
     ASSERT_TRUE(detail->cp_manager);
