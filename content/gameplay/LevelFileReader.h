@@ -1,5 +1,6 @@
 #pragma once
 // Reads fields of a level file's JSON, noting every problem as "<path>: <field>: <what>".
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,16 @@ class Reader {
         if (const Json* yaw = Member(object, prefix + "yaw", "yaw", false))
             p.yaw = Float(*yaw, prefix + "yaw", -360, 360);
         return p;
+    }
+
+    // Every key of `object` must be one of `keys`: a misspelt field is reported, not ignored.
+    void OnlyKnown(const Json& object, const std::string& prefix,
+                   std::initializer_list<const char*> keys) {
+        for (auto& [key, value] : object.items()) {
+            bool known = false;
+            for (const char* k : keys) known = known || key == k;
+            if (!known) Problem(prefix + key, "unknown field");
+        }
     }
 
     bool Bool(const Json& object, const std::string& prefix, const std::string& key,

@@ -23,6 +23,7 @@ engine::Vector3 RoadPoint(Reader& r, const Json& v, const std::string& field) {
 }
 
 void ReadRoad(Reader& r, const Json& o, const std::string& p, LevelSpec& level) {
+    r.OnlyKnown(o, p, {"name", "width", "widths", "points", "kerbs", "markings", "bridge"});
     RoadSpec road;
     road.name = r.String(o, p, "name", true);
     float width = r.Number(o, p, "width", kNarrowest, kWidest, 8);
@@ -64,6 +65,7 @@ void ReadScenery(Reader& r, const Json& o, std::size_t index, LevelSpec& level) 
         return;
     }
     if (o.contains("along")) {
+        r.OnlyKnown(o, p, {"kind", "along", "every", "offset", "side", "jitter", "seed"});
         SceneryScatter row;
         row.kind = kind;
         row.along = r.String(o, p, "along", true);
@@ -81,6 +83,7 @@ void ReadScenery(Reader& r, const Json& o, std::size_t index, LevelSpec& level) 
         level.scatters.push_back(row);
         return;
     }
+    r.OnlyKnown(o, p, {"kind", "position", "yaw", "size", "solid"});
     SceneryItem item;
     item.kind = kind;
     Placement at = r.Place(o, p);
@@ -112,6 +115,7 @@ void ReadRoads(Reader& r, const Json& root, LevelSpec& level) {
                 r.Problem(p.substr(0, p.size() - 1), "must be an object");
                 continue;
             }
+            r.OnlyKnown((*list)[i], p, {"position", "radius"});
             j.position = r.Position((*list)[i], p);
             j.radius = r.Number((*list)[i], p, "radius", 2, 60, j.radius);
             level.junctions.push_back(j);
@@ -127,6 +131,7 @@ void ReadRoads(Reader& r, const Json& root, LevelSpec& level) {
         }
     }
     if (const Json* bay = r.Object(root, "parking", "parking", false)) {
+        r.OnlyKnown(*bay, "parking.", {"position", "yaw", "width", "length"});
         ParkingBaySpec spec;
         Placement at = r.Place(*bay, "parking.");
         spec.position = at.position;
