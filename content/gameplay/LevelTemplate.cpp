@@ -136,8 +136,11 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
 }  // namespace
 
 TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
-    std::shared_ptr<const LevelLayout> layout = MakeLevelLayout(level);
+    // Made on the first copy and shared by the later ones: of the levels read at each scene
+    // load, only the one played needs its meshes and scenery.
+    auto layout = std::make_shared<std::shared_ptr<const LevelLayout>>();
     auto recipe = [name, level, layout]() -> Node* {
+        if (!*layout) *layout = MakeLevelLayout(level);
         Node* root = Node::Create(name);
         auto* detail = root->Add<LevelDetail>();
         detail->levelno = level.levelno;
@@ -156,7 +159,7 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         }
         Node* content = Node::Create("Content", root);
         std::map<std::string, Node*> byName;
-        BuildLevelLayout(content, layout);
+        BuildLevelLayout(content, *layout);
         BuildRoute(content, level, byName);
         detail->cp_manager = BuildCheckpoints(content, level);
         BuildCutscenesAndGuides(content, level);

@@ -23,6 +23,13 @@ RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
     std::vector<std::size_t> first;  // each line's first node
     for (const RoadSpec& road : roads) {
         lines_.push_back(SampleCentreLine(road));
+        Box box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const RoadSample& s : lines_.back()) {
+            float h = s.width * 0.5f;
+            box = {std::min(box.minX, s.position.x - h), std::min(box.minZ, s.position.z - h),
+                   std::max(box.maxX, s.position.x + h), std::max(box.maxZ, s.position.z + h)};
+        }
+        boxes_.push_back(box);
         first.push_back(nodes_.size());
         const auto& line = lines_.back();
         for (std::size_t i = 0; i < line.size(); ++i) {
@@ -62,6 +69,10 @@ float RoadNetwork::DistanceOffRoad(Vector3 p, std::size_t except) const {
     float best = std::numeric_limits<float>::max();
     for (std::size_t r = 0; r < lines_.size(); ++r) {
         if (r == except || lines_[r].empty()) continue;
+        const Box& b = boxes_[r];
+        float outside = std::hypot(std::max({b.minX - p.x, 0.0f, p.x - b.maxX}),
+                                   std::max({b.minZ - p.z, 0.0f, p.z - b.maxZ}));
+        if (outside >= best) continue;  // nearer than this, nothing of the line can be
         best = std::min(best, NearestPoint(lines_[r], p).offRoad());
     }
     for (const JunctionSpec& j : junctions_)

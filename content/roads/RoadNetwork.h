@@ -35,6 +35,12 @@ class RoadNetwork {
     void Link(std::size_t a, std::size_t b);
 
     std::vector<std::vector<RoadSample>> lines_;
+    // Each line's box on the ground, widened by its widest half: most lines are far from a
+    // point asked about and are passed over without a look at their samples.
+    struct Box {
+        float minX, minZ, maxX, maxZ;
+    };
+    std::vector<Box> boxes_;
     std::vector<JunctionSpec> junctions_;
     std::vector<Node> nodes_;
 };
