@@ -98,38 +98,29 @@ void ReadScenery(Reader& r, const Json& o, std::size_t index, LevelSpec& level) 
 }  // namespace
 
 void ReadRoads(Reader& r, const Json& root, LevelSpec& level) {
-    if (const Json* list = r.Array(root, "roads")) {
+    // Each entry of the list `key` that is an object, with its field prefix and index.
+    auto each = [&](const char* key, auto read) {
+        const Json* list = r.Array(root, key);
+        if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
-            std::string p = Item("roads", i);
+            std::string p = Item(key, i);
             if (!(*list)[i].is_object())
                 r.Problem(p.substr(0, p.size() - 1), "must be an object");
             else
-                ReadRoad(r, (*list)[i], p, level);
+                read((*list)[i], p, i);
         }
-    }
-    if (const Json* list = r.Array(root, "junctions")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            std::string p = Item("junctions", i);
-            JunctionSpec j;
-            if (!(*list)[i].is_object()) {
-                r.Problem(p.substr(0, p.size() - 1), "must be an object");
-                continue;
-            }
-            r.OnlyKnown((*list)[i], p, {"position", "radius"});
-            j.position = r.Position((*list)[i], p);
-            j.radius = r.Number((*list)[i], p, "radius", 2, 60, j.radius);
-            level.junctions.push_back(j);
-        }
-    }
-    if (const Json* list = r.Array(root, "scenery")) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            std::string p = Item("scenery", i);
-            if (!(*list)[i].is_object())
-                r.Problem(p.substr(0, p.size() - 1), "must be an object");
-            else
-                ReadScenery(r, (*list)[i], i, level);
-        }
-    }
+    };
+    each("roads",
+         [&](const Json& o, const std::string& p, std::size_t) { ReadRoad(r, o, p, level); });
+    each("junctions", [&](const Json& o, const std::string& p, std::size_t) {
+        r.OnlyKnown(o, p, {"position", "radius"});
+        JunctionSpec j;
+        j.position = r.Position(o, p);
+        j.radius = r.Number(o, p, "radius", 2, 60, j.radius);
+        level.junctions.push_back(j);
+    });
+    each("scenery",
+         [&](const Json& o, const std::string&, std::size_t i) { ReadScenery(r, o, i, level); });
     if (const Json* bay = r.Object(root, "parking", "parking", false)) {
         r.OnlyKnown(*bay, "parking.", {"position", "yaw", "width", "length"});
         ParkingBaySpec spec;

@@ -25,6 +25,27 @@ std::string LevelsDir() {
 
 class LevelFilesTest : public testing_support::EngineTest {};
 
+struct Case {
+    std::string from, to;  // a change to the good file
+    std::string problem;   // how the first problem reported begins
+};
+
+// Each change to the good file makes the checker refuse it, its first problem as given.
+void ExpectEachRefused(const std::string& good, const std::vector<Case>& cases) {
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string text = good;
+        auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        auto result = content::ReadLevelText("bad.json", text, limits);
+        EXPECT_FALSE(result.level);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
 TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     content::LevelLimits limits = content::GameplayLevelLimits();
     std::set<std::string> tags;
@@ -72,10 +93,6 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     content::LevelLimits limits = content::GameplayLevelLimits();
     ASSERT_TRUE(content::ReadLevelText("good.json", good, limits).level);
 
-    struct Case {
-        std::string from, to;  // a change to the good file
-        std::string problem;
-    };
     std::vector<Case> cases{
         {"\"PlayerChange\"", "\"PlayerChnage\"",
          "bad.json: triggers[0].tag: unknown tag \"PlayerChnage\""},
@@ -98,17 +115,7 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
          "bad.json: startCutScene.timer: out of range"},
         {"{", "", "bad.json: (file): not valid JSON"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
-        std::string text = good;
-        auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        auto result = content::ReadLevelText("bad.json", text, limits);
-        EXPECT_FALSE(result.level);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(good, cases);
 
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
     ASSERT_EQ(missing.problems.size(), 1u);
@@ -143,10 +150,6 @@ TEST_F(LevelFilesTest, LayoutProblemsAreReportedAndTheLevelRefused) {
     EXPECT_EQ(read.level->roads.size(), 3u);
     EXPECT_EQ(read.level->scatters.size(), 1u);
 
-    struct Case {
-        std::string from, to;
-        std::string problem;
-    };
     std::vector<Case> cases{
         {"[5, 0, 100]", "[5, 80, 100]",
          "bad.json: roads[0].points[1][1]: out of range -20..50 (80)"},
@@ -183,17 +186,7 @@ TEST_F(LevelFilesTest, LayoutProblemsAreReportedAndTheLevelRefused) {
          "\"position\": [40, 0, 50], \"yaw\": 90, \"width\": 5, \"length\": 13, \"depth\": 1",
          "bad.json: parking.depth: unknown field"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
-        std::string text = good;
-        auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        auto result = content::ReadLevelText("bad.json", text, limits);
-        EXPECT_FALSE(result.level);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(good, cases);
     // A cone on the road is there to be avoided, not a wall: it is not solid.
     EXPECT_FALSE(read.level->scenery[1].solid);
 }
