@@ -11,7 +11,7 @@ namespace app {
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
            "               [--screenshot FILE.png] [--bench-frames N] [--physics real|kinematic]\n"
-           "               [--autoplay] [--ad-test-panel]\n"
+           "               [--autoplay] [--ad-test-panel] [--level-map MODE LEVEL FILE.png]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
            "  --seconds S     stop after S seconds of game clock (default: until the game quits)\n"
@@ -26,7 +26,8 @@ const char* Usage() {
            "simple\n"
            "                  driving model); default real in the window, kinematic otherwise\n"
            "  --autoplay      a bot plays a first run to level 0's win (on a fresh data folder)\n"
-           "  --ad-test-panel open the advert test panel with the main menu (for operators)\n";
+           "  --ad-test-panel open the advert test panel with the main menu (for operators)\n"
+           "  --level-map MODE LEVEL FILE.png  draw a shipped level from above into a PNG\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -103,6 +104,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.physics = *v;
+        } else if (a == "--level-map") {
+            levelmap::LevelMapRequest map;
+            double mode = 0, level = 0;
+            auto m = value();
+            auto l = m ? value() : std::nullopt;
+            auto f = l ? value() : std::nullopt;
+            if (!f) return std::nullopt;
+            if (!number(*m, mode) || !number(*l, level) || level != static_cast<int>(level) ||
+                (mode != 1 && mode != 2) || level < 0 || !f->ends_with(".png")) {
+                error = "--level-map takes a mode (1 or 2), a level number and a .png file";
+                return std::nullopt;
+            }
+            map.mode = static_cast<int>(mode);
+            map.level = static_cast<int>(level);
+            map.file = *f;
+            o.levelMap = map;
         } else {
             error = "unknown option " + std::string(a);
             return std::nullopt;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/levelmap/LevelMap.h"
+
 namespace app {
 
 struct Options {
@@ -16,6 +18,7 @@ struct Options {
     std::string physics;     // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
     bool adTestPanel = false;  // the ad test panel opens with the main menu
+    std::optional<levelmap::LevelMapRequest> levelMap;  // draw this level's map and exit
     bool help = false;
 };
 

@@ -19,7 +19,7 @@
 namespace {
 
 bool NeedsFrontEnd(const app::Options& o) {
-    if (o.autoplay) return false;
+    if (o.autoplay || o.levelMap) return false;
     return !o.screenshot.empty() || o.benchFrames > 0 || !o.headless;
 }
 
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
     auto options = app::OptionsToRun(argc, argv, exitCode);
     if (!options) return exitCode;
     if (NeedsFrontEnd(*options)) return HandToFrontEnd(argv);
+    if (options->levelMap)
+        return app::levelmap::DrawLevelMap(*options->levelMap, std::cout, std::cerr);
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;

@@ -8,7 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-    libbullet-dev zlib1g-dev
+    libbullet-dev zlib1g-dev libstb-dev
 )
 
 missing=()

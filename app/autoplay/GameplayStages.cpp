@@ -19,7 +19,7 @@ std::optional<int> FinalBalance(Bot& bot) {
 
 }  // namespace
 
-std::vector<Stage> GameplayStages() {
+std::vector<Stage> LevelRunStages() {
     return {
         {"gameplay scene",
          60,
@@ -32,19 +32,25 @@ std::vector<Stage> GameplayStages() {
         {"start the engine",
          30,
          {Press(kDrive + "StartButton"), WaitFor(kDrive + "DriveControls")}},
-        {"checkpoints", 180, {DriveThrough("CheckPoint")}},
-        {"goal", 120, {DriveInto("CompleteLevel", kWin)}},
-        {"coins counted",
-         30,
-         {WaitFor("wait for the level's coins on the win panel",
-                  [](Bot& bot) {
-                      // Both labels are written at the payment; the total read "0" before.
-                      if (TextAt(kWin + "/TotalCoinsText") == "0") return false;
-                      bot.coins.levelCoins = NumberIn(TextAt(kWin + "/LevelCoinsText"));
-                      return bot.coins.levelCoins.has_value();
-                  }),
-          WaitForCount(kWin + "/TotalCoinsText", FinalBalance)}},
+        {"drive the route", 400, {DriveRoute(kWin)}},
     };
+}
+
+std::vector<Stage> GameplayStages() {
+    std::vector<Stage> stages = LevelRunStages();
+    stages.push_back({"coins counted",
+                      30,
+                      {WaitFor("wait for the level's coins on the win panel",
+                               [](Bot& bot) {
+                                   // Both labels are written at the payment; the total read "0"
+                                   // before.
+                                   if (TextAt(kWin + "/TotalCoinsText") == "0") return false;
+                                   bot.coins.levelCoins =
+                                       NumberIn(TextAt(kWin + "/LevelCoinsText"));
+                                   return bot.coins.levelCoins.has_value();
+                               }),
+                       WaitForCount(kWin + "/TotalCoinsText", FinalBalance)}});
+    return stages;
 }
 
 }  // namespace app::autoplay

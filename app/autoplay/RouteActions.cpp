@@ -1,5 +1,8 @@
 #include "app/autoplay/RouteActions.h"
 
+#include <memory>
+
+#include "app/autoplay/RouteDriver.h"
 #include "app/autoplay/Screen.h"
 #include "app/autoplay/Steering.h"
 #include "platform/vehicle/CarController.h"
@@ -11,14 +14,8 @@ using namespace engine;
 
 namespace {
 
-// A walker turns on the spot, so it may aim hard; a truck turns with its speed.
+// A walker turns on the spot, so it may aim hard.
 constexpr float kWalkerFullLock = 30;
-constexpr float kTruckFullLock = 20;
-
-Transform* Truck() {
-    auto* car = World::Get().FindFirst<vehicle::CarController>();
-    return car ? &car->transform() : nullptr;
-}
 
 // Steers `body` toward the nearest trigger tagged `tag`; false when there is none to aim at.
 bool Head(Transform* body, const std::string& tag, float fullLock) {
@@ -45,21 +42,17 @@ Action WalkInto(const std::string& tag, const std::string& untilPath) {
             }};
 }
 
-Action DriveThrough(const std::string& tag) {
-    return {"drive through the " + tag + " triggers", [tag](Bot&) {
-                Transform* truck = Truck();
-                if (!truck) return false;
-                return !Head(truck, tag, kTruckFullLock);
-            }};
-}
-
-Action DriveInto(const std::string& tag, const std::string& untilPath) {
-    return {"drive into the " + tag + " trigger", [tag, untilPath](Bot&) {
+Action DriveRoute(const std::string& untilPath) {
+    auto driver = std::make_shared<RouteDriver>();
+    return {"drive the route to the goal", [driver, untilPath](Bot&) {
                 if (Visible(untilPath)) {
                     ReleaseControls();
                     return true;
                 }
-                Head(Truck(), tag, kTruckFullLock);
+                auto* car = World::Get().FindFirst<vehicle::CarController>();
+                if (!car) return false;
+                Pedals p = driver->Step(*car);
+                Apply({p.steer, p.throttle > 0 ? p.throttle : -p.brake});
                 return false;
             }};
 }

@@ -9,7 +9,10 @@ namespace app::autoplay {
 // Splash, intro, profile flow, main panel, daily reward, the rewarded coin advert, the garage
 // purchase and the chain down to level 0.
 std::vector<Stage> MenuStages();
-// Walk to the truck, start the engine, the checkpoints, the goal and the counted coins.
+// From the gameplay scene's start to the win panel: walk to the truck, start the engine, drive
+// the route.
+std::vector<Stage> LevelRunStages();
+// The level run, then the counted coins.
 std::vector<Stage> GameplayStages();
 
 }  // namespace app::autoplay

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/roads/RoadSpec.h"
 #include "platform/engine/Math.h"
 
 namespace content {
@@ -71,6 +72,11 @@ struct LevelSpec {
     std::vector<MidCutSceneSpec> cutscenes;
     std::vector<FootprintTrailSpec> footprints;
     std::vector<Placement> signs;
+    std::vector<RoadSpec> roads;
+    std::vector<JunctionSpec> junctions;
+    std::vector<SceneryItem> scenery;  // placed one by one
+    std::vector<SceneryScatter> scatters;
+    std::optional<ParkingBaySpec> parking;
 };
 
 // What a level may refer to in the scene it plays in.

@@ -1,6 +1,7 @@
 #include "content/gameplay/LevelTemplate.h"
 
 #include <map>
+#include "content/gameplay/LevelLayout.h"
 
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/FootprintPathway.h"
@@ -135,7 +136,11 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
 }  // namespace
 
 TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
-    auto recipe = [name, level]() -> Node* {
+    // Made on the first copy and shared by the later ones: of the levels read at each scene
+    // load, only the one played needs its meshes and scenery.
+    auto layout = std::make_shared<std::shared_ptr<const LevelLayout>>();
+    auto recipe = [name, level, layout]() -> Node* {
+        if (!*layout) *layout = MakeLevelLayout(level);
         Node* root = Node::Create(name);
         auto* detail = root->Add<LevelDetail>();
         detail->levelno = level.levelno;
@@ -154,6 +159,7 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         }
         Node* content = Node::Create("Content", root);
         std::map<std::string, Node*> byName;
+        BuildLevelLayout(content, *layout);
         BuildRoute(content, level, byName);
         detail->cp_manager = BuildCheckpoints(content, level);
         BuildCutscenesAndGuides(content, level);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/MeshCollider.h"
 #include "platform/engine/Node.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/BulletVehicle.h"
@@ -34,8 +35,10 @@ bool Usable(const engine::Component* c) {
 }  // namespace
 
 struct BulletWorld::StaticEntry {
-    engine::Ref<BoxCollider> collider;
-    std::unique_ptr<btBoxShape> shape;
+    engine::Ref<Collider> collider;
+    std::unique_ptr<btTriangleMesh> triangles;  // a mesh collider's, baked at its scale
+    std::shared_ptr<const engine::MeshData> mesh;
+    std::unique_ptr<btCollisionShape> shape;
     // A body of mass 0 rather than a bare collision object: vehicle rays only stand on bodies.
     std::unique_ptr<btRigidBody> object;
     Vector3 position, scale, size, center;
@@ -71,7 +74,8 @@ BulletWorld::~BulletWorld() {
     if (engine::Physics::backend() == this) engine::Physics::SetBackend(nullptr);
     vehicles_.clear();
     for (auto& b : bodies_) world_->removeRigidBody(b->rigid.get());
-    for (auto& s : statics_) world_->removeRigidBody(s->object.get());
+    for (auto& s : statics_)
+        if (s->object) world_->removeRigidBody(s->object.get());
 }
 
 std::unique_ptr<BulletWorld> BulletWorld::Install() {
@@ -96,49 +100,85 @@ bool BulletWorld::Owns(const Rigidbody& body) const {
                        [&](auto& e) { return e->body.get() == &body; });
 }
 
+namespace {
+
+// Bullet's triangle shape for a mesh, its corners scaled as the node is.
+std::unique_ptr<btTriangleMesh> Triangles(const engine::MeshData& mesh, Vector3 scale) {
+    auto triangles = std::make_unique<btTriangleMesh>();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        btVector3 corner[3];
+        for (int k = 0; k < 3; ++k) {
+            uint32_t index = mesh.indices[i + static_cast<std::size_t>(k)];
+            if (index >= mesh.positions.size()) return triangles;  // a damaged mesh ends here
+            corner[k] = ToBt(Vector3::Scale(mesh.positions[index], scale));
+        }
+        triangles->addTriangle(corner[0], corner[1], corner[2]);
+    }
+    return triangles;
+}
+
+}  // namespace
+
 void BulletWorld::SyncStatics() {
     std::unordered_map<uint64_t, StaticEntry*> byKey;
     for (auto& s : statics_) {
         s->seen = false;
-        if (BoxCollider* c = s->collider.get()) byKey[Key(c)] = s.get();
+        if (Collider* c = s->collider.get()) byKey[Key(c)] = s.get();
     }
     for (Collider* c : engine::Physics::colliders()) {
         auto* box = dynamic_cast<BoxCollider*>(c);
-        if (!box || !Usable(box) || box->isTrigger || box->attachedRigidbody()) continue;
-        const engine::Transform& t = box->node()->transform();
+        auto* meshCollider = dynamic_cast<engine::MeshCollider*>(c);
+        if (!box && !(meshCollider && meshCollider->mesh)) continue;
+        if (!Usable(c) || c->isTrigger || c->attachedRigidbody()) continue;
+        const engine::Transform& t = c->node()->transform();
         Vector3 pos = t.position(), scale = Abs(t.lossyScale());
         Quaternion rot = t.rotation();
-        StaticEntry* e = byKey.count(Key(box)) ? byKey[Key(box)] : nullptr;
-        bool reshape = !e || !Near(e->scale, scale) || !Near(e->size, box->size) ||
-                       !Near(e->center, box->center);
+        Vector3 size = box ? box->size : Vector3::One();
+        StaticEntry* e = byKey.count(Key(c)) ? byKey[Key(c)] : nullptr;
+        bool reshape = !e || !Near(e->scale, scale) || !Near(e->size, size) ||
+                       !Near(e->center, c->center) ||
+                       (meshCollider && e->mesh != meshCollider->mesh);
         if (!e) {
             statics_.push_back(std::make_unique<StaticEntry>());
             e = statics_.back().get();
-            e->collider = box;
+            e->collider = c;
         }
         e->seen = true;
         if (reshape) {
             if (e->object) world_->removeRigidBody(e->object.get());
-            e->shape = std::make_unique<btBoxShape>(ToBt(Vector3::Scale(box->size, scale) * 0.5f));
+            e->object.reset();
+            e->shape.reset();
+            if (box) {
+                e->shape = std::make_unique<btBoxShape>(ToBt(Vector3::Scale(size, scale) * 0.5f));
+            } else {
+                e->mesh = meshCollider->mesh;
+                e->triangles = Triangles(*e->mesh, scale);
+                if (e->triangles->getNumTriangles() > 0)
+                    e->shape = std::make_unique<btBvhTriangleMeshShape>(e->triangles.get(), true);
+            }
+            e->position = Vector3{1e9f, 0, 0};  // forces the pose below
+            e->size = size;
+            e->scale = scale;
+            e->center = c->center;
+            if (!e->shape) continue;  // a mesh without triangles stands nowhere
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, e->shape.get());
             info.m_friction = 1.0f;
             e->object = std::make_unique<btRigidBody>(info);
             world_->addRigidBody(e->object.get());
-            e->position = Vector3{1e9f, 0, 0};  // forces the pose below
-            e->size = box->size;
-            e->scale = scale;
-            e->center = box->center;
         }
+        if (!e->object) continue;
         if (!Near(e->position, pos) || !Near(e->rotation, rot)) {
-            Vector3 centre = t.TransformPoint(box->center);
-            e->object->setWorldTransform(btTransform(ToBt(rot), ToBt(centre)));
+            // A box stands about its centre; a mesh's corners are already in the node's frame.
+            Vector3 origin =
+                box ? t.TransformPoint(c->center) : pos + rot * Vector3::Scale(c->center, scale);
+            e->object->setWorldTransform(btTransform(ToBt(rot), ToBt(origin)));
             e->position = pos;
             e->rotation = rot;
         }
     }
     std::erase_if(statics_, [&](auto& s) {
         if (s->seen) return false;
-        world_->removeRigidBody(s->object.get());
+        if (s->object) world_->removeRigidBody(s->object.get());
         return true;
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Real rigid-body physics under the engine's colliders and bodies. Installed as the engine's
-// physics backend, it mirrors every non-trigger box collider without a body as a static
-// collider, and every enabled Rigidbody with box colliders as a Bullet body: dynamic bodies are
-// simulated and written back to their transforms and velocities; kinematic ones follow their
+// physics backend, it mirrors every non-trigger box or mesh collider without a body as a
+// static collider, and every enabled Rigidbody with box colliders as a Bullet body: dynamic bodies
+// are simulated and written back to their transforms and velocities; kinematic ones follow their
 // transforms. A transform or velocity the game sets between steps wins over the simulation.
 #include <memory>
 #include <vector>

@@ -1,13 +1,19 @@
-// Tuning: a steering bot drives every shipped level on Bullet, from the truck spawn through the
-// checkpoints (and the trailer hook-up where there is one) to the goal, in game time.
+// The route bot drives every shipped level, in both driving models, from the truck spawn along
+// the roads through the checkpoints (and backwards onto the trailer where there is one) into the
+// goal's parking bay, in game time. Each level and model is its own test, so they run side by
+// side; each prints the route's length and the game time it took.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "app/autoplay/RouteDriver.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/LevelLayout.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/LevelDetail.h"
 #include "game/gameplay/TruckPosition.h"
+#include "platform/vehicle/RealPhysics.h"
 #include "tests/vehicle_physics/TruckRig.h"
 
 namespace vehicle_physics_test {
@@ -17,21 +23,28 @@ using namespace engine;
 
 // Stands in for the game controller's handling of the route's triggers: passing the shown
 // checkpoint shows the next; the trailer yard puts the truck at its spot in reverse gear; the
-// hitch holds the truck (kinematic) while the trailer is hooked on and hidden.
+// hitch holds the truck (kinematic) for the hook-up, hides the trailer, then gives forward gear
+// back; the goal freezes the truck.
 class RouteStandIn : public Component {
   public:
     Ref<trundlo::CP_Manager> chain;
     double hookedAt = -1;
+    bool parked = false;
     void OnVolumeEnter(Collider& other) override {
         Node* o = other.node();
         auto* place = o->Get<trundlo::TruckPosition>();
         if (o->HasTag("CheckPoint") && chain) chain->NextCCheckPoint();
+        if (o->HasTag("CompleteLevel")) {
+            parked = true;
+            o->Activate(false);
+        }
         if (!place) return;
         if (o->HasTag("AttachTools") && place->truckposition) {
             Transform& spot = place->truckposition->transform();
             transform().SetPositionAndRotation(spot.position(), spot.rotation());
             auto* body = node()->Get<Rigidbody>();
             body->velocity = body->angularVelocity = Vector3::Zero();
+            node()->Get<vehicle::CarController>()->speed = 0;
             node()->Get<vehicle::CarController>()->ChangeGear(2);
         } else if (o->HasTag("ATT")) {
             node()->Get<Rigidbody>()->isKinematic = true;
@@ -49,10 +62,19 @@ class RouteStandIn : public Component {
 
 struct LevelCase {
     int mode, index;
+    bool real;  // Bullet, or the kinematic driving model
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << " level " << c.index << (c.real ? " real" : " kinematic");
+}
 
 class LevelRouteTest : public TruckRig, public ::testing::WithParamInterface<LevelCase> {
   protected:
+    void SetUp() override {
+        TruckRig::SetUp();
+        if (!GetParam().real) vehicle::StopRealPhysics();
+    }
     trundlo::LevelDetail* PlaceLevel(LevelCase c) {
         content::LevelCatalog levels =
             content::LoadLevelCatalog(std::string(content::ContentDir()) + "/levels");
@@ -60,57 +82,55 @@ class LevelRouteTest : public TruckRig, public ::testing::WithParamInterface<Lev
         const TemplateRef& level = mode.at(static_cast<std::size_t>(c.index));
         Node* root = level->Copy(level->position(), Quaternion::Identity());
         auto* detail = root->Get<trundlo::LevelDetail>();
-        // The road and the level's solid boxes stand as static colliders of their shown size.
-        for (const char* solid : {"Road", "Trailer", "Ramp"})
-            if (Transform* o = detail->levelData->transform().Find(solid))
-                o->node()->Add<BoxCollider>()->size = o->node()->Get<MeshShape>()->size;
         detail->levelData->Activate(true);
         return detail;
     }
-    // Heads for `target`, holding `cruise` m/s.
-    void SteerToward(Vector3 target, float cruise) {
-        Vector3 to = target - position();
-        float bearing = std::atan2(to.x, to.z) * math::Rad2Deg - heading();
-        while (bearing > 180) bearing -= 360;
-        while (bearing < -180) bearing += 360;
-        car->steerInput = std::clamp(bearing / 15.0f, -1.0f, 1.0f);
-        car->throttleInput = car->speed < cruise ? 1.0f : 0.0f;
-    }
 };
 
-TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
-    trundlo::LevelDetail* level = PlaceLevel(GetParam());
+TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
+    LevelCase c = GetParam();
+    trundlo::LevelDetail* level = PlaceLevel(c);
     Transform& spawn = level->truckSpwaner->transform();
     SpawnTruck(spawn.position(), spawn.eulerAngles().y);
     auto* standIn = truck->Add<RouteStandIn>();
     standIn->chain = level->cp_manager;
-    Transform& content = level->levelData->transform();
-    bool hasTrailer = content.Find("Trailer") != nullptr;
+    // What each hitch hides once hooked up: its trailer.
+    std::vector<Node*> trailers;
+    for (auto* place : level->levelData->FindAllInChildren<trundlo::TruckPosition>(true))
+        if (place->node()->HasTag("ATT"))
+            for (auto& off : place->objectoff)
+                if (off) trailers.push_back(off.get());
 
-    // A player keeps left of the ramps that stand on the right half of some roads.
-    const float lane = 3;
-    const double limit = 40;  // game seconds; the bot needs 9 to 20 on roads of up to 300 m
+    app::autoplay::RouteDriver driver;
+    const double limit = 300;  // game seconds; a player needs one to three minutes
     double start = Time::GameTime();
-    auto reachedGoal = [&] {
-        return std::count(triggers->entered.begin(), triggers->entered.end(), "Goal") > 0;
-    };
-    while (!reachedGoal() && Time::GameTime() - start < limit) {
+    float offRoad = 0;
+    auto* roads = World::Get().FindFirst<content::LevelRoads>();
+    ASSERT_TRUE(roads);
+    while (!standIn->parked && Time::GameTime() - start < limit) {
         if (standIn->hookedAt >= 0 && Time::GameTime() - standIn->hookedAt > 0.8) {
             body->isKinematic = false;  // hooked on: drive away forward
             car->ChangeGear(0);
             standIn->hookedAt = -1;
         }
-        if (car->inReverse()) {
-            car->steerInput = 0;
-            car->throttleInput = 1;
-        } else {
-            SteerToward({lane, 0, position().z + 20}, car->maxSpeed);
-        }
+        app::autoplay::Pedals p = driver.Step(*car);
+        car->steerInput = p.steer;
+        car->throttleInput = p.throttle;
+        car->brakeInput = p.brake;
         Step();
-        ASSERT_FALSE(model()->tippedOver()) << "at z " << position().z;
+        Vector3 local = roads->transform().InverseTransformPoint(position());
+        offRoad = std::max(offRoad, roads->layout->network.DistanceOffRoad(local));
+        if (c.real) {
+            ASSERT_FALSE(model()->tippedOver()) << "at " << position().x << ", " << position().z;
+        }
     }
-    EXPECT_TRUE(reachedGoal()) << "stopped at z " << position().z << " after "
-                               << Time::GameTime() - start << " s";
+    double took = Time::GameTime() - start;
+    std::printf("[ route ] mode %d level %d %s: %.0f m of road, %.1f s\n", c.mode, c.index,
+                c.real ? "real" : "kinematic", static_cast<double>(driver.plannedMetres()), took);
+    ASSERT_TRUE(standIn->parked) << "stopped at " << position().x << ", " << position().z
+                                 << " after " << took << " s";
+    EXPECT_LE(offRoad, 1.5f) << "the truck's centre kept to the roads";
+
     std::vector<std::string> checkpoints;
     for (const std::string& name : triggers->entered)
         if (name.starts_with("CheckPoint")) checkpoints.push_back(name);
@@ -118,24 +138,24 @@ TEST_P(LevelRouteTest, BotDrivesThroughTheCheckpointsToTheGoal) {
     for (std::size_t i = 0; i < level->cp_manager->checkPoints.size(); ++i)
         expected.push_back("CheckPoint" + std::to_string(i));
     EXPECT_EQ(checkpoints, expected) << "each checkpoint once, in order";
-    if (hasTrailer) {
-        EXPECT_FALSE(content.Find("Trailer")->node()->isActive()) << "hooked on";
-        EXPECT_NE(std::find(triggers->entered.begin(), triggers->entered.end(), "Hitch"),
-                  triggers->entered.end());
-    }
+    for (Node* trailer : trailers)
+        EXPECT_FALSE(trailer->isActive()) << trailer->name << " hooked on";
 }
 
 std::vector<LevelCase> ShippedLevels() {
     std::vector<LevelCase> all;
-    for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i});
-    for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i});
+    for (bool real : {false, true}) {
+        for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i, real});
+        for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i, real});
+    }
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelRouteTest, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& info) {
                              return "Mode" + std::to_string(info.param.mode) + "Level" +
-                                    std::to_string(info.param.index);
+                                    std::to_string(info.param.index) +
+                                    (info.param.real ? "Real" : "Kinematic");
                          });
 
 }  // namespace

@@ -25,6 +25,27 @@ std::string LevelsDir() {
 
 class LevelFilesTest : public testing_support::EngineTest {};
 
+struct Case {
+    std::string from, to;  // a change to the good file
+    std::string problem;   // how the first problem reported begins
+};
+
+// Each change to the good file makes the checker refuse it, its first problem as given.
+void ExpectEachRefused(const std::string& good, const std::vector<Case>& cases) {
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string text = good;
+        auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        auto result = content::ReadLevelText("bad.json", text, limits);
+        EXPECT_FALSE(result.level);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
 TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     content::LevelLimits limits = content::GameplayLevelLimits();
     std::set<std::string> tags;
@@ -55,8 +76,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     auto first = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 0), limits);
     ASSERT_TRUE(first.level);
     EXPECT_FALSE(first.level->startCutscneTimer);
-    EXPECT_LE(first.level->checkpoints.size(), 2u);
-    EXPECT_LE(first.level->triggers.size(), 2u);  // get in, and the goal
+    EXPECT_LE(first.level->triggers.size(), 2u);  // get in, and the goal: nothing to learn first
 }
 
 TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
@@ -73,10 +93,6 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     content::LevelLimits limits = content::GameplayLevelLimits();
     ASSERT_TRUE(content::ReadLevelText("good.json", good, limits).level);
 
-    struct Case {
-        std::string from, to;  // a change to the good file
-        std::string problem;
-    };
     std::vector<Case> cases{
         {"\"PlayerChange\"", "\"PlayerChnage\"",
          "bad.json: triggers[0].tag: unknown tag \"PlayerChnage\""},
@@ -99,25 +115,84 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
          "bad.json: startCutScene.timer: out of range"},
         {"{", "", "bad.json: (file): not valid JSON"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
-        std::string text = good;
-        auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        auto result = content::ReadLevelText("bad.json", text, limits);
-        EXPECT_FALSE(result.level);
-        ASSERT_FALSE(result.problems.empty());
-        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
-    }
+    ExpectEachRefused(good, cases);
 
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
     ASSERT_EQ(missing.problems.size(), 1u);
     EXPECT_EQ(missing.problems[0].rfind(dataDir + "/nowhere.json: (file): cannot be read", 0), 0u);
 }
 
+// A layout that must hold together: each case breaks one thing about it.
+TEST_F(LevelFilesTest, LayoutProblemsAreReportedAndTheLevelRefused) {
+    const std::string good = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0]},
+        "truckSpwaner": {"position": [5, 0, 6]},
+        "roads": [
+            {"name": "Main", "width": 8, "points": [[5, 0, 0], [5, 0, 100], [60, 0, 150]]},
+            {"name": "Yard", "width": 9, "points": [[5, 0, 50], [45, 0, 50]]},
+            {"name": "Island", "width": 8, "points": [[300, 0, 0], [300, 0, 60]]}
+        ],
+        "junctions": [{"position": [5, 0, 50], "radius": 9}],
+        "scenery": [
+            {"kind": "tree", "along": "Main", "every": 15, "offset": 12, "seed": 3},
+            {"kind": "building", "position": [30, 0, 20]},
+            {"kind": "cone", "position": [5, 0, 30]}
+        ],
+        "parking": {"position": [40, 0, 50], "yaw": 90, "width": 5, "length": 13},
+        "triggers": [{"name": "Goal", "tag": "CompleteLevel", "position": [45, 2, 50], "yaw": 90, "size": [4, 4, 1]}],
+        "checkpoints": [{"position": [5, 2, 80], "size": [10, 4, 2]}]
+    })";
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    auto read = content::ReadLevelText("good.json", good, limits);
+    for (auto& p : read.problems) ADD_FAILURE() << p;
+    ASSERT_TRUE(read.level);
+    EXPECT_EQ(read.level->roads.size(), 3u);
+    EXPECT_EQ(read.level->scatters.size(), 1u);
+
+    std::vector<Case> cases{
+        {"[5, 0, 100]", "[5, 80, 100]",
+         "bad.json: roads[0].points[1][1]: out of range -20..50 (80)"},
+        {"[5, 0, 100]", "[9000, 0, 100]", "bad.json: roads[0].points[1][0]: out of range"},
+        {"[[5, 0, 0], [5, 0, 100]", "[[5, 0, 0], [5, 0, 0.2]",
+         "bad.json: roads[0].points[1]: lies on the point before it"},
+        {"\"width\": 8, \"points\": [[5", "\"width\": 1, \"points\": [[5",
+         "bad.json: roads[0].width: out of range"},
+        {"\"width\": 8, \"points\": [[5", "\"widths\": [8], \"points\": [[5",
+         "bad.json: roads[0].widths: must give one width for each point"},
+        {"\"points\": [[300, 0, 0], [300, 0, 60]]", "\"points\": [[300, 0, 0]]",
+         "bad.json: roads[2].points: must be a list of at least two points"},
+        {"\"name\": \"Island\"", "\"name\": \"Yard\"",
+         "bad.json: roads[2].name: the name \"Yard\" is used twice"},
+        {"\"along\": \"Main\"", "\"along\": \"Mian\"",
+         "bad.json: scenery[0].along: no road is named \"Mian\""},
+        {"\"kind\": \"building\"", "\"kind\": \"castle\"",
+         "bad.json: scenery[1].kind: unknown kind \"castle\""},
+        {"[5, 2, 80]", "[40, 2, 80]",
+         "bad.json: checkpoints[0].position: off every road (25.5 m from the nearest)"},
+        {"[5, 0, 6]}", "[300, 0, 6]}",
+         "bad.json: checkpoints[0].position: the checkpoint cannot be reached"},
+        {"[45, 2, 50]", "[300, 2, 50]",
+         "bad.json: triggers[0].position: the goal cannot be reached from the truck spawn along "
+         "the roads"},
+        {"[45, 2, 50]", "[45, 2, 52.5]",
+         "bad.json: triggers[0].size: the goal \"Goal\" does not stand inside the parking bay"},
+        {"[5, 0, 6]}", "[80, 0, 6]}", "bad.json: truckSpwaner.position: off every road"},
+        {"[30, 0, 20]", "[7, 0, 20]",
+         "bad.json: scenery[1].position: a solid building stands on the road"},
+        {"\"position\": [40, 0, 50], \"yaw\": 90", "\"position\": [-40, 0, 50], \"yaw\": 90",
+         "bad.json: triggers[0].size: the goal \"Goal\" does not stand inside"},
+        {"\"position\": [40, 0, 50], \"yaw\": 90, \"width\": 5, \"length\": 13",
+         "\"position\": [40, 0, 50], \"yaw\": 90, \"width\": 5, \"length\": 13, \"depth\": 1",
+         "bad.json: parking.depth: unknown field"},
+    };
+    ExpectEachRefused(good, cases);
+    // A cone on the road is there to be avoided, not a wall: it is not solid.
+    EXPECT_FALSE(read.level->scenery[1].solid);
+}
+
 TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
-    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 1),
+    auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), 1, 8),
                                        content::GameplayLevelLimits());
     ASSERT_TRUE(file.level);
     TemplateRef level = content::MakeLevelTemplate("Level", *file.level);
@@ -131,7 +206,7 @@ TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
     EXPECT_FALSE(detail->startCutScene->isActive());
     EXPECT_EQ(detail->truckSpwaner->parent(), a);
     EXPECT_NE(detail->levelData.get(), b->Get<trundlo::LevelDetail>()->levelData.get());
-    auto* hitch = detail->levelData->Find("Hitch")->Get<trundlo::TruckPosition>();
+    auto* hitch = detail->levelData->Find("Hitch0")->Get<trundlo::TruckPosition>();
     ASSERT_TRUE(hitch);
     for (auto& o : hitch->objectoff) EXPECT_EQ(o->parent(), detail->levelData.get());
     ASSERT_TRUE(detail->cp_manager);

@@ -1,0 +1,111 @@
+#include "app/autoplay/PathFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::autoplay {
+
+using engine::Vector3;
+
+namespace {
+
+float Ground(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// The turn at point i per metre, over a few points either side so a single sharp corner
+// (a junction's centre) reads as the bend it is.
+float Curvature(const std::vector<Vector3>& p, const std::vector<float>& along, std::size_t i) {
+    std::size_t a = i >= 3 ? i - 3 : 0, b = std::min(i + 3, p.size() - 1);
+    if (a == i || b == i) return 0;
+    Vector3 u{p[i].x - p[a].x, 0, p[i].z - p[a].z}, v{p[b].x - p[i].x, 0, p[b].z - p[i].z};
+    if (u.Magnitude() < 1e-3f || v.Magnitude() < 1e-3f) return 0;
+    float turn = std::acos(std::clamp(Vector3::Dot(u.Normalized(), v.Normalized()), -1.0f, 1.0f));
+    return turn / std::max(1.0f, (along[b] - along[a]) * 0.5f);
+}
+
+}  // namespace
+
+float BearingTo(const engine::Transform& from, Vector3 target, bool backwards) {
+    Vector3 local = from.InverseTransformPoint(target);
+    if (backwards) local = {local.x, local.y, -local.z};
+    return std::atan2(local.x, local.z) * engine::math::Rad2Deg;
+}
+
+void PathFollower::Follow(std::vector<Vector3> path, float arrive) {
+    path_ = std::move(path);
+    arrive_ = arrive;
+    progress_ = 0;
+    along_.assign(path_.size(), 0);
+    for (std::size_t i = 1; i < path_.size(); ++i)
+        along_[i] = along_[i - 1] + Ground(path_[i - 1], path_[i]);
+    allowed_.assign(path_.size(), 0);
+    for (std::size_t i = 0; i < path_.size(); ++i) allowed_[i] = Curvature(path_, along_, i);
+}
+
+float PathFollower::DistanceFrom(Vector3 p) const {
+    float best = 1e30f;
+    for (std::size_t i = 0; i + 1 < path_.size(); ++i) {
+        Vector3 a{path_[i].x, 0, path_[i].z}, b{path_[i + 1].x, 0, path_[i + 1].z};
+        Vector3 q{p.x, 0, p.z}, ab = b - a;
+        float len2 = Vector3::Dot(ab, ab);
+        float t = len2 > 0 ? std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, Vector3::Distance(q, a + ab * t));
+    }
+    return path_.size() == 1 ? Ground(p, path_[0]) : best;
+}
+
+Vector3 PathFollower::PointAt(float distance) const {
+    if (distance >= along_.back()) return path_.back();
+    auto it = std::upper_bound(along_.begin(), along_.end(), distance);
+    std::size_t i = static_cast<std::size_t>(it - along_.begin());
+    if (i == 0) return path_.front();
+    float span = along_[i] - along_[i - 1];
+    float t = span > 0 ? (distance - along_[i - 1]) / span : 0;
+    return Vector3::Lerp(path_[i - 1], path_[i], t);
+}
+
+Pedals PathFollower::Step(const engine::Transform& truck, float speed, const DrivingStyle& style) {
+    Pedals pedals;
+    if (path_.empty()) {
+        pedals.brake = 1;
+        return pedals;
+    }
+    // Where the truck is along the path: the nearest point a little way on from the last.
+    Vector3 at = truck.position();
+    std::size_t end = std::min(path_.size(), progress_ + 40);
+    float best = 1e30f;
+    for (std::size_t i = progress_; i < end; ++i) {
+        float d = Ground(path_[i], at);
+        if (d < best) {
+            best = d;
+            progress_ = i;
+        }
+    }
+    float here = along_[progress_];
+    float ahead = std::clamp(5 + 0.5f * std::fabs(speed), 6.0f, 14.0f);
+    Vector3 aim = PointAt(here + ahead);
+    pedals.steer = std::clamp(BearingTo(truck, aim) / style.fullLock, -1.0f, 1.0f);
+
+    // The fastest speed from which every bend ahead, and the end, can still be braked for.
+    float target = style.cruise;
+    for (std::size_t i = progress_; i < path_.size(); ++i) {
+        float gap = std::max(0.0f, along_[i] - here - 2);
+        if (gap > 80) break;
+        float bend = allowed_[i] > 1e-4f ? std::sqrt(style.sideways / allowed_[i]) : style.cruise;
+        bend = std::clamp(bend, style.slowest, style.cruise);
+        target = std::min(target, std::sqrt(bend * bend + 2 * style.slowing * gap));
+    }
+    float toEnd = std::max(0.0f, along_.back() - here);
+    target = std::min(target, std::sqrt(arrive_ * arrive_ + 2 * style.slowing * toEnd));
+    // Steering hard at speed tips a tall truck: ease off while the wheel is far over.
+    target *= 1 - 0.3f * std::fabs(pedals.steer);
+    target = std::max(target, std::min(style.slowest, arrive_ > 0 ? arrive_ : style.slowest));
+    if (speed < target - 0.3f)
+        pedals.throttle = std::clamp((target - speed) / 2, 0.3f, 1.0f);
+    else if (speed > target + 0.8f)
+        pedals.brake = std::clamp((speed - target) / 4, 0.2f, 1.0f);
+    return pedals;
+}
+
+}  // namespace app::autoplay

@@ -1,0 +1,111 @@
+#include "content/gameplay/LevelLayout.h"
+
+#include <algorithm>
+
+#include "content/roads/RoadMesh.h"
+#include "content/roads/Scenery.h"
+#include "platform/engine/MeshCollider.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Physics.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kGroundMargin = 60;
+
+std::shared_ptr<const MeshData> Shared(MeshData mesh) {
+    return std::make_shared<const MeshData>(std::move(mesh));
+}
+
+}  // namespace
+
+std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
+    auto layout = std::make_shared<LevelLayout>();
+    layout->network = RoadNetwork(level.roads, level.junctions);
+    const RoadNetwork& network = layout->network;
+    for (std::size_t i = 0; i < level.roads.size(); ++i) {
+        const RoadSpec& road = level.roads[i];
+        RoadMeshes meshes = BuildRoadMeshes(road, network, i);
+        layout->pieces.push_back({road.name, "road", Shared(std::move(meshes.surface)), true});
+        layout->pieces.push_back({road.name + "Edges", road.bridge ? "barrier" : "kerb",
+                                  Shared(std::move(meshes.edges)), true});
+        layout->pieces.push_back(
+            {road.name + "Markings", "lane_marking", Shared(std::move(meshes.markings)), false});
+    }
+    for (std::size_t i = 0; i < level.junctions.size(); ++i)
+        layout->pieces.push_back({"Junction" + std::to_string(i), "road",
+                                  Shared(BuildJunctionMesh(level.junctions[i])), true});
+    if (level.parking)
+        layout->pieces.push_back(
+            {"ParkingBay", "parking_bay", Shared(BuildParkingBayMesh(*level.parking)), false});
+
+    layout->scenery = level.scenery;
+    // A scattered piece gives way to any piece already standing where it would.
+    auto clear = [&](const SceneryItem& item) {
+        for (const SceneryItem& other : layout->scenery)
+            if (Vector3::Distance(item.position, other.position) <
+                SceneryRadius(item) + SceneryRadius(other))
+                return false;
+        return true;
+    };
+    for (const SceneryScatter& row : level.scatters)
+        for (std::size_t r = 0; r < level.roads.size(); ++r)
+            if (level.roads[r].name == row.along)
+                for (SceneryItem& item : Scatter(row, network, r))
+                    if (clear(item)) layout->scenery.push_back(item);
+
+    // The ground reaches past every road and piece of scenery.
+    Vector3 lo{-kGroundMargin, 0, -kGroundMargin}, hi{kGroundMargin, 0, kGroundMargin};
+    auto grow = [&](Vector3 p) {
+        lo = {std::min(lo.x, p.x - kGroundMargin), 0, std::min(lo.z, p.z - kGroundMargin)};
+        hi = {std::max(hi.x, p.x + kGroundMargin), 0, std::max(hi.z, p.z + kGroundMargin)};
+    };
+    for (const auto& line : network.lines())
+        for (const RoadSample& s : line) grow(s.position);
+    for (const SceneryItem& item : layout->scenery) grow(item.position);
+    grow(level.truckSpwaner.position);
+    grow(level.characterSpwaner.position);
+    layout->groundMin = lo;
+    layout->groundMax = hi;
+    return layout;
+}
+
+void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& layout) {
+    if (!layout || layout->network.empty()) return;
+    Node* roads = Node::Create("Roads", content);
+    roads->Add<LevelRoads>()->layout = layout;
+
+    Node* ground = Node::Create("Ground", roads);
+    Vector3 size{layout->groundMax.x - layout->groundMin.x, 1,
+                 layout->groundMax.z - layout->groundMin.z};
+    ground->transform().localPosition = (layout->groundMin + layout->groundMax) * 0.5f;
+    ground->transform().localPosition.y = -0.5f;
+    auto* look = ground->Add<MeshShape>();
+    look->kind = ShapeKind::Box;
+    look->size = size;
+    look->color = {0.36f, 0.55f, 0.3f, 1};
+    look->material = "ground";
+    ground->Add<BoxCollider>()->size = size;
+
+    for (const LevelLayout::Piece& piece : layout->pieces) {
+        if (piece.mesh->indices.empty()) continue;
+        Node* o = Node::Create(piece.name, roads);
+        auto* shape = o->Add<MeshShape>();
+        shape->kind = ShapeKind::Mesh;
+        shape->mesh = piece.mesh;
+        shape->material = piece.material;
+        shape->color = piece.material == "road"          ? Color{0.22f, 0.22f, 0.24f, 1}
+                       : piece.material == "kerb"        ? Color{0.8f, 0.8f, 0.78f, 1}
+                       : piece.material == "barrier"     ? Color{0.85f, 0.85f, 0.88f, 1}
+                       : piece.material == "parking_bay" ? Color{1, 0.85f, 0.2f, 1}
+                                                         : Color{0.95f, 0.95f, 0.95f, 1};
+        if (piece.solid) o->Add<MeshCollider>()->mesh = piece.mesh;
+    }
+    Node* scenery = Node::Create("Scenery", content);
+    for (const SceneryItem& item : layout->scenery) BuildScenery(item, scenery);
+}
+
+}  // namespace content

@@ -1,0 +1,135 @@
+#include "content/roads/RoadMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/roads/MeshBuilder.h"
+
+namespace content {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kBase = -0.3f;  // sides reach below the ground, so no gap shows
+constexpr float kPaint = 0.012f;
+constexpr float kLineWidth = 0.15f;
+constexpr float kDash = 3;
+
+const Vector3 kUp = Vector3::Up();
+
+float Bottom(Vector3 p) {
+    return std::min(p.y, 0.0f) + kBase;
+}
+
+Vector3 At(Vector3 p, float height) {
+    return {p.x, height, p.z};
+}
+
+// A raised strip beside the carriageway from `inner` to `inner + width` metres off the
+// centre-line on one side (`side` +1 right, -1 left), `height` above the road's top.
+void EdgeStrip(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float side, float width,
+               float height) {
+    auto corner = [&](const RoadSample& s, float off) {
+        return s.position + s.right() * (side * off);
+    };
+    float ia = a.width * 0.5f, ib = b.width * 0.5f;
+    Vector3 a0 = corner(a, ia), a1 = corner(a, ia + width);
+    Vector3 b0 = corner(b, ib), b1 = corner(b, ib + width);
+    float topA = a.position.y + kRoadTop + height, topB = b.position.y + kRoadTop + height;
+    Vector3 inward = (a.right() * -side);
+    mesh.Quad(At(a0, a.position.y + kRoadTop), At(b0, b.position.y + kRoadTop), At(b0, topB),
+              At(a0, topA), inward);
+    mesh.Quad(At(a0, topA), At(b0, topB), At(b1, topB), At(a1, topA), kUp);
+    mesh.Quad(At(a1, topA), At(b1, topB), At(b1, Bottom(b.position)), At(a1, Bottom(a.position)),
+              -inward);
+}
+
+// A painted line from `offsetA` metres right of the centre-line at `a` (negative: left) to
+// `offsetB` at `b`.
+void Line(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float offsetA,
+          float offsetB) {
+    auto p = [&](const RoadSample& s, float offset) {
+        Vector3 q = s.position + s.right() * offset;
+        return At(q, s.position.y + kRoadTop + kPaint);
+    };
+    float h = kLineWidth * 0.5f;
+    mesh.Quad(p(a, offsetA - h), p(b, offsetB - h), p(b, offsetB + h), p(a, offsetA + h), kUp);
+}
+
+}  // namespace
+
+RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index) {
+    MeshBuilder surface, edges, markings;
+    const auto& line = network.lines().at(index);
+    auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index) <= 0; };
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const RoadSample& a = line[i];
+        const RoadSample& b = line[i + 1];
+        float ha = a.width * 0.5f, hb = b.width * 0.5f;
+        Vector3 la = a.position - a.right() * ha, ra = a.position + a.right() * ha;
+        Vector3 lb = b.position - b.right() * hb, rb = b.position + b.right() * hb;
+        float ya = a.position.y + kRoadTop, yb = b.position.y + kRoadTop;
+        surface.Quad(At(la, ya), At(lb, yb), At(rb, yb), At(ra, ya), kUp);
+        // Sides, for where the road stands above the ground (a ramp or a bridge).
+        surface.Quad(At(la, ya), At(lb, yb), At(lb, Bottom(b.position)), At(la, Bottom(a.position)),
+                     -a.right());
+        surface.Quad(At(ra, ya), At(rb, yb), At(rb, Bottom(b.position)), At(ra, Bottom(a.position)),
+                     a.right());
+
+        for (float side : {-1.0f, 1.0f}) {
+            Vector3 edgeA = a.position + a.right() * (side * (ha + kKerbWidth * 0.5f));
+            Vector3 edgeB = b.position + b.right() * (side * (hb + kKerbWidth * 0.5f));
+            if (pavedByOthers(edgeA) || pavedByOthers(edgeB)) continue;
+            if (road.bridge)
+                EdgeStrip(edges, a, b, side, kKerbWidth, kRailingHeight);
+            else if (road.kerbs)
+                EdgeStrip(edges, a, b, side, kKerbWidth, kKerbHeight);
+        }
+        if (!road.markings || pavedByOthers(a.position) || pavedByOthers(b.position)) continue;
+        float middle = (a.distance + b.distance) * 0.5f;
+        if (a.width >= 6 && std::fmod(middle, 2 * kDash) < kDash) Line(markings, a, b, 0, 0);
+        for (float side : {-1.0f, 1.0f})  // edge lines a little in from the kerbs
+            Line(markings, a, b, side * (ha - 0.35f), side * (hb - 0.35f));
+    }
+    return {surface.Take(), edges.Take(), markings.Take()};
+}
+
+engine::MeshData BuildJunctionMesh(const JunctionSpec& junction) {
+    MeshBuilder mesh;
+    constexpr int kSides = 32;
+    Vector3 c = junction.position;
+    float top = c.y + kRoadTop + 0.004f;  // just above the roads that meet in it
+    for (int i = 0; i < kSides; ++i) {
+        float a0 = 2 * 3.14159265f * static_cast<float>(i) / kSides;
+        float a1 = 2 * 3.14159265f * static_cast<float>(i + 1) / kSides;
+        Vector3 p0{c.x + junction.radius * std::sin(a0), top, c.z + junction.radius * std::cos(a0)};
+        Vector3 p1{c.x + junction.radius * std::sin(a1), top, c.z + junction.radius * std::cos(a1)};
+        mesh.Triangle(At(c, top), p0, p1, kUp);
+        Vector3 out = (p0 + p1 - c * 2);
+        out.y = 0;
+        mesh.Quad(p0, p1, At(p1, Bottom(c)), At(p0, Bottom(c)), out.Normalized());
+    }
+    return mesh.Take();
+}
+
+engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay) {
+    MeshBuilder mesh;
+    engine::Quaternion turn = engine::Quaternion::Euler(0, bay.yaw, 0);
+    float y = bay.position.y + kRoadTop + 2 * kPaint;
+    auto p = [&](float x, float z) {
+        Vector3 q = bay.position + turn * Vector3{x, 0, z};
+        return At(q, y);
+    };
+    float w = bay.width * 0.5f, l = bay.length * 0.5f, h = kLineWidth;
+    mesh.Quad(p(-w, -l), p(-w + h, -l), p(-w + h, l), p(-w, l), kUp);  // left side
+    mesh.Quad(p(w - h, -l), p(w, -l), p(w, l), p(w - h, l), kUp);      // right side
+    mesh.Quad(p(-w, l - h), p(w, l - h), p(w, l), p(-w, l), kUp);      // far end
+    mesh.Quad(p(-w, -l), p(w, -l), p(w, -l + h), p(-w, -l + h), kUp);  // near end
+    // A cross marks the bay's middle, where the truck stands.
+    mesh.Quad(p(-h, -1), p(h, -1), p(h, 1), p(-h, 1), kUp);
+    mesh.Quad(p(-1, -h), p(1, -h), p(1, h), p(-1, h), kUp);
+    return mesh.Take();
+}
+
+}  // namespace content

@@ -1,0 +1,126 @@
+#include "content/roads/RoadNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace content {
+
+using engine::Vector3;
+
+namespace {
+
+float GroundDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+}  // namespace
+
+RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
+                         const std::vector<JunctionSpec>& junctions)
+    : junctions_(junctions) {
+    std::vector<std::size_t> first;  // each line's first node
+    for (const RoadSpec& road : roads) {
+        lines_.push_back(SampleCentreLine(road));
+        Box box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const RoadSample& s : lines_.back()) {
+            float h = s.width * 0.5f;
+            box = {std::min(box.minX, s.position.x - h), std::min(box.minZ, s.position.z - h),
+                   std::max(box.maxX, s.position.x + h), std::max(box.maxZ, s.position.z + h)};
+        }
+        boxes_.push_back(box);
+        first.push_back(nodes_.size());
+        const auto& line = lines_.back();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            nodes_.push_back({line[i].position, {}});
+            if (i > 0) Link(nodes_.size() - 2, nodes_.size() - 1);
+        }
+    }
+    for (const JunctionSpec& j : junctions_) {
+        std::size_t centre = nodes_.size();
+        nodes_.push_back({j.position, {}});
+        for (std::size_t n = 0; n < centre; ++n)
+            if (GroundDistance(nodes_[n].position, j.position) <= j.radius) Link(n, centre);
+    }
+    // A road that ends on another joins it there.
+    for (std::size_t r = 0; r < lines_.size(); ++r) {
+        if (lines_[r].empty()) continue;
+        for (std::size_t end : {first[r], first[r] + lines_[r].size() - 1}) {
+            for (std::size_t o = 0; o < lines_.size(); ++o) {
+                if (o == r || lines_[o].size() < 2) continue;
+                NearestOnLine near = NearestPoint(lines_[o], nodes_[end].position);
+                if (near.distance > near.width * 0.5f + 1) continue;
+                Link(end, first[o] + near.segment);
+                Link(end, first[o] + near.segment + 1);
+            }
+        }
+    }
+}
+
+void RoadNetwork::Link(std::size_t a, std::size_t b) {
+    if (a == b) return;
+    float d = Vector3::Distance(nodes_[a].position, nodes_[b].position);
+    nodes_[a].links.emplace_back(b, d);
+    nodes_[b].links.emplace_back(a, d);
+}
+
+float RoadNetwork::DistanceOffRoad(Vector3 p, std::size_t except) const {
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t r = 0; r < lines_.size(); ++r) {
+        if (r == except || lines_[r].empty()) continue;
+        const Box& b = boxes_[r];
+        float outside = std::hypot(std::max({b.minX - p.x, 0.0f, p.x - b.maxX}),
+                                   std::max({b.minZ - p.z, 0.0f, p.z - b.maxZ}));
+        if (outside >= best) continue;  // nearer than this, nothing of the line can be
+        best = std::min(best, NearestPoint(lines_[r], p).offRoad());
+    }
+    for (const JunctionSpec& j : junctions_)
+        best = std::min(best, GroundDistance(p, j.position) - j.radius);
+    return best;
+}
+
+std::size_t RoadNetwork::NearestNode(Vector3 p) const {
+    std::size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+        float d = GroundDistance(nodes_[n].position, p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = n;
+        }
+    }
+    return best;
+}
+
+std::vector<Vector3> RoadNetwork::Route(Vector3 from, Vector3 to) const {
+    if (nodes_.empty()) return {};
+    std::size_t start = NearestNode(from), goal = NearestNode(to);
+    std::vector<float> cost(nodes_.size(), std::numeric_limits<float>::max());
+    std::vector<std::size_t> previous(nodes_.size(), nodes_.size());
+    using Entry = std::pair<float, std::size_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[start] = 0;
+    open.push({0, start});
+    while (!open.empty()) {
+        auto [c, n] = open.top();
+        open.pop();
+        if (c > cost[n]) continue;
+        if (n == goal) break;
+        for (auto [next, d] : nodes_[n].links) {
+            if (c + d >= cost[next]) continue;
+            cost[next] = c + d;
+            previous[next] = n;
+            open.push({c + d, next});
+        }
+    }
+    if (cost[goal] == std::numeric_limits<float>::max()) return {};
+    std::vector<Vector3> way{to};
+    for (std::size_t n = goal; n != nodes_.size(); n = previous[n])
+        way.push_back(nodes_[n].position);
+    way.push_back(from);
+    std::reverse(way.begin(), way.end());
+    return way;
+}
+
+}  // namespace content

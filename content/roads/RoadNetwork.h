@@ -1,0 +1,48 @@
+#pragma once
+// The level's roads as one network: their sampled centre-lines, joined at junctions and where
+// a road ends on another. It answers where the carriageway is, and which way along the roads
+// leads from one place to another (the route bot drives it; the level checker asks it whether
+// the goal can be reached).
+#include <vector>
+
+#include "content/roads/CentreLine.h"
+
+namespace content {
+
+class RoadNetwork {
+  public:
+    RoadNetwork() = default;
+    RoadNetwork(const std::vector<RoadSpec>& roads, const std::vector<JunctionSpec>& junctions);
+
+    const std::vector<std::vector<RoadSample>>& lines() const { return lines_; }
+    const std::vector<JunctionSpec>& junctions() const { return junctions_; }
+    bool empty() const { return lines_.empty(); }
+
+    // Metres from `p` to the nearest carriageway or junction edge on the ground; 0 or less
+    // when `p` stands on one. `except`: a road (by index) left out.
+    float DistanceOffRoad(engine::Vector3 p, std::size_t except = kNoRoad) const;
+    static constexpr std::size_t kNoRoad = static_cast<std::size_t>(-1);
+    // The centre-line points from near `from` to near `to`, shortest along the roads, with
+    // `from` first and `to` last; empty when no road joins the two.
+    std::vector<engine::Vector3> Route(engine::Vector3 from, engine::Vector3 to) const;
+
+  private:
+    struct Node {
+        engine::Vector3 position;
+        std::vector<std::pair<std::size_t, float>> links;  // node, metres
+    };
+    std::size_t NearestNode(engine::Vector3 p) const;
+    void Link(std::size_t a, std::size_t b);
+
+    std::vector<std::vector<RoadSample>> lines_;
+    // Each line's box on the ground, widened by its widest half: most lines are far from a
+    // point asked about and are passed over without a look at their samples.
+    struct Box {
+        float minX, minZ, maxX, maxZ;
+    };
+    std::vector<Box> boxes_;
+    std::vector<JunctionSpec> junctions_;
+    std::vector<Node> nodes_;
+};
+
+}  // namespace content

@@ -1,0 +1,145 @@
+#include "content/roads/Scenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "platform/engine/MeshShape.h"
+#include "platform/engine/Physics.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+struct Look {
+    Vector3 size;
+    Color color;
+    bool solidByDefault;
+};
+
+const Look* LookOf(const std::string& kind) {
+    static const std::vector<std::pair<std::string, Look>> looks{
+        {"tree", {{0.6f, 6, 0.6f}, {0.2f, 0.5f, 0.2f, 1}, true}},
+        {"building", {{10, 8, 10}, {0.75f, 0.7f, 0.62f, 1}, true}},
+        {"fence", {{6, 1.2f, 0.15f}, {0.55f, 0.4f, 0.25f, 1}, true}},
+        {"parked_vehicle", {{2.2f, 1.6f, 4.6f}, {0.3f, 0.35f, 0.6f, 1}, true}},
+        {"cone", {{0.4f, 0.75f, 0.4f}, {1, 0.45f, 0.05f, 1}, false}},
+        {"barrier", {{3, 1, 0.5f}, {0.9f, 0.9f, 0.9f, 1}, true}},
+        {"lamp_post", {{0.25f, 6, 0.25f}, {0.35f, 0.35f, 0.38f, 1}, true}},
+    };
+    for (auto& [name, look] : looks)
+        if (name == kind) return &look;
+    return nullptr;
+}
+
+MeshShape* Part(Node* o, ShapeKind kind, Vector3 size, Vector3 offset, Color color,
+                const std::string& material) {
+    auto* shape = o->Add<MeshShape>();
+    shape->kind = kind;
+    shape->size = size;
+    shape->offset = offset;
+    shape->color = color;
+    shape->material = material;
+    return shape;
+}
+
+// A number from 0 to 1 off the seeded generator, the same on every platform.
+float Draw(std::mt19937& random) {
+    return static_cast<float>(random() % 100000u) / 100000.0f;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SceneryKinds() {
+    static const std::vector<std::string> kinds{"tree", "building", "fence",    "parked_vehicle",
+                                                "cone", "barrier",  "lamp_post"};
+    return kinds;
+}
+
+bool IsSceneryKind(const std::string& kind) {
+    return LookOf(kind) != nullptr;
+}
+
+Vector3 ScenerySize(const SceneryItem& item) {
+    const Look* look = LookOf(item.kind);
+    if (item.size.x > 0 && item.size.y > 0 && item.size.z > 0) return item.size;
+    return look ? look->size : Vector3::One();
+}
+
+float SceneryRadius(const SceneryItem& item) {
+    Vector3 s = ScenerySize(item);
+    if (item.kind == "tree") return 1.5f;  // the crown spreads wider than the trunk
+    return 0.5f * std::hypot(s.x, s.z);
+}
+
+Node* BuildScenery(const SceneryItem& item, Node* parent) {
+    const Look* look = LookOf(item.kind);
+    Node* o = Node::Create(item.kind, parent);
+    o->transform().localPosition = item.position;
+    o->transform().localRotation = Quaternion::Euler(0, item.yaw, 0);
+    Vector3 size = ScenerySize(item);
+    Color color = look ? look->color : Color::White();
+    if (item.kind == "tree") {
+        Part(o, ShapeKind::Cylinder, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
+             {0.45f, 0.3f, 0.18f, 1}, "tree_trunk");
+        Node* crown = Node::Create("Crown", o);
+        float across = size.y * 0.5f;
+        Part(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,
+             "foliage");
+    } else if (item.kind == "cone") {
+        Part(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "cone");
+    } else if (item.kind == "lamp_post") {
+        Part(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "lamp_post");
+        Node* lamp = Node::Create("Lamp", o);
+        Part(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
+             "lamp_post");
+    } else {
+        Part(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, item.kind);
+    }
+    if (item.solid) {
+        auto* box = o->Add<BoxCollider>();
+        box->size = size;
+        box->center = {0, size.y * 0.5f, 0};
+    }
+    return o;
+}
+
+std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& network,
+                                 std::size_t roadIndex) {
+    std::vector<SceneryItem> items;
+    if (roadIndex >= network.lines().size() || row.every <= 0) return items;
+    const auto& line = network.lines()[roadIndex];
+    std::mt19937 random(row.seed);
+    const Look* look = LookOf(row.kind);
+    std::vector<float> sides;
+    if (row.side != "right") sides.push_back(-1);
+    if (row.side != "left") sides.push_back(1);
+    std::size_t at = 0;
+    for (float d = row.every * 0.5f; d < LineLength(line); d += row.every) {
+        while (at + 2 < line.size() && line[at + 1].distance < d) ++at;
+        const RoadSample& a = line[at];
+        const RoadSample& b = line[std::min(at + 1, line.size() - 1)];
+        float span = b.distance - a.distance;
+        float t = span > 0 ? std::clamp((d - a.distance) / span, 0.0f, 1.0f) : 0.0f;
+        Vector3 centre = Vector3::Lerp(a.position, b.position, t);
+        for (float side : sides) {
+            float along = (Draw(random) - 0.5f) * 2 * row.jitter;
+            float across = row.offset + (Draw(random) - 0.5f) * row.jitter;
+            SceneryItem item;
+            item.kind = row.kind;
+            item.position = centre + a.forward * along + a.right() * (side * across);
+            item.position.y = 0;
+            item.yaw = Draw(random) * 360;
+            item.solid = look ? look->solidByDefault : true;
+            if (item.kind == "fence" || item.kind == "barrier")
+                item.yaw = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
+            if (network.DistanceOffRoad(item.position) < SceneryRadius(item) + 1) continue;
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+}  // namespace content

@@ -1,0 +1,87 @@
+// The route bot plays every shipped level through the real gameplay scene, in both driving
+// models: it walks to the truck, starts the engine, drives the roads through the checkpoints,
+// backs onto the trailer where there is one (the game places the truck and gives reverse gear),
+// sits out the cutscenes and parks in the goal's bay. Each level and model is its own test.
+#include <cstdio>
+#include <sstream>
+
+#include "app/Session.h"
+#include "app/autoplay/Bot.h"
+#include "app/autoplay/Stages.h"
+#include "content/gameplay/LevelCatalog.h"
+#include "game/core/DataManager.h"
+#include "game/gameplay/CP_Manager.h"
+#include "game/gameplay/GameManagar.h"
+#include "platform/vehicle/RealPhysics.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+struct RunCase {
+    int mode, index;
+    bool real;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << " level " << c.index << (c.real ? " real" : " kinematic");
+}
+
+class LevelRunTest : public testing_support::EngineTest,
+                     public ::testing::WithParamInterface<RunCase> {
+  protected:
+    void TearDown() override {
+        vehicle::StopRealPhysics();
+        engine::Log::SetLogFile("");
+        EngineTest::TearDown();
+    }
+};
+
+TEST_P(LevelRunTest, BotReachesTheWinPanel) {
+    RunCase c = GetParam();
+    if (c.real) vehicle::UseRealPhysics();
+    app::Session session;
+    session.Boot(dataDir, 60);
+    engine::Application::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto& data = _Scripts::DataManager::Instance();
+    data.CurrentMode(c.mode);
+    if (c.mode == 1)
+        data.CurrentLevel(c.index);
+    else
+        data.SecCurrentLevel(c.index);
+    engine::World::Get().LoadSceneNow(2);
+
+    app::autoplay::Bot bot(session);
+    bot.now = engine::Time::RealTime();
+    std::ostringstream out;
+    double start = engine::Time::GameTime();
+    ASSERT_TRUE(app::autoplay::PlayStages(bot, app::autoplay::LevelRunStages(), out)) << out.str();
+    auto* gm = trundlo::GameManagar::Instance.get();
+    ASSERT_TRUE(gm && gm->Level);
+    EXPECT_EQ(gm->currentLevelIndex, c.index) << "the level itself, not the fallback";
+    if (gm->Level->cp_manager) {
+        EXPECT_EQ(gm->Level->cp_manager->index,
+                  static_cast<int>(gm->Level->cp_manager->checkPoints.size()))
+            << "every checkpoint passed";
+    }
+    std::printf("[ level run ] mode %d level %d %s: %.1f s of game time to the win panel\n", c.mode,
+                c.index, c.real ? "real" : "kinematic", engine::Time::GameTime() - start);
+}
+
+std::vector<RunCase> ShippedLevels() {
+    std::vector<RunCase> all;
+    for (bool real : {false, true}) {
+        for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i, real});
+        for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i, real});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelRunTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) {
+                             return "Mode" + std::to_string(info.param.mode) + "Level" +
+                                    std::to_string(info.param.index) +
+                                    (info.param.real ? "Real" : "Kinematic");
+                         });
+
+}  // namespace

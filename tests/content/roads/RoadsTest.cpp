@@ -1,0 +1,117 @@
+// Roads from their centre-line points: the curve through them, the meshes drawn and stood on,
+// the network the route bot and the level checker ask, and scenery scattered beside them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/roads/RoadMesh.h"
+#include "content/roads/RoadNetwork.h"
+#include "content/roads/Scenery.h"
+
+namespace {
+
+using content::JunctionSpec;
+using content::RoadNetwork;
+using content::RoadSpec;
+using engine::Vector3;
+
+RoadSpec Road(const std::string& name, std::vector<Vector3> points, float width = 8) {
+    RoadSpec road;
+    road.name = name;
+    road.points = std::move(points);
+    road.widths.assign(road.points.size(), width);
+    return road;
+}
+
+// A bend: north, then east.
+RoadSpec Bend() {
+    return Road("Bend", {{0, 0, 0}, {0, 0, 40}, {10, 0, 60}, {40, 0, 70}});
+}
+
+TEST(CentreLine, PassesThroughEveryPointInStepsOfAboutTwoMetres) {
+    RoadSpec road = Bend();
+    road.widths = {8, 8, 6, 4};
+    auto line = content::SampleCentreLine(road);
+    for (Vector3 p : road.points) {
+        auto near = content::NearestPoint(line, p);
+        EXPECT_LT(near.distance, 1e-3f) << p.x << ", " << p.z;
+    }
+    for (std::size_t i = 1; i < line.size(); ++i)
+        EXPECT_LE(Vector3::Distance(line[i - 1].position, line[i].position), 2.5f);
+    EXPECT_FLOAT_EQ(line.back().width, 4);
+    EXPECT_NEAR(content::NearestPoint(line, {0, 0, 20}).width, 8, 1e-4f);
+    // Longer than the chords, shorter than the way round the corner.
+    EXPECT_GT(content::LineLength(line), 40 + std::hypot(10.0f, 20.0f) + std::hypot(30.0f, 10.0f));
+    EXPECT_LT(content::LineLength(line), 120);
+}
+
+TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
+    RoadSpec road = Road("Main", {{0, 0, 0}, {0, 0, 100}});
+    JunctionSpec junction{{0, 0, 50}, 10};
+    RoadNetwork network({road}, {junction});
+    content::RoadMeshes meshes = content::BuildRoadMeshes(road, network, 0);
+    for (const engine::MeshData* mesh : {&meshes.surface, &meshes.edges, &meshes.markings}) {
+        ASSERT_FALSE(mesh->indices.empty());
+        for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
+            Vector3 a = mesh->positions[mesh->indices[t]],
+                    b = mesh->positions[mesh->indices[t + 1]],
+                    c = mesh->positions[mesh->indices[t + 2]];
+            Vector3 facing = Vector3::Cross(b - a, c - a);
+            ASSERT_GT(Vector3::Dot(facing, mesh->normals[mesh->indices[t]]), 0) << "triangle " << t;
+        }
+    }
+    float top = -1e9f;
+    for (Vector3 p : meshes.surface.positions) top = std::max(top, p.y);
+    EXPECT_FLOAT_EQ(top, content::kRoadTop);
+    for (Vector3 p : meshes.edges.positions) {
+        EXPECT_GT(std::fabs(p.z - 50), 8) << "no kerb inside the junction";
+        EXPECT_NEAR(std::fabs(p.x), 4 + content::kKerbWidth * 0.5f,
+                    content::kKerbWidth * 0.5f + 1e-4f);
+    }
+    road.bridge = true;
+    float railing = -1e9f;
+    for (Vector3 p : content::BuildRoadMeshes(road, network, 0).edges.positions)
+        railing = std::max(railing, p.y);
+    EXPECT_FLOAT_EQ(railing, content::kRoadTop + content::kRailingHeight);
+}
+
+TEST(RoadNetwork, RoutesThroughJunctionsAndWhereARoadEndsOnAnother) {
+    RoadSpec main = Road("Main", {{0, 0, 0}, {0, 0, 100}});
+    RoadSpec side = Road("Side", {{0, 0, 50}, {60, 0, 50}});      // crosses at a junction
+    RoadSpec spur = Road("Spur", {{-3, 0, 80}, {-40, 0, 80}});    // ends on Main
+    RoadSpec apart = Road("Apart", {{200, 0, 0}, {200, 0, 50}});  // touches nothing
+    RoadNetwork network({main, side, spur, apart}, {{{0, 0, 50}, 9}});
+
+    auto way = network.Route({0, 0, 2}, {58, 0, 50});
+    ASSERT_FALSE(way.empty());
+    float length = 0;
+    for (std::size_t i = 1; i < way.size(); ++i) length += Vector3::Distance(way[i - 1], way[i]);
+    EXPECT_NEAR(length, 48 + 58, 3);
+    EXPECT_FALSE(network.Route({0, 0, 2}, {-38, 0, 80}).empty());
+    EXPECT_TRUE(network.Route({0, 0, 2}, {200, 0, 40}).empty());
+
+    EXPECT_LT(network.DistanceOffRoad({3, 0, 20}), 0);
+    EXPECT_NEAR(network.DistanceOffRoad({10, 0, 20}), 6, 1e-3f);
+    EXPECT_NEAR(network.DistanceOffRoad({3, 0, -2}), 2, 1e-3f) << "a road ends square";
+    EXPECT_LT(network.DistanceOffRoad({6, 0, 56}), 0) << "inside the junction";
+}
+
+TEST(Scatter, SeededRowsRepeatAndKeepOffEveryRoad) {
+    RoadSpec main = Bend();
+    RoadSpec cross = Road("Cross", {{-40, 0, 20}, {40, 0, 20}});
+    RoadNetwork network({main, cross}, {});
+    content::SceneryScatter row{"building", "Bend", 12, 14, "both", 3, 7};
+    auto first = content::Scatter(row, network, 0);
+    auto again = content::Scatter(row, network, 0);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), again.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].position.x, again[i].position.x);
+    for (const content::SceneryItem& item : first)
+        EXPECT_GE(network.DistanceOffRoad(item.position), content::SceneryRadius(item));
+    row.seed = 8;
+    auto other = content::Scatter(row, network, 0);
+    EXPECT_NE(other.front().position.x, first.front().position.x);
+}
+
+}  // namespace
