@@ -31,7 +31,7 @@ $(SANITIZE_DIR)/build.ninja: | setup
 test-sanitize: setup $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE browser
 
 bench: build
 	./$(BUILD_DIR)/bench/trundlo_bench

@@ -47,6 +47,20 @@ class FreshPage(unittest.TestCase):
         self.assertGreater(status["firstMenuFrameMs"], 0)
         self.assertIn('Unknown page option "bogus": ignored', "\n".join(self.browser.console))
 
+    def test_a_hidden_page_loses_the_focus_as_a_window_does(self):
+        self.browser.open(self.server.url("index.html"))
+        self.assertTrue(self.browser.wait_for("the menu", at_menu)["focused"])
+        # The page as a phone hides it when the player switches apps, then shows it again.
+        hide = ("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+                "document.dispatchEvent(new Event('visibilitychange'))")
+        self.browser.evaluate(hide % ("true", "hidden"))
+        self.browser.wait_for("the focus to go", lambda s: not s["focused"])
+        self.browser.evaluate(hide % ("false", "visible"))
+        self.browser.wait_for("the focus to come back", lambda s: s["focused"])
+        self.browser.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+        self.browser.wait_for("the focus to go on a blur", lambda s: not s["focused"])
+
     def test_autoplay_reaches_the_win_panel_and_a_reload_keeps_what_it_earned(self):
         self.browser.open(self.server.url("index.html?autoplay"))
         played = self.browser.wait_for(

@@ -3,14 +3,12 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <set>
-#include <vector>
+#include <cmath>
 
+#include "app/desktop/PlayControls.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/vehicle/MobileSteeringControls.h"
-#include "platform/vehicle/VehicleSettings.h"
 
 namespace web {
 
@@ -119,17 +117,6 @@ Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
     return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
 }
 
-int PageFrontend::FingerPointer(int64_t touchId) {
-    if (auto it = fingerIds_.find(touchId); it != fingerIds_.end()) return it->second;
-    // The lowest number no finger down holds, as phones number touches.
-    std::set<int> used;
-    for (auto& [t, id] : fingerIds_) used.insert(id);
-    int id = 0;
-    while (used.count(id)) ++id;
-    fingerIds_[touchId] = id;
-    return id;
-}
-
 void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
     Vector2 p = ToPixels(cssX, cssY);
     // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
@@ -149,24 +136,13 @@ void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
 
 void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
     Vector2 p = ToPixels(cssX, cssY);
-    int id = FingerPointer(touchId);
-    engine::Touch& t = touches_[touchId];
-    Vector2 old = t.position;
-    t.fingerId = id;
-    t.position = {p.x, static_cast<float>(pixelH_) - p.y};
-    if (kind == 0) {
-        t.phase = TouchPhase::Began;
-        t.deltaPosition = {};
-        router_.PointerDown(id, p, Layout());
-    } else if (kind == 1) {
-        if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
-        t.deltaPosition = t.position - old;
-        router_.PointerMove(id, p, Layout());
-    } else {
-        t.phase = TouchPhase::Ended;
-        router_.PointerUp(id, p, Layout());
-        fingerIds_.erase(touchId);
-    }
+    Vector2 input{p.x, static_cast<float>(pixelH_) - p.y};
+    if (kind == 0)
+        router_.PointerDown(touches_.Down(touchId, input), p, Layout());
+    else if (kind == 1)
+        router_.PointerMove(touches_.Move(touchId, input), p, Layout());
+    else
+        router_.PointerUp(touches_.Up(touchId, input), p, Layout());
 }
 
 bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std::string& code) {
@@ -196,8 +172,7 @@ void PageFrontend::FocusChanged(bool focused) {
     if (!focused) {
         drive_.ReleaseKeys();
         router_.CancelAll(Layout());
-        touches_.clear();
-        fingerIds_.clear();
+        touches_.Clear();
         Input::SetMouseButton(0, false);
     }
     World::Get().SetApplicationFocus(focused);
@@ -208,35 +183,10 @@ void PageFrontend::BeforeStep(float realDt) {
         typing_ = router_.editing();
         ShowTextEntry(typing_ ? 1 : 0);
     }
-    bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
-    // A scene that brings the kit's own control widgets shows those; ours stand in only where
-    // there are none.
-    bool kitControls = World::Get().FindFirst<vehicle::MobileSteeringControls>(true) != nullptr;
-    controls_.SetVisible(playing && !kitControls);
     // With no device tilt to read, tilt follows the pointer's place across the canvas.
     float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
-    controls_.Update(vehicle::VehicleSettings::mobileController, realDt, tilt);
-    desktop::ControlOutput out = controls_.output();
-    if (playing && kitControls &&
-        vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro) {
-        out.tiltMode = true;  // the kit's controls steer from the tilt themselves
-        out.tilt = tilt;
-    }
-    drive_.Apply(out, {});
-
-    std::vector<engine::Touch> list;
-    for (auto& [id, t] : touches_) list.push_back(t);
-    Input::SetTouches(std::move(list));
-    // What this frame saw has settled by the next: begun touches rest, ended ones go.
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.phase == TouchPhase::Ended) {
-            it = touches_.erase(it);
-            continue;
-        }
-        it->second.phase = TouchPhase::Stationary;
-        it->second.deltaPosition = {};
-        ++it;
-    }
+    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});
+    touches_.Publish();
 }
 
 void PageFrontend::Draw() {

@@ -4,7 +4,6 @@
 // desktop's window events do; once a frame it feeds the driving controls into Input and hands
 // the frame to the renderer. It reads engine state and feeds input, nothing more.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/desktop/DriveInput.h"
 #include "app/desktop/OnScreenControls.h"
 #include "app/desktop/PointerRouter.h"
+#include "app/desktop/ScreenTouches.h"
 #include "app/web/CanvasRenderer.h"
 #include "platform/engine/Input.h"
 
@@ -19,8 +19,6 @@ namespace web {
 
 class PageFrontend {
   public:
-    static constexpr int kGameplayScene = 2;  // the scene whose frames show the driving controls
-
     explicit PageFrontend(std::unique_ptr<CanvasRenderer> renderer);
 
     // Listens to the canvas, the window and the document.
@@ -47,7 +45,6 @@ class PageFrontend {
   private:
     desktop::UiLayout Layout() const;
     engine::Vector2 ToPixels(float cssX, float cssY) const;
-    int FingerPointer(int64_t touchId);
 
     std::unique_ptr<CanvasRenderer> renderer_;
     desktop::PointerRouter router_;
@@ -60,8 +57,7 @@ class PageFrontend {
     bool mouseSeen_ = false;
     bool focused_ = true;
     bool typing_ = false;
-    std::map<int64_t, engine::Touch> touches_;
-    std::map<int64_t, int> fingerIds_;
+    desktop::ScreenTouches touches_;
 };
 
 }  // namespace web

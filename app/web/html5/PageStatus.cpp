@@ -28,6 +28,7 @@ void Publish(const PageStatus& s) {
         {"firstFrameMs", s.firstFrameMs},
         {"firstMenuFrameMs", s.firstMenuFrameMs},
         {"webgl2", s.webgl2},
+        {"focused", s.focused},
         {"canvas", {s.pixelWidth, s.pixelHeight}},
         {"storage", {{"copies", s.storageCopies}, {"settled", s.storageSettled}}},
         {"autoplay", s.autoplay},

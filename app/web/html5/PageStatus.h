@@ -13,6 +13,7 @@ struct PageStatus {
     double firstFrameMs = -1;  // since the page began loading
     double firstMenuFrameMs = -1;
     bool webgl2 = false;
+    bool focused = true;  // the game has the player: the page is shown and has the focus
     int storageCopies = 0;
     bool storageSettled = true;
     std::string autoplay;  // "", "running", "passed", "failed"

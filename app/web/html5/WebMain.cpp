@@ -57,9 +57,11 @@ void UpdateStatus(Page& p, bool force) {
     int index = world.ActiveSceneIndex();
     bool changed = index != p.status.sceneIndex ||
                    p.storage.sync().copies() != p.status.storageCopies ||
-                   p.storage.sync().settled() != p.status.storageSettled;
+                   p.storage.sync().settled() != p.status.storageSettled ||
+                   world.hasFocus() != p.status.focused;
     p.status.sceneIndex = index;
     p.status.scene = world.ActiveSceneName();
+    p.status.focused = world.hasFocus();
     p.status.storageCopies = p.storage.sync().copies();
     p.status.storageSettled = p.storage.sync().settled();
     p.status.pixelWidth = p.frontend->pixelWidth();
