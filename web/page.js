@@ -25,6 +25,14 @@ textEntry.addEventListener('input', function(e) {
   textEntry.value = ' ';
 });
 
+// A browser lets a page sound only once the player has touched or pressed something.
+['pointerdown', 'touchend', 'keydown'].forEach(function(kind) {
+  window.addEventListener(kind, function() {
+    var audio = window.trundloAudio;
+    if (audio && audio.context.state === 'suspended') audio.context.resume();
+  }, true);
+});
+
 // A phone plays in landscape, full screen, once the player first touches the page.
 canvas.addEventListener('touchstart', function() {
   var root = document.documentElement;

@@ -41,6 +41,9 @@ class FreshPage(unittest.TestCase):
         self.browser.open(self.server.url("index.html?bogus=1"))
         status = self.browser.wait_for("the menu", at_menu)
         self.assertTrue(status["webgl2"], "WebGL 2 context")
+        # The menu's sounds reach Web Audio (heard once the player first touches the page).
+        self.assertGreater(self.browser.evaluate(
+            "Object.keys(window.trundloAudio.clips).length"), 0)
         self.assertEqual(status["canvas"], [1920, 1080], "canvas pixels = page size x ratio")
         self.assertEqual(status["scene"], "MainMenu")
         self.assertIn("MainMenu", self.browser.evaluate("document.title"))

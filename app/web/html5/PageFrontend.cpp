@@ -71,8 +71,9 @@ EM_JS(void, ShowTextEntry, (int on), {
 
 }  // namespace
 
-PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer)
-    : renderer_(std::move(renderer)) {
+PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
+                           std::unique_ptr<desktop::AudioSink> audio)
+    : renderer_(std::move(renderer)), audio_(std::move(audio)) {
     router_.SetLayers({&adverts_}, {&controls_});
 }
 
@@ -187,6 +188,10 @@ void PageFrontend::BeforeStep(float realDt) {
     float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
     drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});
     touches_.Publish();
+}
+
+void PageFrontend::AfterStep() {
+    if (audio_) tracker_.Sync(*audio_);
 }
 
 void PageFrontend::Draw() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/AudioTracker.h"
 #include "app/desktop/DriveInput.h"
 #include "app/desktop/OnScreenControls.h"
 #include "app/desktop/PointerRouter.h"
@@ -19,7 +20,9 @@ namespace web {
 
 class PageFrontend {
   public:
-    explicit PageFrontend(std::unique_ptr<CanvasRenderer> renderer);
+    // `renderer` and `audio` may be null (a browser without WebGL 2 or Web Audio).
+    PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
+                 std::unique_ptr<desktop::AudioSink> audio);
 
     // Listens to the canvas, the window and the document.
     void Listen();
@@ -27,7 +30,9 @@ class PageFrontend {
     void FitCanvas();
     // Before the world steps: controls, axes, keys and touches into Input.
     void BeforeStep(float realDt);
-    // After the world stepped: the frame.
+    // After the world stepped: sounds.
+    void AfterStep();
+    // The frame.
     void Draw();
 
     int pixelWidth() const { return pixelW_; }
@@ -47,6 +52,8 @@ class PageFrontend {
     engine::Vector2 ToPixels(float cssX, float cssY) const;
 
     std::unique_ptr<CanvasRenderer> renderer_;
+    std::unique_ptr<desktop::AudioSink> audio_;
+    desktop::AudioTracker tracker_;
     desktop::PointerRouter router_;
     desktop::OnScreenControls controls_;
     desktop::AdOverlay adverts_;

@@ -15,6 +15,7 @@
 #include "app/web/html5/PageFrontend.h"
 #include "app/web/html5/PageStatus.h"
 #include "app/web/html5/PageStorage.h"
+#include "app/web/html5/WebAudio.h"
 #include "app/web/html5/WebGlCanvas.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
@@ -77,6 +78,7 @@ EM_BOOL Frame(double nowMs, void*) {
     if (!p.ended) {
         p.frontend->BeforeStep(dt);
         engine::World::Get().Step(dt);
+        p.frontend->AfterStep();
         p.frontend->Draw();
         ++p.status.frames;
         if (p.status.firstFrameMs < 0) p.status.firstFrameMs = web::PageTimeMs();
@@ -126,7 +128,9 @@ int main() {
 
     std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open();
     page->status.webgl2 = canvas != nullptr;
-    page->frontend = std::make_unique<web::PageFrontend>(std::move(canvas));
+    auto audio = std::make_unique<web::WebAudio>();
+    if (!audio->open()) audio.reset();
+    page->frontend = std::make_unique<web::PageFrontend>(std::move(canvas), std::move(audio));
     page->frontend->Listen();
 
     if (options.autoplay) RunAutoplay(*page);
