@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/desktop/PlayControls.h"
+#include "app/desktop/UiHitTest.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -25,8 +26,10 @@ PageFrontend* Of(void* user) {
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? 0 : type == EMSCRIPTEN_EVENT_MOUSEUP ? 2 : 1;
     if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
-    Of(user)->Pointer(kind, desktop::PointerRouter::kMouse, static_cast<float>(e->targetX),
-                      static_cast<float>(e->targetY));
+    // The canvas fills the page from its top-left corner, so the page's coordinates are the
+    // canvas's, also for moves and releases over other elements.
+    Of(user)->Pointer(kind, desktop::PointerRouter::kMouse, static_cast<float>(e->clientX),
+                      static_cast<float>(e->clientY));
     return EM_TRUE;
 }
 
@@ -42,6 +45,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+    // With a modifier held the key is the browser's (reload, copy, find...), not the game's.
+    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
     return Of(user)->Key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0, e->key, e->code)
                ? EM_TRUE
                : EM_FALSE;
@@ -133,6 +138,7 @@ void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
         router_.PointerDown(id, p, Layout());
     else
         router_.PointerUp(id, p, Layout());
+    SyncTextEntry();
 }
 
 void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
@@ -144,6 +150,7 @@ void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
         router_.PointerMove(touches_.Move(touchId, input), p, Layout());
     else
         router_.PointerUp(touches_.Up(touchId, input), p, Layout());
+    if (kind != 1) SyncTextEntry();
 }
 
 bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std::string& code) {
@@ -179,11 +186,14 @@ void PageFrontend::FocusChanged(bool focused) {
     World::Get().SetApplicationFocus(focused);
 }
 
+void PageFrontend::SyncTextEntry() {
+    if (router_.editing() == typing_) return;
+    typing_ = router_.editing();
+    ShowTextEntry(typing_ ? 1 : 0);
+}
+
 void PageFrontend::BeforeStep(float realDt) {
-    if (router_.editing() != typing_) {
-        typing_ = router_.editing();
-        ShowTextEntry(typing_ ? 1 : 0);
-    }
+    SyncTextEntry();  // a field the game closed or opened itself
     // With no device tilt to read, tilt follows the pointer's place across the canvas.
     float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
     drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});

@@ -50,6 +50,9 @@ class PageFrontend {
   private:
     desktop::UiLayout Layout() const;
     engine::Vector2 ToPixels(float cssX, float cssY) const;
+    // Shows or hides the page's text box as a field starts or stops being typed into; called
+    // from the press that opened the field too, as a phone shows its keyboard only from one.
+    void SyncTextEntry();
 
     std::unique_ptr<CanvasRenderer> renderer_;
     std::unique_ptr<desktop::AudioSink> audio_;
