@@ -1,12 +1,14 @@
 # The two commands: `make play` runs the game, `make test` runs every test.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_DIR ?= build-web
+PORT ?= 8000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Paths below the checkout hash alike in every clone, so clones share cached objects.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: play test test-sanitize build bench setup format clean
+.PHONY: play test test-sanitize build bench setup format clean web web-serve test-web bench-web setup-web
 
 setup:
 	@bash scripts/setup.sh
@@ -29,13 +31,34 @@ $(SANITIZE_DIR)/build.ninja: | setup
 test-sanitize: setup $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE browser
 
 bench: build
 	./$(BUILD_DIR)/bench/trundlo_bench
+
+# The browser build: WebAssembly + WebGL 2 through Debian's emscripten, into $(WEB_DIR).
+# Its optimizer needs Debian's acorn, which only NODE_PATH shows it.
+setup-web:
+	@bash scripts/setup.sh --web
+
+$(WEB_DIR)/build.ninja: | setup-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+web: setup-web $(WEB_DIR)/build.ninja
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+web-serve: web
+	python3 web/serve.py $(WEB_DIR) $(PORT)
+
+# The page tests in headless chromium (also part of `make test` once the web build exists).
+test-web: web build
+	ctest --test-dir $(BUILD_DIR) -R '^web:page$$' --output-on-failure
+
+bench-web: web
+	python3 bench/web_bench.py --web-dir $(WEB_DIR)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)

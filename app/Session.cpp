@@ -1,20 +1,21 @@
 #include "app/Session.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/NetworkProbe.h"
 
 namespace app {
 
-void Session::Boot(const std::string& dataDir, int fps) {
+void Session::Boot(const std::string& dataDir, int fps,
+                   std::function<engine::NetworkReachability()> probe) {
     fps_ = fps;
     engine::DataFolder::Set(dataDir);
     engine::Log::SetLogFile(engine::DataFolder::PathOf("player.log"));
     engine::Prefs::Reload();
-    engine::Application::SetReachabilityProbe(engine::NetworkProbe::Probe);
+    engine::Application::SetReachabilityProbe(std::move(probe));
     _Scripts::DataManager::ResetInstance();
     content::RegisterScenes();
     engine::World::Get().SetApplicationFocus(true);

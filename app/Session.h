@@ -1,13 +1,19 @@
 #pragma once
 // One run of the game: the data folder, the log file, the scenes, and the frame clock.
+#include <functional>
 #include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/NetworkProbe.h"
 
 namespace app {
 
 class Session {
   public:
-    // Sets the data folder and log file, registers the scenes and loads scene 0.
-    void Boot(const std::string& dataDir, int fps);
+    // Sets the data folder and log file, registers the scenes and loads scene 0. `probe` tells
+    // what network the device has: the machine's interfaces, or what a browser says.
+    void Boot(const std::string& dataDir, int fps,
+              std::function<engine::NetworkReachability()> probe = engine::NetworkProbe::Probe);
     // One frame of the stepped clock.
     void StepFrame();
     // Steps frames for `seconds` of clock time (game time follows the time scale).

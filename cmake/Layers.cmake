@@ -1,8 +1,12 @@
-# trundlo_layer(NAME DIR DEPS ...): a static library of every .cpp below DIR.
+# trundlo_layer(NAME DIR DEPS ... [EXCLUDE REGEX ...]): a static library of every .cpp below DIR
+# but those matching an EXCLUDE pattern.
 set(TRUNDLO_PLATFORM_LAYERS "")
 function(trundlo_layer name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    foreach(pattern ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "${pattern}")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing; with --web, those of the
+# browser build (make web) instead, so a machine that cannot install them still runs make test.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config ccache
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-    libbullet-dev zlib1g-dev libstb-dev
-)
+if [[ "${1:-}" == "--web" ]]; then
+    # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark.
+    packages=(cmake ninja-build ccache python3 nlohmann-json3-dev emscripten node-acorn chromium)
+else
+    packages=(
+        cmake ninja-build g++ pkg-config ccache
+        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        nlohmann-json3-dev
+        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+        libbullet-dev zlib1g-dev libstb-dev
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,15 +1,19 @@
 #include "platform/engine/Application.h"
 
+#include <unistd.h>
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <optional>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -37,6 +41,10 @@ bool SafeWebAddress(const std::string& url) {
 }
 
 void SpawnBrowser(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page has no programs to start: its front end installs an opener instead.
+    Log::Warning("No opener installed to open " + url);
+#else
     pid_t pid = 0;
     std::string prog = "xdg-open";
     char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -47,6 +55,7 @@ void SpawnBrowser(const std::string& url) {
     // Don't leave a zombie behind; xdg-open returns quickly.
     int status = 0;
     waitpid(pid, &status, WNOHANG);
+#endif
 }
 
 }  // namespace

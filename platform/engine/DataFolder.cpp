@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -20,6 +21,16 @@ namespace {
 std::string& Current() {
     static std::string path;
     return path;
+}
+
+std::function<void()>& AfterChange() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool Changed() {
+    if (AfterChange()) AfterChange()();
+    return true;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -110,7 +121,7 @@ bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& tex
         errno = saved;
         return fail("Could not replace");
     }
-    return true;
+    return Changed();
 }
 
 bool DataFolder::AppendLine(const std::string& path, const std::string& line, std::string* error) {
@@ -125,7 +136,8 @@ bool DataFolder::AppendLine(const std::string& path, const std::string& line, st
         if (error) *error = "Could not write " + path;
         return false;
     }
-    return true;
+    out.close();
+    return Changed();
 }
 
 std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
@@ -138,7 +150,12 @@ std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
         Log::Error("Could not keep " + path + " aside: " + ec.message());
         return std::nullopt;
     }
+    Changed();
     return candidate;
+}
+
+void DataFolder::SetAfterChange(std::function<void()> hook) {
+    AfterChange() = std::move(hook);
 }
 
 }  // namespace engine

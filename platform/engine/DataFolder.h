@@ -2,6 +2,7 @@
 // The persistent data folder and whole-file text read and write inside it.
 // A write never leaves a damaged file: it goes to a temporary file in the same folder,
 // is flushed to disk, and is renamed over the old one.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,10 @@ class DataFolder {
     // Moves a file aside as `path.bad` (or `path.bad.1`, `.bad.2`, ... when taken). Returns the new
     // path.
     static std::optional<std::string> KeepAside(const std::string& path);
+
+    // Called after every write, append and move-aside that succeeded, so a front end whose
+    // files live in memory (the browser's) can copy them to lasting storage. Empty: none.
+    static void SetAfterChange(std::function<void()> hook);
 };
 
 }  // namespace engine

@@ -3,14 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <set>
 
+#include "app/desktop/PlayControls.h"
 #include "app/desktop/sdl/SdlKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/vehicle/MobileSteeringControls.h"
-#include "platform/vehicle/VehicleSettings.h"
 
 namespace desktop {
 
@@ -60,17 +58,6 @@ Vector2 DesktopFrontend::ToPixels(float x, float y) const {
             y * static_cast<float>(pixelH_) / static_cast<float>(windowH_)};
 }
 
-int DesktopFrontend::FingerPointer(int64_t fingerId) {
-    if (auto it = fingerIds_.find(fingerId); it != fingerIds_.end()) return it->second;
-    // The lowest number no finger down holds, as phones number touches.
-    std::set<int> used;
-    for (auto& [f, id] : fingerIds_) used.insert(id);
-    int id = 0;
-    while (used.count(id)) ++id;
-    fingerIds_[fingerId] = id;
-    return id;
-}
-
 bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
     auto layout = [&] { return UiLayout::Build(pixelW_, pixelH_); };
     // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
@@ -84,8 +71,7 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 drive_.ReleaseKeys();
                 router_.CancelAll(layout());
-                touches_.clear();
-                fingerIds_.clear();
+                touches_.Clear();
                 World::Get().SetApplicationFocus(false);
             }
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
@@ -124,24 +110,12 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP: {
             Vector2 p{e.tfinger.x * static_cast<float>(pixelW_),
                       e.tfinger.y * static_cast<float>(pixelH_)};
-            int id = FingerPointer(e.tfinger.fingerId);
-            Touch& t = touches_[e.tfinger.fingerId];
-            Vector2 old = t.position;
-            t.fingerId = id;
-            t.position = toInput(p);
-            if (e.type == SDL_FINGERDOWN) {
-                t.phase = TouchPhase::Began;
-                t.deltaPosition = {};
-                router_.PointerDown(id, p, layout());
-            } else if (e.type == SDL_FINGERMOTION) {
-                if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
-                t.deltaPosition = t.position - old;
-                router_.PointerMove(id, p, layout());
-            } else {
-                t.phase = TouchPhase::Ended;
-                router_.PointerUp(id, p, layout());
-                fingerIds_.erase(e.tfinger.fingerId);
-            }
+            if (e.type == SDL_FINGERDOWN)
+                router_.PointerDown(touches_.Down(e.tfinger.fingerId, toInput(p)), p, layout());
+            else if (e.type == SDL_FINGERMOTION)
+                router_.PointerMove(touches_.Move(e.tfinger.fingerId, toInput(p)), p, layout());
+            else
+                router_.PointerUp(touches_.Up(e.tfinger.fingerId, toInput(p)), p, layout());
             return true;
         }
         case SDL_TEXTINPUT:
@@ -187,40 +161,14 @@ void DesktopFrontend::BeforeStep(float realDt) {
             AxisValue(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
         pad_.handbrake = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A) != 0;
     }
-    bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
-    // A scene that brings the kit's own control widgets shows those (the router gives them
-    // the pointer), also while the game has them hidden (before the engine starts, on the result
-    // panels); ours stand in only where there are none.
-    bool kitControls = World::Get().FindFirst<vehicle::MobileSteeringControls>(true) != nullptr;
-    controls_.SetVisible(playing && !kitControls);
     // Tilt follows a controller's stick when it is moved, else the mouse across the window.
     float tilt = 0;
     if (pad_.steer != 0)
         tilt = pad_.steer;
     else if (mouseInside_)
         tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    controls_.Update(vehicle::VehicleSettings::mobileController, realDt, tilt);
-    ControlOutput out = controls_.output();
-    if (playing && kitControls &&
-        vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro) {
-        out.tiltMode = true;  // the kit's controls steer from the tilt themselves
-        out.tilt = tilt;
-    }
-    drive_.Apply(out, pad_);
-
-    std::vector<Touch> list;
-    for (auto& [f, t] : touches_) list.push_back(t);
-    Input::SetTouches(std::move(list));
-    // What this frame saw has settled by the next: begun touches rest, ended ones go.
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.phase == TouchPhase::Ended) {
-            it = touches_.erase(it);
-            continue;
-        }
-        it->second.phase = TouchPhase::Stationary;
-        it->second.deltaPosition = {};
-        ++it;
-    }
+    drive_.Apply(StepPlayControls(controls_, realDt, tilt), pad_);
+    touches_.Publish();
 }
 
 void DesktopFrontend::AfterStep() {

@@ -2,7 +2,6 @@
 // The front end between SDL and the engine: turns SDL's events into pointer routing, text
 // editing, keys, touches and focus; feeds the driving controls into Input each frame; plays
 // the sources' sounds; renders the frame. It reads engine state and feeds input, nothing more.
-#include <map>
 #include <memory>
 
 #include "app/desktop/AdOverlay.h"
@@ -11,6 +10,7 @@
 #include "app/desktop/FrameRenderer.h"
 #include "app/desktop/OnScreenControls.h"
 #include "app/desktop/PointerRouter.h"
+#include "app/desktop/ScreenTouches.h"
 #include "platform/engine/Input.h"
 
 union SDL_Event;
@@ -44,7 +44,6 @@ class DesktopFrontend {
 
   private:
     engine::Vector2 ToPixels(float x, float y) const;
-    int FingerPointer(int64_t fingerId);
     void OpenController();
 
     std::unique_ptr<TextRasterizer> text_;
@@ -60,8 +59,7 @@ class DesktopFrontend {
     int windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
     engine::Vector2 mouse_;
     bool mouseInside_ = false;
-    std::map<int64_t, engine::Touch> touches_;
-    std::map<int64_t, int> fingerIds_;
+    ScreenTouches touches_;
 };
 
 }  // namespace desktop

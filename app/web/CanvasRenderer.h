@@ -1,0 +1,17 @@
+#pragma once
+// What draws one frame into the page's canvas: the world, the game's canvases and the layers
+// the front end adds (driving controls below them, advert views above them). The page calls
+// it once an animation frame, after the world stepped.
+#include "app/desktop/WidgetPainter.h"
+
+namespace web {
+
+class CanvasRenderer {
+  public:
+    virtual ~CanvasRenderer() = default;
+    // `pixelW` x `pixelH` is the canvas's size in device pixels; `feedback` the held button
+    // and the field being typed into.
+    virtual void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) = 0;
+};
+
+}  // namespace web

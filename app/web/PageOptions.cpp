@@ -1,0 +1,44 @@
+#include "app/web/PageOptions.h"
+
+namespace web {
+
+namespace {
+
+// Shown in warnings as it was written, but cut short: an address can be any length.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string out;
+    for (char c : text.substr(0, kLongest)) {
+        auto u = static_cast<unsigned char>(c);
+        out += u < 0x20 || u == 0x7f ? '?' : c;
+    }
+    return "\"" + out + (text.size() > kLongest ? "...\"" : "\"");
+}
+
+}  // namespace
+
+PageOptions ParsePageOptions(std::string_view query) {
+    PageOptions o;
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    while (!query.empty()) {
+        std::size_t end = query.find('&');
+        std::string_view part = query.substr(0, end);
+        query = end == std::string_view::npos ? std::string_view() : query.substr(end + 1);
+        if (part.empty()) continue;
+        std::size_t eq = part.find('=');
+        std::string_view name = part.substr(0, eq);
+        bool hasValue = eq != std::string_view::npos && eq + 1 < part.size();
+        if (name == "autoplay") {
+            if (hasValue)
+                o.warnings.push_back("Page option autoplay takes no value, not " +
+                                     Quoted(part.substr(eq + 1)) + ": ignored");
+            else
+                o.autoplay = true;
+        } else {
+            o.warnings.push_back("Unknown page option " + Quoted(name) + ": ignored");
+        }
+    }
+    return o;
+}
+
+}  // namespace web

@@ -1,0 +1,214 @@
+#include "app/web/html5/PageFrontend.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "app/desktop/PlayControls.h"
+#include "app/desktop/UiHitTest.h"
+#include "app/web/KeyNames.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace web {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+PageFrontend* Of(void* user) {
+    return static_cast<PageFrontend*>(user);
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? 0 : type == EMSCRIPTEN_EVENT_MOUSEUP ? 2 : 1;
+    if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
+    // The canvas fills the page from its top-left corner, so the page's coordinates are the
+    // canvas's, also for moves and releases over other elements.
+    Of(user)->Pointer(kind, desktop::PointerRouter::kMouse, static_cast<float>(e->clientX),
+                      static_cast<float>(e->clientY));
+    return EM_TRUE;
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+    int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? 0 : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? 1 : 2;
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        Of(user)->Touch(kind, t.identifier, static_cast<float>(t.targetX),
+                        static_cast<float>(t.targetY));
+    }
+    return EM_TRUE;  // no mouse events made up from the touches, no scrolling or zooming
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+    // With a modifier held the key is the browser's (reload, copy, find...), not the game's.
+    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
+    return Of(user)->Key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0, e->key, e->code)
+               ? EM_TRUE
+               : EM_FALSE;
+}
+
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
+    Of(user)->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
+    return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    Of(user)->FocusChanged(!e->hidden);  // a hidden page has lost the player as a lost focus has
+    return EM_FALSE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
+    Of(user)->FitCanvas();
+    return EM_FALSE;
+}
+
+// The page's hidden text box brings up a phone's keyboard while a field is being typed into.
+// clang-format off
+EM_JS(void, ShowTextEntry, (int on), {
+    if (typeof trundloTextEntry === 'function') trundloTextEntry(!!on);
+});
+// clang-format on
+
+}  // namespace
+
+PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
+                           std::unique_ptr<desktop::AudioSink> audio)
+    : renderer_(std::move(renderer)), audio_(std::move(audio)) {
+    router_.SetLayers({&adverts_}, {&controls_});
+}
+
+void PageFrontend::Listen() {
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, OnMouse);
+    // Moves and releases outside the canvas still belong to a press that began on it.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
+    FitCanvas();
+}
+
+void PageFrontend::FitCanvas() {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w < 1 ||
+        h < 1)
+        return;
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (ratio <= 0) ratio = 1;
+    cssW_ = w;
+    cssH_ = h;
+    pixelW_ = std::max(1, static_cast<int>(w * ratio + 0.5));
+    pixelH_ = std::max(1, static_cast<int>(h * ratio + 0.5));
+    emscripten_set_canvas_element_size(kCanvas, pixelW_, pixelH_);
+    controls_.SetScreen(pixelW_, pixelH_);
+}
+
+desktop::UiLayout PageFrontend::Layout() const {
+    return desktop::UiLayout::Build(pixelW_, pixelH_);
+}
+
+Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
+    return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
+}
+
+void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
+    Vector2 p = ToPixels(cssX, cssY);
+    // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
+    Input::SetMousePosition({p.x, static_cast<float>(pixelH_) - p.y});
+    mouse_ = p;
+    mouseSeen_ = true;
+    if (kind == 1) {
+        router_.PointerMove(id, p, Layout());
+        return;
+    }
+    Input::SetMouseButton(0, kind == 0);
+    if (kind == 0)
+        router_.PointerDown(id, p, Layout());
+    else
+        router_.PointerUp(id, p, Layout());
+    SyncTextEntry();
+}
+
+void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
+    Vector2 p = ToPixels(cssX, cssY);
+    Vector2 input{p.x, static_cast<float>(pixelH_) - p.y};
+    if (kind == 0)
+        router_.PointerDown(touches_.Down(touchId, input), p, Layout());
+    else if (kind == 1)
+        router_.PointerMove(touches_.Move(touchId, input), p, Layout());
+    else
+        router_.PointerUp(touches_.Up(touchId, input), p, Layout());
+    if (kind != 1) SyncTextEntry();
+}
+
+bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std::string& code) {
+    if (router_.editing()) {
+        // Text itself comes from the page's text box; only these keys end or cancel it.
+        if (down && (code == "Enter" || code == "NumpadEnter")) router_.CommitEdit();
+        if (down && code == "Escape") router_.CancelEdit();
+        return code == "Enter" || code == "NumpadEnter" || code == "Escape";
+    }
+    std::string name = EngineKeyName(key, code);
+    if (name.empty()) return false;  // the browser's own keys (reload, zoom, ...) stay its own
+    if (!repeat) drive_.SetKey(name, down);
+    return true;
+}
+
+void PageFrontend::TypeText(const std::string& utf8) {
+    if (router_.editing()) router_.TypeText(utf8);
+}
+
+void PageFrontend::EraseText() {
+    if (router_.editing()) router_.Backspace();
+}
+
+void PageFrontend::FocusChanged(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused) {
+        drive_.ReleaseKeys();
+        router_.CancelAll(Layout());
+        touches_.Clear();
+        Input::SetMouseButton(0, false);
+    }
+    World::Get().SetApplicationFocus(focused);
+}
+
+void PageFrontend::SyncTextEntry() {
+    if (router_.editing() == typing_) return;
+    typing_ = router_.editing();
+    ShowTextEntry(typing_ ? 1 : 0);
+}
+
+void PageFrontend::BeforeStep(float realDt) {
+    SyncTextEntry();  // a field the game closed or opened itself
+    // With no device tilt to read, tilt follows the pointer's place across the canvas.
+    float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
+    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});
+    touches_.Publish();
+}
+
+void PageFrontend::AfterStep() {
+    if (audio_) tracker_.Sync(*audio_);
+}
+
+void PageFrontend::Draw() {
+    if (!renderer_) return;
+    desktop::UiFeedback feedback = router_.Feedback();
+    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
+    renderer_->Draw(pixelW_, pixelH_, feedback);
+}
+
+}  // namespace web

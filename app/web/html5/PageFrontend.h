@@ -1,0 +1,73 @@
+#pragma once
+// The front end between the page and the engine: the browser's mouse, touch, keyboard, focus
+// and visibility events become pointer routing, text editing, keys and touches, as the
+// desktop's window events do; once a frame it feeds the driving controls into Input and hands
+// the frame to the renderer. It reads engine state and feeds input, nothing more.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/AudioTracker.h"
+#include "app/desktop/DriveInput.h"
+#include "app/desktop/OnScreenControls.h"
+#include "app/desktop/PointerRouter.h"
+#include "app/desktop/ScreenTouches.h"
+#include "app/web/CanvasRenderer.h"
+#include "platform/engine/Input.h"
+
+namespace web {
+
+class PageFrontend {
+  public:
+    // `renderer` and `audio` may be null (a browser without WebGL 2 or Web Audio).
+    PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
+                 std::unique_ptr<desktop::AudioSink> audio);
+
+    // Listens to the canvas, the window and the document.
+    void Listen();
+    // Matches the canvas's pixels to its size on the page times the device's pixel ratio.
+    void FitCanvas();
+    // Before the world steps: controls, axes, keys and touches into Input.
+    void BeforeStep(float realDt);
+    // After the world stepped: sounds.
+    void AfterStep();
+    // The frame.
+    void Draw();
+
+    int pixelWidth() const { return pixelW_; }
+    int pixelHeight() const { return pixelH_; }
+    bool hasRenderer() const { return renderer_ != nullptr; }
+
+    // From the page's event handlers (public for the C callbacks html5 calls).
+    void Pointer(int kind, int id, float cssX, float cssY);  // kind: 0 down, 1 move, 2 up
+    void Touch(int kind, int64_t touchId, float cssX, float cssY);
+    bool Key(bool down, bool repeat, const std::string& key, const std::string& code);
+    void TypeText(const std::string& utf8);
+    void EraseText();
+    void FocusChanged(bool focused);
+
+  private:
+    desktop::UiLayout Layout() const;
+    engine::Vector2 ToPixels(float cssX, float cssY) const;
+    // Shows or hides the page's text box as a field starts or stops being typed into; called
+    // from the press that opened the field too, as a phone shows its keyboard only from one.
+    void SyncTextEntry();
+
+    std::unique_ptr<CanvasRenderer> renderer_;
+    std::unique_ptr<desktop::AudioSink> audio_;
+    desktop::AudioTracker tracker_;
+    desktop::PointerRouter router_;
+    desktop::OnScreenControls controls_;
+    desktop::AdOverlay adverts_;
+    desktop::DriveInput drive_;
+    double cssW_ = 1280, cssH_ = 720;
+    int pixelW_ = 1280, pixelH_ = 720;
+    engine::Vector2 mouse_;
+    bool mouseSeen_ = false;
+    bool focused_ = true;
+    bool typing_ = false;
+    desktop::ScreenTouches touches_;
+};
+
+}  // namespace web

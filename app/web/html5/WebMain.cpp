@@ -1,0 +1,139 @@
+// trundlo in a browser: the page mounted the data folder on IndexedDB and read it back before
+// this runs. The game boots there, an animation-frame loop steps it from the real clock, and
+// `?autoplay` first plays the bot's session, as `trundlo --autoplay` does.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/Session.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/web/PageOptions.h"
+#include "app/web/html5/PageFrontend.h"
+#include "app/web/html5/PageStatus.h"
+#include "app/web/html5/PageStorage.h"
+#include "app/web/html5/WebAudio.h"
+#include "app/web/html5/WebGlCanvas.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // after a stall the game slows down rather than jumps
+constexpr long kFramesBetweenStatus = 30;
+
+// clang-format off
+EM_JS(char*, PageQuery, (), { return stringToNewUTF8(location.search); });
+
+EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
+
+// The game has checked the address is http or https; a new tab, cut off from this page.
+EM_JS(void, OpenInNewTab, (const char* url), {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+});
+// clang-format on
+
+// What a phone tells from its radios, a browser tells as online or not.
+engine::NetworkReachability BrowserReachability() {
+    return BrowserOnline() ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                           : engine::NetworkReachability::NotReachable;
+}
+
+struct Page {
+    app::Session session;
+    web::PageStorage storage;
+    std::unique_ptr<web::PageFrontend> frontend;
+    web::PageStatus status;
+    double lastMs = -1;
+    bool ended = false;
+};
+
+Page* page = nullptr;
+
+void UpdateStatus(Page& p, bool force) {
+    auto& world = engine::World::Get();
+    int index = world.ActiveSceneIndex();
+    bool changed = index != p.status.sceneIndex ||
+                   p.storage.sync().copies() != p.status.storageCopies ||
+                   p.storage.sync().settled() != p.status.storageSettled ||
+                   world.hasFocus() != p.status.focused;
+    p.status.sceneIndex = index;
+    p.status.scene = world.ActiveSceneName();
+    p.status.focused = world.hasFocus();
+    p.status.storageCopies = p.storage.sync().copies();
+    p.status.storageSettled = p.storage.sync().settled();
+    p.status.pixelWidth = p.frontend->pixelWidth();
+    p.status.pixelHeight = p.frontend->pixelHeight();
+    if (force || changed || p.status.frames % kFramesBetweenStatus == 0) web::Publish(p.status);
+}
+
+EM_BOOL Frame(double nowMs, void*) {
+    Page& p = *page;
+    float dt = p.lastMs < 0 ? 0 : static_cast<float>((nowMs - p.lastMs) / 1000.0);
+    p.lastMs = nowMs;
+    dt = std::clamp(dt, 0.0f, kLongestFrame);
+    if (!p.ended) {
+        p.frontend->BeforeStep(dt);
+        engine::World::Get().Step(dt);
+        p.frontend->AfterStep();
+        p.frontend->Draw();
+        ++p.status.frames;
+        if (p.status.firstFrameMs < 0) p.status.firstFrameMs = web::PageTimeMs();
+        if (p.status.firstMenuFrameMs < 0 && engine::World::Get().ActiveSceneIndex() == 1)
+            p.status.firstMenuFrameMs = web::PageTimeMs();
+    }
+    p.storage.Flush();
+    if (!p.ended && p.session.quit()) {
+        p.ended = true;  // a page cannot close itself: it stops stepping and says so
+        engine::Log::Info("The game has ended; reload the page to play again");
+    }
+    UpdateStatus(p, p.status.frames == 1);
+    return EM_TRUE;  // the storage copy may still have to run after the game ended
+}
+
+void RunAutoplay(Page& p) {
+    p.status.autoplay = "running";
+    web::Publish(p.status);
+    std::ostringstream out;
+    int rc = app::RunAutoplay(p.session, out);
+    engine::Log::SetStdout(true);
+    std::cout << out.str() << std::flush;
+    p.status.autoplay = rc == 0 ? "passed" : "failed";
+    p.status.autoplayOutput = out.str();
+}
+
+}  // namespace
+
+// From the page's text box (web/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_type_text(const char* utf8) {
+    if (page && page->frontend && utf8) page->frontend->TypeText(utf8);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
+    if (page && page->frontend) page->frontend->EraseText();
+}
+
+int main() {
+    char* query = PageQuery();
+    web::PageOptions options = web::ParsePageOptions(query ? query : "");
+    free(query);
+
+    page = new Page;  // lives as long as the page
+    page->storage.Attach();
+    engine::Application::SetUrlOpener([](const std::string& url) { OpenInNewTab(url.c_str()); });
+    page->session.Boot(web::PageStorage::kFolder, 60, BrowserReachability);
+    for (const std::string& w : options.warnings) engine::Log::Warning(w);
+
+    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open();
+    page->status.webgl2 = canvas != nullptr;
+    auto audio = std::make_unique<web::WebAudio>();
+    if (!audio->open()) audio.reset();
+    page->frontend = std::make_unique<web::PageFrontend>(std::move(canvas), std::move(audio));
+    page->frontend->Listen();
+
+    if (options.autoplay) RunAutoplay(*page);
+    emscripten_request_animation_frame_loop(Frame, nullptr);
+    return 0;
+}

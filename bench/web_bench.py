@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""The browser build's figures: file sizes, the time to the first frame and to the first main
+menu frame in headless chromium (each load on a fresh profile), and the autoplay's result and
+length in the browser. make bench-web."""
+
+import argparse
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import browser  # noqa: E402
+
+MENU = 1
+
+
+def sizes(web_dir):
+    for name in ("trundlo.wasm", "trundlo.js", "trundlo.data"):
+        size = os.path.getsize(os.path.join(web_dir, name))
+        print("%-13s %9d bytes (%.2f MB)" % (name, size, size / 1e6))
+    wasm = os.path.getsize(os.path.join(web_dir, "trundlo.wasm"))
+    print("wasm target ≤ 5 MB: %s" % ("met" if wasm <= 5e6 else "MISSED"))
+
+
+def load_times(chromium, server, loads):
+    first, menu = [], []
+    for _ in range(loads):
+        b = browser.Browser(chromium)
+        try:
+            b.pixel_ratio(1, 1280, 720)
+            b.open(server.url("index.html"))
+            s = b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
+            first.append(s["firstFrameMs"])
+            menu.append(s["firstMenuFrameMs"])
+        finally:
+            b.close()
+    print("first frame (splash), ms since load: median %.0f, max %.0f over %d loads; target ≤ 3000: %s"
+          % (statistics.median(first), max(first), loads,
+             "met" if max(first) <= 3000 else "MISSED"))
+    print("first main-menu frame, ms since load: median %.0f, max %.0f (after the splash's"
+          " 6.4 s loading bar)" % (statistics.median(menu), max(menu)))
+
+
+def autoplay(chromium, server):
+    b = browser.Browser(chromium)
+    try:
+        start = time.monotonic()
+        b.open(server.url("index.html?autoplay"))
+        s = b.wait_for("the autoplay", lambda s: s["autoplay"] in ("passed", "failed"), timeout=300)
+        took = time.monotonic() - start
+        summary = [l for l in s["autoplayOutput"].splitlines() if l.startswith(("coins", "autoplay:"))]
+        print("autoplay in the browser: %s in %.1f s of wall time" % (s["autoplay"], took))
+        for line in summary:
+            print("  " + line)
+    finally:
+        b.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", default="build-web")
+    parser.add_argument("--loads", type=int, default=3)
+    args = parser.parse_args()
+    chromium = browser.find_chromium()
+    if not chromium:
+        print("no chromium: make web installs it")
+        return 1
+    sizes(args.web_dir)
+    with browser.PageServer(args.web_dir) as server:
+        load_times(chromium, server, args.loads)
+        autoplay(chromium, server)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

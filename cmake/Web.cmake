@@ -1,0 +1,25 @@
+# The browser build: what the native build finds as packages, given to emscripten by hand.
+
+# Emscripten's sysroot must not see the host's /usr/include, so the header-only JSON library
+# comes in through a folder holding just it.
+set(TRUNDLO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${TRUNDLO_WEB_INCLUDE})
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+    message(FATAL_ERROR "nlohmann-json3-dev is missing (/usr/include/nlohmann): run make web")
+endif()
+file(CREATE_LINK /usr/include/nlohmann ${TRUNDLO_WEB_INCLUDE}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${TRUNDLO_WEB_INCLUDE})
+
+# libc++ 14 keeps coroutines under std::experimental and has no floating-point <charconv>;
+# small headers give both as C++20 does.
+include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# A sequence resuming another is a tail call in clang's coroutines; every current browser has
+# WebAssembly tail calls.
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
+
+# Saves are read with exceptions for damaged files: keep them on (emscripten turns them off).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
