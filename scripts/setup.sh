@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
     libbullet-dev zlib1g-dev
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libstb-dev
 )
 
 missing=()
