@@ -25,6 +25,7 @@
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "content/models/TruckModel.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/desktop/DesktopTest.h"
 
@@ -160,10 +161,11 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_TRUE(car);
     MeshShape* body = nullptr;
     for (MeshShape* m : car->node()->FindAllInChildren<MeshShape>())
-        if (!body || m->size.Magnitude() > body->size.Magnitude()) body = m;
+        if (m->material == "truck_paint") body = m;
     ASSERT_TRUE(body);
+    // The back of the cab, over the chassis, faces the chase camera.
     auto at = desktop::ViewCamera::FromMain()->Project(
-        body->transform().TransformPoint(body->offset), 1280, 720);
+        body->transform().TransformPoint({0, 2.6f, models::CabBackZ(0) - 0.05f}), 1280, 720);
     ASSERT_TRUE(at);
     desktop::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
     auto strongest = [](float r, float g, float b) {

@@ -74,8 +74,8 @@ SceneLight ReadSceneLight() {
     l.towardSun = (-travel).Normalized();
     l.sun = Scaled(sun, 0.75f);
     Color amb = RenderSettings::ambientLight;
-    l.skyAmbient = Scaled(amb, 0.6f);
-    l.groundAmbient = Scaled(amb, 0.35f);
+    l.skyAmbient = Scaled(amb, 0.7f);
+    l.groundAmbient = Scaled(amb, 0.45f);
     l.sky = RenderSettings::skyColor;
     l.wet = WeatherRenderer::Wetness();
     if (RenderSettings::fog) {

@@ -79,7 +79,7 @@ void main() {
         float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.6) * 0.4;
         base *= 0.78 + 0.4 * v;
     } else if (uMaterial == 2) {
-        base *= 0.9 + 0.2 * noise(vWorld.xz * 3.0);
+        base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
         shine = 0.08 + 0.5 * uWet;
         power = 24.0 + 40.0 * uWet;
     } else if (uMaterial == 3) {
