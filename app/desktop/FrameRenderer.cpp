@@ -11,7 +11,7 @@ const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& f
     world_.Render(ViewCamera::FromMain(), width, height);
     painter_.Begin(width, height);
     for (ScreenLayer* l : below_) l->Draw(painter_);
-    layout_ = UiLayout::Build(width, height);
+    layout_.Rebuild(width, height);
     PaintWidgets(painter_, layout_, feedback);
     for (ScreenLayer* l : above_) l->Draw(painter_);
     painter_.End();

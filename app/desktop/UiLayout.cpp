@@ -41,10 +41,19 @@ bool HasCanvasAbove(Node* o) {
 
 UiLayout UiLayout::Build(int width, int height) {
     UiLayout layout;
-    std::vector<Canvas*> roots;
-    for (Canvas* c : World::Get().FindAll<Canvas>())
-        if (c->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(c->node()))
-            roots.push_back(c);
+    layout.Rebuild(width, height);
+    return layout;
+}
+
+void UiLayout::Rebuild(int width, int height) {
+    UiLayout& layout = *this;
+    canvases.clear();
+    nodes.clear();
+    World::Get().FindAllInto(roots_);
+    std::vector<Canvas*>& roots = roots_;
+    std::erase_if(roots, [](Canvas* c) {
+        return c->renderMode == RenderMode::WorldSpace || HasCanvasAbove(c->node());
+    });
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -61,7 +70,6 @@ UiLayout UiLayout::Build(int width, int height) {
         float alpha = 1;
         Walk{layout, index, scale}.Visit(c->node(), canvasRect, alpha, true, true);
     }
-    return layout;
 }
 
 Vector2 UiLayout::ToCanvas(int canvas, Vector2 screen) const {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/desktop/render/WorldShaders.h"
 #include "platform/engine/Node.h"
@@ -16,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-bool Contains(const std::string& name, const char* word) {
+bool Contains(std::string_view name, const char* word) {
     auto it = std::search(
         name.begin(), name.end(), word, word + std::char_traits<char>::length(word),
         [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
@@ -26,7 +27,7 @@ bool Contains(const std::string& name, const char* word) {
 }  // namespace
 
 ParticleLook ParticleLookOf(const char* objectName) {
-    std::string s(objectName);
+    std::string_view s(objectName);
     if (Contains(s, "rain")) return ParticleLook::Rain;
     if (Contains(s, "lea") || Contains(s, "autumn")) return ParticleLook::Leaves;
     return ParticleLook::Dust;
@@ -34,6 +35,8 @@ ParticleLook ParticleLookOf(const char* objectName) {
 
 WeatherRenderer::WeatherRenderer()
     : program_("weather", shaders::kWeatherVertex, shaders::kWeatherFragment) {
+    systems_.reserve(64);
+    effects_.reserve(64);
     glGenVertexArrays(1, &vao_);
 }
 
@@ -41,19 +44,23 @@ WeatherRenderer::~WeatherRenderer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-float WeatherRenderer::Wetness() {
-    for (ParticleSystem* ps : World::Get().FindAll<ParticleSystem>())
-        if (ps->isPlaying() && ps->emissionRate > 0 &&
-            ParticleLookOf(ps->node()->name.c_str()) == ParticleLook::Rain)
-            return 1;
-    return 0;
+float WeatherRenderer::Gather() {
+    World::Get().FindAllInto(systems_);
+    effects_.clear();
+    float wet = 0;
+    for (ParticleSystem* ps : systems_) {
+        if (!ps->isPlaying() || ps->emissionRate <= 0) continue;
+        ParticleLook look = ParticleLookOf(ps->node()->name.c_str());
+        effects_.push_back({look, ps->emissionRate});
+        if (look == ParticleLook::Rain) wet = 1;
+    }
+    return wet;
 }
 
 void WeatherRenderer::Render(const ViewCamera& camera, const Matrix4& viewProjection, double time) {
     if (!program_.ok()) return;
     bool any = false;
-    for (ParticleSystem* ps : World::Get().FindAll<ParticleSystem>()) {
-        if (!ps->isPlaying() || ps->emissionRate <= 0) continue;
+    for (const Effect& e : effects_) {
         if (!any) {
             any = true;
             glUseProgram(program_.id());
@@ -70,8 +77,8 @@ void WeatherRenderer::Render(const ViewCamera& camera, const Matrix4& viewProjec
             glUniform3f(program_.Uniform("uCameraRight"), right.x, right.y, right.z);
             glUniform1f(program_.Uniform("uTime"), static_cast<float>(std::fmod(time, 1000.0)));
         }
-        ParticleLook look = ParticleLookOf(ps->node()->name.c_str());
-        int count = std::clamp(static_cast<int>(ps->emissionRate * 40), 50, 12000);
+        ParticleLook look = e.look;
+        int count = std::clamp(static_cast<int>(e.rate * 40), 50, 12000);
         struct Style {
             float fall, w, h, box, sway, round;
             Color tint;

@@ -1,5 +1,6 @@
 #include "app/desktop/render/WorldRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/desktop/render/WorldShaders.h"
@@ -66,10 +67,9 @@ SceneLight ReadSceneLight() {
     // Without a light the sun stands where a new scene's default light does.
     Vector3 travel = Quaternion::Euler(50, -30, 0) * Vector3::Forward();
     Color sun{1, 0.96f, 0.9f, 1};
-    for (Light* light : World::Get().FindAll<Light>()) {
+    if (Light* light = World::Get().FindFirst<Light>()) {
         travel = light->transform().forward();
         sun = Scaled(light->color, light->intensity);
-        break;
     }
     l.towardSun = (-travel).Normalized();
     l.sun = Scaled(sun, 0.75f);
@@ -77,7 +77,6 @@ SceneLight ReadSceneLight() {
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
     l.sky = RenderSettings::skyColor;
-    l.wet = WeatherRenderer::Wetness();
     if (RenderSettings::fog) {
         l.fogColor = RenderSettings::fogColor;
         l.fogDensity = RenderSettings::fogDensity;
@@ -115,13 +114,15 @@ WorldRenderer::WorldRenderer()
           glGetUniformLocation(p, "uShadowMap"),
           glGetUniformLocation(p, "uShadowTexel")};
     draws_.reserve(4096);
+    shapes_.reserve(4096);
 }
 
 void WorldRenderer::AdvanceMotion() {
     float dt = Time::Delta();
-    for (auto* car : World::Get().FindAll<vehicle::CarController>())
-        wheels_[car].turned += car->speed * dt;
-    for (auto* walker : World::Get().FindAll<vehicle::Walker>()) {
+    World::Get().FindAllInto(cars_);
+    for (auto* car : cars_) wheels_[car].turned += car->speed * dt;
+    World::Get().FindAllInto(walkers_);
+    for (auto* walker : walkers_) {
         Vector3 at = walker->transform().position();
         auto [it, fresh] = strides_.try_emplace(walker, Stride{at});
         Stride& s = it->second;
@@ -166,7 +167,8 @@ void WorldRenderer::Gather(const ViewCamera& camera, float aspect, const SceneLi
     // The cone round the view: a shape whose bounding sphere lies wholly outside is skipped.
     float coneAngle = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
     bool dark = light.sun.r + light.sun.g + light.sun.b < 1.2f;
-    for (MeshShape* shape : World::Get().FindAll<MeshShape>()) {
+    World::Get().FindAllInto(shapes_);
+    for (MeshShape* shape : shapes_) {
         const GpuMesh* mesh = meshes_.For(*shape);
         if (!mesh) continue;
         const Transform& t = shape->transform();
@@ -197,10 +199,15 @@ void WorldRenderer::Gather(const ViewCamera& camera, float aspect, const SceneLi
                        ? 1.6f
                        : 0.15f;
         }
-        Draw d{mesh, model, {}, shape->color, look, glow};
+        // Near things first so the depth test spares the pixels they hide; the ground, which
+        // everything stands on, last of all.
+        float order = look.castsShadow ? dist : 1e9f + dist;
+        Draw d{mesh, model, {}, shape->color, look, glow, order};
         NormalMatrix(model, d.normalMatrix);
         draws_.push_back(d);
     }
+    std::sort(draws_.begin(), draws_.end(),
+              [](const Draw& a, const Draw& b) { return a.order < b.order; });
 }
 
 void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light) {
@@ -224,7 +231,8 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     glUniform3f(sky_.Uniform("uSunColor"), light.sun.r * sunK, light.sun.g * sunK,
                 light.sun.b * sunK);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -285,8 +293,10 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glUniform1i(u_.shadowMap, 0);
-    // With no map every lookup falls outside it and counts as lit.
-    glUniform1f(u_.shadowTexel, 1.0f / ShadowMap::kSize);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, noise_.texture());
+    glUniform1i(u_.noise, 1);
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     for (const Draw& d : draws_) {
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.data());
@@ -317,18 +327,20 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     }
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
+    light.wet = weather_.Gather();
     AdvanceMotion();
     Gather(*camera, aspect, light);
     DrawShadows(*camera, light);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
-    DrawSky(*camera, aspect, light);
     Matrix4 viewProjection = camera->Projection(aspect) * camera->View();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     DrawShapes(*camera, viewProjection, light);
+    // After the world, at the far plane: the sky is shaded only where nothing stands.
+    DrawSky(*camera, aspect, light);
     weather_.Render(*camera, viewProjection, Time::GameTime());
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);

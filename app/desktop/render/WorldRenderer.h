@@ -10,6 +10,7 @@
 #include "app/desktop/ViewCamera.h"
 #include "app/desktop/render/MaterialLook.h"
 #include "app/desktop/render/MeshCache.h"
+#include "app/desktop/render/NoiseTexture.h"
 #include "app/desktop/render/ShaderProgram.h"
 #include "app/desktop/render/ShadowMap.h"
 #include "app/desktop/render/WeatherRenderer.h"
@@ -18,6 +19,11 @@ namespace engine {
 class MeshShape;
 class Node;
 }  // namespace engine
+
+namespace vehicle {
+class CarController;
+class Walker;
+}  // namespace vehicle
 
 namespace desktop {
 
@@ -45,6 +51,7 @@ class WorldRenderer {
         engine::Color color;
         MaterialLook look;
         float glow;
+        float order;
     };
     struct Wheels {
         float turned = 0;  // radians a one-metre wheel has turned
@@ -64,20 +71,25 @@ class WorldRenderer {
     ShaderProgram world_, depth_, sky_;
     MeshCache meshes_;
     ShadowMap shadow_;
+    NoiseTexture noise_;
     WeatherRenderer weather_;
     GLuint emptyVao_ = 0;
     Matrix4 shadowMatrix_;
     std::vector<Draw> draws_;
+    std::vector<engine::MeshShape*> shapes_;
+    std::vector<vehicle::CarController*> cars_;
+    std::vector<vehicle::Walker*> walkers_;
     std::unordered_map<const void*, Wheels> wheels_;
     std::unordered_map<const void*, Stride> strides_;
     long triangles_ = 0, drawn_ = 0;
     struct {
         GLint model, normal, viewProj, shadow, color, vertexColors, eye, sun, sunColor, sky, ground,
-            fogColor, fog, material, glow, wet, shadowMap, shadowTexel;
+            fogColor, fog, material, glow, wet, shadowMap, noise;
     } u_{};
 };
 
-// The sun, ambient light, sky and fog of the scene as the engine's settings give them.
+// The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:
+// the weather renderer knows whether it rains).
 SceneLight ReadSceneLight();
 
 }  // namespace desktop

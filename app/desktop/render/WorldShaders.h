@@ -47,25 +47,18 @@ uniform int uMaterial;
 uniform float uGlow;
 uniform float uWet;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
 
-float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
+uniform sampler2D uNoise;
+// Smooth value noise from a tiling texture: one filtered fetch, cheap on software GL.
 float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+    return texture(uNoise, p * (1.0 / 64.0)).r;
 }
 float sunShadow() {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float s = 0.0;
-    for (int i = -1; i <= 1; i += 2)
-        for (int j = -1; j <= 1; j += 2)
-            s += texture(uShadowMap, vec3(p.xy + vec2(float(i), float(j)) * 0.5 * uShadowTexel, p.z - 0.0015));
-    return s * 0.25;
+    // One comparison fetch: linear filtering blends the four nearest texels' results.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -76,7 +69,7 @@ void main() {
     vec3 base = vColor.rgb;
     float shine = 0.0, power = 16.0;
     if (uMaterial == 1) {
-        float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.6) * 0.4;
+        float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
         base *= 0.78 + 0.4 * v;
     } else if (uMaterial == 2) {
         base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
