@@ -16,6 +16,30 @@ Color Tint(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// A coin face on: its colour, a darker rim and a bright glint.
+void PaintCoin(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    Rect face{r.x + (r.width - s) / 2, r.y + (r.height - s) / 2, s, s};
+    painter.FillEllipse(face, c, alpha);
+    painter.StrokeEllipse({face.x + s * 0.14f, face.y + s * 0.14f, s * 0.72f, s * 0.72f},
+                          std::max(1.5f, s * 0.06f), Tint(c, 0.7f), alpha);
+    painter.FillEllipse({face.x + s * 0.25f, face.y + s * 0.2f, s * 0.16f, s * 0.12f},
+                        {1, 1, 0.9f, 0.8f}, alpha);
+}
+
+// A padlock: shackle over a body with a keyhole.
+void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    float x = r.x + (r.width - s) / 2, y = r.y + (r.height - s) / 2;
+    painter.StrokeEllipse({x + s * 0.25f, y + s * 0.05f, s * 0.5f, s * 0.6f}, s * 0.1f,
+                          Tint(c, 0.8f), alpha);
+    painter.FillRoundedRect({x + s * 0.15f, y + s * 0.4f, s * 0.7f, s * 0.55f}, s * 0.08f, c,
+                            alpha);
+    painter.FillEllipse({x + s * 0.44f, y + s * 0.55f, s * 0.12f, s * 0.12f}, Tint(c, 0.35f),
+                        alpha);
+    painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
+}
+
 void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
     SpriteLook look = LookOf(img.sprite, img.color);
     Color c = look.color;
@@ -33,10 +57,22 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
             painter.FillRect(r, c, n.alpha);
             break;
         case SpriteShape::Rounded:
-            painter.FillRoundedRect(r, std::min(r.width, r.height) * 0.2f, c, n.alpha);
+            painter.FillRoundedRect(r, std::min(std::min(r.width, r.height) * 0.2f, 28.0f), c,
+                                    n.alpha);
             break;
         case SpriteShape::Ellipse:
             painter.FillEllipse(r, c, n.alpha);
+            break;
+        case SpriteShape::Coin:
+            PaintCoin(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Lock:
+            PaintLock(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Play:
+            painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
+                                 {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
+                                 {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
             break;
     }
 }

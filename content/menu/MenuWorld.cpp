@@ -2,6 +2,7 @@
 #include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/models/GarageHall.h"
 #include "content/models/TruckModel.h"
 #include "content/models/WalkerModel.h"
 #include "game/menu/MainMenuCamera.h"
@@ -53,10 +54,7 @@ void BuildMenuWorld(const MenuBuild& b) {
                   {0.35f, 0.55f, 0.3f, 1}, "grass");
         MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
                   {0.3f, 0.3f, 0.32f, 1}, "road");
-        MakeModel(env, "GarageHall", {0, 0, 12}, true, ShapeKind::Box, {24, 8, 6},
-                  {0.75f, 0.7f, 0.6f, 1}, "building");
-        MakeModel(env, "GarageDoor", {0, 0, 8.9f}, true, ShapeKind::Box, {10, 6, 0.2f},
-                  {0.45f, 0.45f, 0.5f, 1}, "door");
+        models::AddGarageHall(env, {0, 0, 6});
         return env;
     });
 

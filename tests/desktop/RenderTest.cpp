@@ -155,7 +155,9 @@ TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
     using desktop::SpriteShape;
     EXPECT_EQ(desktop::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
-    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Ellipse);
+    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
+    EXPECT_EQ(desktop::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
+    EXPECT_EQ(desktop::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
     EXPECT_EQ(desktop::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
     EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
     EXPECT_NE(desktop::LookOf("flag_3", Color::White()).color,
