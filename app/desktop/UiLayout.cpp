@@ -55,8 +55,10 @@ void UiLayout::Rebuild(int width, int height) {
         return c->renderMode == RenderMode::WorldSpace || HasCanvasAbove(c->node());
     });
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // An insertion sort: stable like std::stable_sort, without its buffer, for a few canvases.
+    auto lower = [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        std::rotate(std::upper_bound(roots.begin(), it, *it, lower), it, it + 1);
     for (Canvas* c : roots) {
         Vector2 ref = c->referenceResolution;
         if (ref.x <= 0 || ref.y <= 0) ref = {1920, 1080};
