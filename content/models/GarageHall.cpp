@@ -13,17 +13,6 @@ namespace {
 
 constexpr float kWidth = 24, kDepth = 16, kHeight = 8;
 
-void AddMesh(Node* parent, const char* name, Vector3 at, std::shared_ptr<const MeshData> mesh,
-             const char* material) {
-    Node* o = Node::Create(name, parent);
-    o->transform().localPosition = at;
-    auto* s = o->Add<MeshShape>();
-    s->kind = ShapeKind::Mesh;
-    s->mesh = std::move(mesh);
-    s->color = Color::White();
-    s->material = material;
-}
-
 std::shared_ptr<const MeshData> Shell() {
     MeshBuilder b;
     // Floor and bay lines.
@@ -90,9 +79,9 @@ void AddGarageHall(Node* parent, Vector3 centre) {
     }
     Node* hall = Node::Create("GarageHall", parent);
     hall->transform().localPosition = centre;
-    AddMesh(hall, "Walls", {}, shell, "building");
-    AddMesh(hall, "Windows", {}, windows, "window_glass");
-    AddMesh(hall, "Lamps", {}, lamps, "lamp");
+    AddMeshNode(hall, "Walls", {}, shell, Color::White(), "building");
+    AddMeshNode(hall, "Windows", {}, windows, {0.3f, 0.42f, 0.55f, 1}, "window_glass");
+    AddMeshNode(hall, "Lamps", {}, lamps, Color::White(), "lamp");
 }
 
 }  // namespace models

@@ -4,8 +4,7 @@
 
 namespace models {
 
-using engine::Quaternion;
-using engine::Vector3;
+using namespace engine;
 
 MeshBuilder& MeshBuilder::Paint(engine::Color c) {
     if (!painted_) data_.colors.assign(data_.positions.size(), color_);
@@ -96,6 +95,19 @@ void MeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segments)
 
 std::shared_ptr<const engine::MeshData> MeshBuilder::Build() const {
     return std::make_shared<const engine::MeshData>(data_);
+}
+
+MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
+                       std::shared_ptr<const MeshData> mesh, Color color,
+                       const std::string& material) {
+    Node* o = Node::Create(name, parent);
+    o->transform().localPosition = at;
+    auto* s = o->Add<MeshShape>();
+    s->kind = ShapeKind::Mesh;
+    s->mesh = std::move(mesh);
+    s->color = color;
+    s->material = material;
+    return s;
 }
 
 }  // namespace models

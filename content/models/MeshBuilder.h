@@ -2,9 +2,11 @@
 // Builds triangle meshes in code from simple parts (boxes, cylinders, spheres, quads), each in
 // its own colour and pose, into one MeshData the front end draws in a single call.
 #include <memory>
+#include <string>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/MeshShape.h"
+#include "platform/engine/Node.h"
 
 namespace models {
 
@@ -35,5 +37,10 @@ class MeshBuilder {
     engine::Color color_ = engine::Color::White();
     bool painted_ = false;
 };
+
+// A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.
+engine::MeshShape* AddMeshNode(engine::Node* parent, const std::string& name, engine::Vector3 at,
+                               std::shared_ptr<const engine::MeshData> mesh, engine::Color color,
+                               const std::string& material);
 
 }  // namespace models

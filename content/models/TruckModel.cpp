@@ -36,18 +36,6 @@ const Color kChrome{0.82f, 0.83f, 0.85f, 1};
 const Color kRubber{0.07f, 0.07f, 0.08f, 1};
 const Color kHub{0.7f, 0.7f, 0.72f, 1};
 
-MeshShape* AddShape(Node* owner, const std::string& name, std::shared_ptr<const MeshData> mesh,
-                    Color color, const std::string& material, Vector3 at = {}) {
-    Node* o = Node::Create(name, owner);
-    o->transform().localPosition = at;
-    auto* s = o->Add<MeshShape>();
-    s->kind = ShapeKind::Mesh;
-    s->mesh = std::move(mesh);
-    s->color = color;
-    s->material = material;
-    return s;
-}
-
 std::shared_ptr<const MeshData> WheelMesh(bool twin) {
     static std::shared_ptr<const MeshData> single, doubled;
     auto& cached = twin ? doubled : single;
@@ -193,14 +181,14 @@ void AddTruckModel(Node* truck, std::size_t style, Color paint) {
         meshes[3] = p.headlights.Build();
         meshes[4] = p.brakes.Build();
     }
-    AddShape(truck, "Paint", meshes[0], paint, "truck_paint");
-    AddShape(truck, "Frame", meshes[1], Color::White(), "truck_metal");
-    AddShape(truck, "Windows", meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass");
-    AddShape(truck, "Headlights", meshes[3], {1, 0.97f, 0.85f, 1}, "headlight");
-    AddShape(truck, "BrakeLights", meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light");
+    AddMeshNode(truck, "Paint", {}, meshes[0], paint, "truck_paint");
+    AddMeshNode(truck, "Frame", {}, meshes[1], Color::White(), "truck_metal");
+    AddMeshNode(truck, "Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass");
+    AddMeshNode(truck, "Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight");
+    AddMeshNode(truck, "BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light");
     for (std::size_t i = 0; i < wheels.size(); ++i)
-        AddShape(truck, "Wheel" + std::to_string(i), WheelMesh(i >= 2), Color::White(), "wheel",
-                 wheels[i]);
+        AddMeshNode(truck, "Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2),
+                    Color::White(), "wheel");
 }
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
@@ -222,10 +210,10 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
         for (float x : {-1.2f, 1.2f}) f.Box({x, -0.05f, 0}, {0.06f, 0.22f, 1});
         bed = f.Build();
     }
-    auto* s = AddShape(holder, "Box", box, color, material, centre);
+    auto* s = AddMeshNode(holder, "Box", centre, box, color, material);
     s->size = size;
-    auto* b = AddShape(holder, "Bed", bed, Color::White(), "trailer_metal",
-                       {centre.x, centre.y - size.y / 2, centre.z});
+    auto* b = AddMeshNode(holder, "Bed", {centre.x, centre.y - size.y / 2, centre.z}, bed,
+                          Color::White(), "trailer_metal");
     b->size = {size.x / 2.4f, 1, size.z};
 }
 

@@ -17,18 +17,6 @@ const Color kBoots{0.18f, 0.12f, 0.08f, 1};
 const Color kHair{0.25f, 0.16f, 0.1f, 1};
 const Color kSleeves{0.85f, 0.85f, 0.82f, 1};
 
-MeshShape* Part(Node* owner, const std::string& name, Vector3 at,
-                std::shared_ptr<const MeshData> mesh, Color color, const std::string& material) {
-    Node* o = Node::Create(name, owner);
-    o->transform().localPosition = at;
-    auto* s = o->Add<MeshShape>();
-    s->kind = ShapeKind::Mesh;
-    s->mesh = std::move(mesh);
-    s->color = color;
-    s->material = material;
-    return s;
-}
-
 // A limb hanging from its joint at the origin: upper part, lower part, and hand or boot.
 std::shared_ptr<const MeshData> Limb(bool leg) {
     MeshBuilder b;
@@ -64,14 +52,14 @@ void AddWalkerModel(Node* walker, Color shirt) {
         arm = Limb(false);
         leg = Limb(true);
     }
-    Part(walker, "Body", {}, body, Color::White(), "walker");
-    Part(walker, "Shirt", {}, torso, shirt, "walker_shirt");
+    AddMeshNode(walker, "Body", {}, body, Color::White(), "walker");
+    AddMeshNode(walker, "Shirt", {}, torso, shirt, "walker_shirt");
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
-        Part(walker, left ? "ArmLeft" : "ArmRight", {side * 0.29f, 1.47f, 0}, arm, shirt,
-             left ? "limb_arm_left" : "limb_arm_right");
-        Part(walker, left ? "LegLeft" : "LegRight", {side * 0.11f, 0.9f, 0}, leg, kTrousers,
-             left ? "limb_leg_left" : "limb_leg_right");
+        AddMeshNode(walker, left ? "ArmLeft" : "ArmRight", {side * 0.29f, 1.47f, 0}, arm, shirt,
+                    left ? "limb_arm_left" : "limb_arm_right");
+        AddMeshNode(walker, left ? "LegLeft" : "LegRight", {side * 0.11f, 0.9f, 0}, leg, kTrousers,
+                    left ? "limb_leg_left" : "limb_leg_right");
     }
 }
 
