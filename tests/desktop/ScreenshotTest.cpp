@@ -22,6 +22,7 @@
 #include "app/desktop/SpriteLook.h"
 #include "app/desktop/UiLayout.h"
 #include "app/desktop/ViewCamera.h"
+#include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
@@ -203,6 +204,8 @@ TEST_F(ScreenshotCommand, BenchFramesPrintsPercentilesBesideTheRenderersName) {
 }
 
 TEST_F(ScreenshotCommand, WithoutOpenGlEsItSaysSoInOneLineAndFails) {
+    if (desktop::HeadlessGl::everOpened())
+        GTEST_SKIP() << "a GL driver is already loaded in this process (CTest runs tests alone)";
     // A GL dispatcher that finds no driver, as on a machine without Mesa.
     setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
     std::string printed, png = dataDir + "/none.png";

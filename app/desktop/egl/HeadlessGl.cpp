@@ -38,7 +38,13 @@ EGLDisplay OpenDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
+bool g_opened = false;
+
 }  // namespace
+
+bool HeadlessGl::everOpened() {
+    return g_opened;
+}
 
 std::unique_ptr<HeadlessGl> HeadlessGl::Open(std::string& error) {
     EGLDisplay display = OpenDisplay();
@@ -80,6 +86,7 @@ std::unique_ptr<HeadlessGl> HeadlessGl::Open(std::string& error) {
         error = "EGL cannot make its context current (" + Code(eglGetError()) + ")";
         return nullptr;
     }
+    g_opened = true;
     return gl;
 }
 
@@ -88,7 +95,8 @@ HeadlessGl::~HeadlessGl() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display stays initialised: the next context opens on it at once, and the driver
+    // stays loaded for the process's life (it is one display per process either way).
     eglReleaseThread();
 }
 

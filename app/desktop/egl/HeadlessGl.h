@@ -12,6 +12,8 @@ class HeadlessGl {
     // Nothing, with `error` set, when EGL offers no ES 3 context.
     static std::unique_ptr<HeadlessGl> Open(std::string& error);
     ~HeadlessGl();
+    // Whether a context was opened earlier in this process: EGL keeps its driver loaded.
+    static bool everOpened();
     HeadlessGl(const HeadlessGl&) = delete;
     HeadlessGl& operator=(const HeadlessGl&) = delete;
 
