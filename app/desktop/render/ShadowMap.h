@@ -6,7 +6,7 @@ namespace desktop {
 
 class ShadowMap {
   public:
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 1024;
     ShadowMap();
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;

@@ -73,7 +73,7 @@ void main() {
         base *= 0.78 + 0.4 * v;
     } else if (uMaterial == 2) {
         base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
-        shine = 0.08 + 0.5 * uWet;
+        shine = 0.5 * uWet;
         power = 24.0 + 40.0 * uWet;
     } else if (uMaterial == 3) {
         shine = 0.9;
@@ -81,8 +81,6 @@ void main() {
     } else if (uMaterial == 4) {
         shine = 0.45;
         power = 40.0;
-    } else if (uMaterial == 6) {
-        shine = 0.03;
     } else if (uMaterial == 7) {
         shine = 0.7;
         power = 30.0;
@@ -92,9 +90,15 @@ void main() {
     float lit = max(dot(n, uTowardSun), 0.0) * sunShadow();
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-    vec3 h = normalize(uTowardSun + toEye);
-    c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
-    if (uMaterial == 3) c += uSkyAmbient * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    // Highlights only on what shines (the branch is the same for a whole draw).
+    if (shine > 0.0) {
+        vec3 h = normalize(uTowardSun + toEye);
+        c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
+    }
+    if (uMaterial == 3) {
+        float rim = 1.0 - max(dot(n, toEye), 0.0);
+        c += uSkyAmbient * 0.25 * rim * rim * rim;
+    }
     c += base * uGlow;
     float fog = exp(-uFogDensity * dist);
     fragColor = vec4(mix(uFogColor, c, fog), 1.0);
