@@ -1,11 +1,14 @@
 #include "app/desktop/PngFile.h"
 
-// The library is a single header compiled here; its own code is not held to our warnings.
+// The library is a single header compiled here, private to this file (so another user of it in
+// the program keeps its own copy); its own code is not held to our warnings.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
 #pragma GCC diagnostic ignored "-Wpedantic"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
