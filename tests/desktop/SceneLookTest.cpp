@@ -163,6 +163,7 @@ TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
              {"lamp_post", Shading::Lamp, Glow::Always, false, 0},
              {"wheel", Shading::Rubber, Glow::None, true, 0},
              {"limb_leg_left", Shading::Plain, Glow::None, false, 2},
+             {"footprint", Shading::Plain, Glow::None, false, 0},
              {"", Shading::Plain, Glow::None, false, 0},
          }) {
         auto look = LookOfMaterial(c.name);
@@ -170,6 +171,7 @@ TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
         EXPECT_EQ(look.glow, c.glow) << c.name;
         EXPECT_EQ(look.wheel, c.wheel) << c.name;
         EXPECT_EQ(look.limb, c.limb) << c.name;
+        EXPECT_EQ(look.decal, std::string_view(c.name) == "footprint") << c.name;
     }
 }
 

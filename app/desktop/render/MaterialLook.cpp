@@ -51,6 +51,8 @@ MaterialLook LookOfMaterial(std::string_view given) {
                Has(name, "container")) {
         m.shading = Shading::Paint;
     }
+    m.decal = Has(name, "footprint") || Has(name, "marking") || Has(name, "decal");
+    if (m.decal) m.castsShadow = false;
     m.wheel = Has(name, "wheel");
     if (Has(name, "limb")) {
         m.limb = Has(name, "leg") ? 2 : 1;

@@ -22,6 +22,7 @@ struct MaterialLook {
     int limb = 0;        // 1 arm, 2 leg: swings with its walker's pace
     bool left = false;   // for limbs: which side
     bool castsShadow = true;
+    bool decal = false;  // lies on another surface (footprints, markings): drawn over it
 };
 
 MaterialLook LookOfMaterial(std::string_view name);

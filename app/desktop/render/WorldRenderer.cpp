@@ -305,8 +305,13 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform1f(u_.vertexColors, d.mesh->colored ? 1.0f : 0.0f);
         glUniform1i(u_.material, static_cast<int>(d.look.shading));
         glUniform1f(u_.glow, d.glow);
+        if (d.look.decal) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-2, -4);
+        }
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (d.look.decal) glDisable(GL_POLYGON_OFFSET_FILL);
         triangles_ += d.mesh->indexCount / 3;
     }
     drawn_ = static_cast<long>(draws_.size());
