@@ -13,7 +13,8 @@ else
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         nlohmann-json3-dev
         libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-        libbullet-dev zlib1g-dev libstb-dev
+        libbullet-dev zlib1g-dev
+        libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libstb-dev
     )
 fi
 

@@ -89,45 +89,44 @@ std::optional<double> AdOverlay::watched() const {
     return engine::Time::RealTime() - shownSince_;
 }
 
-void AdOverlay::Draw(Framebuffer& fb, TextRasterizer& text) {
-    screenW_ = fb.width();
-    screenH_ = fb.height();
+void AdOverlay::Draw(ScreenPainter& painter) {
+    screenW_ = painter.width();
+    screenH_ = painter.height();
     Track();
     const Color ink{0.1f, 0.1f, 0.12f, 1};
     for (const ads::BannerState& b : ads::AdDisplay::Banners()) {
         if (!b.loaded || !b.visible) continue;
         int wdp = b.size.width > 0 ? b.size.width : 360 * screenW_ / std::max(1, screenH_);
         Rect r = BannerRect(wdp, b.size.height, static_cast<int>(b.position), screenW_, screenH_);
-        fb.FillRect(r, {0.96f, 0.96f, 0.9f, 1});
-        fb.FillRect({r.x, r.y + r.height - 3, r.width, 3}, {0.25f, 0.55f, 0.95f, 1});
-        PaintLabel(fb, text, "Test advert", r, std::max(10, static_cast<int>(r.height * 0.35f)),
-                   ink, 1, false);
+        painter.FillRect(r, {0.96f, 0.96f, 0.9f, 1});
+        painter.FillRect({r.x, r.y + r.height - 3, r.width, 3}, {0.25f, 0.55f, 0.95f, 1});
+        PaintLabel(painter, "Test advert", r, std::max(10, static_cast<int>(r.height * 0.35f)), ink,
+                   1, false);
     }
 
     auto up = Up();
     if (!up) return;
     Rect screen{0, 0, static_cast<float>(screenW_), static_cast<float>(screenH_)};
-    fb.FillRect(screen, {0.08f, 0.09f, 0.12f, 1});
+    painter.FillRect(screen, {0.08f, 0.09f, 0.12f, 1});
     float H = static_cast<float>(screenH_);
     Rect card{screen.width * 0.2f, H * 0.2f, screen.width * 0.6f, H * 0.6f};
-    fb.FillRoundedRect(card, H * 0.03f, {0.95f, 0.95f, 0.92f, 1});
-    PaintLabel(fb, text, "Test advert", {card.x, card.y + H * 0.06f, card.width, H * 0.12f},
+    painter.FillRoundedRect(card, H * 0.03f, {0.95f, 0.95f, 0.92f, 1});
+    PaintLabel(painter, "Test advert", {card.x, card.y + H * 0.06f, card.width, H * 0.12f},
                static_cast<int>(H * 0.08f), ink, 1, false);
-    PaintLabel(fb, text, FormatLabel(up->format),
-               {card.x, card.y + H * 0.2f, card.width, H * 0.08f}, static_cast<int>(H * 0.05f),
-               {0.3f, 0.3f, 0.35f, 1}, 1, false);
+    PaintLabel(painter, FormatLabel(up->format), {card.x, card.y + H * 0.2f, card.width, H * 0.08f},
+               static_cast<int>(H * 0.05f), {0.3f, 0.3f, 0.35f, 1}, 1, false);
     if (up->hasReward) {
         double left = kRewardViewSeconds - watched().value_or(0);
         std::string line =
             left > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
                      : "Reward earned: close the advert";
-        PaintLabel(fb, text, line, {card.x, card.y + H * 0.36f, card.width, H * 0.08f},
+        PaintLabel(painter, line, {card.x, card.y + H * 0.36f, card.width, H * 0.08f},
                    static_cast<int>(H * 0.045f),
                    left > 0 ? Color{0.6f, 0.35f, 0.1f, 1} : Color{0.1f, 0.55f, 0.2f, 1}, 1, false);
     }
     Rect close = CloseButton(screenW_, screenH_);
-    fb.FillEllipse(close, {0.85f, 0.85f, 0.85f, 1});
-    PaintLabel(fb, text, "X", close, static_cast<int>(close.height * 0.6f), ink, 1, false);
+    painter.FillEllipse(close, {0.85f, 0.85f, 0.85f, 1});
+    PaintLabel(painter, "X", close, static_cast<int>(close.height * 0.6f), ink, 1, false);
 }
 
 bool AdOverlay::PointerDown(int id, engine::Vector2 pos) {

@@ -16,7 +16,7 @@ class AdOverlay : public ScreenLayer {
     // Seconds of watching before a rewarded advert has earned its reward.
     static constexpr double kRewardViewSeconds = 5;
 
-    void Draw(Framebuffer& fb, TextRasterizer& text) override;
+    void Draw(ScreenPainter& painter) override;
     bool PointerDown(int id, engine::Vector2 pos) override;
     void PointerUp(int id, engine::Vector2 pos) override;
 

@@ -1,8 +1,5 @@
 #include "app/desktop/FrameRenderer.h"
 
-#include "app/desktop/WeatherParticles.h"
-#include "platform/engine/Time.h"
-
 namespace desktop {
 
 void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below) {
@@ -10,13 +7,14 @@ void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
     below_ = std::move(below);
 }
 
-const UiLayout& FrameRenderer::Render(Framebuffer& fb, const UiFeedback& feedback) {
-    world_.Render(fb, ViewCamera::FromMain());
-    PaintWeather(fb, engine::Time::GameTime());
-    for (ScreenLayer* l : below_) l->Draw(fb, text_);
-    layout_ = UiLayout::Build(fb.width(), fb.height());
-    PaintWidgets(fb, layout_, text_, feedback);
-    for (ScreenLayer* l : above_) l->Draw(fb, text_);
+const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& feedback) {
+    world_.Render(ViewCamera::FromMain(), width, height);
+    painter_.Begin(width, height);
+    for (ScreenLayer* l : below_) l->Draw(painter_);
+    layout_.Rebuild(width, height);
+    PaintWidgets(painter_, layout_, feedback);
+    for (ScreenLayer* l : above_) l->Draw(painter_);
+    painter_.End();
     return layout_;
 }
 

@@ -1,29 +1,31 @@
 #pragma once
-// One frame as the player sees it, bottom to top: the sky and the world from the active
-// camera, the weather, the layers below the canvases (driving controls), every canvas in
-// sorting order, then the layers above them (advert views).
+// One frame as the player sees it, bottom to top: the sky, the world and its weather from the
+// active camera, the layers below the canvases (driving controls), every canvas in sorting
+// order, then the layers above them (advert views). Draws through OpenGL ES 3 into whatever
+// framebuffer is bound: the window's, or an offscreen one.
 #include <vector>
 
-#include "app/desktop/Framebuffer.h"
 #include "app/desktop/ScreenLayer.h"
 #include "app/desktop/TextRasterizer.h"
 #include "app/desktop/UiLayout.h"
 #include "app/desktop/WidgetPainter.h"
-#include "app/desktop/WorldRenderer.h"
+#include "app/desktop/render/ScreenPainter.h"
+#include "app/desktop/render/WorldRenderer.h"
 
 namespace desktop {
 
 class FrameRenderer {
   public:
-    explicit FrameRenderer(TextRasterizer& text) : text_(text) {}
+    // Needs a current GL ES 3 context for its whole life.
+    explicit FrameRenderer(TextRasterizer& text) : painter_(text) {}
     void SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below);
-    // Renders into `fb` at its size and returns the layout that was drawn.
-    const UiLayout& Render(Framebuffer& fb, const UiFeedback& feedback = {});
+    // Renders a frame of `width` x `height` pixels and returns the layout that was drawn.
+    const UiLayout& Render(int width, int height, const UiFeedback& feedback = {});
     const WorldRenderer& world() const { return world_; }
 
   private:
-    TextRasterizer& text_;
     WorldRenderer world_;
+    ScreenPainter painter_;
     UiLayout layout_;
     std::vector<ScreenLayer*> above_, below_;
 };

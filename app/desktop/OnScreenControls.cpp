@@ -183,7 +183,7 @@ void OnScreenControls::PointerUp(int id, Vector2) {
     pointers_.erase(it);
 }
 
-void OnScreenControls::Draw(Framebuffer& fb, TextRasterizer& text) {
+void OnScreenControls::Draw(ScreenPainter& painter) {
     if (!visible_) return;
     float u = static_cast<float>(height_) / 720.0f;
     int px = static_cast<int>(30 * u);
@@ -191,8 +191,8 @@ void OnScreenControls::Draw(Framebuffer& fb, TextRasterizer& text) {
     auto button = [&](Part p, const char* label) {
         if (!Shows(p)) return;
         Rect r = RectOf(p);
-        fb.FillRoundedRect(r, 18 * u, Held(p) ? held : pad, 0.55f);
-        PaintLabel(fb, text, label, r, px, white, 1, false, 0.9f);
+        painter.FillRoundedRect(r, 18 * u, Held(p) ? held : pad, 0.55f);
+        PaintLabel(painter, label, r, px, white, 1, false, 0.9f);
     };
     button(Part::Left, "\xe2\x97\x80");   // ◀
     button(Part::Right, "\xe2\x96\xb6");  // ▶
@@ -203,26 +203,28 @@ void OnScreenControls::Draw(Framebuffer& fb, TextRasterizer& text) {
         Rect r = RectOf(Part::Wheel);
         Vector2 c = r.center();
         float rad = r.width / 2;
-        fb.FillEllipse(r, pad, 0.55f);
-        fb.FillEllipse({c.x - rad * 0.7f, c.y - rad * 0.7f, rad * 1.4f, rad * 1.4f},
-                       {0.3f, 0.3f, 0.32f, 1}, 0.5f);
+        painter.FillEllipse(r, pad, 0.55f);
+        painter.FillEllipse({c.x - rad * 0.7f, c.y - rad * 0.7f, rad * 1.4f, rad * 1.4f},
+                            {0.3f, 0.3f, 0.32f, 1}, 0.5f);
         for (float spoke : {-90.0f, 30.0f, 150.0f}) {
             float a = (spoke + wheelDegrees_) * math::Deg2Rad;
-            fb.DrawLine(c.x, c.y, c.x + std::cos(a) * rad * 0.9f, c.y + std::sin(a) * rad * 0.9f,
-                        10 * u, Held(Part::Wheel) ? held : white, 0.8f);
+            painter.DrawLine(c.x, c.y, c.x + std::cos(a) * rad * 0.9f,
+                             c.y + std::sin(a) * rad * 0.9f, 10 * u,
+                             Held(Part::Wheel) ? held : white, 0.8f);
         }
     }
     if (Shows(Part::Stick)) {
         Rect r = RectOf(Part::Stick);
-        fb.FillEllipse(r, pad, 0.45f);
+        painter.FillEllipse(r, pad, 0.45f);
         float k = r.width * 0.35f;
         Vector2 c = r.center() + stick_ * (r.width / 2 - k / 2);
-        fb.FillEllipse({c.x - k / 2, c.y - k / 2, k, k}, Held(Part::Stick) ? held : white, 0.8f);
+        painter.FillEllipse({c.x - k / 2, c.y - k / 2, k, k}, Held(Part::Stick) ? held : white,
+                            0.8f);
     }
     if (mode_ == MobileController::Gyro) {
         float w = 300 * u, x = static_cast<float>(width_) / 2 - w / 2;
-        fb.FillRoundedRect({x, 20 * u, w, 16 * u}, 8 * u, pad, 0.5f);
-        fb.FillEllipse({x + (tilt_ + 1) / 2 * w - 12 * u, 16 * u, 24 * u, 24 * u}, held, 0.9f);
+        painter.FillRoundedRect({x, 20 * u, w, 16 * u}, 8 * u, pad, 0.5f);
+        painter.FillEllipse({x + (tilt_ + 1) / 2 * w - 12 * u, 16 * u, 24 * u, 24 * u}, held, 0.9f);
     }
 }
 

@@ -33,7 +33,7 @@ class OnScreenControls : public ScreenLayer {
     ControlOutput output() const;
     float wheelDegrees() const { return wheelDegrees_; }
 
-    void Draw(Framebuffer& fb, TextRasterizer& text) override;
+    void Draw(ScreenPainter& painter) override;
     bool PointerDown(int id, engine::Vector2 pos) override;
     void PointerMove(int id, engine::Vector2 pos) override;
     void PointerUp(int id, engine::Vector2 pos) override;

@@ -1,6 +1,7 @@
 #include "app/desktop/ReferenceScene.h"
 
 #include "content/kit/UiKit.h"
+#include "content/models/MeshBuilder.h"
 
 namespace desktop {
 
@@ -43,6 +44,24 @@ ReferenceScene ReferenceScene::Build() {
         Shape(nullptr, "Checkpoint", ShapeKind::Cylinder,
               {0, 0.1f, 40.0f + 50.0f * static_cast<float>(i)}, {8, 0.2f, 8},
               {0.2f, 0.9f, 0.3f, 1});
+
+    // Trees beyond the buildings, round and many-sided as scenery is: the frame holds well over
+    // a hundred thousand triangles, as a level in view does.
+    models::MeshBuilder tree;
+    tree.Paint({0.4f, 0.27f, 0.15f, 1}).Cylinder({0, 1.5f, 0}, 0.3f, 3, 12);
+    tree.Paint({0.2f, 0.5f, 0.2f, 1}).Sphere({0, 4.2f, 0}, {2.2f, 2.4f, 2.2f}, 20, 40);
+    tree.Paint({0.25f, 0.58f, 0.22f, 1}).Sphere({0.6f, 5.6f, 0.3f}, {1.5f, 1.6f, 1.5f}, 20, 40);
+    auto treeMesh = tree.Build();
+    for (int i = 0; i < 48; ++i) {
+        float side = i % 2 ? 1.0f : -1.0f;
+        Node* o = Node::Create("Tree", nullptr);
+        o->transform().localPosition = {side * (27 + static_cast<float>(i % 5) * 3), 0,
+                                        8.0f + static_cast<float>(i / 2) * 12.0f};
+        auto* m = o->Add<MeshShape>();
+        m->kind = ShapeKind::Mesh;
+        m->mesh = treeMesh;
+        m->material = "tree";
+    }
 
     Node* truck = Node::Create("Truck");
     truck->transform().localPosition = {0, 0, 12};

@@ -1,8 +1,7 @@
 #pragma once
 // Something the front end draws over the world besides the game's canvases (on-screen driving
 // controls below them; advert views above them) and that may take the pointer.
-#include "app/desktop/Framebuffer.h"
-#include "app/desktop/TextRasterizer.h"
+#include "app/desktop/render/ScreenPainter.h"
 #include "platform/engine/Math.h"
 
 namespace desktop {
@@ -10,7 +9,7 @@ namespace desktop {
 class ScreenLayer {
   public:
     virtual ~ScreenLayer() = default;
-    virtual void Draw(Framebuffer& fb, TextRasterizer& text) = 0;
+    virtual void Draw(ScreenPainter& painter) = 0;
     // A pointer went down at `pos` (pixels); returning true keeps its moves and release here.
     virtual bool PointerDown(int /*id*/, engine::Vector2 /*pos*/) { return false; }
     virtual void PointerMove(int /*id*/, engine::Vector2 /*pos*/) {}

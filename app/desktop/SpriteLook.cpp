@@ -13,28 +13,42 @@ using engine::Color;
 namespace {
 
 // "menu_background", "CoinIcon", "btn-play2" -> lower-case words, so "round" is not found in
-// "background".
-std::vector<std::string> Words(std::string_view name) {
-    std::vector<std::string> words(1);
+// "background". Walks the name in place: looks are asked for every image every frame.
+template <class F>
+void ForEachWord(std::string_view name, F f) {
+    char word[32];
+    std::size_t n = 0;
+    auto flush = [&] {
+        if (n > 0 && n <= sizeof word) f(std::string_view(word, n));
+        n = 0;
+    };
     for (std::size_t i = 0; i < name.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(name[i]);
         bool upperAfterLower =
             std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1]));
         if (!std::isalpha(c) || upperAfterLower) {
-            if (!words.back().empty()) words.emplace_back();
+            flush();
             if (!std::isalpha(c)) continue;
         }
-        words.back() += static_cast<char>(std::tolower(c));
+        if (n < sizeof word) word[n] = static_cast<char>(std::tolower(c));
+        ++n;
     }
-    if (words.back().empty()) words.pop_back();
-    return words;
+    flush();
 }
 
-bool HasWord(const std::vector<std::string>& words, std::initializer_list<std::string_view> any) {
-    for (const std::string& w : words)
-        for (std::string_view a : any)
-            if (w == a) return true;
-    return false;
+bool HasWord(std::string_view name, std::initializer_list<std::string_view> any) {
+    bool found = false;
+    ForEachWord(name, [&](std::string_view w) {
+        for (std::string_view a : any) found = found || w == a;
+    });
+    return found;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    return true;
 }
 
 struct Named {
@@ -54,9 +68,10 @@ constexpr std::array kNamed{
 constexpr std::array<std::string_view, 9> kPlain{
     "", "button", "panel", "background", "bar_back", "bar_fill", "input", "white", "frame"};
 
-Color Hashed(const std::string& s) {
+Color Hashed(std::string_view s) {
     uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    for (char c : s)
+        h = (h ^ static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(c)))) * 16777619u;
     auto part = [&](int shift) {
         return 0.45f + static_cast<float>((h >> shift) & 0xff) / 255.0f * 0.45f;
     };
@@ -66,22 +81,25 @@ Color Hashed(const std::string& s) {
 }  // namespace
 
 SpriteLook LookOf(std::string_view spriteName, Color imageColor) {
-    std::string s(spriteName);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::vector<std::string> words = Words(spriteName);
     SpriteLook look;
-    if (HasWord(words,
-                {"circle", "round", "coin", "coins", "dot", "knob", "avatar", "wheel", "ring"}))
+    if (HasWord(spriteName, {"coin", "coins"}))
+        look.shape = SpriteShape::Coin;
+    else if (HasWord(spriteName, {"lock", "locked", "padlock"}))
+        look.shape = SpriteShape::Lock;
+    else if (HasWord(spriteName, {"play"}) && HasWord(spriteName, {"icon", "arrow"}))
+        look.shape = SpriteShape::Play;
+    else if (HasWord(spriteName, {"circle", "round", "coin", "coins", "dot", "knob", "avatar",
+                                  "wheel", "ring"}))
         look.shape = SpriteShape::Ellipse;
-    else if (HasWord(words, {"button", "btn", "dialog", "popup", "input"}))
+    else if (HasWord(spriteName, {"button", "btn", "dialog", "popup", "input", "panel"}))
         look.shape = SpriteShape::Rounded;
     look.color = imageColor;
     if (imageColor.r < 1 || imageColor.g < 1 || imageColor.b < 1) return look;
     for (std::string_view plain : kPlain)
-        if (s == plain) return look;
-    Color base = Hashed(s);
+        if (EqualsIgnoringCase(spriteName, plain)) return look;
+    Color base = Hashed(spriteName);
     for (const Named& n : kNamed)
-        if (HasWord(words, {n.word})) {
+        if (HasWord(spriteName, {n.word})) {
             base = n.color;
             break;
         }

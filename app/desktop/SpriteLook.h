@@ -6,7 +6,9 @@
 
 namespace desktop {
 
-enum class SpriteShape { Rect, Rounded, Ellipse };
+// Icons the interface draws as shapes of their own: a coin with its rim, a padlock, a play
+// arrow; everything else is a plain rectangle, a rounded one or an ellipse.
+enum class SpriteShape { Rect, Rounded, Ellipse, Coin, Lock, Play };
 
 struct SpriteLook {
     SpriteShape shape = SpriteShape::Rect;

@@ -41,13 +41,24 @@ bool HasCanvasAbove(Node* o) {
 
 UiLayout UiLayout::Build(int width, int height) {
     UiLayout layout;
-    std::vector<Canvas*> roots;
-    for (Canvas* c : World::Get().FindAll<Canvas>())
-        if (c->renderMode != RenderMode::WorldSpace && !HasCanvasAbove(c->node()))
-            roots.push_back(c);
+    layout.Rebuild(width, height);
+    return layout;
+}
+
+void UiLayout::Rebuild(int width, int height) {
+    UiLayout& layout = *this;
+    canvases.clear();
+    nodes.clear();
+    World::Get().FindAllInto(roots_);
+    std::vector<Canvas*>& roots = roots_;
+    std::erase_if(roots, [](Canvas* c) {
+        return c->renderMode == RenderMode::WorldSpace || HasCanvasAbove(c->node());
+    });
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // An insertion sort: stable like std::stable_sort, without its buffer, for a few canvases.
+    auto lower = [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    for (auto it = roots.begin(); it != roots.end(); ++it)
+        std::rotate(std::upper_bound(roots.begin(), it, *it, lower), it, it + 1);
     for (Canvas* c : roots) {
         Vector2 ref = c->referenceResolution;
         if (ref.x <= 0 || ref.y <= 0) ref = {1920, 1080};
@@ -61,7 +72,6 @@ UiLayout UiLayout::Build(int width, int height) {
         float alpha = 1;
         Walk{layout, index, scale}.Visit(c->node(), canvasRect, alpha, true, true);
     }
-    return layout;
 }
 
 Vector2 UiLayout::ToCanvas(int canvas, Vector2 screen) const {

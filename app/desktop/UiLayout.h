@@ -11,6 +11,10 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/ui/UiRect.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace desktop {
 
 struct UiNode {
@@ -32,12 +36,17 @@ class UiLayout {
   public:
     // Lays out every active canvas for a window of `width` x `height` pixels.
     static UiLayout Build(int width, int height);
+    // The same in place, keeping the lists' storage (the renderer lays out every frame).
+    void Rebuild(int width, int height);
 
     std::vector<CanvasPlacement> canvases;  // in draw order
     std::vector<UiNode> nodes;              // in draw order, bottom first
 
     // A screen point in the canvas's units.
     engine::Vector2 ToCanvas(int canvas, engine::Vector2 screen) const;
+
+  private:
+    std::vector<engine::Canvas*> roots_;
 };
 
 }  // namespace desktop

@@ -16,7 +16,31 @@ Color Tint(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
-void PaintImage(Framebuffer& fb, const Image& img, const UiNode& n, const UiFeedback& fbk) {
+// A coin face on: its colour, a darker rim and a bright glint.
+void PaintCoin(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    Rect face{r.x + (r.width - s) / 2, r.y + (r.height - s) / 2, s, s};
+    painter.FillEllipse(face, c, alpha);
+    painter.StrokeEllipse({face.x + s * 0.14f, face.y + s * 0.14f, s * 0.72f, s * 0.72f},
+                          std::max(1.5f, s * 0.06f), Tint(c, 0.7f), alpha);
+    painter.FillEllipse({face.x + s * 0.25f, face.y + s * 0.2f, s * 0.16f, s * 0.12f},
+                        {1, 1, 0.9f, 0.8f}, alpha);
+}
+
+// A padlock: shackle over a body with a keyhole.
+void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    float x = r.x + (r.width - s) / 2, y = r.y + (r.height - s) / 2;
+    painter.StrokeEllipse({x + s * 0.25f, y + s * 0.05f, s * 0.5f, s * 0.6f}, s * 0.1f,
+                          Tint(c, 0.8f), alpha);
+    painter.FillRoundedRect({x + s * 0.15f, y + s * 0.4f, s * 0.7f, s * 0.55f}, s * 0.08f, c,
+                            alpha);
+    painter.FillEllipse({x + s * 0.44f, y + s * 0.55f, s * 0.12f, s * 0.12f}, Tint(c, 0.35f),
+                        alpha);
+    painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
+}
+
+void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
     SpriteLook look = LookOf(img.sprite, img.color);
     Color c = look.color;
     if (auto* b = n.object->Get<Button>()) {
@@ -30,13 +54,25 @@ void PaintImage(Framebuffer& fb, const Image& img, const UiNode& n, const UiFeed
     if (r.width <= 0 || r.height <= 0) return;
     switch (look.shape) {
         case SpriteShape::Rect:
-            fb.FillRect(r, c, n.alpha);
+            painter.FillRect(r, c, n.alpha);
             break;
         case SpriteShape::Rounded:
-            fb.FillRoundedRect(r, std::min(r.width, r.height) * 0.2f, c, n.alpha);
+            painter.FillRoundedRect(r, std::min(std::min(r.width, r.height) * 0.2f, 28.0f), c,
+                                    n.alpha);
             break;
         case SpriteShape::Ellipse:
-            fb.FillEllipse(r, c, n.alpha);
+            painter.FillEllipse(r, c, n.alpha);
+            break;
+        case SpriteShape::Coin:
+            PaintCoin(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Lock:
+            PaintLock(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Play:
+            painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
+                                 {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
+                                 {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
             break;
     }
 }
@@ -46,21 +82,21 @@ int PixelSize(int fontSize, const UiLayout& layout, const UiNode& n) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * s)), 4, 400);
 }
 
-void PaintSlider(Framebuffer& fb, const Slider& s, const UiNode& n) {
+void PaintSlider(ScreenPainter& painter, const Slider& s, const UiNode& n) {
     const Rect& r = n.screen;
     float trackH = std::max(4.0f, r.height * 0.3f);
     Rect track{r.x, r.y + (r.height - trackH) / 2, r.width, trackH};
     float dim = s.interactable && n.interactable ? 1.0f : 0.6f;
-    fb.FillRoundedRect(track, trackH / 2, Tint({0.25f, 0.25f, 0.28f, 1}, dim), n.alpha);
+    painter.FillRoundedRect(track, trackH / 2, Tint({0.25f, 0.25f, 0.28f, 1}, dim), n.alpha);
     float t = math::Clamp01(s.normalizedValue());
-    fb.FillRoundedRect({track.x, track.y, track.width * t, track.height}, trackH / 2,
-                       Tint({0.3f, 0.7f, 1, 1}, dim), n.alpha);
+    painter.FillRoundedRect({track.x, track.y, track.width * t, track.height}, trackH / 2,
+                            Tint({0.3f, 0.7f, 1, 1}, dim), n.alpha);
     float knob = r.height;
-    fb.FillEllipse({r.x + r.width * t - knob / 2, r.y, knob, knob},
-                   Tint({0.95f, 0.95f, 0.95f, 1}, dim), n.alpha);
+    painter.FillEllipse({r.x + r.width * t - knob / 2, r.y, knob, knob},
+                        Tint({0.95f, 0.95f, 0.95f, 1}, dim), n.alpha);
 }
 
-void PaintInputField(Framebuffer& fb, TextRasterizer& text, const InputField& f, const UiNode& n,
+void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& n,
                      const UiFeedback& fbk) {
     bool editing = fbk.editing == &f;
     std::string shown = editing ? fbk.editText : f.text;
@@ -73,43 +109,45 @@ void PaintInputField(Framebuffer& fb, TextRasterizer& text, const InputField& f,
     Rect inner{n.screen.x + n.screen.height * 0.25f, n.screen.y,
                n.screen.width - n.screen.height * 0.5f, n.screen.height};
     int px = std::clamp(static_cast<int>(n.screen.height * 0.5f), 4, 400);
-    PaintLabel(fb, text, shown, inner, px, color, 0, false, n.alpha);
+    PaintLabel(painter, shown, inner, px, color, 0, false, n.alpha);
     if (editing)
-        fb.FillRect({n.screen.x, n.screen.y + n.screen.height - 3, n.screen.width, 3},
-                    {0.2f, 0.5f, 1, 1});
+        painter.FillRect({n.screen.x, n.screen.y + n.screen.height - 3, n.screen.width, 3},
+                         {0.2f, 0.5f, 1, 1});
 }
 
 }  // namespace
 
-void PaintLabel(Framebuffer& fb, TextRasterizer& text, const std::string& label, const Rect& rect,
-                int pixelSize, Color color, int align, bool wrap, float alpha) {
+void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
+                Color color, int align, bool wrap, float alpha) {
     if (label.empty() || color.a * alpha <= 0) return;
     // Lines break between words only: a single word wider than its box runs over, as the
     // engine's labels do, rather than being cut in two.
-    wrap = wrap && label.find(' ') != std::string::npos;
-    const TextMask& m =
-        text.Render(label, pixelSize, wrap ? std::max(1, static_cast<int>(rect.width)) : 0);
-    if (m.width == 0 || m.height == 0) return;
+    wrap = wrap && label.find(' ') != std::string_view::npos;
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
+    Vector2 size = painter.LabelSize(label, pixelSize, wrapWidth);
+    if (size.x <= 0 || size.y <= 0) return;
     float x = rect.x;
-    if (align == 1) x = rect.x + (rect.width - static_cast<float>(m.width)) / 2;
-    if (align == 2) x = rect.x + rect.width - static_cast<float>(m.width);
-    float y = rect.y + (rect.height - static_cast<float>(m.height)) / 2;
-    fb.BlendMask(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), m.width,
-                 m.height, m.coverage.data(), color, alpha);
+    if (align == 1) x = rect.x + (rect.width - size.x) / 2;
+    if (align == 2) x = rect.x + rect.width - size.x;
+    float y = rect.y + (rect.height - size.y) / 2;
+    painter.DrawLabel(label, pixelSize, wrapWidth, x, y, color, alpha);
 }
 
-void PaintWidgets(Framebuffer& fb, const UiLayout& layout, TextRasterizer& text,
-                  const UiFeedback& feedback) {
+void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
     for (const UiNode& n : layout.nodes) {
         if (n.alpha <= 0) continue;
         Node* o = n.object;
-        if (auto* img = o->Get<Image>(); img && img->enabled()) PaintImage(fb, *img, n, feedback);
-        if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(fb, *s, n);
+        if (auto* img = o->Get<Image>(); img && img->enabled())
+            PaintImage(painter, *img, n, feedback);
+        if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
         if (auto* f = o->Get<InputField>(); f && f->enabled())
-            PaintInputField(fb, text, *f, n, feedback);
+            PaintInputField(painter, *f, n, feedback);
         if (auto* t = o->Get<Text>(); t && t->enabled()) {
-            std::string label = t->richText ? StripRichText(t->text) : t->text;
-            PaintLabel(fb, text, label, n.screen, PixelSize(t->fontSize, layout, n), t->color,
+            std::string_view label = t->text;
+            std::string plain;  // only labels with markup need a copy
+            if (t->richText && t->text.find('<') != std::string::npos)
+                label = plain = StripRichText(t->text);
+            PaintLabel(painter, label, n.screen, PixelSize(t->fontSize, layout, n), t->color,
                        static_cast<int>(t->alignment), t->wordWrap, n.alpha);
         }
     }

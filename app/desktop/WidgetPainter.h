@@ -2,10 +2,10 @@
 // Paints the laid-out widgets: images as their sprite's shape and colour, labels, input
 // fields, sliders and fill bars. Reads widget state only.
 #include <string>
+#include <string_view>
 
-#include "app/desktop/Framebuffer.h"
-#include "app/desktop/TextRasterizer.h"
 #include "app/desktop/UiLayout.h"
+#include "app/desktop/render/ScreenPainter.h"
 
 namespace engine {
 class InputField;
@@ -21,13 +21,11 @@ struct UiFeedback {
     bool caretOn = true;
 };
 
-void PaintWidgets(Framebuffer& fb, const UiLayout& layout, TextRasterizer& text,
-                  const UiFeedback& feedback = {});
+void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback = {});
 
 // Draws a label inside `rect` with its alignment, centred vertically; for painters of other
 // screen layers too.
-void PaintLabel(Framebuffer& fb, TextRasterizer& text, const std::string& label,
-                const engine::Rect& rect, int pixelSize, engine::Color color, int align, bool wrap,
-                float alpha = 1);
+void PaintLabel(ScreenPainter& painter, std::string_view label, const engine::Rect& rect,
+                int pixelSize, engine::Color color, int align, bool wrap, float alpha = 1);
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/GameplaySceneParts.h"
+#include "content/models/WalkerModel.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
@@ -26,12 +27,7 @@ Node* BuildWalker() {
     vehicle::FitWalkerBody(*walker->Get<Rigidbody>());
     walker->Add<vehicle::Walker>();
     walker->Add<trundlo::PlayerHendle>();
-    auto* shape = walker->Add<MeshShape>();
-    shape->kind = ShapeKind::Cylinder;
-    shape->size = {0.6f, 1.8f, 0.6f};
-    shape->offset = {0, 0.9f, 0};
-    shape->color = {0.3f, 0.5f, 0.9f, 1};
-    shape->material = "walker";
+    models::AddWalkerModel(walker, {0.3f, 0.5f, 0.9f, 1});
     Node* eye = Node::Create("WalkerCamera", walker);
     eye->transform().localPosition = {0, 3, -5};
     eye->transform().localRotation = Quaternion::Euler(15, 0, 0);

@@ -2,6 +2,7 @@
 #include "content/kit/TruckPaints.h"
 
 #include "content/gameplay/GameplayAssets.h"
+#include "content/models/TruckModel.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
@@ -39,7 +40,7 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
     return models;
 }
 
-Node* BuildTruck(const std::string& name, Color paint, float topSpeed) {
+Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float topSpeed) {
     Node* truck = Node::Create("Truck_" + name);
     truck->tag = "Player";
     auto* body = truck->Add<Rigidbody>();
@@ -52,10 +53,7 @@ Node* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     car->maxSpeed = topSpeed;
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
 
-    Node* chassis = Node::Create("Body", truck);
-    Shape(chassis, ShapeKind::Box, {2.6f, 1.2f, 8}, {0, 1.0f, 0}, paint, "truck_body");
-    Node* cab = Node::Create("Cab", truck);
-    Shape(cab, ShapeKind::Box, {2.6f, 2.0f, 2.4f}, {0, 2.4f, 2.6f}, paint, "truck_cab");
+    models::AddTruckModel(truck, style, paint);
 
     auto* handler = truck->Add<trundlo::PlayerHendle>();
     handler->drivercharacter =
@@ -63,9 +61,12 @@ Node* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     handler->character =
         Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, {0.3f, 0.5f, 0.9f, 1});
 
+    // The trailer's container behind the cab, shown once one is coupled.
+    const float length = 5.6f;
+    const Vector3 cargo{0, 2.75f, models::CabBackZ(style) - 0.4f - length / 2};
     Node* container = Node::Create("Container", truck);
-    Shape(container, ShapeKind::Box, {2.5f, 2.6f, 6}, {0, 3.0f, -1}, {0.5f, 0.5f, 0.5f, 1},
-          "container");
+    models::AddContainerModel(container, cargo, {2.5f, 2.6f, length}, {0.5f, 0.5f, 0.5f, 1},
+                              "container");
     container->Activate(false);
     handler->containerObject = container;
     Node* types = Node::Create("ContainerTypes", truck);
@@ -73,8 +74,8 @@ Node* BuildTruck(const std::string& name, Color paint, float topSpeed) {
     int i = 0;
     for (const std::string& kind : ContainerNames()) {
         Node* variant = Node::Create(kind, types);
-        Shape(variant, ShapeKind::Box, {2.4f, 2.4f, 5.8f}, {0, 3.0f, -1}, colours[i++ % 3],
-              "container_" + kind);
+        models::AddContainerModel(variant, cargo, {2.4f, 2.5f, length - 0.1f}, colours[i++ % 3],
+                                  "container_" + kind);
         variant->Activate(false);
         handler->containerType.emplace_back(variant);
     }
@@ -91,8 +92,9 @@ std::vector<TemplateRef> MakeTruckTemplates() {
         std::string name = names[i];
         Color paint = TruckPaint(i);
         float speed = topSpeeds[i % 6];
-        trucks.push_back(std::make_shared<Template>(
-            "Truck_" + name, [name, paint, speed] { return BuildTruck(name, paint, speed); }));
+        trucks.push_back(std::make_shared<Template>("Truck_" + name, [name, i, paint, speed] {
+            return BuildTruck(name, i, paint, speed);
+        }));
     }
     return trucks;
 }

@@ -2,6 +2,9 @@
 #include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/models/GarageHall.h"
+#include "content/models/TruckModel.h"
+#include "content/models/WalkerModel.h"
 #include "game/menu/MainMenuCamera.h"
 
 namespace content {
@@ -24,18 +27,13 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     return model;
 }
 
-// A truck as the showroom shows it: body and cab in the truck's paint, side on to the camera.
+// A truck as the showroom shows it, the same model and paint as on the road, side on to the
+// camera.
 Node* MakeShowroomTruck(Node* parent, std::size_t index) {
-    Node* truck = MakeModel(parent, "Truck" + std::to_string(index), {0, 0, 0}, index == 0,
-                            ShapeKind::Box, {2.6f, 1.2f, 8}, TruckPaint(index), "truck_body");
+    Node* truck = Node::Create("Truck" + std::to_string(index), parent);
     truck->transform().SetEulerAngles({0, 90, 0});
-    Node* cab = MakeModel(truck, "Cab", {0, 1.2f, 2.6f}, true, ShapeKind::Box, {2.6f, 2.0f, 2.4f},
-                          TruckPaint(index), "truck_cab");
-    (void)cab;
-    for (float z : {-2.8f, 2.8f})
-        for (float x : {-1.35f, 1.35f})
-            MakeModel(truck, "Wheel", {x, -0.5f, z}, true, ShapeKind::Cylinder, {0.4f, 1.0f, 1.0f},
-                      {0.1f, 0.1f, 0.1f, 1}, "wheel");
+    models::AddTruckModel(truck, index, TruckPaint(index));
+    truck->Activate(index == 0);
     return truck;
 }
 
@@ -56,10 +54,7 @@ void BuildMenuWorld(const MenuBuild& b) {
                   {0.35f, 0.55f, 0.3f, 1}, "grass");
         MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
                   {0.3f, 0.3f, 0.32f, 1}, "road");
-        MakeModel(env, "GarageHall", {0, 0, 12}, true, ShapeKind::Box, {24, 8, 6},
-                  {0.75f, 0.7f, 0.6f, 1}, "building");
-        MakeModel(env, "GarageDoor", {0, 0, 8.9f}, true, ShapeKind::Box, {10, 6, 0.2f},
-                  {0.45f, 0.45f, 0.5f, 1}, "door");
+        models::AddGarageHall(env, {0, 0, 6});
         return env;
     });
 

@@ -6,7 +6,9 @@ namespace engine {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : World::Get().FindAll<Camera>())
+    static std::vector<Camera*> cameras;  // kept: the renderer asks every frame
+    World::Get().FindAllInto(cameras);
+    for (Camera* c : cameras)
         if (!best || c->depth > best->depth) best = c;
     return best;
 }

@@ -86,10 +86,17 @@ class World {
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
+        FindAllInto(out, includeInactive);
+        return out;
+    }
+    // The same into a list the caller keeps, so a caller that looks every frame (the renderer)
+    // reuses its storage.
+    template <class T>
+    void FindAllInto(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
         for (Component* c : behaviours_)
             if (c && !c->destroyRequested() && (includeInactive || c->isLive()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        return out;
     }
     std::size_t objectCount() const { return objects_.size(); }
 

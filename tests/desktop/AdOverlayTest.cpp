@@ -1,22 +1,28 @@
 // Adverts as the player sees them in the window: banners at their anchors, a full-screen
 // advert over everything whose close button pays only after the view time.
 #include "app/desktop/AdOverlay.h"
-#include "app/desktop/Framebuffer.h"
 #include "app/desktop/TextRasterizer.h"
+#include "app/desktop/render/Gl.h"
+#include "app/desktop/render/ScreenPainter.h"
 #include "platform/ads_sdk/AdDisplay.h"
 #include "platform/ads_sdk/BannerView.h"
 #include "platform/ads_sdk/FullScreenAds.h"
-#include "tests/support/EngineTest.h"
+#include "tests/desktop/DesktopTest.h"
 
 namespace {
 
 using namespace engine;
 using desktop::AdOverlay;
 
-class AdOverlayTest : public testing_support::EngineTest {
+class AdOverlayTest : public desktop_test::RenderedTest {
   protected:
-    desktop::Framebuffer fb{1280, 720};
+    void TearDown() override {
+        painter.reset();
+        RenderedTest::TearDown();
+    }
+    desktop::PixelImage fb;
     desktop::BlockTextRasterizer text;
+    std::unique_ptr<desktop::ScreenPainter> painter;
     AdOverlay overlay;
 
     std::shared_ptr<ads::RewardedAd> ShowRewarded(int& rewards) {
@@ -28,8 +34,13 @@ class AdOverlayTest : public testing_support::EngineTest {
     }
     void Frame() {
         Step();
-        fb.Clear(desktop::PackColor({0, 0, 0, 1}));
-        overlay.Draw(fb, text);
+        if (!painter) painter = std::make_unique<desktop::ScreenPainter>(text);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter->Begin(kW, kH);
+        overlay.Draw(*painter);
+        painter->End();
+        fb = Shown();
     }
     void Tap(Vector2 at) {
         overlay.PointerDown(0, at);

@@ -1,9 +1,13 @@
 #pragma once
 // The engine fixture with SDL pointed at its offscreen video and dummy audio drivers, so no
-// test needs a display or a sound card, and a 1280x720 frame to render into.
+// test needs a display or a sound card; and one that renders through OpenGL ES on EGL (llvmpipe
+// where there is no GPU) into a 1280x720 frame and reads it back.
 #include <cstdlib>
+#include <memory>
 
-#include "app/desktop/Framebuffer.h"
+#include "app/desktop/PixelImage.h"
+#include "app/desktop/egl/HeadlessGl.h"
+#include "app/desktop/render/OffscreenTarget.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,7 +25,31 @@ class DesktopTest : public testing_support::EngineTest {
         vehicle::VehicleSettings::Reset();
         EngineTest::TearDown();
     }
-    desktop::Framebuffer fb{1280, 720};
+};
+
+class RenderedTest : public DesktopTest {
+  protected:
+    static constexpr int kW = 1280, kH = 720;
+    void SetUp() override {
+        DesktopTest::SetUp();
+        std::string error;
+        gl_ = desktop::HeadlessGl::Open(error);
+        ASSERT_TRUE(gl_) << error;
+        target_ = std::make_unique<desktop::OffscreenTarget>(kW, kH);
+        ASSERT_TRUE(target_->ok());
+        target_->Bind();
+    }
+    void TearDown() override {
+        target_.reset();
+        gl_.reset();
+        DesktopTest::TearDown();
+    }
+    // What the frame shows now.
+    desktop::PixelImage Shown() const { return desktop::ReadFrame(kW, kH); }
+
+  private:
+    std::unique_ptr<desktop::HeadlessGl> gl_;
+    std::unique_ptr<desktop::OffscreenTarget> target_;
 };
 
 // A run of level 0 from the menu's stored choices: walked to the truck, engine started.

@@ -1,5 +1,5 @@
-// The frame as the player sees it: widgets where their layout puts them, in canvas order,
-// and the world from the camera.
+// The frame as the player sees it, rendered through OpenGL ES and read back: widgets where their
+// layout puts them, in canvas order, and the world from the camera.
 #include <set>
 
 #include "app/desktop/FrameRenderer.h"
@@ -15,6 +15,7 @@ using desktop::FrameRenderer;
 using desktop::UiLayout;
 using desktop_test::DesktopTest;
 using desktop_test::Near;
+using desktop_test::RenderedTest;
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
-TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
+TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
     auto scene = desktop::ReferenceScene::Build();
     Step();
     std::string error;
@@ -65,7 +66,8 @@ TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
         desktop::TtfTextRasterizer::Open(desktop::TtfTextRasterizer::DefaultFontPath(), error);
     ASSERT_TRUE(ttf) << error;
     FrameRenderer renderer(*ttf);
-    const UiLayout& layout = renderer.Render(fb);
+    const UiLayout& layout = renderer.Render(kW, kH);
+    desktop::PixelImage fb = Shown();
 
     // The pause button: its colour at its centre, and its label's darker pixels inside it.
     Rect button;
@@ -103,7 +105,7 @@ TEST_F(DesktopTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
         Near(fb.At(static_cast<int>(bar.x + bar.width * 0.6f), y), {0.15f, 0.15f, 0.15f, 1}));
 }
 
-TEST_F(DesktopTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
+TEST_F(RenderedTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
     Node* top = content::MakeCanvas("Top", 5);
     Node* bottom = content::MakeCanvas("Bottom", 0);
     content::MakeImage(top, "Red", {0, 0, 600, 600}, "panel", {1, 0, 0, 1});
@@ -113,14 +115,15 @@ TEST_F(DesktopTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
     auto* faded = content::MakeImage(top, "Faded", {-200, 0, 90, 90}, "panel", {0, 1, 0, 1});
     faded->node()->Add<ControlGroup>()->alpha = 0;
     BlockTextRasterizer text;
-    FrameRenderer(text).Render(fb);
+    FrameRenderer(text).Render(kW, kH);
+    desktop::PixelImage fb = Shown();
     EXPECT_TRUE(Near(fb.At(640, 360), {1, 0, 0, 1}));  // top canvas over bottom, hidden not drawn
     EXPECT_TRUE(Near(fb.At(640 - 133, 360), {1, 0, 0, 1}));  // faded group draws nothing
     EXPECT_TRUE(Near(fb.At(640 + 250, 360), {0, 0, 1, 1}));  // bottom canvas where top has nothing
     EXPECT_TRUE(Near(fb.At(10, 10), Color::Black()));        // no camera: black
 }
 
-TEST_F(DesktopTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
+TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
     Node* ground = Node::Create("Ground");
     auto* s = ground->Add<MeshShape>();
     s->kind = ShapeKind::Plane;
@@ -134,7 +137,8 @@ TEST_F(DesktopTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
     cam->Add<Camera>();
     BlockTextRasterizer text;
     desktop::WorldRenderer world;
-    world.Render(fb, desktop::ViewCamera::FromMain());
+    world.Render(desktop::ViewCamera::FromMain(), kW, kH);
+    desktop::PixelImage fb = Shown();
     std::set<desktop::Pixel> bottomRow, topRow;
     for (int x = 0; x < 1280; x += 16) {
         bottomRow.insert(fb.At(x, 719));
@@ -151,7 +155,9 @@ TEST_F(DesktopTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
     using desktop::SpriteShape;
     EXPECT_EQ(desktop::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
-    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Ellipse);
+    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
+    EXPECT_EQ(desktop::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
+    EXPECT_EQ(desktop::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
     EXPECT_EQ(desktop::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
     EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
     EXPECT_NE(desktop::LookOf("flag_3", Color::White()).color,

@@ -1,6 +1,15 @@
 // Screenshots render with no display and hold what the frame shows.
 #include <SDL.h>
-#include <zlib.h>
+
+// The decoder is a single header compiled here; its own code is not held to our warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 #include <fstream>
 #include <set>
@@ -8,64 +17,38 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
-#include "app/desktop/PngWriter.h"
+#include "app/desktop/PngFile.h"
 #include "app/desktop/ReferenceScene.h"
 #include "app/desktop/SpriteLook.h"
 #include "app/desktop/UiLayout.h"
-#include "app/desktop/WorldRenderer.h"
+#include "app/desktop/ViewCamera.h"
+#include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
-#include "app/desktop/sdl/SdlWindow.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "content/models/TruckModel.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/desktop/DesktopTest.h"
 
 using namespace engine;
-using desktop::Framebuffer;
+using desktop::PixelImage;
 using desktop_test::DesktopTest;
 using desktop_test::Near;
 
 namespace {
 
-uint32_t Read32(const std::string& s, std::size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 |
-           static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 |
-           static_cast<uint8_t>(s[at + 3]);
-}
-
-// Reads back the PNGs EncodePng writes (RGB, filter byte 0 on every row), checking each CRC.
-Framebuffer DecodePng(const std::string& png) {
-    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    int w = 0, h = 0;
-    std::string packed;
-    for (std::size_t at = 8; at + 12 <= png.size();) {
-        uint32_t len = Read32(png, at);
-        std::string type = png.substr(at + 4, 4), body = png.substr(at + 8, len);
-        uint32_t crc = static_cast<uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(png.data() + at + 4), len + 4));
-        EXPECT_EQ(crc, Read32(png, at + 8 + len)) << type;
-        if (type == "IHDR") {
-            w = static_cast<int>(Read32(body, 0));
-            h = static_cast<int>(Read32(body, 4));
-        }
-        if (type == "IDAT") packed += body;
-        at += 12 + len;
-    }
-    std::string raw(static_cast<std::size_t>(h) * (1 + 3 * static_cast<std::size_t>(w)), '\0');
-    uLongf size = raw.size();
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
-                         reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
-              Z_OK);
-    Framebuffer fb(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const char* p = raw.data() + static_cast<std::size_t>(y) * (1 + 3 * w) + 1 + 3 * x;
-            fb.data()[static_cast<std::size_t>(y) * w + x] =
-                0xff000000u | static_cast<uint32_t>(static_cast<uint8_t>(p[0])) << 16 |
-                static_cast<uint32_t>(static_cast<uint8_t>(p[1])) << 8 | static_cast<uint8_t>(p[2]);
-        }
-    return fb;
+// Reads a PNG back with a decoder other than the one that wrote it.
+PixelImage DecodePng(const std::string& png) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgb = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()),
+                                               static_cast<int>(png.size()), &w, &h, &channels, 3);
+    EXPECT_TRUE(rgb) << stbi_failure_reason();
+    PixelImage image(rgb ? w : 0, rgb ? h : 0);
+    for (int i = 0; rgb && i < w * h; ++i)
+        image.data()[i] = 0xff000000u | static_cast<uint32_t>(rgb[i * 3]) << 16 |
+                          static_cast<uint32_t>(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+    stbi_image_free(rgb);
+    return image;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -75,39 +58,24 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-int Colours(const Framebuffer& fb) {
+int Colours(const PixelImage& image) {
     std::set<desktop::Pixel> seen;
-    for (int i = 0; i < fb.width() * fb.height(); i += 7) seen.insert(fb.data()[i]);
+    for (int i = 0; i < image.width() * image.height(); i += 7) seen.insert(image.data()[i]);
     return static_cast<int>(seen.size());
 }
 
-TEST(PngWriter, EncodesEveryPixelLosslessly) {
-    Framebuffer fb(37, 5);
+TEST(PngFile, HoldsEveryPixelLosslesslyAndNeverAnEmptyFrame) {
+    PixelImage image(37, 5);
     for (int i = 0; i < 37 * 5; ++i)
-        fb.data()[i] = 0xff000000u | static_cast<uint32_t>(i * 2654435761u & 0xffffff);
-    Framebuffer back = DecodePng(desktop::EncodePng(fb));
+        image.data()[i] = 0xff000000u | static_cast<uint32_t>(i * 2654435761u & 0xffffff);
+    std::string dir = testing::TempDir(), path = dir + "/lossless.png", error;
+    ASSERT_TRUE(desktop::WritePng(image, path, error)) << error;
+    PixelImage back = DecodePng(ReadFile(path));
     ASSERT_EQ(back.width(), 37);
     ASSERT_EQ(back.height(), 5);
-    EXPECT_TRUE(std::equal(fb.data(), fb.data() + 37 * 5, back.data()));
-}
-
-TEST_F(DesktopTest, OffscreenWindowShowsExactlyTheSoftwareFrame) {
-    desktop::ReferenceScene::Build();
-    Step();
-    std::string error;
-    {
-        auto window = desktop::SdlWindow::Open("test", 1280, 720, false, true, error);
-        ASSERT_TRUE(window) << error;
-        desktop::DesktopFrontend fe(desktop::OpenTextRasterizer(), nullptr);
-        fe.SetScreen(1280, 720, 1280, 720);
-        fe.Render(fb);
-        Framebuffer shown;
-        ASSERT_TRUE(window->Present(fb, &shown));
-        ASSERT_EQ(shown.width(), 1280);
-        EXPECT_TRUE(std::equal(fb.data(), fb.data() + 1280 * 720, shown.data()));
-        EXPECT_GT(Colours(shown), 20);
-    }
-    SDL_Quit();
+    EXPECT_TRUE(std::equal(image.data(), image.data() + 37 * 5, back.data()));
+    EXPECT_FALSE(desktop::WritePng(PixelImage(), dir + "/empty.png", error));
+    EXPECT_FALSE(DataFolder::Exists(dir + "/empty.png"));
 }
 
 class ScreenshotCommand : public DesktopTest {
@@ -131,7 +99,7 @@ class ScreenshotCommand : public DesktopTest {
 };
 
 // Where the object at `path` was drawn, and whether its own colour and its label's show there.
-void ExpectButtonDrawn(const Framebuffer& shot, const std::string& path) {
+void ExpectButtonDrawn(const PixelImage& shot, const std::string& path) {
     SCOPED_TRACE(path);
     Node* o = World::Get().FindByPath(path);
     ASSERT_TRUE(o && o->isLive());
@@ -171,7 +139,7 @@ click MenuCanvas/DailyRewardPanel/CloseBtn
 expect MenuCanvas/MainPanel active
 )";
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
-    Framebuffer shot = DecodePng(ReadFile(png));
+    PixelImage shot = DecodePng(ReadFile(png));
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
@@ -186,7 +154,7 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     std::string script = dataDir + "/drive.txt", png = dataDir + "/drive.png";
     std::ofstream(script) << desktop_test::kDriveScript;
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
-    Framebuffer shot = DecodePng(ReadFile(png));
+    PixelImage shot = DecodePng(ReadFile(png));
     EXPECT_GT(Colours(shot), 10);
     ExpectButtonDrawn(shot, "GameplayCanvas/HudPanel/PauseButton");
     // The truck's body, where the chase camera projects it, in the body's colour family.
@@ -194,10 +162,11 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_TRUE(car);
     MeshShape* body = nullptr;
     for (MeshShape* m : car->node()->FindAllInChildren<MeshShape>())
-        if (!body || m->size.Magnitude() > body->size.Magnitude()) body = m;
+        if (m->material == "truck_paint") body = m;
     ASSERT_TRUE(body);
+    // The back of the cab, over the chassis, faces the chase camera.
     auto at = desktop::ViewCamera::FromMain()->Project(
-        body->transform().TransformPoint(body->offset), 1280, 720);
+        body->transform().TransformPoint({0, 2.6f, models::CabBackZ(0) - 0.05f}), 1280, 720);
     ASSERT_TRUE(at);
     desktop::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
     auto strongest = [](float r, float g, float b) {
@@ -222,11 +191,29 @@ TEST_F(ScreenshotCommand, AFailedScriptOrAnUnwritablePathIsReportedNotSaved) {
     EXPECT_NE(printed.find("x.png"), std::string::npos) << printed;
 }
 
-TEST_F(ScreenshotCommand, BenchFramesPrintsPercentiles) {
+TEST_F(ScreenshotCommand, BenchFramesPrintsPercentilesBesideTheRenderersName) {
     std::string printed;
     ASSERT_EQ(Run({"--bench-frames", "5"}, &printed), 0);
     EXPECT_NE(printed.find("frames 5  p50 "), std::string::npos) << printed;
     EXPECT_NE(printed.find("p99 "), std::string::npos) << printed;
+    // "frame at 1280x720 on llvmpipe (...) in scene ..." where there is no GPU.
+    std::size_t on = printed.find(" on "), in = printed.find(" in scene ");
+    ASSERT_NE(on, std::string::npos) << printed;
+    EXPECT_GT(in, on + 4) << "a renderer's name between them: " << printed;
+    EXPECT_NE(printed.find("triangles "), std::string::npos) << printed;
+}
+
+TEST_F(ScreenshotCommand, WithoutOpenGlEsItSaysSoInOneLineAndFails) {
+    if (desktop::HeadlessGl::everOpened())
+        GTEST_SKIP() << "a GL driver is already loaded in this process (CTest runs tests alone)";
+    // A GL dispatcher that finds no driver, as on a machine without Mesa.
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
+    std::string printed, png = dataDir + "/none.png";
+    int rc = Run({"--screenshot", png}, &printed);
+    unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(printed.find("no OpenGL ES 3 to render with"), std::string::npos) << printed;
+    EXPECT_FALSE(DataFolder::Exists(png));
 }
 
 TEST_F(ScreenshotCommand, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {

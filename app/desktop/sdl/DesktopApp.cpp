@@ -3,14 +3,20 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "app/Options.h"
 #include "app/Session.h"
 #include "app/desktop/FrameStats.h"
-#include "app/desktop/PngWriter.h"
+#include "app/desktop/PngFile.h"
+#include "app/desktop/egl/HeadlessGl.h"
+#include "app/desktop/render/Gl.h"
+#include "app/desktop/render/OffscreenTarget.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/MixerAudio.h"
 #include "app/desktop/sdl/SdlWindow.h"
@@ -42,12 +48,40 @@ int Prepare(app::Session& session, const app::Options& options, std::ostream& ou
     return 0;
 }
 
-void SyncScreen(DesktopFrontend& fe, SdlWindow& window, Framebuffer& fb) {
+void SyncScreen(DesktopFrontend& fe, SdlWindow& window) {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window.handle(), &ww, &wh);
     window.Size(pw, ph);
     fe.SetScreen(ww, wh, pw, ph);
-    if (fb.width() != pw || fb.height() != ph) fb.Resize(pw, ph);
+}
+
+// A GL ES 3 context with no window and a frame-sized target bound, or nothing with one line
+// saying why.
+struct Offscreen {
+    std::unique_ptr<HeadlessGl> gl;
+    std::unique_ptr<OffscreenTarget> target;
+
+    static std::optional<Offscreen> Open(std::ostream& out, const char* what) {
+        std::string error;
+        Offscreen o;
+        o.gl = HeadlessGl::Open(error);
+        if (o.gl) {
+            o.target = std::make_unique<OffscreenTarget>(kWidth, kHeight);
+            if (!o.target->ok()) error = "the GL driver cannot make a frame to render into";
+        }
+        if (!o.gl || !o.target->ok()) {
+            out << "trundlo: no OpenGL ES 3 to render with (" << error << "); " << what << "\n";
+            return std::nullopt;
+        }
+        o.target->Bind();
+        return o;
+    }
+};
+
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
 }
 
 }  // namespace
@@ -58,7 +92,7 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
     SdlSession sdl;
     std::string error;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, true, false, error);
+    auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, true, error);
     if (!window) {
         engine::Log::Warning("No display (" + error +
                              "): running headless. Use --screenshot FILE.png to see a frame.");
@@ -67,14 +101,14 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
     }
     MixerAudio audio;
     DesktopFrontend fe(OpenTextRasterizer(), audio.open() ? &audio : nullptr);
-    Framebuffer fb;
+    engine::Log::Info(std::string("Renderer: ") + RendererName());
     SDL_StopTextInput();
     bool typing = false;
     auto last = std::chrono::steady_clock::now();
     double played = 0;
     for (bool running = true; running && !session.quit();) {
         SDL_Event e;
-        SyncScreen(fe, *window, fb);
+        SyncScreen(fe, *window);
         while (SDL_PollEvent(&e)) running = fe.HandleEvent(e) && running;
         if (fe.wantsTextInput() != typing) {
             typing = fe.wantsTextInput();
@@ -88,8 +122,8 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
         fe.AfterStep();
         bool minimized = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_MINIMIZED) != 0;
         if (!minimized) {
-            fe.Render(fb);
-            window->Present(fb);
+            fe.Render();
+            window->Present();
         }
         // Not every renderer waits for the display's refresh: keep to about 60 frames a second
         // rather than spin a core.
@@ -110,28 +144,20 @@ int TakeScreenshot(app::Session& session, const app::Options& options, std::ostr
         return rc;
     }
     SdlSession sdl;
-    // No display is needed: the frame goes through SDL's offscreen driver.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    Framebuffer fb(kWidth, kHeight), shown;
-    auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, false, true, error);
+    auto offscreen = Offscreen::Open(out, "no screenshot taken");
+    if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
     fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
     fe.BeforeStep(0);
-    fe.Render(fb);
-    const Framebuffer* result = &fb;
-    if (window && window->Present(fb, &shown) && shown.width() == kWidth)
-        result = &shown;
-    else
-        engine::Log::Warning("Offscreen video unavailable (" +
-                             (error.empty() ? std::string(SDL_GetError()) : error) +
-                             "): the screenshot is the software frame itself.");
-    if (!WritePng(*result, options.screenshot, error)) {
+    fe.Render();
+    PixelImage shot = ReadFrame(kWidth, kHeight);
+    std::string error;
+    if (!WritePng(shot, options.screenshot, error)) {
         out << "trundlo: " << error << "\n";
         return 1;
     }
-    out << "trundlo: screenshot " << options.screenshot << " (" << result->width() << "x"
-        << result->height() << ")\n";
+    out << "trundlo: screenshot " << options.screenshot << " (" << shot.width() << "x"
+        << shot.height() << ", " << RendererName() << ")\n";
     return 0;
 }
 
@@ -143,22 +169,29 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         session.Run(options.seconds > 0 ? options.seconds : 1);
     }
     SdlSession sdl;
+    auto offscreen = Offscreen::Open(out, "no frames rendered");
+    if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
     fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
-    Framebuffer fb(kWidth, kHeight);
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(options.benchFrames));
+    long triangles = 0;
     for (int i = 0; i < options.benchFrames; ++i) {
         fe.BeforeStep(session.frameSeconds());
         session.StepFrame();
         auto t0 = std::chrono::steady_clock::now();
-        fe.Render(fb);
+        fe.Render();
+        // The frame is done when the GPU is: wait for it, as a swap would.
+        glFinish();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        triangles = fe.renderer()->world().trianglesDrawn();
     }
-    out << "trundlo: software frame at " << kWidth << "x" << kHeight << " in scene "
-        << engine::World::Get().ActiveSceneName() << ": " << FrameStats::Of(ms).Summary() << "\n";
+    out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << RendererName()
+        << " in scene " << engine::World::Get().ActiveSceneName() << ": "
+        << FrameStats::Of(ms).Summary() << "  triangles " << triangles << "  peak RSS "
+        << PeakRssKb() / 1024 << " MB\n";
     return 0;
 }
 

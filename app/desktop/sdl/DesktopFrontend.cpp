@@ -25,8 +25,7 @@ float AxisValue(int raw) {
 }  // namespace
 
 DesktopFrontend::DesktopFrontend(std::unique_ptr<TextRasterizer> text, AudioSink* audio)
-    : text_(std::move(text)), audio_(audio), renderer_(*text_) {
-    renderer_.SetLayers({&adverts_}, {&controls_});
+    : text_(std::move(text)), audio_(audio) {
     router_.SetLayers({&adverts_}, {&controls_});
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         OpenController();
@@ -175,10 +174,14 @@ void DesktopFrontend::AfterStep() {
     if (audio_) tracker_.Sync(*audio_);
 }
 
-const UiLayout& DesktopFrontend::Render(Framebuffer& fb) {
+const UiLayout& DesktopFrontend::Render() {
+    if (!renderer_) {
+        renderer_ = std::make_unique<FrameRenderer>(*text_);
+        renderer_->SetLayers({&adverts_}, {&controls_});
+    }
     UiFeedback feedback = router_.Feedback();
     feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
-    return renderer_.Render(fb, feedback);
+    return renderer_->Render(pixelW_, pixelH_, feedback);
 }
 
 }  // namespace desktop

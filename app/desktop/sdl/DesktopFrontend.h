@@ -35,8 +35,9 @@ class DesktopFrontend {
     void BeforeStep(float realDt);
     // After the world stepped: sounds.
     void AfterStep();
-    // Renders the frame at the pixel size.
-    const UiLayout& Render(Framebuffer& fb);
+    // Renders the frame at the pixel size into the bound framebuffer (GL must be current).
+    const UiLayout& Render();
+    const FrameRenderer* renderer() const { return renderer_.get(); }
 
     PointerRouter& router() { return router_; }
     OnScreenControls& controls() { return controls_; }
@@ -48,7 +49,7 @@ class DesktopFrontend {
 
     std::unique_ptr<TextRasterizer> text_;
     AudioSink* audio_;
-    FrameRenderer renderer_;
+    std::unique_ptr<FrameRenderer> renderer_;  // made at the first frame, once GL is there
     PointerRouter router_;
     OnScreenControls controls_;
     AdOverlay adverts_;

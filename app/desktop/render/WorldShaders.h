@@ -1,0 +1,191 @@
+#pragma once
+// GLSL ES 3.00 sources of the world's passes.
+
+namespace desktop::shaders {
+
+inline constexpr const char* kWorldVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uColor;
+uniform float uVertexColors;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = mix(uColor, vec4(aColor.rgb, uColor.a), uVertexColors);
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Materials: 0 plain, 1 ground, 2 road, 3 glass, 4 paint, 5 lamp (glows), 6 rubber, 7 metal,
+// 8 foliage.
+inline constexpr const char* kWorldFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec3 uEye;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform int uMaterial;
+uniform float uGlow;
+uniform float uWet;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+
+uniform sampler2D uNoise;
+// Smooth value noise from a tiling texture: one filtered fetch, cheap on software GL.
+float noise(vec2 p) {
+    return texture(uNoise, p * (1.0 / 64.0)).r;
+}
+float sunShadow() {
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // One comparison fetch: linear filtering blends the four nearest texels' results.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    toEye /= max(dist, 1e-4);
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 base = vColor.rgb;
+    float shine = 0.0, power = 16.0;
+    if (uMaterial == 1) {
+        float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
+        base *= 0.78 + 0.4 * v;
+    } else if (uMaterial == 2) {
+        base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
+        shine = 0.5 * uWet;
+        power = 24.0 + 40.0 * uWet;
+    } else if (uMaterial == 3) {
+        shine = 0.9;
+        power = 60.0;
+    } else if (uMaterial == 4) {
+        shine = 0.45;
+        power = 40.0;
+    } else if (uMaterial == 7) {
+        shine = 0.7;
+        power = 30.0;
+    } else if (uMaterial == 8) {
+        base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
+    }
+    float lit = max(dot(n, uTowardSun), 0.0) * sunShadow();
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 c = base * (ambient + uSunColor * lit);
+    // Highlights only on what shines (the branch is the same for a whole draw).
+    if (shine > 0.0) {
+        vec3 h = normalize(uTowardSun + toEye);
+        c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
+    }
+    if (uMaterial == 3) {
+        float rim = 1.0 - max(dot(n, toEye), 0.0);
+        c += uSkyAmbient * 0.25 * rim * rim * rim;
+    }
+    c += base * uGlow;
+    float fog = exp(-uFogDensity * dist);
+    fragColor = vec4(mix(uFogColor, c, fog), 1.0);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// One triangle over the screen; each pixel's view ray picks its sky colour.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+uniform mat3 uCameraRotation;
+uniform vec2 uTanHalf;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vRay = uCameraRotation * vec3(p * uTanHalf, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vRay;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vRay);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, pow(max(d.y, 0.0), 0.6)) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    float sun = max(dot(d, uTowardSun), 0.0);
+    c += uSunColor * (pow(sun, 400.0) * 1.5 + pow(sun, 12.0) * 0.12);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Falling streaks or flakes round the camera, one instance each; where each is comes from its
+// instance number and the clock, so no buffer of particles is kept.
+inline constexpr const char* kWeatherVertex = R"(#version 300 es
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uCameraRight;
+uniform float uTime;
+uniform float uFallSpeed;
+uniform vec2 uSize;
+uniform float uBox;
+uniform float uSway;
+out vec2 vCorner;
+float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+void main() {
+    float i = float(gl_InstanceID);
+    vec3 seed = vec3(hash(i + 0.1), hash(i + 7.3), hash(i + 3.7));
+    float speed = uFallSpeed * (0.7 + 0.6 * hash(i + 11.0));
+    vec3 p = seed * uBox;
+    p.y -= uTime * speed;
+    p.x += sin(uTime * 1.7 + i) * uSway;
+    // Wrapped into a box that follows the camera, so the weather never runs out.
+    vec3 origin = uEye - vec3(uBox * 0.5);
+    p = origin + mod(p - origin, vec3(uBox));
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) - 0.5;
+    vCorner = corner;
+    vec3 world = p + uCameraRight * corner.x * uSize.x + vec3(0.0, 1.0, 0.0) * corner.y * uSize.y;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kWeatherFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+uniform vec4 uTint;
+uniform float uRound;
+out vec4 fragColor;
+void main() {
+    float edge = uRound > 0.5 ? 1.0 - smoothstep(0.3, 0.5, length(vCorner)) : 1.0 - smoothstep(0.2, 0.5, abs(vCorner.x));
+    fragColor = vec4(uTint.rgb, uTint.a * edge);
+}
+)";
+
+}  // namespace desktop::shaders

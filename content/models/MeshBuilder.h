@@ -1,0 +1,46 @@
+#pragma once
+// Builds triangle meshes in code from simple parts (boxes, cylinders, spheres, quads), each in
+// its own colour and pose, into one MeshData the front end draws in a single call.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/MeshShape.h"
+#include "platform/engine/Node.h"
+
+namespace models {
+
+class MeshBuilder {
+  public:
+    // Every part added from now on takes this colour (vertex colours are written only when
+    // one was set, so a mesh without colours takes its shape's colour).
+    MeshBuilder& Paint(engine::Color c);
+
+    void Box(engine::Vector3 centre, engine::Vector3 size,
+             engine::Quaternion rotation = engine::Quaternion::Identity());
+    // A cylinder along the rotated y axis; `segments` round its side.
+    void Cylinder(engine::Vector3 centre, float radius, float height, int segments = 24,
+                  engine::Quaternion rotation = engine::Quaternion::Identity());
+    // An ellipsoid with the given radii.
+    void Sphere(engine::Vector3 centre, engine::Vector3 radii, int rings = 12, int segments = 24);
+    // A flat quad a, b, c, d (counter-clockwise seen from its front).
+    void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
+
+    std::size_t triangleCount() const { return data_.triangleCount(); }
+    std::shared_ptr<const engine::MeshData> Build() const;
+
+  private:
+    uint32_t Vertex(engine::Vector3 p, engine::Vector3 n);
+    void Triangle(uint32_t a, uint32_t b, uint32_t c);
+
+    engine::MeshData data_;
+    engine::Color color_ = engine::Color::White();
+    bool painted_ = false;
+};
+
+// A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.
+engine::MeshShape* AddMeshNode(engine::Node* parent, const std::string& name, engine::Vector3 at,
+                               std::shared_ptr<const engine::MeshData> mesh, engine::Color color,
+                               const std::string& material);
+
+}  // namespace models

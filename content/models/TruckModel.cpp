@@ -1,0 +1,220 @@
+#include "content/models/TruckModel.h"
+
+#include <memory>
+
+#include "content/models/MeshBuilder.h"
+#include "platform/engine/MeshShape.h"
+
+namespace models {
+
+using namespace engine;
+
+namespace {
+
+struct Style {
+    bool longNose;    // a bonnet ahead of the cab, else a flat cab-over front
+    float cabHeight;  // roof above the chassis top
+    bool fairing;     // a wind deflector on the roof
+    bool stacks;      // exhaust pipes up behind the cab
+    int rearAxles;    // 1 or 2
+    float length;     // chassis length
+};
+
+constexpr Style kStyles[kTruckStyles] = {
+    {false, 2.1f, false, false, 1, 7.6f}, {true, 2.0f, false, true, 2, 8.0f},
+    {false, 2.5f, true, false, 2, 8.0f},  {true, 2.2f, true, true, 2, 8.2f},
+    {false, 1.9f, false, true, 1, 7.4f},  {true, 2.4f, true, false, 2, 8.4f},
+};
+
+constexpr float kWheelRadius = 0.52f;
+constexpr float kChassisTop = 1.25f;
+constexpr float kFrontZ = 3.9f;
+
+const Color kDark{0.12f, 0.12f, 0.13f, 1};
+const Color kSteel{0.55f, 0.56f, 0.58f, 1};
+const Color kChrome{0.82f, 0.83f, 0.85f, 1};
+const Color kRubber{0.07f, 0.07f, 0.08f, 1};
+const Color kHub{0.7f, 0.7f, 0.72f, 1};
+
+std::shared_ptr<const MeshData> WheelMesh(bool twin) {
+    static std::shared_ptr<const MeshData> single, doubled;
+    auto& cached = twin ? doubled : single;
+    if (cached) return cached;
+    MeshBuilder b;
+    Quaternion sideways = Quaternion::Euler(0, 0, 90);
+    float width = twin ? 0.75f : 0.38f;
+    b.Paint(kRubber).Cylinder({}, kWheelRadius, width, 32, sideways);
+    // Tread blocks round the tyre, so the turning shows.
+    for (int i = 0; i < 16; ++i) {
+        Quaternion q = Quaternion::AngleAxis(22.5f * static_cast<float>(i), Vector3::Right());
+        b.Box(q * Vector3{0, kWheelRadius - 0.012f, 0}, {width * 1.02f, 0.04f, 0.09f}, q);
+    }
+    b.Paint(kHub);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Cylinder({side * width / 2, 0, 0}, kWheelRadius * 0.62f, 0.04f, 24, sideways);
+        b.Paint(kSteel);
+        for (int i = 0; i < 6; ++i) {
+            Quaternion q = Quaternion::AngleAxis(60.0f * static_cast<float>(i), Vector3::Right());
+            b.Cylinder(Vector3{side * (width / 2 + 0.03f), 0, 0} + q * Vector3{0, 0.18f, 0}, 0.035f,
+                       0.05f, 8, sideways);
+        }
+        b.Paint(kHub);
+    }
+    cached = b.Build();
+    return cached;
+}
+
+struct Parts {
+    MeshBuilder paint, details, glass, headlights, brakes;
+};
+
+void BuildCab(Parts& p, const Style& s) {
+    float cabBack = CabBackZ(&s - kStyles);
+    float cabFront = s.longNose ? 2.95f : kFrontZ;
+    float cabZ = (cabBack + cabFront) / 2, cabLen = cabFront - cabBack;
+    float cabY = kChassisTop + s.cabHeight / 2;
+    p.paint.Box({0, cabY, cabZ}, {2.5f, s.cabHeight, cabLen});
+    if (s.longNose) {
+        // The bonnet over the engine, lower than the cab, with its grille in front.
+        p.paint.Box({0, kChassisTop + 0.55f, (cabFront + kFrontZ) / 2},
+                    {2.1f, 1.1f, kFrontZ - cabFront});
+        p.details.Paint(kChrome).Box({0, kChassisTop + 0.55f, kFrontZ + 0.02f},
+                                     {1.5f, 0.95f, 0.06f});
+        p.details.Paint(kDark);
+        for (int i = 0; i < 6; ++i)
+            p.details.Box({0, kChassisTop + 0.2f + 0.14f * static_cast<float>(i), kFrontZ + 0.05f},
+                          {1.4f, 0.05f, 0.03f});
+        p.headlights.Box({-0.85f, kChassisTop + 0.3f, kFrontZ + 0.02f}, {0.3f, 0.22f, 0.06f});
+        p.headlights.Box({0.85f, kChassisTop + 0.3f, kFrontZ + 0.02f}, {0.3f, 0.22f, 0.06f});
+    } else {
+        p.details.Paint(kDark).Box({0, kChassisTop + 0.5f, cabFront + 0.02f}, {1.8f, 0.6f, 0.05f});
+        p.details.Paint(kChrome);
+        for (int i = 0; i < 4; ++i)
+            p.details.Box({0, kChassisTop + 0.3f + 0.13f * static_cast<float>(i), cabFront + 0.05f},
+                          {1.7f, 0.04f, 0.03f});
+        p.headlights.Box({-0.95f, kChassisTop + 0.35f, cabFront + 0.02f}, {0.4f, 0.2f, 0.06f});
+        p.headlights.Box({0.95f, kChassisTop + 0.35f, cabFront + 0.02f}, {0.4f, 0.2f, 0.06f});
+    }
+    // Windscreen and side windows, set a little proud of the cab's faces.
+    float winY = kChassisTop + s.cabHeight * 0.72f, winH = s.cabHeight * 0.38f;
+    p.glass.Box({0, winY, cabFront + 0.01f}, {2.2f, winH, 0.04f});
+    for (float x : {-1.26f, 1.26f}) p.glass.Box({x, winY, cabFront - 0.45f}, {0.04f, winH, 0.7f});
+    // Mirrors on arms either side of the windscreen.
+    p.details.Paint(kDark);
+    for (float x : {-1.0f, 1.0f}) {
+        p.details.Box({x * 1.42f, winY, cabFront - 0.1f}, {0.34f, 0.05f, 0.05f});
+        p.details.Box({x * 1.62f, winY - 0.05f, cabFront - 0.1f}, {0.08f, 0.45f, 0.22f});
+    }
+    // Sun visor, roof lights, fairing.
+    float roof = kChassisTop + s.cabHeight;
+    p.paint.Box({0, roof + 0.03f, cabFront + 0.12f}, {2.5f, 0.06f, 0.3f});
+    for (int i = -2; i <= 2; ++i)
+        p.headlights.Box({0.35f * static_cast<float>(i), roof + 0.1f, cabFront + 0.05f},
+                         {0.14f, 0.08f, 0.08f});
+    if (s.fairing) {
+        p.paint.Box({0, roof + 0.45f, cabZ - 0.1f}, {2.4f, 0.9f, cabLen * 0.7f},
+                    Quaternion::Euler(-8, 0, 0));
+    }
+    if (s.stacks) {
+        p.details.Paint(kChrome);
+        for (float x : {-1.1f, 1.1f})
+            p.details.Cylinder({x, roof - 0.2f, cabBack - 0.15f}, 0.09f, 2.6f, 16);
+    }
+    // Steps and fuel tanks under the doors.
+    p.details.Paint(kSteel);
+    for (float x : {-1.2f, 1.2f}) {
+        p.details.Cylinder({x, kChassisTop - 0.35f, cabBack - 0.9f}, 0.32f, 1.2f, 20,
+                           Quaternion::Euler(90, 0, 0));
+        p.details.Paint(kDark).Box({x * 1.03f, kChassisTop - 0.2f, cabZ}, {0.25f, 0.06f, 0.6f});
+        p.details.Paint(kSteel);
+    }
+}
+
+void BuildChassis(Parts& p, const Style& s, std::vector<Vector3>& wheels) {
+    float back = kFrontZ - s.length;
+    p.details.Paint(kDark);
+    for (float x : {-0.55f, 0.55f})
+        p.details.Box({x, kChassisTop - 0.25f, (back + kFrontZ) / 2},
+                      {0.2f, 0.35f, s.length - 0.2f});
+    for (int i = 0; i < 6; ++i)
+        p.details.Box(
+            {0, kChassisTop - 0.25f, back + 0.4f + static_cast<float>(i) * (s.length - 0.8f) / 5},
+            {1.3f, 0.18f, 0.15f});
+    // Bumper in front, lights and guard at the back, mud flaps behind the rear wheels.
+    p.details.Paint(kChrome).Box({0, 0.75f, kFrontZ + 0.1f}, {2.5f, 0.35f, 0.2f});
+    p.details.Paint(kDark).Box({0, 0.55f, back + 0.05f}, {2.3f, 0.15f, 0.12f});
+    for (float x : {-1.0f, 1.0f}) {
+        p.brakes.Box({x, 0.8f, back - 0.02f}, {0.35f, 0.18f, 0.06f});
+        p.details.Box({x * 1.05f, 0.45f, back + 0.35f}, {0.5f, 0.6f, 0.03f});
+    }
+    // Wheel arches in the paint over the front wheels.
+    float frontAxle = kFrontZ - 1.1f;
+    for (float x : {-1.15f, 1.15f})
+        p.paint.Box({x, kWheelRadius * 2 + 0.12f, frontAxle}, {0.45f, 0.1f, 1.3f});
+    wheels.push_back({-1.05f, kWheelRadius, frontAxle});
+    wheels.push_back({1.05f, kWheelRadius, frontAxle});
+    float rear = back + 1.3f;
+    for (int a = 0; a < s.rearAxles; ++a)
+        for (float x : {-1.0f, 1.0f})
+            wheels.push_back({x, kWheelRadius, rear + 1.15f * static_cast<float>(a)});
+}
+
+}  // namespace
+
+float CabBackZ(std::size_t style) {
+    return kStyles[style % kTruckStyles].longNose ? 0.8f : 1.5f;
+}
+
+void AddTruckModel(Node* truck, std::size_t style, Color paint) {
+    const Style& s = kStyles[style % kTruckStyles];
+    static std::shared_ptr<const MeshData> built[kTruckStyles][5];
+    static std::vector<Vector3> wheelsOf[kTruckStyles];
+    auto& meshes = built[style % kTruckStyles];
+    auto& wheels = wheelsOf[style % kTruckStyles];
+    if (!meshes[0]) {
+        Parts p;
+        BuildCab(p, s);
+        BuildChassis(p, s, wheels);
+        meshes[0] = p.paint.Build();
+        meshes[1] = p.details.Build();
+        meshes[2] = p.glass.Build();
+        meshes[3] = p.headlights.Build();
+        meshes[4] = p.brakes.Build();
+    }
+    AddMeshNode(truck, "Paint", {}, meshes[0], paint, "truck_paint");
+    AddMeshNode(truck, "Frame", {}, meshes[1], Color::White(), "truck_metal");
+    AddMeshNode(truck, "Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass");
+    AddMeshNode(truck, "Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight");
+    AddMeshNode(truck, "BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light");
+    for (std::size_t i = 0; i < wheels.size(); ++i)
+        AddMeshNode(truck, "Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2),
+                    Color::White(), "wheel");
+}
+
+void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
+                       const std::string& material) {
+    static std::shared_ptr<const MeshData> box, bed;
+    if (!box) {
+        // A unit box with ribs down its sides and doors at the back; scaled to the container.
+        MeshBuilder b;
+        b.Box({}, {1, 1, 1});
+        for (int i = 0; i <= 24; ++i) {
+            float z = -0.5f + static_cast<float>(i) / 24;
+            for (float x : {-0.5f, 0.5f}) b.Box({x, 0, z}, {0.02f, 0.96f, 0.012f});
+        }
+        for (float x : {-0.2f, 0.2f}) b.Box({x, 0, -0.505f}, {0.35f, 0.92f, 0.01f});
+        box = b.Build();
+        MeshBuilder f;
+        f.Paint(kDark).Box({0, -0.08f, 0}, {2.4f, 0.16f, 1});
+        f.Paint(kSteel);
+        for (float x : {-1.2f, 1.2f}) f.Box({x, -0.05f, 0}, {0.06f, 0.22f, 1});
+        bed = f.Build();
+    }
+    auto* s = AddMeshNode(holder, "Box", centre, box, color, material);
+    s->size = size;
+    auto* b = AddMeshNode(holder, "Bed", {centre.x, centre.y - size.y / 2, centre.z}, bed,
+                          Color::White(), "trailer_metal");
+    b->size = {size.x / 2.4f, 1, size.z};
+}
+
+}  // namespace models

@@ -1,0 +1,28 @@
+#pragma once
+// The trucks as the player sees them, built in code: a cab with windows, mirrors, lights,
+// bumpers and exhaust stacks on a chassis, and wheels, each garage truck its own shape. The
+// paint is the shape's colour, so one mesh serves every paint.
+#include <cstddef>
+#include <string>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Node.h"
+
+namespace models {
+
+// How many distinct truck shapes there are; garage index i takes shape i % kTruckStyles.
+inline constexpr std::size_t kTruckStyles = 6;
+
+// Adds the model under `truck`, whose origin is on the ground between the wheels, facing +z.
+// Wheel nodes ("Wheel...") carry the material "wheel": the front end spins and steers them.
+void AddTruckModel(engine::Node* truck, std::size_t style, engine::Color paint);
+
+// Where the cab's back wall stands (local z): a trailer's load keeps behind it.
+float CabBackZ(std::size_t style);
+
+// A shipping container on a flatbed trailer; `centre` is the box's middle. The box takes the
+// shape's colour.
+void AddContainerModel(engine::Node* holder, engine::Vector3 centre, engine::Vector3 size,
+                       engine::Color color, const std::string& material);
+
+}  // namespace models
