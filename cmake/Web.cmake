@@ -1,13 +1,17 @@
 # The browser build: what the native build finds as packages, given to emscripten by hand.
 
-# Emscripten's sysroot must not see the host's /usr/include, so the header-only JSON library
-# comes in through a folder holding just it.
+# Emscripten's sysroot must not see the host's /usr/include, so the header-only libraries (JSON,
+# and stb for the level map's PNG) come in through a folder holding just them.
 set(TRUNDLO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${TRUNDLO_WEB_INCLUDE})
 if(NOT EXISTS /usr/include/nlohmann/json.hpp)
     message(FATAL_ERROR "nlohmann-json3-dev is missing (/usr/include/nlohmann): run make web")
 endif()
 file(CREATE_LINK /usr/include/nlohmann ${TRUNDLO_WEB_INCLUDE}/nlohmann SYMBOLIC)
+if(NOT EXISTS /usr/include/stb/stb_image_write.h)
+    message(FATAL_ERROR "libstb-dev is missing (/usr/include/stb): run make web")
+endif()
+file(CREATE_LINK /usr/include/stb ${TRUNDLO_WEB_INCLUDE}/stb SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${TRUNDLO_WEB_INCLUDE})
 

@@ -6,7 +6,7 @@ set -euo pipefail
 
 if [[ "${1:-}" == "--web" ]]; then
     # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark.
-    packages=(cmake ninja-build ccache python3 nlohmann-json3-dev emscripten node-acorn chromium)
+    packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev emscripten node-acorn chromium)
 else
     packages=(
         cmake ninja-build g++ pkg-config ccache
