@@ -11,9 +11,15 @@ namespace fuzz {
 
 const std::string& DataFolder() {
     static const std::string folder = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "trundlo-fuzz-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "trundlo-fuzz-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) std::abort();
         engine::DataFolder::Set(tmpl);
+        static std::string made = tmpl;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(made, ec);
+        });
         engine::Log::SetStdout(false);
         return tmpl;
     }();

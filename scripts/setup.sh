@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
+# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
     libbullet-dev zlib1g-dev
 )
+if [[ "${1:-}" == "fuzz" ]]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
