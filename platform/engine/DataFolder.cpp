@@ -58,6 +58,22 @@ std::string FreeAsideName(const std::string& path) {
     return candidate;
 }
 
+// Moves (or copies) the file to the first free `.bad` name.
+std::optional<std::string> PutAside(const std::string& path, bool copy) {
+    std::string candidate = FreeAsideName(path);
+    std::error_code ec;
+    if (copy)
+        fs::copy_file(path, candidate, ec);
+    else
+        fs::rename(path, candidate, ec);
+    if (ec) {
+        Log::Error("Could not keep " + std::string(copy ? "a copy of " : "") + path +
+                   " aside: " + ec.message());
+        return std::nullopt;
+    }
+    return candidate;
+}
+
 bool WriteAll(int fd, const std::string& text) {
     const char* p = text.data();
     std::size_t left = text.size();
@@ -172,25 +188,11 @@ bool DataFolder::IsNotAFile(const std::string& path) {
 }
 
 std::optional<std::string> DataFolder::KeepCopyAside(const std::string& path) {
-    std::string candidate = FreeAsideName(path);
-    std::error_code ec;
-    fs::copy_file(path, candidate, ec);
-    if (ec) {
-        Log::Error("Could not keep a copy of " + path + ": " + ec.message());
-        return std::nullopt;
-    }
-    return candidate;
+    return PutAside(path, true);
 }
 
 std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
-    std::string candidate = FreeAsideName(path);
-    std::error_code ec;
-    fs::rename(path, candidate, ec);
-    if (ec) {
-        Log::Error("Could not keep " + path + " aside: " + ec.message());
-        return std::nullopt;
-    }
-    return candidate;
+    return PutAside(path, false);
 }
 
 }  // namespace engine
