@@ -2,12 +2,14 @@
 // running scene (the clock, stored choices, checks of the save and the preferences, the
 // network, remote values) are run. Commands that step frames are not, since a valid `wait`
 // may ask for days of game clock.
+#include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "app/Session.h"
 #include "app/scenario/Scenario.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/engine/DataFolder.h"
 #include "platform/engine/WallClock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -15,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         "clock",      "choose", "expect-save", "expect-pref", "expect-scene", "network",
         "remote-set", "prefs",  "save",        "analytics",   "expect-event", "quit"};
     fuzz::DataFolder();
+    // Each input starts on an empty remote-configuration file, or the file grows run by run.
+    std::filesystem::remove(engine::DataFolder::PathOf("remote_config.json"));
     static app::Session session;
     std::ostringstream out;
     app::ScenarioContext ctx{session, out};
