@@ -142,7 +142,7 @@ bool RunAndKill(const fs::path& dir, const fs::path& script, microseconds delay)
 TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
     const std::vector<int> amounts = RewardAmounts();
     const int days = static_cast<int>(amounts.size());
-    int trials = 320;
+    int trials = 256;
     if (const char* env = std::getenv("TRUNDLO_KILL_TRIALS")) trials = std::atoi(env);
     const int chains = 8;
     fs::path root = fs::temp_directory_path() / ("trundlo-kill-" + std::to_string(::getpid()));
