@@ -149,7 +149,7 @@ TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
     fs::remove_all(root);
     std::mutex lock;
     std::vector<std::string> faults;
-    int killed = 0, claimsSeen = 0;
+    int killed = 0, claimsSeen = 0, owedSeen = 0;
 
     auto chain = [&](int c) {
         fs::path dir = root / std::to_string(c);
@@ -167,13 +167,14 @@ TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
             faults.push_back("chain " + std::to_string(c) + ": " + what);
         };
         if (!state.fault.empty()) report("unkilled run: " + state.fault);
-        int myKills = 0;
+        int myKills = 0, myOwed = 0;
         for (int t = c; t < trials && state.fault.empty(); t += chains) {
             int before = state.claims;
             std::ofstream(script) << Scenario(state.claims, days);
             std::uniform_int_distribution<long> at(0, window.count());
             myKills += RunAndKill(dir, script, microseconds{at(random)});
             state = ReadDisk(dir, amounts);
+            myOwed += state.owed;
             if (!state.fault.empty()) report("trial " + std::to_string(t) + ": " + state.fault);
             if (state.claims < before) report("claims went back from " + std::to_string(before));
         }
@@ -189,6 +190,7 @@ TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
                 report("temporary left after the next start: " + e.path().string());
         std::lock_guard g(lock);
         killed += myKills;
+        owedSeen += myOwed;
         claimsSeen += settled.claims;
     };
     std::vector<std::thread> threads;
@@ -196,7 +198,7 @@ TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
     for (auto& t : threads) t.join();
     fs::remove_all(root);
     for (const auto& f : faults) ADD_FAILURE() << f;
-    std::cout << trials << " trials, " << killed << " killed mid-run, " << claimsSeen
-              << " claims made\n";
+    std::cout << trials << " trials, " << killed << " killed mid-run, " << owedSeen
+              << " of them between a claim's two writes, " << claimsSeen << " claims made\n";
     EXPECT_GT(killed, trials / 2) << "most runs must be cut short";
 }
