@@ -3,12 +3,14 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 WEB_DIR ?= build-web
 PORT ?= 8000
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Paths below the checkout hash alike in every clone, so clones share cached objects.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: play test test-sanitize build bench setup format clean web web-serve test-web bench-web setup-web
+.PHONY: play test test-sanitize build bench fuzz setup format clean web web-serve test-web bench-web setup-web
 
 setup:
 	@bash scripts/setup.sh
@@ -33,8 +35,17 @@ test-sanitize: setup $(SANITIZE_DIR)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE browser
 
+# Every fuzz target for FUZZ_SECONDS each (clang and libFuzzer, with ASan and UBSan).
+fuzz:
+	@bash scripts/setup.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DTRUNDLO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD_DIR)/bench/trundlo_bench
+	bash bench/kill_harness.sh $(BUILD_DIR)
 
 # The browser build: WebAssembly + WebGL 2 through Debian's emscripten, into $(WEB_DIR).
 # Its optimizer needs Debian's acorn, which only NODE_PATH shows it.
@@ -62,3 +73,4 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <string_view>
 
@@ -32,9 +33,10 @@ const char* Usage() {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    // Finite numbers only: nan compares false with every bound, inf never ends a run.
     auto number = [&](std::string_view text, double& out) {
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && p == text.data() + text.size();
+        return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -57,8 +59,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;
-            if (!number(*v, o.seconds) || o.seconds < 0) {
-                error = "--seconds takes a number of seconds, not " + std::string(*v);
+            if (!number(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxRunSeconds) {
+                error =
+                    "--seconds takes a number of seconds from 0 to 1000000, not " + std::string(*v);
                 return std::nullopt;
             }
         } else if (a == "--fps") {

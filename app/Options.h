@@ -7,6 +7,9 @@
 
 namespace app {
 
+// The longest run --seconds (and a scenario's wait) asks for: eleven days of game clock.
+inline constexpr double kMaxRunSeconds = 1e6;
+
 struct Options {
     bool headless = false;
     double seconds = -1;  // < 0: until the game quits

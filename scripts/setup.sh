@@ -2,21 +2,23 @@
 # Installs the Debian packages the build needs, when any is missing; with --web, those of the
 # browser build (make web) instead, so a machine that cannot install them still runs make test.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
+# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer).
 set -euo pipefail
 
-if [[ "${1:-}" == "--web" ]]; then
+native=(
+    cmake ninja-build g++ pkg-config ccache
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+    libbullet-dev zlib1g-dev
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libstb-dev
+)
+case "${1:-}" in
     # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark.
-    packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev emscripten node-acorn chromium)
-else
-    packages=(
-        cmake ninja-build g++ pkg-config ccache
-        googletest libgtest-dev libgmock-dev libbenchmark-dev
-        nlohmann-json3-dev
-        libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-        libbullet-dev zlib1g-dev
-        libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libstb-dev
-    )
-fi
+    --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev emscripten node-acorn chromium) ;;
+    fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
+    *) packages=("${native[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

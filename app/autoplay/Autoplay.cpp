@@ -16,7 +16,9 @@ namespace {
 std::optional<int> SavedCoins() {
     auto text = engine::DataFolder::ReadText(engine::DataFolder::PathOf("GameData.json"));
     if (!text) return std::nullopt;
-    auto record = engine::Json::parse(*text, nullptr, false);
+    auto parsed = engine::TryParseJson(*text);
+    if (!parsed) return std::nullopt;
+    const engine::Json& record = *parsed;
     if (!record.is_object() || !record.contains("_Coins") || !record["_Coins"].is_number_integer())
         return std::nullopt;
     return record["_Coins"].get<int>();

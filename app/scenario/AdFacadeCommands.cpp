@@ -24,11 +24,7 @@ void FailedRan() {
 }
 
 bool ParseBannerIndex(const std::vector<std::string>& a, int& index) {
-    float value = 0;
-    if (a.size() != 2 || !ParseFloat(a[1], value) || value < 0 || value != static_cast<int>(value))
-        return false;
-    index = static_cast<int>(value);
-    return true;
+    return a.size() == 2 && ParseInt(a[1], index) && index >= 0;
 }
 
 const std::map<std::string, std::function<void(AdsController&)>>& Requests() {

@@ -251,8 +251,8 @@ void RegisterAdsCommands(ScenarioCommands& c) {
           "expect-banner UNIT visible|hidden|none: check a banner unit of the AdMob manager",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
               trundlo::AdmobManager* m = Manager();
-              float unit = -1;
-              if (a.size() != 2 || !ParseFloat(a[0], unit) ||
+              int unit = -1;
+              if (a.size() != 2 || !ParseInt(a[0], unit) ||
                   (a[1] != "visible" && a[1] != "hidden" && a[1] != "none")) {
                   error = "expect-banner takes a unit index and visible, hidden or none";
                   return false;

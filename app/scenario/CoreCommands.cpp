@@ -51,8 +51,8 @@ void RegisterCoreCommands(ScenarioCommands& c) {
     c.Add("wait", "wait S: step the game S seconds of clock time",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               float s = 0;
-              if (a.size() != 1 || !ParseFloat(a[0], s) || s < 0) {
-                  error = "wait takes a number of seconds";
+              if (a.size() != 1 || !ParseSeconds(a[0], s)) {
+                  error = "wait takes a number of seconds from 0 to 1000000";
                   return false;
               }
               ctx.session.Run(s);

@@ -22,13 +22,6 @@ bool Fail(std::string& error, const std::string& text) {
     return false;
 }
 
-bool ParseInt(const std::string& text, int& out) {
-    float f = 0;
-    if (!ParseFloat(text, f) || std::floor(f) != f) return false;
-    out = static_cast<int>(f);
-    return true;
-}
-
 // The stored choices a scenario may set before loading the gameplay scene, as the menu would.
 bool StoreChoice(const std::string& name, int value) {
     auto& data = _Scripts::DataManager::Instance();
@@ -81,8 +74,7 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
           "release it",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               float value = 0, seconds = 0;
-              if (a.size() != 3 || !ParseFloat(a[1], value) || !ParseFloat(a[2], seconds) ||
-                  seconds < 0)
+              if (a.size() != 3 || !ParseFloat(a[1], value) || !ParseSeconds(a[2], seconds))
                   return Fail(error, "axis takes a name, a value and a number of seconds");
               Input::SetAxis(a[0], value);
               ctx.session.Run(seconds);
@@ -92,7 +84,7 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
     c.Add("key", "key NAME SECONDS: hold a key for SECONDS, then release it",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               float seconds = 0;
-              if (a.size() != 2 || !ParseFloat(a[1], seconds) || seconds < 0)
+              if (a.size() != 2 || !ParseSeconds(a[1], seconds))
                   return Fail(error, "key takes a key name and a number of seconds");
               Input::SetKey(a[0], true);
               ctx.session.Run(seconds);
@@ -132,6 +124,8 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               if (a.size() != 1 || !ParseInt(a[0], index))
                   return Fail(error, "load-scene takes a build index");
               World::Get().LoadScene(index);
+              if (!World::Get().HasPendingLoad())
+                  return Fail(error, "no scene with build index " + a[0]);
               ctx.session.StepFrame();
               return true;
           });

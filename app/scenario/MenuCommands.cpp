@@ -30,7 +30,7 @@ bool ParseClockShift(const std::string& text, std::chrono::seconds& out) {
             if (n > 1'000'000'000) return false;
             n = n * 10 + (text[i] - '0');
         }
-        if (digits == 0 || i == text.size()) return false;
+        if (digits == 0 || i == text.size() || total > 1'000'000'000'000'000) return false;
         switch (text[i++]) {
             case 'd':
                 total += n * 86400;
@@ -77,7 +77,7 @@ bool ExpectField(const std::string& text, const std::string& what,
         error = "takes KEY and VALUE";
         return false;
     }
-    Json object = Json::parse(text, nullptr, false);
+    Json object = TryParseJson(text).value_or(Json());
     if (!object.is_object()) {
         error = what + " holds no JSON object";
         return false;
@@ -85,7 +85,7 @@ bool ExpectField(const std::string& text, const std::string& what,
     std::string actual = "none";
     if (object.contains(a[0])) {
         const Json& v = object[a[0]];
-        actual = v.is_string() ? v.get<std::string>() : v.dump();
+        actual = v.is_string() ? v.get<std::string>() : CompactJson(v);
     }
     if (actual != a[1]) {
         error = "expected " + a[0] + " = " + a[1] + " in " + what + ", is " + actual;
@@ -157,13 +157,13 @@ void RegisterMenuCommands(ScenarioCommands& c) {
           });
     c.Add("expect-scene", "expect-scene N: check the active scene's build index",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
-              float want = 0;
-              if (a.size() != 1 || !ParseFloat(a[0], want)) {
+              int want = 0;
+              if (a.size() != 1 || !ParseInt(a[0], want)) {
                   error = "expect-scene takes a build index";
                   return false;
               }
               int active = World::Get().ActiveSceneIndex();
-              if (active != static_cast<int>(want)) {
+              if (active != want) {
                   error = "expected scene " + a[0] + ", is " + std::to_string(active);
                   return false;
               }

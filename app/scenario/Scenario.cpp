@@ -1,10 +1,14 @@
 #include "app/scenario/Scenario.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
+#include "app/Options.h"
 #include "app/scenario/CommandModules.h"
 
 namespace app {
@@ -66,7 +70,22 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
 
 bool ParseFloat(const std::string& text, float& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    double d = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(d) ||
+        std::floor(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    return ParseFloat(text, out) && out >= 0 && out <= kMaxRunSeconds;
 }
 
 int RunScenario(std::istream& in, Session& session, std::ostream& out) {
@@ -94,10 +113,19 @@ int RunScenario(std::istream& in, Session& session, std::ostream& out) {
             return 1;
         }
     }
+    if (in.bad()) {
+        out << "line " << number + 1 << ": the scenario could not be read further\n";
+        return 1;
+    }
     return 0;
 }
 
 int RunScenarioFile(const std::string& path, Session& session, std::ostream& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        out << "trundlo: the scenario " << path << " is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
         out << "trundlo: cannot open scenario " << path << "\n";

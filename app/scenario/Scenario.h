@@ -43,7 +43,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words);
 int RunScenario(std::istream& in, Session& session, std::ostream& out);
 int RunScenarioFile(const std::string& path, Session& session, std::ostream& out);
 
-// Helpers for commands.
+// Helpers for commands: finite numbers only, whole numbers in the range of int, and seconds
+// from 0 to the longest run.
 bool ParseFloat(const std::string& text, float& out);
+bool ParseInt(const std::string& text, int& out);
+bool ParseSeconds(const std::string& text, float& out);
 
 }  // namespace app

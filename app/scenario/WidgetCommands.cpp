@@ -64,7 +64,7 @@ bool ShowAlert(const std::vector<std::string>& a, std::string& error) {
             a[1], a[2], [] { Log::Info("Alert answered Yes"); },
             [] { Log::Info("Alert answered No"); });
     } else if (float seconds = 0;
-               a.size() == 4 && a[0] == "autohide" && ParseFloat(a[3], seconds)) {
+               a.size() == 4 && a[0] == "autohide" && ParseSeconds(a[3], seconds)) {
         alert->ShowAlert_AutoHide(a[1], a[2], seconds);
     } else {
         error =

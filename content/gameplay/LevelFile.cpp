@@ -166,11 +166,12 @@ void CheckNames(Reader& r, const LevelSpec& level) {
 LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
                               const LevelLimits& limits) {
     LevelFileResult result;
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    auto parsed = engine::TryParseJson(text);
+    if (!parsed) {
         result.problems.push_back(path + ": (file): not valid JSON");
         return result;
     }
+    const Json& root = *parsed;
     Reader r(path, result.problems);
     if (!root.is_object()) {
         r.Problem("(file)", "must hold one JSON object");

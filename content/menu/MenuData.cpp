@@ -23,7 +23,7 @@ class DataFile {
             return;
         }
         try {
-            json_ = Json::parse(*text);
+            json_ = engine::ParseJson(*text);
         } catch (const std::exception& e) {
             Problem("", std::string("is not valid JSON (") + e.what() + "); using defaults");
             return;

@@ -31,6 +31,7 @@ void AdsController::Init() {
         _adsRemoved = Prefs::GetInt(kAdsRemovedKey) == 1;
     } else {
         Prefs::SetInt(kAdsRemovedKey, 0);
+        Prefs::Save();
         _adsRemoved = false;
     }
     // 4.
@@ -68,6 +69,7 @@ void AdsController::showAppOpenFun() {
 
 void AdsController::RemoveAds() {
     Prefs::SetInt(kAdsRemovedKey, 1);
+    Prefs::Save();
     _adsRemoved = true;
     HideAllBanners_ALL();
 }

@@ -1,5 +1,8 @@
 #include "game/core/DataManager.h"
 
+#include <limits>
+
+#include "game/core/PendingPayment.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
@@ -8,6 +11,7 @@ namespace _Scripts {
 
 using engine::DataFolder;
 using engine::Log;
+using engine::Prefs;
 
 std::unique_ptr<DataManager> DataManager::_instance;
 std::mutex DataManager::_lock;
@@ -27,27 +31,61 @@ DataManager::DataManager() {
     Initialize();
 }
 
+namespace {
+
+// "firstplay" holding anything but an integer (1.0, "1", true) was still written by a run
+// that had started before, so it counts as set.
+bool IsFirstRun() {
+    if (!Prefs::HasKey("firstplay")) return true;
+    constexpr int kWrongType = std::numeric_limits<int>::min();
+    int value = Prefs::GetInt("firstplay", kWrongType);
+    if (value == kWrongType) {
+        Log::Warning("The preference \"firstplay\" is not an integer; counted as set");
+        return false;
+    }
+    return value == 0;
+}
+
+}  // namespace
+
 void DataManager::Initialize() {
     _dataFilePath = DataFolder::PathOf("GameData.json");
     LoadGameData();
-    if (engine::Prefs::GetInt("firstplay", 0) == 0) {
-        gameData._Coins = 100;
+    SettlePendingPayment(*this);
+    if (IsFirstRun()) {
+        // Preferences lost beside a readable save (cleared, damaged, or a crash between the
+        // two first writes) are no first run of the player: the saved balance stays.
+        if (loadedFromFile_)
+            Log::Warning("No \"firstplay\" preference beside a saved game; kept its balance");
+        else
+            gameData._Coins = 100;
         SaveGameData();
-        engine::Prefs::SetInt("firstplay", 1);
+        Prefs::SetInt("firstplay", 1);
+        Prefs::Save();
     }
 }
 
 void DataManager::LoadGameData() {
-    if (DataFolder::Exists(_dataFilePath)) {
+    loadedFromFile_ = false;
+    if (DataFolder::IsNotAFile(_dataFilePath)) {
+        Log::Error("Failed to load game data: " + _dataFilePath + " is not a file");
+        if (auto aside = DataFolder::KeepAside(_dataFilePath))
+            Log::Warning("The unreadable save was kept as " + *aside);
+    } else if (DataFolder::Exists(_dataFilePath)) {
         std::string failure;
         try {
             std::string error;
             auto text = DataFolder::ReadText(_dataFilePath, &error);
             if (!text) throw std::runtime_error(error);
             std::vector<std::string> warnings;
-            GameData loaded = GameData::FromJson(engine::Json::parse(*text), &warnings);
+            GameData loaded = GameData::FromJson(engine::ParseJson(*text), &warnings);
             for (const auto& w : warnings) Log::Warning(w);
+            // The keys reset to defaults are gone from the next save: keep what was there.
+            if (!warnings.empty())
+                if (auto copy = DataFolder::KeepCopyAside(_dataFilePath))
+                    Log::Warning("The save as it was read is kept as " + *copy);
             gameData = std::move(loaded);
+            loadedFromFile_ = true;
             unlockedCars = OrderedIntSet(gameData.unlockedCars);
             unlockedDrivers = OrderedIntSet(gameData.unlockdriver);
             unlockedCharacters = OrderedIntSet(gameData.unlockCharacter);

@@ -7,6 +7,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/OrderedIntSet.h"
+#include "platform/engine/Utf8.h"
 
 namespace _Scripts {
 
@@ -56,9 +57,9 @@ class DataManager {
     int ContolValue() const { return gameData._ControlValue; }
     void ContolValue(int v) { Store(gameData._ControlValue, v); }
     const std::string& PlayerName() const { return gameData.playerName; }
-    void PlayerName(const std::string& v) { Store(gameData.playerName, v); }
+    void PlayerName(const std::string& v) { Store(gameData.playerName, engine::ValidUtf8(v)); }
     const std::string& Gender() const { return gameData.gander; }
-    void Gender(const std::string& v) { Store(gameData.gander, v); }
+    void Gender(const std::string& v) { Store(gameData.gander, engine::ValidUtf8(v)); }
     int PlayerAge() const { return gameData.playerAge; }
     void PlayerAge(int v) { Store(gameData.playerAge, v); }
     int ImageIndex() const { return gameData.imageIndex; }
@@ -81,6 +82,7 @@ class DataManager {
     }
 
     int saveCount_ = 0;
+    bool loadedFromFile_ = false;  // the record came from a readable save file
     static std::unique_ptr<DataManager> _instance;
     static std::mutex _lock;
 };

@@ -38,6 +38,10 @@ std::optional<engine::WallClock::TimePoint> ParseClaimTime(std::string_view text
         return std::nullopt;
     year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    // Checked in days first: a far date would overflow the clock's time points.
+    if (sys_days{ymd} < floor<days>(engine::WallClock::Earliest()) ||
+        sys_days{ymd} > floor<days>(engine::WallClock::Latest()))
+        return std::nullopt;
     return engine::WallClock::TimePoint{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};
 }
 

@@ -11,7 +11,8 @@
 namespace trundlo {
 
 std::string FormatClaimTime(engine::WallClock::TimePoint t);
-// Nothing when the text is not exactly in that format or names no real date and time.
+// Nothing when the text is not exactly in that format, names no real date and time, or lies
+// outside the wall clock's range.
 std::optional<engine::WallClock::TimePoint> ParseClaimTime(std::string_view text);
 
 }  // namespace trundlo

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/core/DataManager.h"
+#include "game/core/PendingPayment.h"
 #include "game/menu/ClaimTime.h"
 #include "game/ui/CoinAnimationManager.h"
 #include "platform/tween/Tween.h"
@@ -131,7 +132,18 @@ void DailyRewardManager::ClaimReward() {
     const RewardButton& day = rewardButtons[static_cast<std::size_t>(currentRewardIndex)];
     auto& data = _Scripts::DataManager::Instance();
     int oldBalance = data.Coins();
-    data.Coins(oldBalance + day.coinAmount);
+    // The claim is recorded, with the coins it owes, in one write of the preferences before
+    // the save takes the coins: a crash at any instant leaves the claim whole or not made.
+    // Whole seconds, so the time kept in memory is the one written and read back.
+    lastClaimTime = floor<seconds>(WallClock::Now());
+    rewardAvailable = false;
+    currentRewardIndex = (currentRewardIndex + 1) % static_cast<int>(rewardButtons.size());
+    userClosedPanel = false;
+    _Scripts::NotePendingPayment(oldBalance, day.coinAmount);
+    SaveData();
+    int saves = data.saveCount();
+    data.Coins(_Scripts::BalanceAfter(oldBalance, day.coinAmount));
+    if (data.saveCount() != saves) _Scripts::ClearPendingPayment();
     if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {
         coins->coinStart = cashposition;
         coins->startValue = static_cast<float>(oldBalance);
@@ -139,12 +151,6 @@ void DailyRewardManager::ClaimReward() {
         coins->PlayCoinAnimation();
     }
     Log::Error("coin = " + std::to_string(data.Coins()));
-    // Whole seconds, so the time kept in memory is the one written and read back.
-    lastClaimTime = floor<seconds>(WallClock::Now());
-    rewardAvailable = false;
-    currentRewardIndex = (currentRewardIndex + 1) % static_cast<int>(rewardButtons.size());
-    userClosedPanel = false;
-    SaveData();
     UpdateUI();
 }
 

@@ -9,6 +9,8 @@ namespace trundlo {
 using namespace engine;
 
 void MainMenuManager::startfun() {
+    // The flow runs at every launch; an empty field confirmed as it is would erase the name.
+    if (playerNameProfile) playerNameProfile->SetTextWithoutNotify(Data().PlayerName());
     if (!ageSlider) return;
     Ref<MainMenuManager> self(this);
     ageSlider->onValueChanged.AddListener([self](float v) {

@@ -174,7 +174,7 @@ void LoadNetworkKnobs(Runtime& rt) {
                                  "); the network's defaults are used");
         } else {
             try {
-                ApplyFile(rt, Json::parse(*text));
+                ApplyFile(rt, engine::ParseJson(*text));
             } catch (const Json::exception& e) {
                 engine::Log::Warning(path + " does not parse (" + e.what() +
                                      "); the network's defaults are used");

@@ -17,7 +17,7 @@ std::optional<Json> ReadTemplate(const std::string& path, std::string& error) {
     if (!text) return std::nullopt;
     Json root;
     try {
-        root = Json::parse(*text);
+        root = engine::ParseJson(*text);
     } catch (const Json::exception& e) {
         error = e.what();
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,58 @@ std::function<void()>& AfterChange() {
 bool Changed() {
     if (AfterChange()) AfterChange()();
     return true;
+}
+
+// Temporary files are named ".NAME.XXXXXX" (mkstemp's six characters) beside their target.
+std::string TemporaryTemplate(const fs::path& dir, const fs::path& target) {
+    return (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+}
+
+bool IsLeftoverTemporary(const fs::directory_entry& entry) {
+    std::string name = entry.path().filename().string();
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    std::error_code ec;
+    return entry.is_regular_file(ec);
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!IsLeftoverTemporary(entry)) continue;
+        std::error_code rm;
+        if (fs::remove(entry.path(), rm)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) +
+                  " temporary file(s) left by interrupted writes in " + folder);
+}
+
+std::string FreeAsideName(const std::string& path) {
+    std::string candidate = path + ".bad";
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)) && n < 1000; ++n)
+        candidate = path + ".bad." + std::to_string(n);
+    return candidate;
+}
+
+// Moves (or copies) the file to the first free `.bad` name.
+std::optional<std::string> PutAside(const std::string& path, bool copy) {
+    std::string candidate = FreeAsideName(path);
+    std::error_code ec;
+    if (copy)
+        fs::copy_file(path, candidate, ec);
+    else
+        fs::rename(path, candidate, ec);
+    if (ec) {
+        Log::Error("Could not keep " + std::string(copy ? "a copy of " : "") + path +
+                   " aside: " + ec.message());
+        return std::nullopt;
+    }
+    Changed();
+    return candidate;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -63,6 +116,7 @@ void DataFolder::Set(const std::string& path) {
     fs::create_directories(path, ec);
     if (ec) Log::Error("Cannot create data folder " + path + ": " + ec.message());
     Current() = path;
+    RemoveLeftoverTemporaries(path);
 }
 
 const std::string& DataFolder::Path() {
@@ -97,7 +151,7 @@ bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& tex
                                  std::string* error) {
     fs::path target(path);
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tmpl = TemporaryTemplate(dir, target);
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
@@ -140,18 +194,18 @@ bool DataFolder::AppendLine(const std::string& path, const std::string& line, st
     return Changed();
 }
 
-std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
-    std::string candidate = path + ".bad";
-    for (int n = 1; Exists(candidate) && n < 1000; ++n)
-        candidate = path + ".bad." + std::to_string(n);
+bool DataFolder::IsNotAFile(const std::string& path) {
     std::error_code ec;
-    fs::rename(path, candidate, ec);
-    if (ec) {
-        Log::Error("Could not keep " + path + " aside: " + ec.message());
-        return std::nullopt;
-    }
-    Changed();
-    return candidate;
+    auto status = fs::status(path, ec);
+    return fs::exists(status) && !fs::is_regular_file(status);
+}
+
+std::optional<std::string> DataFolder::KeepCopyAside(const std::string& path) {
+    return PutAside(path, true);
+}
+
+std::optional<std::string> DataFolder::KeepAside(const std::string& path) {
+    return PutAside(path, false);
 }
 
 void DataFolder::SetAfterChange(std::function<void()> hook) {

@@ -12,7 +12,8 @@ class DataFolder {
   public:
     // --data-dir, else $TRUNDLO_DATA_DIR, else $XDG_DATA_HOME/trundlo, else ~/.local/share/trundlo.
     static std::string Resolve(const std::string& commandLineDir);
-    static void Set(const std::string& path);  // creates it when missing
+    // Creates it when missing, and removes the temporary files of writes a crash interrupted.
+    static void Set(const std::string& path);
     static const std::string& Path();
     static std::string PathOf(const std::string& fileName);
 
@@ -29,6 +30,10 @@ class DataFolder {
     // Moves a file aside as `path.bad` (or `path.bad.1`, `.bad.2`, ... when taken). Returns the new
     // path.
     static std::optional<std::string> KeepAside(const std::string& path);
+    // Copies a file aside under the same names, leaving it in place. Returns the copy's path.
+    static std::optional<std::string> KeepCopyAside(const std::string& path);
+    // Something other than a regular file (a folder, say) is at `path`.
+    static bool IsNotAFile(const std::string& path);
 
     // Called after every write, append and move-aside that succeeded, so a front end whose
     // files live in memory (the browser's) can copy them to lasting storage. Empty: none.

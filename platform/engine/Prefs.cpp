@@ -3,12 +3,14 @@
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Utf8.h"
 
 namespace engine {
 namespace {
 
 struct PrefsState {
     bool loaded = false;
+    bool dirty = false;  // changed since the last write
     std::string path;
     Json values = Json::object();
 };
@@ -23,6 +25,7 @@ PrefsState& Loaded() {
     std::string path = DataFolder::PathOf("prefs.json");
     if (s.loaded && s.path == path) return s;
     s.loaded = true;
+    s.dirty = false;
     s.path = path;
     s.values = Json::object();
     if (!DataFolder::Exists(path)) return s;
@@ -33,7 +36,7 @@ PrefsState& Loaded() {
         return s;
     }
     try {
-        Json j = Json::parse(*text);
+        Json j = ParseJson(*text);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         s.values = std::move(j);
     } catch (const std::exception& e) {
@@ -47,8 +50,17 @@ PrefsState& Loaded() {
 void Write() {
     PrefsState& s = Loaded();
     std::string error;
-    if (!DataFolder::WriteTextAtomic(s.path, PrettyJson(s.values), &error))
+    if (!DataFolder::WriteTextAtomic(s.path, PrettyJson(s.values), &error)) {
         Log::Error("Failed to save preferences: " + error);
+        return;
+    }
+    s.dirty = false;
+}
+
+Json& Values() {
+    PrefsState& s = Loaded();
+    s.dirty = true;
+    return s.values;
 }
 
 const Json* Find(std::string_view key) {
@@ -75,18 +87,15 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    Loaded().values[std::string(key)] = value;
-    Write();
+    Values()[std::string(key)] = value;
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-    Loaded().values[std::string(key)] = static_cast<double>(value);
-    Write();
+    Values()[std::string(key)] = static_cast<double>(value);
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    Loaded().values[std::string(key)] = std::string(value);
-    Write();
+    Values()[std::string(key)] = ValidUtf8(value);
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -94,16 +103,16 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    if (Loaded().values.erase(std::string(key)) > 0) Write();
+    PrefsState& s = Loaded();
+    if (s.values.erase(std::string(key)) > 0) s.dirty = true;
 }
 
 void Prefs::DeleteAll() {
-    Loaded().values = Json::object();
-    Write();
+    Values() = Json::object();
 }
 
 void Prefs::Save() {
-    Write();
+    if (Loaded().dirty) Write();
 }
 
 std::string Prefs::Dump() {

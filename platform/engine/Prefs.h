@@ -1,6 +1,7 @@
 #pragma once
-// Key-value preferences: integers, floats and texts, kept in prefs.json in the data folder
-// and written through on every change.
+// Key-value preferences: integers, floats and texts, kept in prefs.json in the data folder.
+// Changes stay in memory until Save, which writes them all in one atomic replacement of the
+// file: what one Save holds reaches the disk together or not at all.
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,13 @@ class Prefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Writes the file when anything changed since the last write.
     static void Save();
 
     // The file's text as it would be written now (for the scenario `prefs` command).
     static std::string Dump();
-    // Forgets what was read; the next access reads prefs.json of the current data folder.
+    // Forgets what was read and any unsaved change; the next access reads prefs.json of the
+    // current data folder.
     static void Reload();
 };
 

@@ -1,31 +1,66 @@
 #include "platform/engine/WallClock.h"
 
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+
 namespace engine {
 
+using namespace std::chrono;
+
 std::optional<WallClock::TimePoint> WallClock::pinned_;
-std::chrono::seconds WallClock::offset_{0};
+seconds WallClock::offset_{0};
+
+namespace {
+
+seconds SinceEpoch(WallClock::TimePoint t) {
+    return duration_cast<seconds>(t.time_since_epoch());
+}
+
+// `t` moved by `d`, held to the clock's range; computed in seconds, where nothing overflows.
+WallClock::TimePoint Shifted(WallClock::TimePoint t, seconds d, bool warn = false) {
+    seconds lo = SinceEpoch(WallClock::Earliest()), hi = SinceEpoch(WallClock::Latest());
+    seconds at = std::clamp(SinceEpoch(t), lo, hi);
+    seconds moved = d > hi - at ? hi : d < lo - at ? lo : at + d;
+    if (warn && (moved == lo || moved == hi))
+        Log::Warning("The wall clock stops at the end of its range (1970 to 2200)");
+    return WallClock::TimePoint{duration_cast<WallClock::TimePoint::duration>(moved)};
+}
+
+}  // namespace
+
+WallClock::TimePoint WallClock::Earliest() {
+    return TimePoint{sys_days{year{1970} / January / 1}};
+}
+
+WallClock::TimePoint WallClock::Latest() {
+    return TimePoint{sys_days{year{2200} / December / 31} + hours{23} + minutes{59} + seconds{59}};
+}
 
 WallClock::TimePoint WallClock::Now() {
     if (pinned_) return *pinned_;
-    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-        std::chrono::system_clock::now() + offset_);
+    auto now = time_point_cast<system_clock::duration>(system_clock::now());
+    return offset_ == seconds{0} ? now : Shifted(now, offset_);
 }
 
 void WallClock::Set(TimePoint t) {
-    pinned_ = t;
-    offset_ = std::chrono::seconds{0};
+    pinned_ = Shifted(t, seconds{0}, true);
+    offset_ = seconds{0};
 }
 
-void WallClock::Advance(std::chrono::seconds d) {
-    if (pinned_)
-        *pinned_ += d;
-    else
-        offset_ += d;
+void WallClock::Advance(seconds d) {
+    if (pinned_) {
+        *pinned_ = Shifted(*pinned_, d, true);
+        return;
+    }
+    // Held so that now + offset stays in range whatever the system clock says.
+    seconds now = SinceEpoch(system_clock::now());
+    offset_ = SinceEpoch(Shifted(TimePoint{now + offset_}, d, true)) - now;
 }
 
 void WallClock::Reset() {
     pinned_.reset();
-    offset_ = std::chrono::seconds{0};
+    offset_ = seconds{0};
 }
 
 }  // namespace engine

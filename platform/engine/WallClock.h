@@ -10,9 +10,13 @@ class WallClock {
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint Now();
-    // Pins the clock at `t`; it then moves only with Advance.
+    // The dates the clock holds, 1970-01-01 to 2200-12-31: well inside what its time points
+    // can represent, so adding a day or a year to any of them cannot overflow.
+    static TimePoint Earliest();
+    static TimePoint Latest();
+    // Pins the clock at `t` (held to the range above); it then moves only with Advance.
     static void Set(TimePoint t);
-    // Moves the clock (pinned or not) by `d`.
+    // Moves the clock (pinned or not) by `d`, stopping at the ends of the range.
     static void Advance(std::chrono::seconds d);
     // Back to the system clock with no offset.
     static void Reset();

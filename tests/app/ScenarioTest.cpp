@@ -116,6 +116,46 @@ TEST_F(SessionTest, TheAdTestPanelOptionOpensThePanelWithTheFirstMenuOfTheLaunch
         << out.str();
 }
 
+TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
+    Boot();
+    for (const char* line :
+         {"wait nan", "wait inf", "wait 1e30", "wait -1", "choose coins 1e10",
+          "choose coins 2147483648", "choose level 1.5",
+          "slide MenuCanvas/ProfilePanel/AgeSlider nan", "load-scene 99", "load-scene -1",
+          "alert autohide \"T\" \"M\" nan", "axis Vertical nan 1", "axis Vertical 1 inf",
+          "key Space 1e30", "expect-scene nan", "clock +99999999999999d"}) {
+        out.str("");
+        EXPECT_EQ(Run(std::string("wait 0\n") + line + "\n"), 1) << line;
+        EXPECT_NE(out.str().find(std::string("line 2: ") + line), std::string::npos) << out.str();
+    }
+    EXPECT_EQ(app::RunScenarioFile(dataDir, session, out), 2) << "a folder is no scenario";
+    _Scripts::DataManager::Instance().Coins(5);
+    EXPECT_EQ(Run("choose coins -2147483648\n"), 0) << "the whole range of int is taken";
+}
+
+TEST(Options, NumbersMustBeFiniteAndInRange) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    } cases[] = {
+        {{"--seconds", "10"}, true},   {{"--seconds", "nan"}, false},
+        {{"--seconds", "inf"}, false}, {{"--seconds", "1e300"}, false},
+        {{"--seconds", "-1"}, false},  {{"--fps", "30"}, true},
+        {{"--fps", "nan"}, false},     {{"--fps", "inf"}, false},
+        {{"--fps", "0"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "trundlo");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        std::string error;
+        EXPECT_EQ(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error).has_value(),
+                  c.ok)
+            << c.args[0] << " " << c.args[1] << ": " << error;
+    }
+}
+
 TEST(SplitWordsTest, QuotesAndEscapes) {
     std::vector<std::string> w;
     ASSERT_TRUE(app::SplitWords(R"(expect A/B text "Next reward in: 23H" extra)", w));

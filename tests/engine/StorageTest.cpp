@@ -8,10 +8,15 @@ using testing_support::EngineTest;
 using testing_support::ReadDataFile;
 using testing_support::WriteDataFile;
 
-TEST_F(EngineTest, PreferencesWriteThroughAndKeepTheirTypes) {
+TEST_F(EngineTest, PreferencesReachTheFileTogetherAtSaveAndKeepTheirTypes) {
+    Prefs::SetInt("firstplay", 1);
+    EXPECT_FALSE(DataFolder::Exists(DataFolder::PathOf("prefs.json"))) << "no write per set";
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("firstplay")) << "an unsaved change is not on disk";
     Prefs::SetInt("firstplay", 1);
     Prefs::SetFloat("volume", 0.5f);
     Prefs::SetString("LastClaim", "2026-01-01T12:00:00Z");
+    Prefs::Save();
     Prefs::Reload();  // read back from prefs.json
     EXPECT_EQ(Prefs::GetInt("firstplay"), 1);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.5f);
@@ -19,6 +24,7 @@ TEST_F(EngineTest, PreferencesWriteThroughAndKeepTheirTypes) {
     EXPECT_EQ(Prefs::GetInt("volume", 7), 7) << "a float is not an integer";
     EXPECT_FALSE(Prefs::HasKey("missing"));
     Prefs::DeleteKey("volume");
+    Prefs::Save();
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("volume"));
 }
@@ -82,4 +88,18 @@ TEST_F(EngineTest, OpenUrlTakesOnlyWebAddresses) {
     };
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
     EXPECT_EQ(Application::openedUrls().size(), 2u);
+}
+
+TEST_F(EngineTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
+    WriteDataFile(".GameData.json.Ab12Yz", "{\"_Coins\": 1");
+    WriteDataFile(".prefs.json.000000", "{");
+    WriteDataFile(".hidden", "kept");
+    WriteDataFile("notes.Ab12Yz.txt", "kept");
+    std::filesystem::create_directory(DataFolder::PathOf(".folder.Ab12Yz"));
+    DataFolder::Set(dataDir);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder::PathOf(".GameData.json.Ab12Yz")));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder::PathOf(".prefs.json.000000")));
+    EXPECT_EQ(ReadDataFile(".hidden"), "kept");
+    EXPECT_EQ(ReadDataFile("notes.Ab12Yz.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::PathOf(".folder.Ab12Yz")));
 }

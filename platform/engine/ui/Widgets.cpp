@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -24,9 +25,9 @@ bool Button::Click() {
 
 void InputField::Type(const std::string& newText) {
     if (!interactable || !isLive()) return;
-    std::string t = newText;
-    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit)
-        t.resize(static_cast<std::size_t>(characterLimit));
+    // The limit counts characters, so a cut never leaves half of one behind.
+    std::string t = ValidUtf8(newText);
+    if (characterLimit > 0) t = FirstCharacters(t, static_cast<std::size_t>(characterLimit));
     if (t != text) {
         text = t;
         onValueChanged.Invoke(text);

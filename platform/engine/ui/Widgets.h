@@ -49,7 +49,7 @@ class InputField : public Component {
   public:
     std::string text;
     std::string placeholder;
-    int characterLimit = 0;  // 0: no limit
+    int characterLimit = 0;  // in characters; 0: no limit
     bool interactable = true;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;

@@ -1,5 +1,8 @@
 // The save record and its store.
+#include <filesystem>
+
 #include "game/core/DataManager.h"
+#include "game/core/PendingPayment.h"
 #include "tests/support/EngineTest.h"
 
 using _Scripts::DataManager;
@@ -49,7 +52,10 @@ TEST_F(EngineTest, StartsByStoredStateOfFileAndPreference) {
         const char* file;  // nullptr: no file
         int coins, level;
     } cases[] = {
-        {"preferences cleared, file kept", false, R"({"_Coins": 40, "currentLevel": 3})", 100, 3},
+        // A save beside lost preferences keeps its balance: the first-run grant never lowers it.
+        {"preferences cleared, file kept", false, R"({"_Coins": 5000, "currentLevel": 3})", 5000,
+         3},
+        {"first run, no file", false, nullptr, 100, 0},
         {"file deleted, preference kept", true, nullptr, 0, 0},
         {"missing keys keep defaults", true, R"({"currentLevel": 2})", 0, 2},
         {"negative balance is kept", true, R"({"_Coins": -5})", -5, 0},
@@ -59,6 +65,7 @@ TEST_F(EngineTest, StartsByStoredStateOfFileAndPreference) {
         std::filesystem::remove(DataFolder::PathOf("GameData.json"));
         Prefs::DeleteAll();
         if (c.prefsSet) Prefs::SetInt("firstplay", 1);
+        Prefs::Save();
         if (c.file) WriteDataFile("GameData.json", c.file);
         DataManager::ResetInstance();
         EXPECT_EQ(DataManager::Instance().Coins(), c.coins);
@@ -140,4 +147,93 @@ TEST_F(EngineTest, FailedSaveIsLoggedAndMemoryKeepsTheValues) {
     data.Coins(55);
     EXPECT_TRUE(log.Contains("Failed to save game data: "));
     EXPECT_EQ(data.Coins(), 55);
+}
+
+TEST_F(EngineTest, LostOrOddFirstPlayNeverLowersASavedBalance) {
+    struct Case {
+        const char* name;
+        const char* prefs;
+        bool warns;  // "firstplay" of the wrong type
+    } cases[] = {
+        {"truncated preferences", R"({"firstpl)", false},
+        {"preferences holding an array", "[1]", false},
+        {"junk", "\x01\x02garbage", false},
+        {"firstplay as text", R"({"firstplay": "1"})", true},
+        {"firstplay as a float", R"({"firstplay": 1.0})", true},
+        {"firstplay as a boolean", R"({"firstplay": true})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        DataFolder::Set(dataDir);
+        WriteDataFile("prefs.json", c.prefs);
+        WriteDataFile("GameData.json", R"({"_Coins": 5000, "unlockedCars": [2]})");
+        Prefs::Reload();
+        log.lines.clear();
+        DataManager::ResetInstance();
+        EXPECT_EQ(DataManager::Instance().Coins(), 5000);
+        EXPECT_TRUE(DataManager::Instance().IsCarUnlocked(2));
+        EXPECT_EQ(SavedJson()["_Coins"], 5000);
+        EXPECT_EQ(log.Contains("\"firstplay\" is not an integer"), c.warns);
+        Prefs::Reload();
+        EXPECT_TRUE(Prefs::HasKey("firstplay")) << "the first run is marked done on disk";
+        EXPECT_FALSE(DataFolder::Exists(DataFolder::PathOf("GameData.json.bad")));
+    }
+}
+
+TEST_F(EngineTest, PartlyValidSaveIsCopiedAsideBeforeItsBadKeyIsReset) {
+    Prefs::SetInt("firstplay", 1);
+    Prefs::Save();
+    const char* original = R"({"_Coins": "5000", "currentLevel": 4})";
+    WriteDataFile("GameData.json", original);
+    DataManager& data = DataManager::Instance();
+    EXPECT_EQ(data.CurrentLevel(), 4);
+    data.Coins(1);
+    EXPECT_EQ(ReadDataFile("GameData.json.bad"), original) << "what the player had is kept";
+    EXPECT_EQ(SavedJson()["_Coins"], 1);
+}
+
+TEST_F(EngineTest, SaveThatIsAFolderIsReportedAndMovedAside) {
+    Prefs::SetInt("firstplay", 1);
+    Prefs::Save();
+    std::filesystem::create_directory(DataFolder::PathOf("GameData.json"));
+    DataManager& data = DataManager::Instance();
+    EXPECT_TRUE(log.Contains("Failed to load game data: "));
+    data.Coins(7);
+    EXPECT_FALSE(log.Contains("Failed to save game data: "));
+    EXPECT_EQ(SavedJson()["_Coins"], 7);
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::PathOf("GameData.json.bad")));
+}
+
+TEST_F(EngineTest, InvalidUtf8InANameIsStoredValidAndTheSaveStillWrites) {
+    DataManager& data = DataManager::Instance();
+    data.PlayerName("Ro\xF0\x9F\x9A\x9A\xF0\x9F");  // a truck emoji, then half of another
+    EXPECT_FALSE(log.Contains("Failed to save game data: "));
+    EXPECT_EQ(SavedJson()["playerName"], "Ro\xF0\x9F\x9A\x9A\xEF\xBF\xBD");
+}
+
+TEST_F(EngineTest, PendingPaymentIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        int savedCoins;
+        int expected;
+    } cases[] = {
+        {"crash before the save took the coins", 300, 450},
+        {"crash after the save took them", 450, 450},
+        {"save since changed otherwise", 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        Prefs::SetInt("firstplay", 1);
+        _Scripts::NotePendingPayment(300, 150);
+        Prefs::Save();
+        WriteDataFile("GameData.json", "{\"_Coins\": " + std::to_string(c.savedCoins) + "}");
+        Prefs::Reload();
+        DataManager::ResetInstance();
+        EXPECT_EQ(DataManager::Instance().Coins(), c.expected);
+        EXPECT_EQ(SavedJson()["_Coins"], c.expected);
+        Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey(_Scripts::PendingPaymentKey));
+    }
 }

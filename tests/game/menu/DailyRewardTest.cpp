@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "game/core/DataManager.h"
+#include "game/core/PendingPayment.h"
 #include "game/menu/ClaimTime.h"
 #include "game/menu/DailyRewardManager.h"
 #include "tests/support/EngineTest.h"
@@ -154,6 +155,26 @@ TEST_F(DailyRewardTest, AnUnreadableLastClaimWarnsOnceAndCountsAsLongAgo) {
     EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
 }
 
+TEST_F(DailyRewardTest, AClaimIsRecordedWithItsCoinsBeforeTheSaveTakesThem) {
+    StartRewards();
+    int before = Coins();
+    // What a crash between the two writes leaves: the preferences file holds the whole claim
+    // and the payment it owes; the save still holds the old balance.
+    std::string saved = testing_support::ReadDataFile("GameData.json");
+    ASSERT_TRUE(Tap(0));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("RewardIndex"), 1);
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    EXPECT_FALSE(Prefs::HasKey(_Scripts::PendingPaymentKey)) << "dropped once the save held it";
+    Prefs::SetString(_Scripts::PendingPaymentKey, std::to_string(before) + "+100");
+    Prefs::Save();
+    testing_support::WriteDataFile("GameData.json", saved);
+    _Scripts::DataManager::ResetInstance();
+    EXPECT_EQ(Coins(), before + 100) << "paid at the next start";
+    _Scripts::DataManager::ResetInstance();
+    EXPECT_EQ(Coins(), before + 100) << "and only once";
+}
+
 TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleStartsItAgain) {
     Prefs::SetInt("RewardIndex", 9);
     StartRewards();
@@ -170,7 +191,9 @@ TEST(ClaimTimeTest, WritesAndReadsOneFixedFormat) {
     EXPECT_EQ(ParseClaimTime("2026-12-23T07:05:09Z"), floor<seconds>(t));
     for (const char* bad :
          {"", "2026-12-23 07:05:09", "2026-12-23T07:05:09", "2026-02-30T07:05:09Z",
-          "2026-12-23T24:00:00Z", "12/23/2026 7:05:09 AM", "2026-1a-23T07:05:09Z"})
+          "2026-12-23T24:00:00Z", "12/23/2026 7:05:09 AM", "2026-1a-23T07:05:09Z",
+          // Beyond the wall clock's range: reading them would overflow its time points.
+          "9999-12-31T23:59:59Z", "0001-01-01T00:00:00Z", "1969-12-31T23:59:59Z"})
         EXPECT_FALSE(ParseClaimTime(bad)) << bad;
 }
 

@@ -75,6 +75,16 @@ TEST_F(ProfileTest, GenderButtonsStoreMaleOrFemaleAndAnyOtherIndexNothing) {
     EXPECT_EQ(data().Gender(), "Male");
 }
 
+TEST_F(ProfileTest, TheFlowAtALaterLaunchStartsFromTheStoredNameAndConfirmingKeepsIt) {
+    data().PlayerName("Rosa");
+    StartMenu();
+    EXPECT_EQ(menu->playerNameProfile->text, "Rosa");
+    menu->Profilepanel();
+    menu->PlayerSelectBtn();
+    menu->CloseFlagpanel();
+    EXPECT_EQ(data().PlayerName(), "Rosa") << "confirming without typing loses no name";
+}
+
 TEST_F(ProfileTest, TheNameIsStoredOnlyWhenTheFlagPanelIsConfirmed) {
     StartMenu();
     menu->playerNameProfile->Type("Rosa");
