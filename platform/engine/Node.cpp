@@ -54,8 +54,9 @@ Node* Node::Find(std::string_view path) const {
     return const_cast<Node*>(node);
 }
 
-void Node::Attach(std::unique_ptr<Component> c) {
+void Node::Attach(std::unique_ptr<Component> c, uint8_t passes) {
     c->owner_ = this;
+    c->passes_ = passes;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     World::Get().OnComponentAttached(raw);

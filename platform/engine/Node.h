@@ -43,7 +43,7 @@ class Node : public EngineObject {
     T* Add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), FramePasses::Of<T>());
         return raw;
     }
     template <class T>
@@ -87,7 +87,7 @@ class Node : public EngineObject {
     friend class World;
     friend class Component;
     explicit Node(std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t passes);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !live_) return;

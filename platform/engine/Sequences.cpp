@@ -99,32 +99,57 @@ SequenceId World::StartSequence(Component* owner, std::string name, Task task) {
     return handle;
 }
 
-void World::StopSequence(uint64_t id) {
-    for (auto& s : sequences_) {
-        if (s->id != id || s->finished) continue;
-        s->stopRequested = true;
-        if (!s->running) {
-            s->finished = true;
-            DestroyFrame(*s);
-        }
+namespace {
+// Ends a sequence; one that is running (it stopped itself, or something it called did) ends
+// when it next waits.
+void Stop(SequenceState& s) {
+    if (s.finished) return;
+    s.stopRequested = true;
+    if (!s.running) {
+        s.finished = true;
+        DestroyFrame(s);
     }
+}
+}  // namespace
+
+// Each of these visits every sequence once at most: stopping N sequences is linear in N.
+// (Ending a sequence can end others through its destructors, so no iterator is held.)
+void World::StopSequence(uint64_t id) {
+    // Ids only grow and removal keeps the order, so the list is sorted by id.
+    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                               [](const auto& s, uint64_t i) { return s->id < i; });
+    if (it != sequences_.end() && (*it)->id == id) Stop(**it);
 }
 
 void World::StopSequences(const Component* owner, std::string_view name) {
-    for (auto& s : sequences_)
-        if (!s->finished && s->owner.get() == owner && s->name == name) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (!s.finished && s.owner.get() == owner && s.name == name) Stop(s);
+    }
 }
 
 void World::StopSequencesOf(const Component* owner) {
-    for (auto& s : sequences_)
-        if (!s->finished && s->owner.get() == owner) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (!s.finished && s.owner.get() == owner) Stop(s);
+    }
 }
 
 void World::StopSequencesOfObject(const Node* object) {
-    for (auto& s : sequences_) {
-        if (s->finished) continue;
-        Component* c = s->owner.get();
-        if (c && c->node() == object) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (s.finished) continue;
+        Component* c = s.owner.get();
+        if (c && c->node() == object) Stop(s);
+    }
+}
+
+void World::StopSequencesOfDestroyed() {
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (s.finished) continue;
+        Component* c = s.owner.get();
+        if (!c || c->destroyRequested()) Stop(s);
     }
 }
 
@@ -141,7 +166,7 @@ void World::ResumeSequences() {
         if (s.finished) continue;
         Component* owner = s.owner.get();
         if (!owner || owner->destroyRequested()) {
-            StopSequence(s.id);
+            Stop(s);
             continue;
         }
         if (!Ready(s)) continue;

@@ -22,6 +22,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/PassList.h"
 #include "platform/engine/Task.h"
 
 namespace engine {
@@ -136,11 +137,18 @@ class World {
     void FlushDestroys();
     void DestroyNow(Node* object);
     void DestroyComponentNow(Component* c);
+    void ForgetDestroyed();
+    void StopSequencesOfDestroyed();
     void PerformSceneLoad(int buildIndex);
     void ResumeSequences();
     void RunScheduledCalls();
     void RunPhysicsStep(float dt);
     void Notify(Component* c, void (Component::*hook)(), const char* what);
+    // Puts a component on (or takes it off) the lists of the passes its class has work in,
+    // as its state now says: live, started and not being destroyed.
+    void ListInPasses(Component* c);
+    template <void (Component::*Hook)()>
+    void RunPass(PassList& pass, const char* what);
 
     struct Scene {
         std::string name;
@@ -168,7 +176,10 @@ class World {
 
     std::vector<std::unique_ptr<Node>> objects_;
     std::vector<Component*> behaviours_;
+    uint64_t nextOrder_ = 1;
+    PassList physicsSteps_, updates_, afterUpdates_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> starting_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> builtComponents_;
     bool destroysPending_ = false;

@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         MidPassCase{"DeactivateLaterNode", false, true,
                     [](Stepper& t) { t.node()->Activate(false); }, false},
         MidPassCase{"DestroyLater", false, true, [](Stepper& t) { Destroy(&t); }, false},
-        MidPassCase{"DestroyLaterNode", false, true, [](Stepper& t) { Destroy(t.node()); },
-                    false}),
+        MidPassCase{"DestroyLaterNode", false, true, [](Stepper& t) { Destroy(t.node()); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FramePassTest, ComponentsAddedDuringAPassStartOnTheNextFrame) {
