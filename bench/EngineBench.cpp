@@ -44,7 +44,6 @@ void FreshWorld() {
 void FrameOfCounters(benchmark::State& state, int n) {
     FreshWorld();
     for (int i = 0; i < n; ++i) Node::Create("o")->Add<Counter>();
-    // IDLE
     World::Get().Step(1.0f / 60);  // Start for everyone
     for (auto _ : state) World::Get().Step(1.0f / 60);
     PerComponent(state, n);
