@@ -25,6 +25,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
     Quaternion rot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    treeVersion_++;
     if (newParent) {
         newParent->children_.push_back(this);
         scene_ = newParent->scene_;

@@ -38,6 +38,9 @@ class Node : public EngineObject {
     // A descendant by its path of names joined by '/', or nullptr.
     Node* Find(std::string_view path) const;
     int scene() const { return scene_; }
+    // Changes whenever any object is moved to another parent: what a lookup up the tree
+    // may remember until.
+    static uint64_t treeVersion() { return treeVersion_; }
 
     template <class T, class... Args>
     T* Add(Args&&... args) {
@@ -102,6 +105,7 @@ class Node : public EngineObject {
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     int scene_ = 0;
+    static inline uint64_t treeVersion_ = 1;
 };
 
 }  // namespace engine

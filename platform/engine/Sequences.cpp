@@ -202,14 +202,23 @@ void World::RunScheduledCalls() {
         }
         if (Time::frameCount() <= calls_[i].frame || Time::GameTime() < calls_[i].due - 1e-9)
             continue;
-        auto call = calls_[i].call;  // the call may schedule more, which can move calls_
-        std::string what = calls_[i].owner->TypeName() + "." + calls_[i].name;
-        if (calls_[i].repeat > 0) {
+        // The call may schedule more, which can move calls_: it runs from a local, and
+        // only the index is trusted afterwards (nothing is erased before the pass ends).
+        Component* owner = calls_[i].owner.get();  // destroys wait for the end of the frame
+        auto call = std::move(calls_[i].call);
+        bool repeating = calls_[i].repeat > 0;
+        if (repeating)
             calls_[i].due += calls_[i].repeat;
-        } else {
+        else
             calls_[i].cancelled = true;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(owner->TypeName() + "." + calls_[i].name, e.what());
+        } catch (...) {
+            LogFailure(owner->TypeName() + "." + calls_[i].name, "unknown exception");
         }
-        Guarded(what, call);
+        if (repeating) calls_[i].call = std::move(call);
     }
     std::erase_if(calls_, [](auto& c) { return c.cancelled; });
 }

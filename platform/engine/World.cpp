@@ -26,8 +26,8 @@ void World::Reset() {
     w.FlushDestroys();
     w.sequences_.clear();
     w.calls_.clear();
-    w.frameHooks_.clear();
-    w.physicsHooks_.clear();
+    w.frameHooks_.Clear();
+    w.physicsHooks_.Clear();
     w.pendingStart_.clear();
     w.starting_.clear();
     w.behaviours_.clear();
@@ -48,14 +48,8 @@ void World::Reset() {
     Time::Reset();
 }
 
-void World::Guarded(std::string_view where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(where) + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string(where) + ": unknown exception");
-    }
+void World::LogFailure(std::string_view where, std::string_view what) {
+    Log::Error(std::string(where) + ": " + std::string(what));
 }
 
 // --- scenes -------------------------------------------------------------------
@@ -337,32 +331,29 @@ Node* World::FindTagged(std::string_view tag) const {
 // --- frame --------------------------------------------------------------------
 
 int World::AddFrameHook(FrameHook hook) {
-    frameHooks_.emplace_back(nextHookId_, std::move(hook));
+    frameHooks_.Add(nextHookId_, std::move(hook));
     return nextHookId_++;
 }
 
 void World::RemoveFrameHook(int id) {
-    std::erase_if(frameHooks_, [id](auto& h) { return h.first == id; });
+    frameHooks_.Remove(id);
 }
 
 bool World::HasFrameHook(int id) const {
-    for (auto& h : frameHooks_)
-        if (h.first == id) return true;
-    return false;
+    return frameHooks_.Has(id);
 }
 
 int World::AddPhysicsHook(std::function<void(float)> hook) {
-    physicsHooks_.emplace_back(nextHookId_, std::move(hook));
+    physicsHooks_.Add(nextHookId_, std::move(hook));
     return nextHookId_++;
 }
 
 void World::RemovePhysicsHook(int id) {
-    std::erase_if(physicsHooks_, [id](auto& h) { return h.first == id; });
+    physicsHooks_.Remove(id);
 }
 
 void World::RunPhysicsStep(float dt) {
-    auto hooks = physicsHooks_;
-    for (auto& h : hooks) Guarded("physics", [&] { h.second(dt); });
+    physicsHooks_.Run([dt](auto& hook) { Guarded("physics", [&] { hook(dt); }); });
     RunPass<&Component::PhysicsStep>(physicsSteps_, "PhysicsStep");
     Physics::Step(dt);
 }
@@ -407,8 +398,7 @@ void World::Step(float realDeltaSeconds) {
     RunScheduledCalls();
 
     // 6. frame hooks
-    auto hooks = frameHooks_;
-    for (auto& h : hooks) Guarded("frame hook", h.second);
+    frameHooks_.Run([](auto& hook) { Guarded("frame hook", hook); });
 
     // 7. deferred destroys
     for (auto& d : delayedDestroys_)

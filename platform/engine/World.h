@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/HookList.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/PassList.h"
 #include "platform/engine/Task.h"
@@ -124,7 +125,17 @@ class World {
     bool HasCall(const Component* owner, std::string_view name) const;
 
     // Runs `fn`, logging any exception it throws instead of letting it out.
-    static void Guarded(std::string_view where, const std::function<void()>& fn);
+    template <class Fn>
+    static void Guarded(std::string_view where, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogFailure(where, e.what());
+        } catch (...) {
+            LogFailure(where, "unknown exception");
+        }
+    }
+    static void LogFailure(std::string_view where, std::string_view what);
 
     // Internal: object and component bookkeeping used by Node and Component.
     Node* NewObject(std::string name, Node* parent);
@@ -189,8 +200,8 @@ class World {
     uint64_t nextSequenceId_ = 1;
     std::vector<ScheduledCall> calls_;
 
-    std::vector<std::pair<int, FrameHook>> frameHooks_;
-    std::vector<std::pair<int, std::function<void(float)>>> physicsHooks_;
+    HookList<FrameHook> frameHooks_;
+    HookList<std::function<void(float)>> physicsHooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0;
 
