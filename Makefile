@@ -33,6 +33,7 @@ test-sanitize: setup $(SANITIZE_DIR)/build.ninja
 
 bench: build
 	./$(BUILD_DIR)/bench/trundlo_bench
+	bash scripts/bench-start.sh $(BUILD_DIR)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
