@@ -31,7 +31,7 @@ class PassList {
         Component* component;  // nullptr: removed, the slot kept until the next pass
     };
     static constexpr std::size_t kIdle = SIZE_MAX;
-    static constexpr std::size_t kAhead = 8;
+    static constexpr std::size_t kAhead = 16;
     void Compact();
 
     std::vector<Entry> entries_;
