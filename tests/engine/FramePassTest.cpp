@@ -95,12 +95,14 @@ TEST_P(MidPassChange, TakesEffectFromTheNextComponentVisited) {
     if (!p.startsEnabled) target->SetEnabled(false);
     calls.clear();
 
+    Ref<Stepper> handle(target);  // empty once a destroy has gone through
     switcher->action = [&] { p.action(*target); };
     Step();
     EXPECT_EQ(UpdatesOf("t"), p.updatedThisFrame ? 1 : 0);
     calls.clear();
+    bool liveNow = handle && handle->isLive();
     Step();
-    EXPECT_EQ(UpdatesOf("t"), target->isLive() ? 1 : 0) << "the next frame follows the state";
+    EXPECT_EQ(UpdatesOf("t"), liveNow ? 1 : 0) << "the next frame follows the state";
 }
 
 INSTANTIATE_TEST_SUITE_P(
