@@ -46,6 +46,7 @@ fuzz:
 bench: build
 	./$(BUILD_DIR)/bench/trundlo_bench
 	bash bench/kill_harness.sh $(BUILD_DIR)
+	bash scripts/bench-start.sh $(BUILD_DIR)
 
 # The browser build: WebAssembly + WebGL 2 through Debian's emscripten, into $(WEB_DIR).
 # Its optimizer needs Debian's acorn, which only NODE_PATH shows it.

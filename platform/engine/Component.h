@@ -8,6 +8,7 @@
 //   OnRemoved       when it is destroyed (only if it was ever initialised)
 //   OnVolumeEnter / OnVolumeLeave   from the physics step, for trigger volumes
 //   OnFocusChanged                  when the application gains or loses focus
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,18 @@ class Collider;
 struct SequenceId {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
+};
+
+// The per-frame passes a component class has work in: the hooks it overrides. A frame visits
+// only those components in each pass, so a class without an Update costs nothing per frame.
+struct FramePasses {
+    static constexpr uint8_t PhysicsStep = 1, Update = 2, AfterUpdate = 4;
+    static constexpr uint8_t All = PhysicsStep | Update | AfterUpdate;
+
+    // Read from the class at compile time: a hook not overridden is still Component's own.
+    // A hook the class hides from view counts as overridden, which is only slower.
+    template <class T>
+    static constexpr uint8_t Of();
 };
 
 class Component : public EngineObject {
@@ -77,11 +90,33 @@ class Component : public EngineObject {
     friend class Node;
     friend class World;
     Node* owner_ = nullptr;
+    uint64_t order_ = 0;   // when it was added: the order of every pass
+    uint8_t passes_ = 0;   // the FramePasses its class has work in
+    bool listed_ = false;  // on the lists of its passes
     bool enabled_ = true;
     bool initialised_ = false;
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;
 };
+
+template <class T>
+constexpr uint8_t FramePasses::Of() {
+    using Inherited = void (Component::*)();
+    uint8_t passes = 0;
+    if constexpr (!requires {
+                      { &T::PhysicsStep } -> std::same_as<Inherited>;
+                  })
+        passes |= PhysicsStep;
+    if constexpr (!requires {
+                      { &T::Update } -> std::same_as<Inherited>;
+                  })
+        passes |= Update;
+    if constexpr (!requires {
+                      { &T::AfterUpdate } -> std::same_as<Inherited>;
+                  })
+        passes |= AfterUpdate;
+    return passes;
+}
 
 }  // namespace engine

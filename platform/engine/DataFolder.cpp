@@ -151,14 +151,24 @@ bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& tex
                                  std::string* error) {
     fs::path target(path);
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string tmpl = TemporaryTemplate(dir, target);
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
     auto fail = [&](const std::string& what) {
         if (error) *error = what + " " + path + ": " + std::strerror(errno);
         return false;
     };
+    // The rename is an entry of the folder, and only flushing the folder makes it last: after
+    // a power cut an unflushed rename can be undone and an older file come back. The folder is
+    // opened first, so a folder that cannot be flushed fails the write before anything changes.
+    int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return fail("Could not open the folder of");
+    struct CloseFolder {
+        int fd;
+        ~CloseFolder() { ::close(fd); }
+    } closeFolder{folder};
+
+    std::string tmpl = TemporaryTemplate(dir, target);
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return fail("Could not create a temporary file for");
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     int saved = errno;
@@ -175,6 +185,9 @@ bool DataFolder::WriteTextAtomic(const std::string& path, const std::string& tex
         errno = saved;
         return fail("Could not replace");
     }
+    // EINVAL: a file system that keeps no folder to flush; nothing more can be done.
+    if (::fsync(folder) != 0 && errno != EINVAL)
+        return fail("Replaced but could not flush the folder of");
     return Changed();
 }
 

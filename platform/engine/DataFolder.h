@@ -1,7 +1,8 @@
 #pragma once
 // The persistent data folder and whole-file text read and write inside it.
 // A write never leaves a damaged file: it goes to a temporary file in the same folder,
-// is flushed to disk, and is renamed over the old one.
+// is flushed to disk, and is renamed over the old one; then the folder is flushed, so the
+// new file is the one found after a power cut.
 #include <functional>
 #include <optional>
 #include <string>

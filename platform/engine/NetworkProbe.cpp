@@ -4,7 +4,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include <map>
+#include <algorithm>
 #include <string_view>
 
 #include "platform/engine/Log.h"
@@ -54,31 +54,42 @@ NetworkReachability NetworkProbe::Classify(const std::vector<NetworkInterface>& 
                   : NetworkReachability::NotReachable;
 }
 
-std::vector<NetworkInterface> NetworkProbe::MachineInterfaces() {
+namespace {
+// Fills `out` in listing order, one entry per interface name, reusing its room.
+void ListMachineInterfaces(std::vector<NetworkInterface>& out) {
+    out.clear();
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
         Log::Warning("Could not list the network interfaces; counting the machine as offline");
-        return {};
+        return;
     }
-    // getifaddrs gives one entry per address; merge them per interface, in listing order.
-    std::vector<NetworkInterface> out;
-    std::map<std::string, std::size_t> index;
+    // getifaddrs gives one entry per address; merge them per interface (a machine has few).
     for (ifaddrs* a = list; a; a = a->ifa_next) {
         if (!a->ifa_name) continue;
-        auto [it, added] = index.try_emplace(a->ifa_name, out.size());
-        if (added) out.push_back({a->ifa_name});
-        NetworkInterface& i = out[it->second];
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const NetworkInterface& i) { return i.name == a->ifa_name; });
+        if (it == out.end()) it = out.insert(out.end(), NetworkInterface{a->ifa_name});
+        NetworkInterface& i = *it;
         i.up = i.up || (a->ifa_flags & IFF_UP);
         i.running = i.running || (a->ifa_flags & IFF_RUNNING);
         i.loopback = i.loopback || (a->ifa_flags & IFF_LOOPBACK);
         i.routableAddress = i.routableAddress || IsRoutable(a->ifa_addr);
     }
     freeifaddrs(list);
+}
+}  // namespace
+
+std::vector<NetworkInterface> NetworkProbe::MachineInterfaces() {
+    std::vector<NetworkInterface> out;
+    ListMachineInterfaces(out);
     return out;
 }
 
 NetworkReachability NetworkProbe::Probe() {
-    return Classify(MachineInterfaces());
+    // Asked every few seconds from the frame: the list keeps its room between calls.
+    thread_local std::vector<NetworkInterface> interfaces;
+    ListMachineInterfaces(interfaces);
+    return Classify(interfaces);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
     Quaternion rot = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    treeVersion_++;
     if (newParent) {
         newParent->children_.push_back(this);
         scene_ = newParent->scene_;
@@ -54,8 +55,9 @@ Node* Node::Find(std::string_view path) const {
     return const_cast<Node*>(node);
 }
 
-void Node::Attach(std::unique_ptr<Component> c) {
+void Node::Attach(std::unique_ptr<Component> c, uint8_t passes) {
     c->owner_ = this;
+    c->passes_ = passes;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     World::Get().OnComponentAttached(raw);

@@ -38,12 +38,15 @@ class Node : public EngineObject {
     // A descendant by its path of names joined by '/', or nullptr.
     Node* Find(std::string_view path) const;
     int scene() const { return scene_; }
+    // Changes whenever any object is moved to another parent: what a lookup up the tree
+    // may remember until.
+    static uint64_t treeVersion() { return treeVersion_; }
 
     template <class T, class... Args>
     T* Add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), FramePasses::Of<T>());
         return raw;
     }
     template <class T>
@@ -87,7 +90,7 @@ class Node : public EngineObject {
     friend class World;
     friend class Component;
     explicit Node(std::string name);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t passes);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !live_) return;
@@ -102,6 +105,7 @@ class Node : public EngineObject {
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     int scene_ = 0;
+    static inline uint64_t treeVersion_ = 1;
 };
 
 }  // namespace engine

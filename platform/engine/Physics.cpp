@@ -1,7 +1,6 @@
 #include "platform/engine/Physics.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "platform/engine/Log.h"
@@ -13,7 +12,15 @@ namespace {
 
 struct Pair {
     Ref<Collider> a, b;
-    ObjectId ida, idb;
+};
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+// A collider as one step sees it.
+struct Seen {
+    Collider* collider;
+    Rigidbody* body;
+    Bounds box;
 };
 
 struct PhysicsState {
@@ -22,6 +29,15 @@ struct PhysicsState {
     // Every live collider and body, so a step never scans all components.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    // Changes whenever a body comes or goes: what a collider's remembered body is checked by.
+    uint64_t bodiesVersion = 1;
+
+    // The step's working lists, kept for their room: a settled step allocates nothing.
+    std::vector<Seen> seen;
+    std::vector<std::size_t> moving;
+    std::vector<PairKey> now;
+    std::vector<std::pair<Collider*, Collider*>> entered;
+    std::vector<Pair> kept, left, fresh;
 };
 
 PhysicsState& P() {
@@ -47,27 +63,49 @@ Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
 }
 
 void Broadcast(Collider& self, Collider& other, bool enter) {
-    std::vector<Node*> targets{self.node()};
+    Node* targets[2] = {self.node(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->node() != self.node())
-        targets.push_back(rb->node());
+        targets[1] = rb->node();
     for (Node* o : targets) {
-        std::vector<Ref<Component>> comps;
-        for (auto& c : o->components()) comps.emplace_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.get();
-            if (!c || !c->isLive()) continue;
-            World::Guarded(c->TypeName() + (enter ? ".OnVolumeEnter" : ".OnVolumeLeave"), [&] {
+        if (!o) continue;
+        // A handler may add components (appended, not called now); removal waits for the
+        // end of the frame, so the list only grows.
+        const auto& comps = o->components();
+        const std::size_t n = comps.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = comps[i].get();
+            if (!c->isLive()) continue;
+            try {
                 if (enter)
                     c->OnVolumeEnter(other);
                 else
                     c->OnVolumeLeave(other);
-            });
+            } catch (const std::exception& e) {
+                World::LogFailure(c->TypeName() + (enter ? ".OnVolumeEnter" : ".OnVolumeLeave"),
+                                  e.what());
+            } catch (...) {
+                World::LogFailure(c->TypeName() + (enter ? ".OnVolumeEnter" : ".OnVolumeLeave"),
+                                  "unknown exception");
+            }
         }
     }
 }
 
 bool Usable(const Collider* c) {
     return c && c->isLive() && !c->destroyRequested();
+}
+
+PairKey KeyOf(const Collider* x, const Collider* y) {
+    auto id = [](const Collider* c) {
+        ObjectId i = c->instanceId();
+        return (static_cast<uint64_t>(i.index) << 32) | i.generation;
+    };
+    uint64_t a = id(x), b = id(y);
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+bool Holds(const std::vector<PairKey>& keys, const PairKey& k) {
+    return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
 
 }  // namespace
@@ -80,13 +118,53 @@ Collider::~Collider() {
 }
 Rigidbody::Rigidbody() {
     P().bodies.push_back(this);
+    P().bodiesVersion++;
 }
 Rigidbody::~Rigidbody() {
     std::erase(P().bodies, this);
+    P().bodiesVersion++;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return node()->FindInParents<Rigidbody>();
+    // Found again once the tree or the set of bodies has changed; a body being destroyed is
+    // passed over at once, as the lookup would.
+    if (treeSeen_ != Node::treeVersion() || bodiesSeen_ != P().bodiesVersion ||
+        (body_ && body_->destroyRequested())) {
+        body_ = node()->FindInParents<Rigidbody>();
+        treeSeen_ = Node::treeVersion();
+        bodiesSeen_ = P().bodiesVersion;
+    }
+    return body_;
+}
+
+const Bounds& Collider::cachedBounds() const {
+    // The world pose in one walk down from the root, computed as Transform computes it, so
+    // an unchanged pose means an unchanged box.
+    const Node* chain[32];
+    int depth = 0;
+    for (const Node* n = node(); n && depth < 32; n = n->parent()) chain[depth++] = n;
+    Pose pose{};
+    bool known = depth < 32 && shapeKey(pose.shape);
+    if (known) {
+        const Transform& root = chain[depth - 1]->transform();
+        pose.position = root.localPosition;
+        pose.rotation = root.localRotation;
+        pose.scale = root.localScale;
+        for (int i = depth - 2; i >= 0; --i) {
+            const Transform& t = chain[i]->transform();
+            pose.position =
+                pose.position + pose.rotation * Vector3::Scale(pose.scale, t.localPosition);
+            pose.rotation = pose.rotation * t.localRotation;
+            pose.scale = Vector3::Scale(pose.scale, t.localScale);
+        }
+        pose.center = center;
+    }
+    if (!known || !boxKnown_ || !(pose == pose_)) {
+        box_ = bounds();
+        pose_ = pose;
+        boxKnown_ = known;
+    }
+    return box_;
 }
 
 Bounds BoxCollider::bounds() const {
@@ -117,7 +195,7 @@ void Physics::Step(float dt) {
     PhysicsState& s = P();
 
     if (s.backend) s.backend->Step(dt);
-    for (Rigidbody* rb : std::vector<Rigidbody*>(s.bodies)) {
+    for (Rigidbody* rb : s.bodies) {
         if (!rb->isLive() || rb->destroyRequested()) continue;
         if (rb->isKinematic || (s.backend && s.backend->Owns(*rb))) continue;
         Transform& t = rb->transform();
@@ -128,60 +206,55 @@ void Physics::Step(float dt) {
 
     // Trigger volumes: a pair counts when one side is a trigger and at least one side moves
     // with a body, and the two are not parts of the same body.
-    std::vector<Collider*> colliders;
-    for (Collider* c : s.colliders)
-        if (Usable(c)) colliders.push_back(c);
-    std::vector<Collider*> moving;
-    for (Collider* c : colliders)
-        if (c->attachedRigidbody()) moving.push_back(c);
+    s.seen.clear();
+    s.moving.clear();
+    for (Collider* c : s.colliders) {
+        if (!Usable(c)) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        if (body) s.moving.push_back(s.seen.size());
+        s.seen.push_back({c, body, c->cachedBounds()});
+    }
 
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<std::pair<Collider*, Collider*>> entered;
-    auto key = [](Collider* x, Collider* y) {
-        auto id = [](Collider* c) {
-            ObjectId i = c->instanceId();
-            return (static_cast<uint64_t>(i.index) << 32) | i.generation;
-        };
-        uint64_t a = id(x), b = id(y);
-        return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-    };
-    for (Collider* m : moving) {
-        Bounds mb = m->bounds();
-        Rigidbody* mrb = m->attachedRigidbody();
-        for (Collider* c : colliders) {
-            if (c == m || !(c->isTrigger || m->isTrigger)) continue;
-            if (c->attachedRigidbody() == mrb) continue;
-            if (!mb.Intersects(c->bounds())) continue;
-            auto k = key(m, c);
-            if (now.insert(k).second) entered.emplace_back(m, c);
+    s.now.clear();
+    s.entered.clear();
+    for (std::size_t mi : s.moving) {
+        const Seen& m = s.seen[mi];
+        for (const Seen& c : s.seen) {
+            if (c.collider == m.collider || !(c.collider->isTrigger || m.collider->isTrigger))
+                continue;
+            if (c.body == m.body) continue;
+            if (!m.box.Intersects(c.box)) continue;
+            PairKey k = KeyOf(m.collider, c.collider);
+            if (Holds(s.now, k)) continue;  // both move: met from either side
+            s.now.push_back(k);
+            s.entered.emplace_back(m.collider, c.collider);
         }
     }
 
-    std::vector<Pair> kept, left;
-    std::set<std::pair<uint64_t, uint64_t>> before;
+    s.kept.clear();
+    s.left.clear();
     for (Pair& p : s.overlaps) {
         Collider* a = p.a.get();
         Collider* b = p.b.get();
         if (!Usable(a) || !Usable(b)) continue;  // gone or switched off: no leave event
-        auto k = key(a, b);
-        before.insert(k);
-        if (now.count(k))
-            kept.push_back(p);
-        else
-            left.push_back(p);
+        (Holds(s.now, KeyOf(a, b)) ? s.kept : s.left).push_back(p);
     }
-    std::vector<Pair> fresh;
-    for (auto& [a, b] : entered)
-        if (!before.count(key(a, b))) fresh.push_back({a, b, a->instanceId(), b->instanceId()});
+    s.fresh.clear();
+    for (auto& [a, b] : s.entered) {
+        PairKey k = KeyOf(a, b);
+        bool wasIn = std::any_of(s.kept.begin(), s.kept.end(),
+                                 [&](const Pair& p) { return KeyOf(p.a.get(), p.b.get()) == k; });
+        if (!wasIn) s.fresh.push_back({a, b});
+    }
 
-    s.overlaps = kept;
-    for (Pair& p : fresh) s.overlaps.push_back(p);
+    s.overlaps.swap(s.kept);
+    s.overlaps.insert(s.overlaps.end(), s.fresh.begin(), s.fresh.end());
 
-    for (Pair& p : left) {
+    for (Pair& p : s.left) {
         if (Collider* a = p.a.get(); a && p.b.get()) Broadcast(*a, *p.b, false);
         if (Collider* b = p.b.get(); b && p.a.get()) Broadcast(*b, *p.a, false);
     }
-    for (Pair& p : fresh) {
+    for (Pair& p : s.fresh) {
         if (Collider* a = p.a.get(); a && p.b.get() && Usable(a)) Broadcast(*a, *p.b, true);
         if (Collider* b = p.b.get(); b && p.a.get() && Usable(b)) Broadcast(*b, *p.a, true);
     }

@@ -2,6 +2,7 @@
 // Colliders, rigid bodies and trigger volumes. Without a physics backend, bodies move by
 // their velocities and nothing collides; trigger enter and leave are found by overlap tests
 // in every fixed step, so a truck driven through a volume raises them as a real engine would.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,20 +34,53 @@ class Collider : public Component {
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;
-    // The body this collider moves with: on its object or an ancestor.
+    // The body this collider moves with: on its object or an ancestor. Remembered until a
+    // body comes or goes or an object changes parent.
     Rigidbody* attachedRigidbody() const;
+    // bounds(), rebuilt only when the object's world pose, the center or the shape changed
+    // since the last call; what the trigger pass tests.
+    const Bounds& cachedBounds() const;
+
+  protected:
+    // The shape's own fields, for cachedBounds() to see a change. A collider that gives none
+    // (returns false) has its box rebuilt on every call.
+    virtual bool shapeKey(Vector3& /*key*/) const { return false; }
+
+  private:
+    struct Pose {
+        Vector3 position, scale, center, shape;
+        Quaternion rotation;
+        bool operator==(const Pose&) const = default;
+    };
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t treeSeen_ = 0, bodiesSeen_ = 0;  // the versions body_ was found at
+    mutable Pose pose_{};
+    mutable Bounds box_{};
+    mutable bool boxKnown_ = false;
 };
 
 class BoxCollider : public Collider {
   public:
     Vector3 size = Vector3::One();
     Bounds bounds() const override;
+
+  protected:
+    bool shapeKey(Vector3& key) const override {
+        key = size;
+        return true;
+    }
 };
 
 class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
     Bounds bounds() const override;
+
+  protected:
+    bool shapeKey(Vector3& key) const override {
+        key = {radius, 0, 0};
+        return true;
+    }
 };
 
 class Rigidbody : public Component {

@@ -99,32 +99,57 @@ SequenceId World::StartSequence(Component* owner, std::string name, Task task) {
     return handle;
 }
 
-void World::StopSequence(uint64_t id) {
-    for (auto& s : sequences_) {
-        if (s->id != id || s->finished) continue;
-        s->stopRequested = true;
-        if (!s->running) {
-            s->finished = true;
-            DestroyFrame(*s);
-        }
+namespace {
+// Ends a sequence; one that is running (it stopped itself, or something it called did) ends
+// when it next waits.
+void Stop(SequenceState& s) {
+    if (s.finished) return;
+    s.stopRequested = true;
+    if (!s.running) {
+        s.finished = true;
+        DestroyFrame(s);
     }
+}
+}  // namespace
+
+// Each of these visits every sequence once at most: stopping N sequences is linear in N.
+// (Ending a sequence can end others through its destructors, so no iterator is held.)
+void World::StopSequence(uint64_t id) {
+    // Ids only grow and removal keeps the order, so the list is sorted by id.
+    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                               [](const auto& s, uint64_t i) { return s->id < i; });
+    if (it != sequences_.end() && (*it)->id == id) Stop(**it);
 }
 
 void World::StopSequences(const Component* owner, std::string_view name) {
-    for (auto& s : sequences_)
-        if (!s->finished && s->owner.get() == owner && s->name == name) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (!s.finished && s.owner.get() == owner && s.name == name) Stop(s);
+    }
 }
 
 void World::StopSequencesOf(const Component* owner) {
-    for (auto& s : sequences_)
-        if (!s->finished && s->owner.get() == owner) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (!s.finished && s.owner.get() == owner) Stop(s);
+    }
 }
 
 void World::StopSequencesOfObject(const Node* object) {
-    for (auto& s : sequences_) {
-        if (s->finished) continue;
-        Component* c = s->owner.get();
-        if (c && c->node() == object) StopSequence(s->id);
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (s.finished) continue;
+        Component* c = s.owner.get();
+        if (c && c->node() == object) Stop(s);
+    }
+}
+
+void World::StopSequencesOfDestroyed() {
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceState& s = *sequences_[i];
+        if (s.finished) continue;
+        Component* c = s.owner.get();
+        if (!c || c->destroyRequested()) Stop(s);
     }
 }
 
@@ -141,7 +166,7 @@ void World::ResumeSequences() {
         if (s.finished) continue;
         Component* owner = s.owner.get();
         if (!owner || owner->destroyRequested()) {
-            StopSequence(s.id);
+            Stop(s);
             continue;
         }
         if (!Ready(s)) continue;
@@ -177,14 +202,23 @@ void World::RunScheduledCalls() {
         }
         if (Time::frameCount() <= calls_[i].frame || Time::GameTime() < calls_[i].due - 1e-9)
             continue;
-        auto call = calls_[i].call;  // the call may schedule more, which can move calls_
-        std::string what = calls_[i].owner->TypeName() + "." + calls_[i].name;
-        if (calls_[i].repeat > 0) {
+        // The call may schedule more, which can move calls_: it runs from a local, and
+        // only the index is trusted afterwards (nothing is erased before the pass ends).
+        Component* owner = calls_[i].owner.get();  // destroys wait for the end of the frame
+        auto call = std::move(calls_[i].call);
+        bool repeating = calls_[i].repeat > 0;
+        if (repeating)
             calls_[i].due += calls_[i].repeat;
-        } else {
+        else
             calls_[i].cancelled = true;
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogFailure(owner->TypeName() + "." + calls_[i].name, e.what());
+        } catch (...) {
+            LogFailure(owner->TypeName() + "." + calls_[i].name, "unknown exception");
         }
-        Guarded(what, call);
+        if (repeating) calls_[i].call = std::move(call);
     }
     std::erase_if(calls_, [](auto& c) { return c.cancelled; });
 }

@@ -26,10 +26,14 @@ void World::Reset() {
     w.FlushDestroys();
     w.sequences_.clear();
     w.calls_.clear();
-    w.frameHooks_.clear();
-    w.physicsHooks_.clear();
+    w.frameHooks_.Clear();
+    w.physicsHooks_.Clear();
     w.pendingStart_.clear();
+    w.starting_.clear();
     w.behaviours_.clear();
+    w.physicsSteps_.Clear();
+    w.updates_.Clear();
+    w.afterUpdates_.Clear();
     w.builtComponents_.clear();
     w.buildDepth_ = 0;
     w.activeScene_ = -1;
@@ -44,14 +48,8 @@ void World::Reset() {
     Time::Reset();
 }
 
-void World::Guarded(std::string_view where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(where) + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string(where) + ": unknown exception");
-    }
+void World::LogFailure(std::string_view where, std::string_view what) {
+    Log::Error(std::string(where) + ": " + std::string(what));
 }
 
 // --- scenes -------------------------------------------------------------------
@@ -127,6 +125,7 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAttached(Component* c) {
+    c->order_ = nextOrder_++;
     behaviours_.push_back(c);
     if (buildDepth_ > 0)
         builtComponents_.push_back(c);
@@ -142,6 +141,30 @@ void World::Notify(Component* c, void (Component::*hook)(), const char* what) {
     }
 }
 
+void World::ListInPasses(Component* c) {
+    bool wanted = c->live_ && c->started_ && !c->destroyRequested_;
+    if (wanted == c->listed_) return;
+    c->listed_ = wanted;
+    auto apply = [&](PassList& pass, uint8_t bit) {
+        if (!(c->passes_ & bit)) return;
+        if (wanted)
+            pass.Add(c, c->order_);
+        else
+            pass.Remove(c, c->order_);
+    };
+    apply(physicsSteps_, FramePasses::PhysicsStep);
+    apply(updates_, FramePasses::Update);
+    apply(afterUpdates_, FramePasses::AfterUpdate);
+}
+
+template <void (Component::*Hook)()>
+void World::RunPass(PassList& pass, const char* what) {
+    pass.Run([](Component* c) { (c->*Hook)(); },
+             [what](Component* c, const std::exception& e) {
+                 Log::Error(c->TypeName() + "." + what + " on " + c->name() + ": " + e.what());
+             });
+}
+
 void World::RefreshComponent(Component* c) {
     if (buildDepth_ > 0 || c->destroyRequested()) return;
     Node* o = c->owner_;
@@ -152,6 +175,7 @@ void World::RefreshComponent(Component* c) {
     bool shouldLive = c->initialised_ && c->enabled_ && o->live_ && !c->destroyRequested();
     if (shouldLive && !c->live_) {
         c->live_ = true;
+        ListInPasses(c);
         Notify(c, &Component::OnActivated, "OnActivated");
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
@@ -159,6 +183,7 @@ void World::RefreshComponent(Component* c) {
         }
     } else if (!shouldLive && c->live_) {
         c->live_ = false;
+        ListInPasses(c);
         Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
 }
@@ -185,7 +210,10 @@ void World::Destroy(Node* object, float delaySeconds) {
         return;
     }
     object->destroyRequested_ = true;
-    for (auto& c : object->components_) c->destroyRequested_ = true;
+    for (auto& c : object->components_) {
+        c->destroyRequested_ = true;
+        ListInPasses(c.get());
+    }
     for (Node* child : object->children_) Destroy(child);
     destroysPending_ = true;
 }
@@ -193,6 +221,7 @@ void World::Destroy(Node* object, float delaySeconds) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    ListInPasses(component);
     destroysPending_ = true;
 }
 
@@ -214,13 +243,21 @@ void World::KeepAcrossScenes(Node* object) {
 void World::DestroyComponentNow(Component* c) {
     if (c->live_) {
         c->live_ = false;
+        ListInPasses(c);
         Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
     if (c->initialised_) Notify(c, &Component::OnRemoved, "OnRemoved");
-    StopSequencesOf(c);
-    CancelCalls(c, {}, true);
-    std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::ForgetDestroyed() {
+    // One sweep for all the components of a round, before any is freed: a scene of N
+    // components unloads in time linear in N.
+    auto doomed = [](const Component* c) { return c->destroyRequested_; };
+    std::erase_if(behaviours_, doomed);
+    std::erase_if(pendingStart_, doomed);
+    StopSequencesOfDestroyed();
+    for (auto& call : calls_)
+        if (Component* c = call.owner.get(); !c || c->destroyRequested_) call.cancelled = true;
 }
 
 void World::DestroyNow(Node* object) {
@@ -248,19 +285,15 @@ void World::FlushDestroys() {
         // Single components on surviving objects.
         for (auto& o : objects_) {
             if (o->destroyRequested_) continue;
-            auto& comps = o->components_;
-            for (auto& c : comps)
+            for (auto& c : o->components_)
                 if (c->destroyRequested_) DestroyComponentNow(c.get());
-            comps.erase(std::remove_if(comps.begin(), comps.end(),
-                                       [](auto& c) { return c->destroyRequested_; }),
-                        comps.end());
         }
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](auto& o) { return o->destroyRequested_; }),
-                       objects_.end());
+        ForgetDestroyed();
+        for (auto& o : objects_)
+            if (!o->destroyRequested_)
+                std::erase_if(o->components_, [](auto& c) { return c->destroyRequested_; });
+        std::erase_if(objects_, [](auto& o) { return o->destroyRequested_; });
     }
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                      behaviours_.end());
 }
 
 std::vector<Node*> World::Roots() const {
@@ -298,38 +331,30 @@ Node* World::FindTagged(std::string_view tag) const {
 // --- frame --------------------------------------------------------------------
 
 int World::AddFrameHook(FrameHook hook) {
-    frameHooks_.emplace_back(nextHookId_, std::move(hook));
+    frameHooks_.Add(nextHookId_, std::move(hook));
     return nextHookId_++;
 }
 
 void World::RemoveFrameHook(int id) {
-    std::erase_if(frameHooks_, [id](auto& h) { return h.first == id; });
+    frameHooks_.Remove(id);
 }
 
 bool World::HasFrameHook(int id) const {
-    for (auto& h : frameHooks_)
-        if (h.first == id) return true;
-    return false;
+    return frameHooks_.Has(id);
 }
 
 int World::AddPhysicsHook(std::function<void(float)> hook) {
-    physicsHooks_.emplace_back(nextHookId_, std::move(hook));
+    physicsHooks_.Add(nextHookId_, std::move(hook));
     return nextHookId_++;
 }
 
 void World::RemovePhysicsHook(int id) {
-    std::erase_if(physicsHooks_, [id](auto& h) { return h.first == id; });
+    physicsHooks_.Remove(id);
 }
 
 void World::RunPhysicsStep(float dt) {
-    auto hooks = physicsHooks_;
-    for (auto& h : hooks) Guarded("physics", [&] { h.second(dt); });
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_ && !c->destroyRequested_)
-            Notify(c, &Component::PhysicsStep, "PhysicsStep");
-    }
+    physicsHooks_.Run([dt](auto& hook) { Guarded("physics", [&] { hook(dt); }); });
+    RunPass<&Component::PhysicsStep>(physicsSteps_, "PhysicsStep");
     Physics::Step(dt);
 }
 
@@ -353,36 +378,27 @@ void World::Step(float realDeltaSeconds) {
     if (steps == 8) fixedAccumulator_ = 0;  // don't spiral after a long stall
 
     // 4. Start, Update, AfterUpdate
-    auto starting = std::move(pendingStart_);
-    pendingStart_.clear();
-    for (Component* c : starting) {
+    // (Start may queue more, for the next frame; the two buffers keep their room.)
+    starting_.swap(pendingStart_);
+    for (Component* c : starting_) {
         if (!c) continue;
         c->startQueued_ = false;
         if (c->started_) continue;
         if (!c->live_ || c->destroyRequested_) continue;  // starts when it is enabled again
         c->started_ = true;
+        ListInPasses(c);
         Notify(c, &Component::Start, "Start");
     }
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_ && !c->destroyRequested_)
-            Notify(c, &Component::Update, "Update");
-    }
-    n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->live_ && c->started_ && !c->destroyRequested_)
-            Notify(c, &Component::AfterUpdate, "AfterUpdate");
-    }
+    starting_.clear();
+    RunPass<&Component::Update>(updates_, "Update");
+    RunPass<&Component::AfterUpdate>(afterUpdates_, "AfterUpdate");
 
     // 5. sequences and scheduled calls
     ResumeSequences();
     RunScheduledCalls();
 
     // 6. frame hooks
-    auto hooks = frameHooks_;
-    for (auto& h : hooks) Guarded("frame hook", h.second);
+    frameHooks_.Run([](auto& hook) { Guarded("frame hook", hook); });
 
     // 7. deferred destroys
     for (auto& d : delayedDestroys_)

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/HookList.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/PassList.h"
 #include "platform/engine/Task.h"
 
 namespace engine {
@@ -130,7 +132,17 @@ class World {
     bool HasCall(const Component* owner, std::string_view name) const;
 
     // Runs `fn`, logging any exception it throws instead of letting it out.
-    static void Guarded(std::string_view where, const std::function<void()>& fn);
+    template <class Fn>
+    static void Guarded(std::string_view where, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogFailure(where, e.what());
+        } catch (...) {
+            LogFailure(where, "unknown exception");
+        }
+    }
+    static void LogFailure(std::string_view where, std::string_view what);
 
     // Internal: object and component bookkeeping used by Node and Component.
     Node* NewObject(std::string name, Node* parent);
@@ -143,11 +155,18 @@ class World {
     void FlushDestroys();
     void DestroyNow(Node* object);
     void DestroyComponentNow(Component* c);
+    void ForgetDestroyed();
+    void StopSequencesOfDestroyed();
     void PerformSceneLoad(int buildIndex);
     void ResumeSequences();
     void RunScheduledCalls();
     void RunPhysicsStep(float dt);
     void Notify(Component* c, void (Component::*hook)(), const char* what);
+    // Puts a component on (or takes it off) the lists of the passes its class has work in,
+    // as its state now says: live, started and not being destroyed.
+    void ListInPasses(Component* c);
+    template <void (Component::*Hook)()>
+    void RunPass(PassList& pass, const char* what);
 
     struct Scene {
         std::string name;
@@ -175,7 +194,10 @@ class World {
 
     std::vector<std::unique_ptr<Node>> objects_;
     std::vector<Component*> behaviours_;
+    uint64_t nextOrder_ = 1;
+    PassList physicsSteps_, updates_, afterUpdates_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> starting_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> builtComponents_;
     bool destroysPending_ = false;
@@ -185,8 +207,8 @@ class World {
     uint64_t nextSequenceId_ = 1;
     std::vector<ScheduledCall> calls_;
 
-    std::vector<std::pair<int, FrameHook>> frameHooks_;
-    std::vector<std::pair<int, std::function<void(float)>>> physicsHooks_;
+    HookList<FrameHook> frameHooks_;
+    HookList<std::function<void(float)>> physicsHooks_;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0;
 

@@ -14,6 +14,7 @@ namespace {
 
 struct Manager {
     std::vector<TweenRef> tweens;
+    std::vector<TweenRef> running;
     int hook = 0;
     uint64_t worldEpoch = 0;
 };
@@ -26,9 +27,11 @@ Manager& M() {
 void Tick() {
     Manager& m = M();
     float dt = engine::Time::Delta(), rdt = engine::Time::RealDelta();
-    auto running = m.tweens;  // callbacks may add or kill tweens
-    for (auto& t : running)
+    // Callbacks may add or kill tweens: advance a copy, kept between frames for its room.
+    m.running.assign(m.tweens.begin(), m.tweens.end());
+    for (auto& t : m.running)
         if (t->IsActive()) engine::World::Guarded("tween", [&] { t->Advance(dt, rdt); });
+    m.running.clear();
     std::erase_if(m.tweens, [](auto& t) { return !t->IsActive(); });
 }
 

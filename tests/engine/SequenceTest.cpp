@@ -115,6 +115,23 @@ TEST_F(SequenceTest, StoppedByHandleByNameAndByDeactivation) {
     EXPECT_EQ(World::Get().runningSequenceCount(), 0u);
 }
 
+TEST_F(SequenceTest, AHandleStopsOnlyItsOwnSequenceAfterOthersHaveEnded) {
+    auto frames = [](int& ticks, int count) -> Task {
+        for (int i = 0; i < count; ++i) {
+            ticks++;
+            co_await NextFrame{};
+        }
+    };
+    std::vector<int> ticks(5, 0);
+    std::vector<SequenceId> ids;
+    for (int i = 0; i < 5; ++i) ids.push_back(host->StartSequence(frames(ticks[i], i < 2 ? 1 : 9)));
+    Step(2);  // the first two have ended and are gone
+    host->StopSequence(ids[3]);
+    host->StopSequence(ids[0]);  // ended already: nothing
+    Step(2);
+    EXPECT_EQ(ticks, (std::vector<int>{1, 1, 5, 3, 5}));
+}
+
 TEST_F(SequenceTest, DisablingTheComponentDoesNotStopItsSequences) {
     int ticks = 0;
     host->StartSequence([](int& t) -> Task {

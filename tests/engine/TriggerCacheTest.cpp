@@ -1,0 +1,97 @@
+// What the trigger pass remembers between steps (each collider's body and world box) is
+// dropped as soon as the tree, the bodies, the pose or the shape change.
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+class TriggerCacheTest : public EngineTest {};
+
+void ExpectSameBox(const Bounds& a, const Bounds& b) {
+    for (auto [x, y] : {std::pair{a.min, b.min}, std::pair{a.max, b.max}}) {
+        EXPECT_FLOAT_EQ(x.x, y.x);
+        EXPECT_FLOAT_EQ(x.y, y.y);
+        EXPECT_FLOAT_EQ(x.z, y.z);
+    }
+}
+
+}  // namespace
+
+TEST_F(TriggerCacheTest, TheBodyFollowsTheTreeAndTheBodiesInIt) {
+    Node* truck = Node::Create("truck");
+    Node* part = Node::Create("part", truck);
+    auto* box = part->Add<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+
+    auto* body = truck->Add<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), body) << "a body added above";
+
+    part->SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "moved out from under it";
+    part->SetParent(truck);
+    EXPECT_EQ(box->attachedRigidbody(), body);
+
+    auto* own = part->Add<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), own) << "the nearest body wins";
+    Destroy(own);
+    EXPECT_EQ(box->attachedRigidbody(), body) << "a body being destroyed is passed over";
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), body);
+    Destroy(truck->Get<Rigidbody>());
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+}
+
+TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
+    Node* parent = Node::Create("parent");
+    Node* node = Node::Create("node", parent);
+    auto* box = node->Add<BoxCollider>();
+    auto* ball = node->Add<SphereCollider>();
+    auto same = [&] {
+        ExpectSameBox(box->cachedBounds(), box->bounds());
+        ExpectSameBox(ball->cachedBounds(), ball->bounds());
+    };
+    same();
+    parent->transform().localPosition = {3, 0, 0};
+    same();
+    parent->transform().localRotation = Quaternion::Euler(0, 45, 0);
+    same();
+    parent->transform().localScale = {2, 1, 1};
+    same();
+    node->transform().localPosition = {0, 1, 0};
+    same();
+    box->size = {4, 1, 1};
+    ball->radius = 2;
+    same();
+    box->center = {0, 0, 5};
+    ball->center = {1, 0, 0};
+    same();
+    node->SetParent(nullptr, false);
+    same();
+}
+
+TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
+    struct Seen : Component {
+        int enters = 0, leaves = 0;
+        void OnVolumeEnter(Collider&) override { enters++; }
+        void OnVolumeLeave(Collider&) override { leaves++; }
+    };
+    Node* truck = Node::Create("truck");
+    truck->Add<BoxCollider>();
+    truck->Add<Rigidbody>()->isKinematic = true;
+    auto* seen = truck->Add<Seen>();
+    Node* gate = Node::Create("gate");
+    gate->transform().localPosition = {10, 0, 0};
+    gate->Add<BoxCollider>()->isTrigger = true;
+    Step(3);
+    EXPECT_EQ(seen->enters, 0);
+    gate->transform().localPosition = {0, 0, 0};
+    Step(3);
+    EXPECT_EQ(seen->enters, 1);
+    gate->Get<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+    gate->transform().localPosition = {0.8f, 0, 0};
+    Step(3);
+    EXPECT_EQ(seen->leaves, 1) << "shrunk and moved off";
+}
