@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/roads/RoadSpec.h"
+#include "content/roads/RoadLayout.h"
 #include "platform/engine/Math.h"
 
 namespace content {

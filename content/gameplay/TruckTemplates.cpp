@@ -2,6 +2,7 @@
 #include "content/kit/TruckPaints.h"
 
 #include "content/gameplay/GameplayAssets.h"
+#include "content/kit/ShapeKit.h"
 #include "content/models/TruckModel.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
@@ -14,17 +15,6 @@ using namespace engine;
 
 namespace {
 
-MeshShape* Shape(Node* o, ShapeKind kind, Vector3 size, Vector3 offset, Color color,
-                 const std::string& material) {
-    auto* shape = o->Add<MeshShape>();
-    shape->kind = kind;
-    shape->size = size;
-    shape->offset = offset;
-    shape->color = color;
-    shape->material = material;
-    return shape;
-}
-
 // Models picked by index start hidden; the chosen one is shown when the player gets in.
 std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
                               const std::vector<std::string>& names, Vector3 seat, Color color) {
@@ -33,7 +23,7 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
     for (const std::string& name : names) {
         Node* m = Node::Create(name, holder);
         m->transform().localPosition = seat;
-        Shape(m, ShapeKind::Cylinder, {0.5f, 1.2f, 0.5f}, {}, color, group + "_" + name);
+        AddShape(m, ShapeKind::Cylinder, {0.5f, 1.2f, 0.5f}, {}, color, group + "_" + name);
         m->Activate(false);
         models.emplace_back(m);
     }

@@ -3,7 +3,7 @@
 // graph and the level map all follow.
 #include <vector>
 
-#include "content/roads/RoadSpec.h"
+#include "content/roads/RoadLayout.h"
 
 namespace content {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "content/kit/ShapeKit.h"
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Physics.h"
 
@@ -32,17 +33,6 @@ const Look* LookOf(const std::string& kind) {
     for (auto& [name, look] : looks)
         if (name == kind) return &look;
     return nullptr;
-}
-
-MeshShape* Part(Node* o, ShapeKind kind, Vector3 size, Vector3 offset, Color color,
-                const std::string& material) {
-    auto* shape = o->Add<MeshShape>();
-    shape->kind = kind;
-    shape->size = size;
-    shape->offset = offset;
-    shape->color = color;
-    shape->material = material;
-    return shape;
 }
 
 // A number from 0 to 1 off the seeded generator, the same on every platform.
@@ -82,21 +72,21 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
     Vector3 size = ScenerySize(item);
     Color color = look ? look->color : Color::White();
     if (item.kind == "tree") {
-        Part(o, ShapeKind::Cylinder, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
-             {0.45f, 0.3f, 0.18f, 1}, "tree_trunk");
+        AddShape(o, ShapeKind::Cylinder, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
+                 {0.45f, 0.3f, 0.18f, 1}, "tree_trunk");
         Node* crown = Node::Create("Crown", o);
         float across = size.y * 0.5f;
-        Part(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,
-             "foliage");
+        AddShape(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,
+                 "foliage");
     } else if (item.kind == "cone") {
-        Part(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "cone");
+        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "cone");
     } else if (item.kind == "lamp_post") {
-        Part(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "lamp_post");
+        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "lamp_post");
         Node* lamp = Node::Create("Lamp", o);
-        Part(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
-             "lamp_post");
+        AddShape(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
+                 "lamp_post");
     } else {
-        Part(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, item.kind);
+        AddShape(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, item.kind);
     }
     if (item.solid) {
         auto* box = o->Add<BoxCollider>();
