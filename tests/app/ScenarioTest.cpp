@@ -133,16 +133,30 @@ TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
     EXPECT_EQ(Run("choose coins -2147483648\n"), 0) << "the whole range of int is taken";
 }
 
-TEST(Options, NumbersMustBeFiniteAndInRange) {
+// Numbers finite and in range, and the picture and physics options' values checked.
+TEST(Options, ValuesAreChecked) {
     struct Case {
         std::vector<std::string> args;
         bool ok;
     } cases[] = {
-        {{"--seconds", "10"}, true},   {{"--seconds", "nan"}, false},
-        {{"--seconds", "inf"}, false}, {{"--seconds", "1e300"}, false},
-        {{"--seconds", "-1"}, false},  {{"--fps", "30"}, true},
-        {{"--fps", "nan"}, false},     {{"--fps", "inf"}, false},
+        {{"--seconds", "10"}, true},
+        {{"--seconds", "nan"}, false},
+        {{"--seconds", "inf"}, false},
+        {{"--seconds", "1e300"}, false},
+        {{"--seconds", "-1"}, false},
+        {{"--fps", "30"}, true},
+        {{"--fps", "nan"}, false},
+        {{"--fps", "inf"}, false},
         {{"--fps", "0"}, false},
+        {{"--screenshot", "a.png"}, true},
+        {{"--screenshot"}, false},
+        {{"--screenshot", ""}, false},
+        {{"--bench-frames", "100"}, true},
+        {{"--bench-frames", "0"}, false},
+        {{"--bench-frames", "2.5"}, false},
+        {{"--bench-frames", "lots"}, false},
+        {{"--physics", "real"}, true},
+        {{"--physics", "bullet"}, false},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -152,7 +166,7 @@ TEST(Options, NumbersMustBeFiniteAndInRange) {
         std::string error;
         EXPECT_EQ(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error).has_value(),
                   c.ok)
-            << c.args[0] << " " << c.args[1] << ": " << error;
+            << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "") << ": " << error;
     }
 }
 

@@ -238,31 +238,6 @@ TEST_F(ScreenshotCommand, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
     SDL_Quit();
 }
 
-TEST(Options, DesktopModesTakeCheckedValues) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-    };
-    for (const Case& c : std::vector<Case>{{{"--screenshot", "a.png"}, true},
-                                           {{"--screenshot"}, false},
-                                           {{"--screenshot", ""}, false},
-                                           {{"--bench-frames", "100"}, true},
-                                           {{"--bench-frames", "0"}, false},
-                                           {{"--bench-frames", "2.5"}, false},
-                                           {{"--bench-frames", "lots"}, false},
-                                           {{"--physics", "real"}, true},
-                                           {{"--physics", "bullet"}, false}}) {
-        std::vector<std::string> args = c.args;
-        args.insert(args.begin(), "trundlo");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        std::string error;
-        EXPECT_EQ(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error).has_value(),
-                  c.ok)
-            << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "") << ": " << error;
-    }
-}
-
 TEST(Options, RealPhysicsInTheWindowUnlessToldOtherwise) {
     struct Case {
         app::Options options;
