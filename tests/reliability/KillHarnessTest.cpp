@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -172,7 +173,13 @@ TEST(KillHarness, NoKillTearsAClaimLosesCoinsOrLeavesAnUnreadableFile) {
             int before = state.claims;
             std::ofstream(script) << Scenario(state.claims, days);
             std::uniform_int_distribution<long> at(0, window.count());
-            myKills += RunAndKill(dir, script, microseconds{at(random)});
+            auto began = steady_clock::now();
+            bool wasKilled = RunAndKill(dir, script, microseconds{at(random)});
+            myKills += wasKilled;
+            // A run that ended before its kill was shorter than the window (fewer claims left,
+            // a quieter machine): draw the next kills from what the runs take now.
+            if (!wasKilled)
+                window = std::min(window, duration_cast<microseconds>(steady_clock::now() - began));
             state = ReadDisk(dir, amounts);
             myOwed += state.owed;
             if (!state.fault.empty()) report("trial " + std::to_string(t) + ": " + state.fault);
