@@ -114,8 +114,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto l = m ? value() : std::nullopt;
             auto f = l ? value() : std::nullopt;
             if (!f) return std::nullopt;
-            if (!number(*m, mode) || !number(*l, level) || level != static_cast<int>(level) ||
-                (mode != 1 && mode != 2) || level < 0 || !f->ends_with(".png")) {
+            // The range before the whole-number check: casting a huge value to int is undefined.
+            if (!number(*m, mode) || !number(*l, level) || (mode != 1 && mode != 2) || level < 0 ||
+                level > 100000 || level != std::floor(level) || !f->ends_with(".png")) {
                 error = "--level-map takes a mode (1 or 2), a level number and a .png file";
                 return std::nullopt;
             }

@@ -96,6 +96,7 @@ TEST(LevelMapOption, TakesAModeALevelAndAPngFile) {
     EXPECT_EQ(ok->levelMap->file, "yard.png");
     for (std::vector<std::string> bad : {std::vector<std::string>{"--level-map", "3", "0", "a.png"},
                                          {"--level-map", "1", "0.5", "a.png"},
+                                         {"--level-map", "1", "212222222222", "a.png"},
                                          {"--level-map", "1", "0", "a.jpg"},
                                          {"--level-map", "1", "0"}}) {
         error.clear();
