@@ -21,18 +21,31 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f);
 }
 
+// Facets round a round primitive's outline at each level of detail, and the least on-screen
+// radius (pixels) that each level is for: at 32 facets a sphere of any size looks round; a
+// tree's crown 40 m away, ten pixels across, looks the same with 8.
+constexpr int kRoundSegments[MeshCache::kDetailLevels] = {32, 20, 12, 8};
+constexpr float kDetailFromPixels[MeshCache::kDetailLevels] = {48, 20, 8, 0};
+
+int DetailFor(float screenRadius) {
+    int level = 0;
+    while (level + 1 < MeshCache::kDetailLevels && screenRadius < kDetailFromPixels[level]) ++level;
+    return level;
+}
+
 // Unit solids centred on the origin in a 1x1x1 box; a plane lies flat in x and z.
-MeshData UnitShape(ShapeKind kind) {
+MeshData UnitShape(ShapeKind kind, int detail) {
     models::MeshBuilder b;
+    int segments = kRoundSegments[detail];
     switch (kind) {
         case ShapeKind::Box:
             b.Box({}, Vector3::One());
             break;
         case ShapeKind::Cylinder:
-            b.Cylinder({}, 0.5f, 1, 32);
+            b.Cylinder({}, 0.5f, 1, segments);
             break;
         case ShapeKind::Sphere:
-            b.Sphere({}, {0.5f, 0.5f, 0.5f}, 16, 32);
+            b.Sphere({}, {0.5f, 0.5f, 0.5f}, segments / 2, segments);
             break;
         case ShapeKind::Plane:
             // In tiles, so fog and light vary smoothly across a large ground.
@@ -104,17 +117,24 @@ void Release(GpuMesh& m) {
 }
 
 MeshCache::MeshCache() {
-    for (int k = 0; k < 4; ++k) primitives_[k] = Upload(UnitShape(static_cast<ShapeKind>(k)));
+    for (int k = 0; k < 4; ++k) {
+        auto kind = static_cast<ShapeKind>(k);
+        bool round = kind == ShapeKind::Sphere || kind == ShapeKind::Cylinder;
+        for (int d = 0; d < kDetailLevels; ++d)
+            primitives_[k][d] = round || d == 0 ? Upload(UnitShape(kind, d)) : primitives_[k][0];
+    }
 }
 
 MeshCache::~MeshCache() {
-    for (GpuMesh& m : primitives_) Release(m);
+    for (auto& levels : primitives_)
+        for (int d = kDetailLevels - 1; d >= 0; --d)
+            if (d == 0 || levels[d].vao != levels[0].vao) Release(levels[d]);
     for (auto& [key, e] : meshes_) Release(e.gpu);
 }
 
-const GpuMesh* MeshCache::For(const MeshShape& shape) {
+const GpuMesh* MeshCache::For(const MeshShape& shape, float screenRadius) {
     if (shape.kind != ShapeKind::Mesh) {
-        const GpuMesh& m = primitives_[static_cast<int>(shape.kind)];
+        const GpuMesh& m = primitives_[static_cast<int>(shape.kind)][DetailFor(screenRadius)];
         return m.indexCount ? &m : nullptr;
     }
     if (!shape.mesh) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The GPU's copies of the meshes the world draws: the unit primitives of the engine's shape
-// kinds, made once, and content's meshes, uploaded the first time they are seen and released
-// a while after they were last drawn.
+// kinds, made once at a few levels of detail, and content's meshes, uploaded the first time
+// they are seen and released a while after they were last drawn.
 #include <memory>
 #include <unordered_map>
 
@@ -20,14 +20,18 @@ struct GpuMesh {
 class MeshCache {
   public:
     static constexpr int kFramesKept = 120;
+    // Round primitives come in these many levels of detail, 0 the finest.
+    static constexpr int kDetailLevels = 4;
 
     MeshCache();
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
-    // The mesh to draw for a shape, or nothing when it has no triangles.
-    const GpuMesh* For(const engine::MeshShape& shape);
+    // The mesh to draw for a shape, or nothing when it has no triangles. A round primitive
+    // (sphere, cylinder) covering `screenRadius` pixels gets as many facets as make its
+    // outline look round at that size; other shapes are drawn as they are.
+    const GpuMesh* For(const engine::MeshShape& shape, float screenRadius = 1e9f);
     // Once a frame: lets go of meshes nothing drew for a while.
     void EndFrame();
     std::size_t uploaded() const { return meshes_.size(); }
@@ -38,7 +42,7 @@ class MeshCache {
         GpuMesh gpu;
         long lastFrame = 0;
     };
-    GpuMesh primitives_[4];
+    GpuMesh primitives_[4][kDetailLevels];
     std::unordered_map<const engine::MeshData*, Entry> meshes_;
     long frame_ = 0;
 };

@@ -40,24 +40,16 @@ Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degree
            Matrix4::Translation(-pivot) * m;
 }
 
-void NormalMatrix(const Matrix4& m, float out[9]) {
-    // The inverse transpose of the upper 3x3: each axis divided by its squared length keeps
-    // normals upright under scale that differs per axis (the axes are orthogonal). An axis
-    // flattened to nothing (a plane of no thickness) points along the other two's cross.
-    Vector3 axis[3];
-    float len2[3];
-    for (int c = 0; c < 3; ++c) {
-        axis[c] = {m.at(0, c), m.at(1, c), m.at(2, c)};
-        len2[c] = Vector3::Dot(axis[c], axis[c]);
-    }
-    for (int c = 0; c < 3; ++c) {
-        Vector3 a = len2[c] > 1e-12f
-                        ? axis[c] / len2[c]
-                        : Vector3::Cross(axis[(c + 1) % 3], axis[(c + 2) % 3]).Normalized();
-        out[c * 3] = a.x;
-        out[c * 3 + 1] = a.y;
-        out[c * 3 + 2] = a.z;
-    }
+// Copies of one mesh with one look go out in one draw.
+bool SameBatch(const WorldRenderer::Draw& a, const WorldRenderer::Draw& b) {
+    return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
+}
+
+bool BatchKeyLess(const WorldRenderer::Draw& a, const WorldRenderer::Draw& b) {
+    if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
+    if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
+    if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
+    return a.order < b.order;
 }
 
 }  // namespace
@@ -90,30 +82,13 @@ SceneLight ReadSceneLight() {
 }
 
 WorldRenderer::WorldRenderer()
-    : world_("world", shaders::kWorldVertex, shaders::kWorldFragment),
-      depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
+    : depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &emptyVao_);
-    GLuint p = world_.id();
-    u_ = {glGetUniformLocation(p, "uModel"),
-          glGetUniformLocation(p, "uNormalMatrix"),
-          glGetUniformLocation(p, "uViewProjection"),
-          glGetUniformLocation(p, "uShadowMatrix"),
-          glGetUniformLocation(p, "uColor"),
-          glGetUniformLocation(p, "uVertexColors"),
-          glGetUniformLocation(p, "uEye"),
-          glGetUniformLocation(p, "uTowardSun"),
-          glGetUniformLocation(p, "uSunColor"),
-          glGetUniformLocation(p, "uSkyAmbient"),
-          glGetUniformLocation(p, "uGroundAmbient"),
-          glGetUniformLocation(p, "uFogColor"),
-          glGetUniformLocation(p, "uFogDensity"),
-          glGetUniformLocation(p, "uMaterial"),
-          glGetUniformLocation(p, "uGlow"),
-          glGetUniformLocation(p, "uWet"),
-          glGetUniformLocation(p, "uShadowMap"),
-          glGetUniformLocation(p, "uShadowTexel")};
     draws_.reserve(4096);
+    batches_.reserve(4096);
+    shadowBatches_.reserve(4096);
+    instances_.reserve(8192);
     shapes_.reserve(4096);
 }
 
@@ -159,11 +134,15 @@ void WorldRenderer::Animate(const MeshShape& shape, const MaterialLook& look, Ma
     }
 }
 
-void WorldRenderer::Gather(const ViewCamera& camera, float aspect, const SceneLight& light) {
+void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
+                           const SceneLight& light) {
     draws_.clear();
     Vector3 ahead = camera.rotation * Vector3::Forward();
     float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
     float tanY = std::tan(fov / 2), tanX = tanY * aspect;
+    // How many pixels one metre spans at one metre's depth.
+    float pixelsPerUnit = static_cast<float>(height) / 2 / tanY;
     // The cone round the view: a shape whose bounding sphere lies wholly outside is skipped.
     float coneAngle = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
     bool dark = light.sun.r + light.sun.g + light.sun.b < 1.2f;
@@ -188,6 +167,9 @@ void WorldRenderer::Gather(const ViewCamera& camera, float aspect, const SceneLi
             float off = std::acos(math::Clamp(along / dist, -1, 1));
             if (off - std::asin(radius / dist) > coneAngle) continue;
         }
+        // Round primitives get the facets their size on screen needs.
+        float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
+        mesh = meshes_.For(*shape, pixels);
         MaterialLook look = LookOfMaterial(shape->material);
         Animate(*shape, look, model);
         float glow = 0;
@@ -202,12 +184,72 @@ void WorldRenderer::Gather(const ViewCamera& camera, float aspect, const SceneLi
         // Near things first so the depth test spares the pixels they hide; the ground, which
         // everything stands on, last of all.
         float order = look.castsShadow ? dist : 1e9f + dist;
-        Draw d{mesh, model, {}, shape->color, look, glow, order};
-        NormalMatrix(model, d.normalMatrix);
-        draws_.push_back(d);
+        Color c = shape->color;
+        draws_.push_back({mesh,
+                          {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
+                          look,
+                          order,
+                          radius});
     }
-    std::sort(draws_.begin(), draws_.end(),
-              [](const Draw& a, const Draw& b) { return a.order < b.order; });
+}
+
+void WorldRenderer::Batch() {
+    batches_.clear();
+    shadowBatches_.clear();
+    instances_.clear();
+    std::sort(draws_.begin(), draws_.end(), BatchKeyLess);
+    // Each batch is ordered by its nearest copy, so near things still go first.
+    for (std::size_t i = 0; i < draws_.size();) {
+        std::size_t end = i + 1;
+        while (end < draws_.size() && SameBatch(draws_[i], draws_[end])) ++end;
+        batches_.push_back(
+            {draws_[i].mesh, draws_[i].look, instances_.size(), end - i, draws_[i].order});
+        for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);
+        i = end;
+    }
+    std::sort(batches_.begin(), batches_.end(),
+              [](const DrawBatch& a, const DrawBatch& b) { return a.order < b.order; });
+    // The sun's view takes only what casts a shadow near the camera.
+    for (std::size_t i = 0; i < draws_.size();) {
+        std::size_t end = i + 1;
+        while (end < draws_.size() && draws_[end].mesh == draws_[i].mesh) ++end;
+        DrawBatch batch{draws_[i].mesh, draws_[i].look, instances_.size(), 0, 0};
+        for (std::size_t k = i; k < end; ++k) {
+            const Draw& d = draws_[k];
+            if (!d.look.castsShadow) continue;
+            // Outside the sun's square round the camera it falls on nothing drawn.
+            Vector3 p = lightViewProjection_.TransformPoint(d.instance.model.TransformPoint({}));
+            float margin = 1 + d.radius / kShadowReach;
+            if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
+            instances_.push_back(d.instance);
+            ++batch.count;
+        }
+        if (batch.count) shadowBatches_.push_back(batch);
+        i = end;
+    }
+    instanceBuffer_.Upload(instances_);
+}
+
+void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit) {
+    int current = -1;
+    for (const DrawBatch& b : batches) {
+        if (lit) {
+            if (int look = static_cast<int>(b.look.shading); look != current) {
+                glUseProgram(lit_.id(b.look.shading));
+                current = look;
+            }
+            if (b.look.decal) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-2, -4);
+            }
+        }
+        glBindVertexArray(b.mesh->vao);
+        instanceBuffer_.BindFrom(b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+        if (lit && b.look.decal) glDisable(GL_POLYGON_OFFSET_FILL);
+        if (lit) triangles_ += static_cast<long>(b.count) * (b.mesh->indexCount / 3);
+    }
 }
 
 void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light) {
@@ -238,8 +280,7 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::DrawShadows(const ViewCamera& camera, const SceneLight& light) {
-    if (!shadow_.ok() || !depth_.ok()) return;
+void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light) {
     Vector3 ahead = camera.rotation * Vector3::Forward();
     Vector3 focus = camera.position + ahead * (kShadowReach * 0.6f);
     focus.y = camera.position.y - 3;
@@ -254,66 +295,52 @@ void WorldRenderer::DrawShadows(const ViewCamera& camera, const SceneLight& ligh
     f.y = std::floor(f.y / texel) * texel;
     Matrix4 lightView = Matrix4::Translation({-f.x, -f.y, -f.z}) * view;
     Matrix4 lightProj = Matrix4::Orthographic(kShadowReach, kShadowReach, -150, 150);
-    Matrix4 lightVP = lightProj * lightView;
+    lightViewProjection_ = lightProj * lightView;
     Matrix4 bias = Matrix4::Translation({0.5f, 0.5f, 0.5f}) *
                    Matrix4::Pose({}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
-    shadowMatrix_ = bias * lightVP;
+    shadowMatrix_ = bias * lightViewProjection_;
+}
 
+void WorldRenderer::DrawShadows() {
+    if (!shadow_.ok() || !depth_.ok()) return;
     shadow_.Begin();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     glUseProgram(depth_.id());
-    GLint uLightModel = depth_.Uniform("uLightModel");
-    for (const Draw& d : draws_) {
-        if (!d.look.castsShadow) continue;
-        Vector3 c = d.model.TransformPoint({});
-        if (Vector3::Distance(c, focus) > kShadowReach * 2.2f) continue;
-        Matrix4 m = lightVP * d.model;
-        glUniformMatrix4fv(uLightModel, 1, GL_FALSE, m.data());
-        glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
+    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       lightViewProjection_.data());
+    DrawBatches(shadowBatches_, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                                const SceneLight& light) {
-    glUseProgram(world_.id());
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, viewProjection.data());
-    glUniformMatrix4fv(u_.shadow, 1, GL_FALSE, shadowMatrix_.data());
-    glUniform3f(u_.eye, camera.position.x, camera.position.y, camera.position.z);
-    glUniform3f(u_.sun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
-    glUniform3f(u_.sunColor, light.sun.r, light.sun.g, light.sun.b);
-    glUniform3f(u_.sky, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
-    glUniform3f(u_.ground, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
-    glUniform3f(u_.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
-    glUniform1f(u_.fog, light.fogDensity);
-    glUniform1f(u_.wet, light.wet);
+    // What every look shares this frame.
+    for (int look = 0; look < LitPrograms::kLooks; ++look) {
+        auto shading = static_cast<Shading>(look);
+        const LitUniforms& u = lit_.uniforms(shading);
+        glUseProgram(lit_.id(shading));
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
+        glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
+        glUniform3f(u.eye, camera.position.x, camera.position.y, camera.position.z);
+        glUniform3f(u.sun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
+        glUniform3f(u.sunColor, light.sun.r, light.sun.g, light.sun.b);
+        glUniform3f(u.sky, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
+        glUniform3f(u.ground, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
+        glUniform3f(u.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
+        glUniform1f(u.fog, light.fogDensity);
+        glUniform1f(u.wet, light.wet);
+        glUniform1i(u.shadowMap, 0);
+        glUniform1i(u.noise, 1);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
-    glUniform1i(u_.shadowMap, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_.texture());
-    glUniform1i(u_.noise, 1);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
-    for (const Draw& d : draws_) {
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.data());
-        glUniformMatrix3fv(u_.normal, 1, GL_FALSE, d.normalMatrix);
-        glUniform4f(u_.color, d.color.r, d.color.g, d.color.b, d.color.a);
-        glUniform1f(u_.vertexColors, d.mesh->colored ? 1.0f : 0.0f);
-        glUniform1i(u_.material, static_cast<int>(d.look.shading));
-        glUniform1f(u_.glow, d.glow);
-        if (d.look.decal) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-2, -4);
-        }
-        glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        if (d.look.decal) glDisable(GL_POLYGON_OFFSET_FILL);
-        triangles_ += d.mesh->indexCount / 3;
-    }
+    DrawBatches(batches_, true);
     drawn_ = static_cast<long>(draws_.size());
 }
 
@@ -325,8 +352,10 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || !world_.ok() || width <= 0 || height <= 0) {
+    bool drawn = camera && lit_.ok() && width > 0 && height > 0;
+    // The sky paints every pixel nothing else covers, so a drawn frame clears depth alone.
+    glClear(drawn && sky_.ok() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!drawn) {
         meshes_.EndFrame();
         return;
     }
@@ -334,8 +363,10 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
     AdvanceMotion();
-    Gather(*camera, aspect, light);
-    DrawShadows(*camera, light);
+    Gather(*camera, width, height, light);
+    AimShadow(*camera, light);
+    Batch();
+    DrawShadows();
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);

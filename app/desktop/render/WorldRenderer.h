@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/desktop/ViewCamera.h"
+#include "app/desktop/render/InstanceBuffer.h"
+#include "app/desktop/render/LitPrograms.h"
 #include "app/desktop/render/MaterialLook.h"
 #include "app/desktop/render/MeshCache.h"
 #include "app/desktop/render/NoiseTexture.h"
@@ -43,14 +45,21 @@ class WorldRenderer {
     long trianglesDrawn() const { return triangles_; }
     long shapesDrawn() const { return drawn_; }
 
-  private:
+    // One shape as this frame draws it.
     struct Draw {
         const GpuMesh* mesh;
-        Matrix4 model;
-        float normalMatrix[9];
-        engine::Color color;
+        Instance instance;
         MaterialLook look;
-        float glow;
+        float order;
+        float radius;  // of a sphere round it, metres
+    };
+
+  private:
+    // Copies of one mesh with one look, drawn at once from `first` in the instance buffer.
+    struct DrawBatch {
+        const GpuMesh* mesh;
+        MaterialLook look;
+        std::size_t first, count;
         float order;
     };
     struct Wheels {
@@ -60,32 +69,35 @@ class WorldRenderer {
         engine::Vector3 last;
         float phase = 0, pace = 0;
     };
-    void Gather(const ViewCamera& camera, float aspect, const SceneLight& light);
+    void Gather(const ViewCamera& camera, int width, int height, const SceneLight& light);
     void DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light);
-    void DrawShadows(const ViewCamera& camera, const SceneLight& light);
+    void AimShadow(const ViewCamera& camera, const SceneLight& light);
+    void Batch();
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool lit);
+    void DrawShadows();
     void DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                     const SceneLight& light);
     void Animate(const engine::MeshShape& shape, const MaterialLook& look, Matrix4& model);
     void AdvanceMotion();
 
-    ShaderProgram world_, depth_, sky_;
+    LitPrograms lit_;
+    ShaderProgram depth_, sky_;
     MeshCache meshes_;
     ShadowMap shadow_;
     NoiseTexture noise_;
     WeatherRenderer weather_;
     GLuint emptyVao_ = 0;
-    Matrix4 shadowMatrix_;
+    InstanceBuffer instanceBuffer_;
+    Matrix4 shadowMatrix_, lightViewProjection_;
     std::vector<Draw> draws_;
+    std::vector<DrawBatch> batches_, shadowBatches_;
+    std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
     std::vector<vehicle::CarController*> cars_;
     std::vector<vehicle::Walker*> walkers_;
     std::unordered_map<const void*, Wheels> wheels_;
     std::unordered_map<const void*, Stride> strides_;
     long triangles_ = 0, drawn_ = 0;
-    struct {
-        GLint model, normal, viewProj, shadow, color, vertexColors, eye, sun, sunColor, sky, ground,
-            fogColor, fog, material, glow, wet, shadowMap, noise;
-    } u_{};
 };
 
 // The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:

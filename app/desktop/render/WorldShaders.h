@@ -3,39 +3,51 @@
 
 namespace desktop::shaders {
 
+// A copy of a mesh placed by its instance's model matrix. Normals go through the inverse
+// transpose of the model's upper 3x3: each axis divided by its squared length keeps them
+// upright under scale that differs per axis (the axes are orthogonal); an axis flattened to
+// nothing (a plane of no thickness) points along the other two's cross.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in float iVertexColors;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform vec4 uColor;
-uniform float uVertexColors;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec4 vShadow;
+vec3 normalAxis(vec3 axis, vec3 a, vec3 b) {
+    float len2 = dot(axis, axis);
+    return len2 > 1e-12 ? axis / len2 : normalize(cross(a, b));
+}
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = mix(uColor, vec4(aColor.rgb, uColor.a), uVertexColors);
-    vShadow = uShadowMatrix * world;
+    vec3 x = iModel0.xyz, y = iModel1.xyz, z = iModel2.xyz;
+    vNormal = mat3(normalAxis(x, y, z), normalAxis(y, z, x), normalAxis(z, x, y)) * aNormal;
+    // The colour's alpha is how brightly the surface glows.
+    vColor = vec4(mix(iColor.rgb, aColor.rgb, iVertexColors), iColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Materials: 0 plain, 1 ground, 2 road, 3 glass, 4 paint, 5 lamp (glows), 6 rubber, 7 metal,
-// 8 foliage.
-inline constexpr const char* kWorldFragment = R"(#version 300 es
+// The lit surface, compiled once per material with MATERIAL defined (0 plain, 1 ground, 2 road,
+// 3 glass, 4 paint, 5 lamp, 6 rubber, 7 metal, 8 foliage): each draw runs only its own
+// material's shading, where one program branching on a uniform would run every branch for
+// every pixel on a software rasterizer. The source follows the version line.
+inline constexpr const char* kWorldFragmentBody = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec4 vShadow;
+uniform mat4 uShadowMatrix;
 uniform vec3 uEye;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
@@ -43,8 +55,6 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uMaterial;
-uniform float uGlow;
 uniform float uWet;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
@@ -55,7 +65,10 @@ float noise(vec2 p) {
     return texture(uNoise, p * (1.0 / 64.0)).r;
 }
 float sunShadow() {
-    vec3 p = vShadow.xyz / vShadow.w;
+    // The sun's view is orthographic: no divide. Found per pixel from the world position
+    // rather than passed from each vertex, which would cost every triangle's setup four more
+    // values to interpolate.
+    vec3 p = (uShadowMatrix * vec4(vWorld, 1.0)).xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // One comparison fetch: linear filtering blends the four nearest texels' results.
     return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
@@ -67,39 +80,33 @@ void main() {
     toEye /= max(dist, 1e-4);
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = vColor.rgb;
-    float shine = 0.0, power = 16.0;
-    if (uMaterial == 1) {
-        float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
-        base *= 0.78 + 0.4 * v;
-    } else if (uMaterial == 2) {
-        base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
-        shine = 0.5 * uWet;
-        power = 24.0 + 40.0 * uWet;
-    } else if (uMaterial == 3) {
-        shine = 0.9;
-        power = 60.0;
-    } else if (uMaterial == 4) {
-        shine = 0.45;
-        power = 40.0;
-    } else if (uMaterial == 7) {
-        shine = 0.7;
-        power = 30.0;
-    } else if (uMaterial == 8) {
-        base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
-    }
+#if MATERIAL == 1
+    float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
+    base *= 0.78 + 0.4 * v;
+#elif MATERIAL == 2
+    base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
+    float shine = 0.5 * uWet, power = 24.0 + 40.0 * uWet;
+#elif MATERIAL == 3
+    const float shine = 0.9, power = 60.0;
+#elif MATERIAL == 4
+    const float shine = 0.45, power = 40.0;
+#elif MATERIAL == 7
+    const float shine = 0.7, power = 30.0;
+#elif MATERIAL == 8
+    base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
+#endif
     float lit = max(dot(n, uTowardSun), 0.0) * sunShadow();
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-    // Highlights only on what shines (the branch is the same for a whole draw).
-    if (shine > 0.0) {
-        vec3 h = normalize(uTowardSun + toEye);
-        c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
-    }
-    if (uMaterial == 3) {
-        float rim = 1.0 - max(dot(n, toEye), 0.0);
-        c += uSkyAmbient * 0.25 * rim * rim * rim;
-    }
-    c += base * uGlow;
+#if MATERIAL == 2 || MATERIAL == 3 || MATERIAL == 4 || MATERIAL == 7
+    vec3 h = normalize(uTowardSun + toEye);
+    c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
+#endif
+#if MATERIAL == 3
+    float rim = 1.0 - max(dot(n, toEye), 0.0);
+    c += uSkyAmbient * 0.25 * rim * rim * rim;
+#endif
+    c += base * vColor.a;
     float fog = exp(-uFogDensity * dist);
     fragColor = vec4(mix(uFogColor, c, fog), 1.0);
 }
@@ -107,8 +114,14 @@ void main() {
 
 inline constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uLightModel;
-void main() { gl_Position = uLightModel * vec4(aPosition, 1.0); }
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 300 es
@@ -139,9 +152,14 @@ uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
     vec3 d = normalize(vRay);
-    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, pow(max(d.y, 0.0), 0.6)) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
-    float sun = max(dot(d, uTowardSun), 0.0);
-    c += uSunColor * (pow(sun, 400.0) * 1.5 + pow(sun, 12.0) * 0.12);
+    // Powers by square roots and products: a software rasterizer pays dearly for pow().
+    float up = max(d.y, 0.0), r = sqrt(up);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, r * sqrt(sqrt(r))) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    float s1 = max(dot(d, uTowardSun), 0.0);
+    float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+    float s128 = s16 * s16 * s16 * s16 * s16 * s16 * s16 * s16;
+    // The disc (the 400th power) and the glow round it (the 12th).
+    c += uSunColor * (s128 * s128 * s128 * s16 * 1.5 + s8 * s4 * 0.12);
     fragColor = vec4(c, 1.0);
 }
 )";

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -77,6 +79,13 @@ struct Offscreen {
         return o;
     }
 };
+
+// CPU time of this thread, or of every thread of the process (the driver's own), in ms.
+double CpuMillis(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 long PeakRssKb() {
     rusage u{};
@@ -176,9 +185,14 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(options.benchFrames));
     long triangles = 0;
+    // CPU time says what a frame costs even while other work shares the machine: the
+    // thread that renders (a software driver's vertex work runs on it) and all threads.
+    double threadCpu = 0, processCpu = 0;
     for (int i = 0; i < options.benchFrames; ++i) {
         fe.BeforeStep(session.frameSeconds());
         session.StepFrame();
+        double thread0 = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
+        double process0 = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
         auto t0 = std::chrono::steady_clock::now();
         fe.Render();
         // The frame is done when the GPU is: wait for it, as a swap would.
@@ -186,12 +200,16 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        threadCpu += CpuMillis(CLOCK_THREAD_CPUTIME_ID) - thread0;
+        processCpu += CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - process0;
         triangles = fe.renderer()->world().trianglesDrawn();
     }
+    double frames = std::max(1, options.benchFrames);
     out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << RendererName()
         << " in scene " << engine::World::Get().ActiveSceneName() << ": "
-        << FrameStats::Of(ms).Summary() << "  triangles " << triangles << "  peak RSS "
-        << PeakRssKb() / 1024 << " MB\n";
+        << FrameStats::Of(ms).Summary() << "  triangles " << triangles
+        << "  CPU per frame: rendering thread " << threadCpu / frames << " ms, all threads "
+        << processCpu / frames << " ms  peak RSS " << PeakRssKb() / 1024 << " MB\n";
     return 0;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// What each drawn copy of a mesh carries for the world's shaders, and the buffer of them that
+// a frame fills once: many copies of one mesh (a row of trees) go out in a single instanced
+// draw instead of one draw each.
+#include <vector>
+
+#include "app/desktop/render/Gl.h"
+#include "app/desktop/render/Matrix4.h"
+
+namespace desktop {
+
+struct Instance {
+    Matrix4 model;
+    float color[4];          // rgb; alpha carries how brightly it glows
+    float vertexColors = 0;  // 1 where the mesh's own vertex colours stand for the colour
+    float pad[3] = {};
+};
+
+class InstanceBuffer {
+  public:
+    // The attribute locations the shaders read an instance from: four for the model's
+    // columns, then the colour, then the vertex-colour flag.
+    static constexpr GLuint kFirstLocation = 3;
+
+    InstanceBuffer();
+    ~InstanceBuffer();
+    InstanceBuffer(const InstanceBuffer&) = delete;
+    InstanceBuffer& operator=(const InstanceBuffer&) = delete;
+
+    // Replaces the buffer's contents with this frame's instances.
+    void Upload(const std::vector<Instance>& instances);
+    // Points the bound vertex array's instance attributes at instance `first` onwards.
+    void BindFrom(std::size_t first) const;
+
+  private:
+    GLuint buffer_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace desktop
