@@ -4,6 +4,27 @@
 
 namespace desktop {
 
+void FillNormalMatrix(Instance& instance) {
+    // Each axis divided by its squared length (the axes are orthogonal); an axis flattened
+    // to nothing (a plane of no thickness) points along the other two's cross.
+    const Matrix4& m = instance.model;
+    engine::Vector3 axis[3];
+    float len2[3];
+    for (int c = 0; c < 3; ++c) {
+        axis[c] = {m.at(0, c), m.at(1, c), m.at(2, c)};
+        len2[c] = engine::Vector3::Dot(axis[c], axis[c]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        engine::Vector3 a =
+            len2[c] > 1e-12f
+                ? axis[c] / len2[c]
+                : engine::Vector3::Cross(axis[(c + 1) % 3], axis[(c + 2) % 3]).Normalized();
+        instance.normal[c * 3] = a.x;
+        instance.normal[c * 3 + 1] = a.y;
+        instance.normal[c * 3 + 2] = a.z;
+    }
+}
+
 InstanceBuffer::InstanceBuffer() {
     glGenBuffers(1, &buffer_);
 }
@@ -44,6 +65,13 @@ void InstanceBuffer::BindFrom(std::size_t first) const {
     glVertexAttribPointer(kFirstLocation + 5, 1, GL_FLOAT, GL_FALSE, stride,
                           at(offsetof(Instance, vertexColors)));
     glVertexAttribDivisor(kFirstLocation + 5, 1);
+    for (GLuint column = 0; column < 3; ++column) {
+        GLuint location = kFirstLocation + 6 + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, normal) + column * 3 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
 }
 
 }  // namespace desktop

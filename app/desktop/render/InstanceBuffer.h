@@ -13,13 +13,17 @@ struct Instance {
     Matrix4 model;
     float color[4];          // rgb; alpha carries how brightly it glows
     float vertexColors = 0;  // 1 where the mesh's own vertex colours stand for the colour
-    float pad[3] = {};
+    float normal[9] = {};    // the model's normal matrix, by columns
 };
+
+// The inverse transpose of the model's upper 3x3, which keeps normals upright under scale
+// that differs per axis.
+void FillNormalMatrix(Instance& instance);
 
 class InstanceBuffer {
   public:
     // The attribute locations the shaders read an instance from: four for the model's
-    // columns, then the colour, then the vertex-colour flag.
+    // columns, then the colour, the vertex-colour flag and three for the normal matrix.
     static constexpr GLuint kFirstLocation = 3;
 
     InstanceBuffer();

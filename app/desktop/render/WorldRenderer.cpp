@@ -185,11 +185,10 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         // everything stands on, last of all.
         float order = look.castsShadow ? dist : 1e9f + dist;
         Color c = shape->color;
-        draws_.push_back({mesh,
-                          {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
-                          look,
-                          order,
-                          radius});
+        Draw d{
+            mesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f}, look, order, radius};
+        FillNormalMatrix(d.instance);
+        draws_.push_back(d);
     }
 }
 

@@ -3,10 +3,8 @@
 
 namespace desktop::shaders {
 
-// A copy of a mesh placed by its instance's model matrix. Normals go through the inverse
-// transpose of the model's upper 3x3: each axis divided by its squared length keeps them
-// upright under scale that differs per axis (the axes are orthogonal); an axis flattened to
-// nothing (a plane of no thickness) points along the other two's cross.
+// A copy of a mesh placed by its instance's model matrix, its normals turned by the
+// instance's normal matrix.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,20 +15,18 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iVertexColors;
+layout(location = 9) in vec3 iNormal0;
+layout(location = 10) in vec3 iNormal1;
+layout(location = 11) in vec3 iNormal2;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-vec3 normalAxis(vec3 axis, vec3 a, vec3 b) {
-    float len2 = dot(axis, axis);
-    return len2 > 1e-12 ? axis / len2 : normalize(cross(a, b));
-}
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vec3 x = iModel0.xyz, y = iModel1.xyz, z = iModel2.xyz;
-    vNormal = mat3(normalAxis(x, y, z), normalAxis(y, z, x), normalAxis(z, x, y)) * aNormal;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     // The colour's alpha is how brightly the surface glows.
     vColor = vec4(mix(iColor.rgb, aColor.rgb, iVertexColors), iColor.a);
     gl_Position = uViewProjection * world;
