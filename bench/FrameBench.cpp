@@ -1,16 +1,21 @@
 // Frame time of the desktop front end's OpenGL ES renderer at 1280x720 through EGL (llvmpipe
 // where there is no GPU): the gameplay-like reference scene (world, shadows, rain and HUD), the
-// world alone, and the heap allocations a steady frame makes.
+// world alone, the heap allocations a steady frame makes, and the least the driver itself takes
+// to draw a hundred thousand triangles.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "app/desktop/FrameRenderer.h"
 #include "app/desktop/ReferenceScene.h"
+#include "app/desktop/egl/DriverMemory.h"
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/render/OffscreenTarget.h"
+#include "app/desktop/render/ShaderProgram.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "platform/engine/Engine.h"
 
@@ -41,6 +46,8 @@ struct Gpu {
     std::unique_ptr<desktop::HeadlessGl> gl;
     std::unique_ptr<desktop::OffscreenTarget> target;
     bool Open(benchmark::State& state) {
+        // As trundlo-desktop does first thing (the setting holds from then on).
+        desktop::KeepDriverMemory();
         std::string error;
         gl = desktop::HeadlessGl::Open(error);
         if (gl) target = std::make_unique<desktop::OffscreenTarget>(1280, 720);
@@ -103,5 +110,66 @@ void BM_WorldOnly1280x720(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorldOnly1280x720)->Unit(benchmark::kMillisecond);
+
+// The floor under any scene of 100,000 triangles: one draw of a grid of small triangles that
+// covers the frame once, with the cheapest shaders there are. On a software driver the vertex
+// and setup work of a draw runs on the calling thread, so this is the least a frame of that
+// many triangles can take there, whatever the renderer above it does.
+void BM_DriverFloor100kTriangles(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Open(state)) return;
+    desktop::ShaderProgram program("floor", R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+void main() { gl_Position = vec4(aPosition, 0.5, 1.0); }
+)",
+                                   R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.3, 0.6, 0.3, 1.0); }
+)");
+    constexpr int kTriangles = 100000;
+    int side = static_cast<int>(std::ceil(std::sqrt(kTriangles / 2.0)));
+    std::vector<float> corners;
+    for (int y = 0; y <= side; ++y)
+        for (int x = 0; x <= side; ++x) {
+            corners.push_back(-1 + 2.0f * static_cast<float>(x) / static_cast<float>(side));
+            corners.push_back(-1 + 2.0f * static_cast<float>(y) / static_cast<float>(side));
+        }
+    std::vector<GLuint> indices;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            auto a = static_cast<GLuint>(y * (side + 1) + x), b = a + 1,
+                 c = a + static_cast<GLuint>(side) + 1, d = c + 1;
+            indices.insert(indices.end(), {a, b, d, a, d, c});
+        }
+    indices.resize(kTriangles * 3);
+    GLuint vao = 0, buffers[2] = {};
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                 corners.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glUseProgram(program.id());
+    glViewport(0, 0, 1280, 720);
+    glEnable(GL_DEPTH_TEST);
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, kTriangles * 3, GL_UNSIGNED_INT, nullptr);
+        glFinish();
+    }
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao);
+    state.counters["triangles"] = kTriangles;
+}
+BENCHMARK(BM_DriverFloor100kTriangles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/desktop/egl/DriverMemory.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/vehicle/RealPhysics.h"
 
 int main(int argc, char** argv) {
+    desktop::KeepDriverMemory();
     int exitCode = 0;
     auto options = app::OptionsToRun(argc, argv, exitCode);
     if (!options) return exitCode;

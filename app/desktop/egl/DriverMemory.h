@@ -1,0 +1,11 @@
+#pragma once
+// A software GL driver allocates its binning memory for each frame and frees it when the
+// frame is done. Left to its defaults, the C library hands such large blocks back to the
+// kernel and faults them in, page by page, the next frame: a third of a busy frame's time
+// on llvmpipe. Keeping them costs no more than the busiest frame's memory, held.
+namespace desktop {
+
+// Once, at start, before the GL driver is loaded.
+void KeepDriverMemory();
+
+}  // namespace desktop
