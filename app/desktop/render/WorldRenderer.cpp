@@ -19,8 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kShadowReach = 45;      // metres round the point the camera looks at
-constexpr float kMaxSteerDegrees = 32;  // front wheels at full lock
+constexpr float kShadowReach = 45;  // metres round the point the camera looks at
+constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
+constexpr float kMaxSteerDegrees = 32;                               // front wheels at full lock
 constexpr float kLimbSwingDegrees = 35;
 
 Color Scaled(Color c, float k) {
@@ -88,6 +89,7 @@ WorldRenderer::WorldRenderer()
     draws_.reserve(4096);
     batches_.reserve(4096);
     shadowBatches_.reserve(4096);
+    shadowCasters_.reserve(4096);
     instances_.reserve(8192);
     shapes_.reserve(4096);
 }
@@ -170,6 +172,7 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         // Round primitives get the facets their size on screen needs.
         float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
         mesh = meshes_.For(*shape, pixels);
+        const GpuMesh* shadowMesh = meshes_.For(*shape, radius / kShadowTexel);
         MaterialLook look = LookOfMaterial(shape->material);
         Animate(*shape, look, model);
         float glow = 0;
@@ -185,8 +188,8 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         // everything stands on, last of all.
         float order = look.castsShadow ? dist : 1e9f + dist;
         Color c = shape->color;
-        Draw d{
-            mesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f}, look, order, radius};
+        Draw d{mesh, shadowMesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
+               look, order,      radius};
         FillNormalMatrix(d.instance);
         draws_.push_back(d);
     }
@@ -208,23 +211,29 @@ void WorldRenderer::Batch() {
     }
     std::sort(batches_.begin(), batches_.end(),
               [](const DrawBatch& a, const DrawBatch& b) { return a.order < b.order; });
-    // The sun's view takes only what casts a shadow near the camera.
-    for (std::size_t i = 0; i < draws_.size();) {
-        std::size_t end = i + 1;
-        while (end < draws_.size() && draws_[end].mesh == draws_[i].mesh) ++end;
-        DrawBatch batch{draws_[i].mesh, draws_[i].look, instances_.size(), 0, 0};
-        for (std::size_t k = i; k < end; ++k) {
-            const Draw& d = draws_[k];
-            if (!d.look.castsShadow) continue;
-            // Outside the sun's square round the camera it falls on nothing drawn.
-            Vector3 p = lightViewProjection_.TransformPoint(d.instance.model.TransformPoint({}));
-            float margin = 1 + d.radius / kShadowReach;
-            if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
-            instances_.push_back(d.instance);
+    // The sun's view takes only what casts a shadow near the camera, each shape with the
+    // facets its size in the shadow map needs.
+    shadowCasters_.clear();
+    for (const Draw& d : draws_) {
+        if (!d.look.castsShadow) continue;
+        // Outside the sun's square round the camera it falls on nothing drawn.
+        Vector3 p = lightViewProjection_.TransformPoint(d.instance.model.TransformPoint({}));
+        float margin = 1 + d.radius / kShadowReach;
+        if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
+        shadowCasters_.push_back(&d);
+    }
+    std::sort(shadowCasters_.begin(), shadowCasters_.end(), [](const Draw* a, const Draw* b) {
+        return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+    });
+    for (std::size_t i = 0; i < shadowCasters_.size();) {
+        const Draw& first = *shadowCasters_[i];
+        DrawBatch batch{first.shadowMesh, first.look, instances_.size(), 0, 0};
+        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh;
+             ++i) {
+            instances_.push_back(shadowCasters_[i]->instance);
             ++batch.count;
         }
-        if (batch.count) shadowBatches_.push_back(batch);
-        i = end;
+        shadowBatches_.push_back(batch);
     }
     instanceBuffer_.Upload(instances_);
 }
@@ -289,9 +298,8 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
         std::fabs(light.towardSun.y) > 0.99f ? Vector3::Forward() : Vector3::Up());
     Matrix4 view = Matrix4::Rotation(toSun.Inverse());
     Vector3 f = view.TransformPoint(focus);
-    float texel = 2 * kShadowReach / ShadowMap::kSize;
-    f.x = std::floor(f.x / texel) * texel;
-    f.y = std::floor(f.y / texel) * texel;
+    f.x = std::floor(f.x / kShadowTexel) * kShadowTexel;
+    f.y = std::floor(f.y / kShadowTexel) * kShadowTexel;
     Matrix4 lightView = Matrix4::Translation({-f.x, -f.y, -f.z}) * view;
     Matrix4 lightProj = Matrix4::Orthographic(kShadowReach, kShadowReach, -150, 150);
     lightViewProjection_ = lightProj * lightView;

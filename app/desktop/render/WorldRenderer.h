@@ -48,6 +48,7 @@ class WorldRenderer {
     // One shape as this frame draws it.
     struct Draw {
         const GpuMesh* mesh;
+        const GpuMesh* shadowMesh;  // as the sun's view needs it
         Instance instance;
         MaterialLook look;
         float order;
@@ -91,6 +92,7 @@ class WorldRenderer {
     Matrix4 shadowMatrix_, lightViewProjection_;
     std::vector<Draw> draws_;
     std::vector<DrawBatch> batches_, shadowBatches_;
+    std::vector<const Draw*> shadowCasters_;
     std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
     std::vector<vehicle::CarController*> cars_;
