@@ -142,6 +142,43 @@ TEST_F(SceneLookTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
     EXPECT_NE(region(a), region(rolled)) << "the hub's bolts have moved round";
 }
 
+TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
+    // Crowns and trunks of one kind along the road, near to far: drawn together, each with
+    // as many facets as its size on screen needs.
+    auto tree = [](float z) {
+        Node* t = Node::Create("Tree");
+        t->transform().SetPosition({-6, 0, z});
+        auto* crown = Node::Create("Crown", t)->Add<MeshShape>();
+        crown->kind = ShapeKind::Sphere;
+        crown->size = {3, 3, 3};
+        crown->color = {0.9f, 0.1f, 0.9f, 1};  // magenta: nothing else in the scene is
+        crown->material = "foliage";
+        crown->offset = {0, 4, 0};
+        return crown;
+    };
+    std::vector<MeshShape*> crowns;
+    for (float z : {0.0f, 20.0f, 60.0f, 120.0f}) crowns.push_back(tree(z));
+    Step();
+    PixelImage f = Frame();
+    auto magenta = [](desktop::Pixel p) {
+        return desktop::Red(p) > 2 * desktop::Green(p) && desktop::Blue(p) > 2 * desktop::Green(p);
+    };
+    for (MeshShape* crown : crowns) {
+        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        auto at = desktop::ViewCamera::FromMain()->Project(centre, kW, kH);
+        ASSERT_TRUE(at);
+        int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
+        EXPECT_GE(Share(f, x - 2, y - 2, x + 3, y + 3, magenta), 0.5f)
+            << "the crown " << centre.z << " m along is drawn";
+    }
+    long four = renderer->world().trianglesDrawn();
+    // The same crowns all near the camera take more triangles than spread near to far.
+    for (MeshShape* crown : crowns) crown->transform().SetPosition({-6, 0, 2});
+    Step();
+    Frame();
+    EXPECT_GT(renderer->world().trianglesDrawn() - four, 1000);
+}
+
 TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
     using desktop::Glow;
     using desktop::LookOfMaterial;
