@@ -80,6 +80,7 @@ PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
                            std::unique_ptr<desktop::AudioSink> audio)
     : renderer_(std::move(renderer)), audio_(std::move(audio)) {
     router_.SetLayers({&adverts_}, {&controls_});
+    if (renderer_) renderer_->SetLayers({&adverts_}, {&controls_});
 }
 
 void PageFrontend::Listen() {

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/web/PageOptions.h"
+#include "app/web/html5/PageFont.h"
 #include "app/web/html5/PageFrontend.h"
 #include "app/web/html5/PageStatus.h"
 #include "app/web/html5/PageStorage.h"
@@ -126,7 +127,7 @@ int main() {
     page->session.Boot(web::PageStorage::kFolder, 60, BrowserReachability);
     for (const std::string& w : options.warnings) engine::Log::Warning(w);
 
-    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open();
+    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open(web::OpenPageFont());
     page->status.webgl2 = canvas != nullptr;
     auto audio = std::make_unique<web::WebAudio>();
     if (!audio->open()) audio.reset();
