@@ -79,6 +79,7 @@ class Browser:
         self.session = session
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Log.enable")
         return session
 
     def _read_message(self):
@@ -102,6 +103,9 @@ class Browser:
                 args = message["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", "")))
                                              for a in args))
+            if message.get("method") == "Log.entryAdded":
+                # The browser's own reports (WebGL errors among them).
+                self.console.append(message["params"]["entry"]["text"])
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise BrowserError("%s: %s" % (method, message["error"]))
@@ -134,6 +138,31 @@ class Browser:
             time.sleep(0.1)
         raise BrowserError("timed out waiting for %s; last status: %s; console:\n%s"
                            % (what, json.dumps(status)[:2000], "\n".join(self.console[-30:])))
+
+    def run_commands(self, commands):
+        """Runs scenario commands on the live game, as `trundlo --script` does; raises with
+        their output when one fails."""
+        answer = self.evaluate("Module.ccall('trundlo_run_commands', 'string', ['string'], %s)"
+                               % json.dumps([commands]))
+        if not answer.startswith("ok\n"):
+            raise BrowserError("commands failed:\n%s\n%s" % (commands, answer))
+        return answer[3:]
+
+    def locate(self, path):
+        """Where the object at `path` is on the page (see trundlo_locate)."""
+        return json.loads(self.evaluate("Module.ccall('trundlo_locate', 'string', ['string'], %s)"
+                                        % json.dumps([path])))
+
+    def click(self, x, y):
+        """A press and release of the main mouse button at page pixels (x, y), as a player's."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def tap(self, x, y):
+        """A finger down and up at page pixels (x, y)."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def pixel_ratio(self, ratio, width=1280, height=720):
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,

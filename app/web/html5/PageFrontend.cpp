@@ -8,6 +8,7 @@
 #include "app/desktop/PlayControls.h"
 #include "app/desktop/UiHitTest.h"
 #include "app/web/KeyNames.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -122,6 +123,22 @@ desktop::UiLayout PageFrontend::Layout() const {
 
 Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
     return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
+}
+
+std::string PageFrontend::Locate(const std::string& path) const {
+    desktop::UiLayout layout = Layout();
+    const Node* object = World::Get().FindByPath(path);
+    Json j{{"live", object && object->isLive()}, {"hit", ""}};
+    for (const desktop::UiNode& n : layout.nodes) {
+        if (n.object != object) continue;
+        Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
+        j["x"] = centre.x * cssW_ / pixelW_;
+        j["y"] = centre.y * cssH_ / pixelH_;
+        if (const desktop::UiNode* hit = desktop::HitTest(layout, centre).node)
+            j["hit"] = hit->object->name;
+        break;
+    }
+    return j.dump();
 }
 
 void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {

@@ -35,6 +35,11 @@ class PageFrontend {
     // The frame.
     void Draw();
 
+    // Where the object at `path` is on the page, for page scripts that press it as a player
+    // would: JSON with "live", its centre "x", "y" in page pixels and "hit", the name of the
+    // topmost graphic a press there meets ("" when none).
+    std::string Locate(const std::string& path) const;
+
     int pixelWidth() const { return pixelW_; }
     int pixelHeight() const { return pixelH_; }
     bool hasRenderer() const { return renderer_ != nullptr; }

@@ -25,7 +25,8 @@ std::unique_ptr<WebGlCanvas> WebGlCanvas::Open(std::unique_ptr<desktop::TextRast
     engine::Log::Info(std::string("Canvas: ") +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     // The renderer makes its programs and buffers now, with the context current.
-    return std::unique_ptr<WebGlCanvas>(new WebGlCanvas(static_cast<int>(context), std::move(text)));
+    return std::unique_ptr<WebGlCanvas>(
+        new WebGlCanvas(static_cast<int>(context), std::move(text)));
 }
 
 WebGlCanvas::WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text)

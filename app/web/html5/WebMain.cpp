@@ -11,6 +11,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/scenario/Scenario.h"
 #include "app/web/PageOptions.h"
 #include "app/web/html5/PageFont.h"
 #include "app/web/html5/PageFrontend.h"
@@ -114,6 +115,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_type_text(const char* utf8) {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
     if (page && page->frontend) page->frontend->EraseText();
+}
+
+// For page scripts (the page tests): where an object is, and scenario commands run on the live
+// game as `trundlo --script` runs them. Each answer lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_locate(const char* path) {
+    static std::string answer;
+    answer = page && page->frontend && path ? page->frontend->Locate(path) : "{}";
+    return answer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_run_commands(const char* commands) {
+    static std::string answer;
+    if (!page || !commands) return "";
+    std::istringstream in(commands);
+    std::ostringstream out;
+    int rc = app::RunScenario(in, page->session, out);
+    answer = (rc == 0 ? "ok\n" : "failed\n") + out.str();
+    return answer.c_str();
 }
 
 int main() {
