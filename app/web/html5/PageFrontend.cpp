@@ -134,6 +134,8 @@ std::string PageFrontend::Locate(const std::string& path) const {
         Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
         j["x"] = centre.x * cssW_ / pixelW_;
         j["y"] = centre.y * cssH_ / pixelH_;
+        j["width"] = n.screen.width * cssW_ / pixelW_;
+        j["height"] = n.screen.height * cssH_ / pixelH_;
         if (const desktop::UiNode* hit = desktop::HitTest(layout, centre).node)
             j["hit"] = hit->object->name;
         break;

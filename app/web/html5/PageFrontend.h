@@ -36,8 +36,8 @@ class PageFrontend {
     void Draw();
 
     // Where the object at `path` is on the page, for page scripts that press it as a player
-    // would: JSON with "live", its centre "x", "y" in page pixels and "hit", the name of the
-    // topmost graphic a press there meets ("" when none).
+    // would: JSON with "live", its centre "x", "y" and "width", "height" in page pixels, and
+    // "hit", the name of the topmost graphic a press at its centre meets ("" when none).
     std::string Locate(const std::string& path) const;
 
     int pixelWidth() const { return pixelW_; }
