@@ -13,6 +13,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import png  # noqa: E402
 from serve import PageServer  # noqa: E402,F401  (the page tests serve the build as make web-serve does)
 
 CHROMIUM_FLAGS = [
@@ -168,10 +169,14 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=ratio, mobile=False)
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
-        with open(path, "wb") as f:
-            f.write(base64.b64decode(data))
+    def screenshot(self, path=None):
+        """The page as a person sees it: written to `path` when given; returned as rows of
+        (r, g, b) in device pixels."""
+        data = base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
+        if path:
+            with open(path, "wb") as f:
+                f.write(data)
+        return png.read_png(data)
 
     def close(self):
         try:
