@@ -67,6 +67,20 @@ def label_pixels(rows, where, ratio):
     return len(ink) / len(pixels), len(set(pixels))
 
 
+def truck_speed(browser):
+    words = browser.run_commands("truck").split()
+    return float(words[words.index("speed") + 1])
+
+
+# A controller in the browser's standard layout holding the right trigger (gas) down.
+GAS_PAD = """navigator.getGamepads = function() {
+  return [{id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+           axes: [0, 0, 0, 0],
+           buttons: Array.from({length: 17}, function(_, i) {
+             return {pressed: i == 7, touched: i == 7, value: i == 7 ? 1 : 0}; })}];
+};"""
+
+
 def webgl_errors(console):
     return [line for line in console if "GL_INVALID" in line or line.startswith("WebGL:")]
 
@@ -246,6 +260,18 @@ class DrawnPage(unittest.TestCase):
                 self.browser.run_commands("expect-ad none\nwait 0.1")
                 after = self.next_frames()["record"]["_Coins"]
                 self.assertEqual(after - before, paid)
+
+    def test_a_game_controller_drives_the_truck(self):
+        self.boot(1280, 720, 1)
+        self.browser.run_commands("ad close\nchoose mode 1\nchoose level 0\nchoose truck 0\n"
+                                  "load-scene 2\nwait 4\ntruck\naxis Vertical 1 1.5\nwait 1\n"
+                                  "click GameplayCanvas/DriveCanvas/StartButton\nwait 1")
+        self.next_frames()
+        self.assertEqual(truck_speed(self.browser), 0)
+        self.browser.evaluate(GAS_PAD)
+        self.browser.wait_for("the truck to move on the controller's gas",
+                              lambda s: truck_speed(self.browser) > 5)
+        self.assertIn("Game controller: Test pad", self.browser.console)
 
     def test_an_advert_takes_the_presses_meant_for_the_menu_below_it(self):
         # A small phone-like page at pixel ratio 2: presses land where things are drawn.

@@ -3,12 +3,16 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/desktop/PlayControls.h"
 #include "app/desktop/UiHitTest.h"
+#include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -214,10 +218,36 @@ void PageFrontend::SyncTextEntry() {
 
 void PageFrontend::BeforeStep(float realDt) {
     SyncTextEntry();  // a field the game closed or opened itself
-    // With no device tilt to read, tilt follows the pointer's place across the canvas.
-    float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
-    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});
+    desktop::PadState pad = SampleGamepad();
+    // Tilt follows a controller's stick when it is moved, else the pointer across the canvas.
+    float tilt = 0;
+    if (pad.steer != 0)
+        tilt = pad.steer;
+    else if (mouseSeen_)
+        tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
+    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), pad);
     touches_.Publish();
+}
+
+desktop::PadState PageFrontend::SampleGamepad() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    int count = emscripten_get_num_gamepads();
+    for (int i = 0; i < count; ++i) {
+        EmscriptenGamepadEvent pad;
+        if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected)
+            continue;
+        if (std::string(pad.mapping) != "standard") continue;  // buttons in no known places
+        if (!gamepadNamed_) {
+            gamepadNamed_ = true;
+            Log::Info(std::string("Game controller: ") + pad.id);
+        }
+        auto axes = std::span<const double>(
+            pad.axis, static_cast<std::size_t>(std::clamp(pad.numAxes, 0, 64)));
+        auto buttons = std::span<const double>(
+            pad.analogButton, static_cast<std::size_t>(std::clamp(pad.numButtons, 0, 64)));
+        return PadFromStandardGamepad(axes, buttons);
+    }
+    return {};
 }
 
 void PageFrontend::AfterStep() {

@@ -58,6 +58,8 @@ class PageFrontend {
     // Shows or hides the page's text box as a field starts or stops being typed into; called
     // from the press that opened the field too, as a phone shows its keyboard only from one.
     void SyncTextEntry();
+    // The first connected controller in the standard layout, or nothing held.
+    desktop::PadState SampleGamepad();
 
     std::unique_ptr<CanvasRenderer> renderer_;
     std::unique_ptr<desktop::AudioSink> audio_;
@@ -72,6 +74,7 @@ class PageFrontend {
     bool mouseSeen_ = false;
     bool focused_ = true;
     bool typing_ = false;
+    bool gamepadNamed_ = false;
     desktop::ScreenTouches touches_;
 };
 
