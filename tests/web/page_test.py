@@ -105,8 +105,9 @@ class FreshPage(unittest.TestCase):
         status = self.browser.wait_for("the menu", at_menu)
         self.assertTrue(status["webgl2"], "WebGL 2 context")
         # The menu's sounds reach Web Audio (heard once the player first touches the page).
-        self.assertGreater(self.browser.evaluate(
-            "Object.keys(window.trundloAudio.clips).length"), 0)
+        # (A clip is made when first played, which may be a few frames into the menu.)
+        self.browser.wait_for("the menu's sounds", lambda _: self.browser.evaluate(
+            "Object.keys(window.trundloAudio.clips).length") > 0)
         self.assertEqual(status["canvas"], [1920, 1080], "canvas pixels = page size x ratio")
         self.assertEqual(status["scene"], "MainMenu")
         self.assertIn("MainMenu", self.browser.evaluate("document.title"))
