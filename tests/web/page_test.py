@@ -85,9 +85,7 @@ def webgl_errors(console):
     return [line for line in console if "GL_INVALID" in line or line.startswith("WebGL:")]
 
 
-
-
-class FreshPage(unittest.TestCase):
+class PageCase(unittest.TestCase):
     """Each test opens its own chromium on a fresh profile: no storage carries over."""
 
     def setUp(self):
@@ -97,6 +95,10 @@ class FreshPage(unittest.TestCase):
     def tearDown(self):
         self.browser.close()
         self.server.__exit__(None, None, None)
+
+
+class FreshPage(PageCase):
+    """The page's start, storage and focus."""
 
     def test_boots_to_the_menu_at_the_device_pixel_ratio(self):
         self.browser.pixel_ratio(2, 960, 540)
@@ -173,16 +175,8 @@ class FreshPage(unittest.TestCase):
         self.assertIn("GameData.json.bad", self.browser.evaluate("FS.readdir('/data')"))
 
 
-class DrawnPage(unittest.TestCase):
+class DrawnPage(PageCase):
     """What the page draws and what a player's presses on it do."""
-
-    def setUp(self):
-        self.server = browser.PageServer(WEB_DIR).__enter__()
-        self.browser = browser.Browser(CHROMIUM)
-
-    def tearDown(self):
-        self.browser.close()
-        self.server.__exit__(None, None, None)
 
     def boot(self, width, height, ratio):
         self.browser.pixel_ratio(ratio, width, height)
