@@ -200,10 +200,12 @@ class DrawnPage(PageCase):
             self.browser.run_commands("ad close\nwait 0.5")
         self.browser.run_commands("expect-ad none")
 
-    def next_frames(self):
-        """Waits until the page has drawn what the game holds now."""
+    def next_frames(self, frames=2):
+        """Waits until the page has drawn what the game holds now (the page publishes its
+        state on a change of scene, focus or storage, else every 30 frames)."""
         drawn = self.browser.status()["frames"]
-        return self.browser.wait_for("two more frames", lambda s: s["frames"] >= drawn + 2)
+        return self.browser.wait_for("%d more frames" % frames,
+                                     lambda s: s["frames"] >= drawn + frames)
 
     def test_the_menu_and_a_level_are_drawn_as_a_player_sees_them(self):
         self.boot(1280, 720, 1)
@@ -267,6 +269,17 @@ class DrawnPage(PageCase):
         self.browser.wait_for("the truck to move on the controller's gas",
                               lambda s: truck_speed(self.browser) > 5)
         self.assertIn("Game controller: Test pad", self.browser.console)
+
+    def test_a_phone_turned_like_a_wheel_is_the_steerings_tilt(self):
+        self.boot(1280, 720, 1)
+        # Upright (this page's screen is not turned), rolled a little clockwise: up leans left.
+        self.browser.evaluate("window.dispatchEvent(new DeviceMotionEvent('devicemotion', "
+                              "{accelerationIncludingGravity: {x: -1, y: 6, z: 7}}))")
+        status = self.browser.wait_for("the tilt", lambda s: s["tilt"] != 0)
+        self.assertAlmostEqual(status["tilt"], 0.33, delta=0.02)
+        # Once the phone's sensor speaks, the pointer no longer tilts.
+        self.browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=10, y=300)
+        self.assertAlmostEqual(self.next_frames(31)["tilt"], 0.33, delta=0.02)
 
     def test_an_advert_takes_the_presses_meant_for_the_menu_below_it(self):
         # A small phone-like page at pixel ratio 2: presses land where things are drawn.

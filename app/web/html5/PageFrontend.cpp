@@ -9,6 +9,7 @@
 
 #include "app/desktop/PlayControls.h"
 #include "app/desktop/UiHitTest.h"
+#include "app/web/DeviceTilt.h"
 #include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Json.h"
@@ -67,10 +68,23 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
+    if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
+        Of(user)->Motion(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY);
+    return EM_FALSE;
+}
+
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
     Of(user)->FitCanvas();
     return EM_FALSE;
 }
+
+// clang-format off
+EM_JS(int, ScreenAngle, (), {
+    var angle = screen.orientation ? screen.orientation.angle : window.orientation;
+    return typeof angle === 'number' ? angle : 0;
+});
+// clang-format on
 
 // The page's hidden text box brings up a phone's keyboard while a field is being typed into.
 // clang-format off
@@ -103,6 +117,7 @@ void PageFrontend::Listen() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
+    emscripten_set_devicemotion_callback(this, EM_TRUE, OnMotion);
     FitCanvas();
 }
 
@@ -198,6 +213,11 @@ void PageFrontend::EraseText() {
     if (router_.editing()) router_.Backspace();
 }
 
+void PageFrontend::Motion(double gx, double gy) {
+    deviceTilt_ = TiltFromGravity(gx, gy, ScreenAngle());
+    hasMotion_ = true;
+}
+
 void PageFrontend::FocusChanged(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
@@ -219,13 +239,16 @@ void PageFrontend::SyncTextEntry() {
 void PageFrontend::BeforeStep(float realDt) {
     SyncTextEntry();  // a field the game closed or opened itself
     desktop::PadState pad = SampleGamepad();
-    // Tilt follows a controller's stick when it is moved, else the pointer across the canvas.
-    float tilt = 0;
+    // Tilt follows a controller's stick when it is moved, else the phone's own tilt, else the
+    // pointer across the canvas.
+    tilt_ = 0;
     if (pad.steer != 0)
-        tilt = pad.steer;
+        tilt_ = pad.steer;
+    else if (hasMotion_)
+        tilt_ = deviceTilt_;
     else if (mouseSeen_)
-        tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), pad);
+        tilt_ = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
+    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt_), pad);
     touches_.Publish();
 }
 

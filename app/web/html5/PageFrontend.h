@@ -40,6 +40,8 @@ class PageFrontend {
     // "hit", the name of the topmost graphic a press at its centre meets ("" when none).
     std::string Locate(const std::string& path) const;
 
+    // What steers in tilt mode this frame, -1 .. 1.
+    float tilt() const { return tilt_; }
     int pixelWidth() const { return pixelW_; }
     int pixelHeight() const { return pixelH_; }
     bool hasRenderer() const { return renderer_ != nullptr; }
@@ -51,6 +53,8 @@ class PageFrontend {
     void TypeText(const std::string& utf8);
     void EraseText();
     void FocusChanged(bool focused);
+    // The motion sensor's acceleration with gravity along the device's x and y.
+    void Motion(double gx, double gy);
 
   private:
     desktop::UiLayout Layout() const;
@@ -75,6 +79,8 @@ class PageFrontend {
     bool focused_ = true;
     bool typing_ = false;
     bool gamepadNamed_ = false;
+    bool hasMotion_ = false;  // a phone's sensor has reported; its tilt then steers
+    float deviceTilt_ = 0, tilt_ = 0;
     desktop::ScreenTouches touches_;
 };
 

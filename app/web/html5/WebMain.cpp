@@ -69,6 +69,7 @@ void UpdateStatus(Page& p, bool force) {
     p.status.storageSettled = p.storage.sync().settled();
     p.status.pixelWidth = p.frontend->pixelWidth();
     p.status.pixelHeight = p.frontend->pixelHeight();
+    p.status.tilt = p.frontend->tilt();
     if (force || changed || p.status.frames % kFramesBetweenStatus == 0) web::Publish(p.status);
 }
 
