@@ -140,6 +140,7 @@ class FreshPage(PageCase):
         self.assertIn("autoplay: reached the win panel with the coins paid",
                       "\n".join(self.browser.console))
         self.assertIn("autoplay passed", self.browser.evaluate("document.title"))
+        self.assertEqual(webgl_errors(self.browser.console), [], "drawing the win panel")
         record, prefs = played["record"], played["prefs"]
         self.assertGreater(record["_Coins"], 0)
         self.assertIn(1, record["unlockedCars"], "the truck the bot bought")
