@@ -20,8 +20,10 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${TRUND
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # A sequence resuming another is a tail call in clang's coroutines; every current browser has
-# WebAssembly tail calls.
-add_compile_options(-mtail-call)
+# WebAssembly tail calls. Only those must-be tail calls: clang 14 turns an ordinary call that
+# passes a struct by value into a tail call too, and the callee then reads the copy from the
+# caller's freed stack frame (the interface's colours came out as garbage).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)
 
 # Saves are read with exceptions for damaged files: keep them on (emscripten turns them off).

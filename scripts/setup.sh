@@ -15,7 +15,8 @@ native=(
 )
 case "${1:-}" in
     # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark.
-    --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev emscripten node-acorn chromium) ;;
+    --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
+                   emscripten node-acorn chromium) ;;
     fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
     *) packages=("${native[@]}") ;;
 esac

@@ -33,8 +33,11 @@ textEntry.addEventListener('input', function(e) {
   }, true);
 });
 
-// A phone plays in landscape, full screen, once the player first touches the page.
+// A phone plays in landscape, full screen, once the player first touches the page; that touch
+// also asks for the motion sensor where the browser wants leave (its tilt steers in tilt mode).
 canvas.addEventListener('touchstart', function() {
+  if (window.DeviceMotionEvent && DeviceMotionEvent.requestPermission)
+    DeviceMotionEvent.requestPermission().catch(function() {});
   var root = document.documentElement;
   if (document.fullscreenElement || !root.requestFullscreen) return;
   root.requestFullscreen().then(function() {

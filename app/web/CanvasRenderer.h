@@ -2,6 +2,9 @@
 // What draws one frame into the page's canvas: the world, the game's canvases and the layers
 // the front end adds (driving controls below them, advert views above them). The page calls
 // it once an animation frame, after the world stepped.
+#include <vector>
+
+#include "app/desktop/ScreenLayer.h"
 #include "app/desktop/WidgetPainter.h"
 
 namespace web {
@@ -9,6 +12,9 @@ namespace web {
 class CanvasRenderer {
   public:
     virtual ~CanvasRenderer() = default;
+    // The front end's layers, drawn above and below the game's canvases; they outlive this.
+    virtual void SetLayers(std::vector<desktop::ScreenLayer*> above,
+                           std::vector<desktop::ScreenLayer*> below) = 0;
     // `pixelW` x `pixelH` is the canvas's size in device pixels; `feedback` the held button
     // and the field being typed into.
     virtual void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) = 0;

@@ -13,6 +13,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import png  # noqa: E402
 from serve import PageServer  # noqa: E402,F401  (the page tests serve the build as make web-serve does)
 
 CHROMIUM_FLAGS = [
@@ -79,6 +80,7 @@ class Browser:
         self.session = session
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Log.enable")
         return session
 
     def _read_message(self):
@@ -102,6 +104,9 @@ class Browser:
                 args = message["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", "")))
                                              for a in args))
+            if message.get("method") == "Log.entryAdded":
+                # The browser's own reports (WebGL errors among them).
+                self.console.append(message["params"]["entry"]["text"])
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise BrowserError("%s: %s" % (method, message["error"]))
@@ -135,14 +140,43 @@ class Browser:
         raise BrowserError("timed out waiting for %s; last status: %s; console:\n%s"
                            % (what, json.dumps(status)[:2000], "\n".join(self.console[-30:])))
 
+    def run_commands(self, commands):
+        """Runs scenario commands on the live game, as `trundlo --script` does; raises with
+        their output when one fails."""
+        answer = self.evaluate("Module.ccall('trundlo_run_commands', 'string', ['string'], %s)"
+                               % json.dumps([commands]))
+        if not answer.startswith("ok\n"):
+            raise BrowserError("commands failed:\n%s\n%s" % (commands, answer))
+        return answer[3:]
+
+    def locate(self, path):
+        """Where the object at `path` is on the page (see trundlo_locate)."""
+        return json.loads(self.evaluate("Module.ccall('trundlo_locate', 'string', ['string'], %s)"
+                                        % json.dumps([path])))
+
+    def click(self, x, y):
+        """A press and release of the main mouse button at page pixels (x, y), as a player's."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def tap(self, x, y):
+        """A finger down and up at page pixels (x, y)."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def pixel_ratio(self, ratio, width=1280, height=720):
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=ratio, mobile=False)
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
-        with open(path, "wb") as f:
-            f.write(base64.b64decode(data))
+    def screenshot(self, path=None):
+        """The page as a person sees it: written to `path` when given; returned as rows of
+        (r, g, b) in device pixels."""
+        data = base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
+        if path:
+            with open(path, "wb") as f:
+                f.write(data)
+        return png.read_png(data)
 
     def close(self):
         try:

@@ -3,11 +3,17 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/desktop/PlayControls.h"
 #include "app/desktop/UiHitTest.h"
+#include "app/web/DeviceTilt.h"
+#include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -62,10 +68,23 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
+    if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
+        Of(user)->Motion(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY);
+    return EM_FALSE;
+}
+
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
     Of(user)->FitCanvas();
     return EM_FALSE;
 }
+
+// clang-format off
+EM_JS(int, ScreenAngle, (), {
+    var angle = screen.orientation ? screen.orientation.angle : window.orientation;
+    return typeof angle === 'number' ? angle : 0;
+});
+// clang-format on
 
 // The page's hidden text box brings up a phone's keyboard while a field is being typed into.
 // clang-format off
@@ -80,6 +99,7 @@ PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
                            std::unique_ptr<desktop::AudioSink> audio)
     : renderer_(std::move(renderer)), audio_(std::move(audio)) {
     router_.SetLayers({&adverts_}, {&controls_});
+    if (renderer_) renderer_->SetLayers({&adverts_}, {&controls_});
 }
 
 void PageFrontend::Listen() {
@@ -97,6 +117,7 @@ void PageFrontend::Listen() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
+    emscripten_set_devicemotion_callback(this, EM_TRUE, OnMotion);
     FitCanvas();
 }
 
@@ -121,6 +142,24 @@ desktop::UiLayout PageFrontend::Layout() const {
 
 Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
     return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
+}
+
+std::string PageFrontend::Locate(const std::string& path) const {
+    desktop::UiLayout layout = Layout();
+    const Node* object = World::Get().FindByPath(path);
+    Json j{{"live", object && object->isLive()}, {"hit", ""}};
+    for (const desktop::UiNode& n : layout.nodes) {
+        if (n.object != object) continue;
+        Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
+        j["x"] = centre.x * cssW_ / pixelW_;
+        j["y"] = centre.y * cssH_ / pixelH_;
+        j["width"] = n.screen.width * cssW_ / pixelW_;
+        j["height"] = n.screen.height * cssH_ / pixelH_;
+        if (const desktop::UiNode* hit = desktop::HitTest(layout, centre).node)
+            j["hit"] = hit->object->name;
+        break;
+    }
+    return j.dump();
 }
 
 void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
@@ -174,6 +213,11 @@ void PageFrontend::EraseText() {
     if (router_.editing()) router_.Backspace();
 }
 
+void PageFrontend::Motion(double gx, double gy) {
+    deviceTilt_ = TiltFromGravity(gx, gy, ScreenAngle());
+    hasMotion_ = true;
+}
+
 void PageFrontend::FocusChanged(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
@@ -194,10 +238,39 @@ void PageFrontend::SyncTextEntry() {
 
 void PageFrontend::BeforeStep(float realDt) {
     SyncTextEntry();  // a field the game closed or opened itself
-    // With no device tilt to read, tilt follows the pointer's place across the canvas.
-    float tilt = mouseSeen_ ? (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1 : 0;
-    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt), {});
+    desktop::PadState pad = SampleGamepad();
+    // Tilt follows a controller's stick when it is moved, else the phone's own tilt, else the
+    // pointer across the canvas.
+    tilt_ = 0;
+    if (pad.steer != 0)
+        tilt_ = pad.steer;
+    else if (hasMotion_)
+        tilt_ = deviceTilt_;
+    else if (mouseSeen_)
+        tilt_ = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
+    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt_), pad);
     touches_.Publish();
+}
+
+desktop::PadState PageFrontend::SampleGamepad() {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    int count = emscripten_get_num_gamepads();
+    for (int i = 0; i < count; ++i) {
+        EmscriptenGamepadEvent pad;
+        if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected)
+            continue;
+        if (std::string(pad.mapping) != "standard") continue;  // buttons in no known places
+        if (!gamepadNamed_) {
+            gamepadNamed_ = true;
+            Log::Info(std::string("Game controller: ") + pad.id);
+        }
+        auto axes = std::span<const double>(
+            pad.axis, static_cast<std::size_t>(std::clamp(pad.numAxes, 0, 64)));
+        auto buttons = std::span<const double>(
+            pad.analogButton, static_cast<std::size_t>(std::clamp(pad.numButtons, 0, 64)));
+        return PadFromStandardGamepad(axes, buttons);
+    }
+    return {};
 }
 
 void PageFrontend::AfterStep() {

@@ -35,6 +35,13 @@ class PageFrontend {
     // The frame.
     void Draw();
 
+    // Where the object at `path` is on the page, for page scripts that press it as a player
+    // would: JSON with "live", its centre "x", "y" and "width", "height" in page pixels, and
+    // "hit", the name of the topmost graphic a press at its centre meets ("" when none).
+    std::string Locate(const std::string& path) const;
+
+    // What steers in tilt mode this frame, -1 .. 1.
+    float tilt() const { return tilt_; }
     int pixelWidth() const { return pixelW_; }
     int pixelHeight() const { return pixelH_; }
     bool hasRenderer() const { return renderer_ != nullptr; }
@@ -46,6 +53,8 @@ class PageFrontend {
     void TypeText(const std::string& utf8);
     void EraseText();
     void FocusChanged(bool focused);
+    // The motion sensor's acceleration with gravity along the device's x and y.
+    void Motion(double gx, double gy);
 
   private:
     desktop::UiLayout Layout() const;
@@ -53,6 +62,8 @@ class PageFrontend {
     // Shows or hides the page's text box as a field starts or stops being typed into; called
     // from the press that opened the field too, as a phone shows its keyboard only from one.
     void SyncTextEntry();
+    // The first connected controller in the standard layout, or nothing held.
+    desktop::PadState SampleGamepad();
 
     std::unique_ptr<CanvasRenderer> renderer_;
     std::unique_ptr<desktop::AudioSink> audio_;
@@ -67,6 +78,9 @@ class PageFrontend {
     bool mouseSeen_ = false;
     bool focused_ = true;
     bool typing_ = false;
+    bool gamepadNamed_ = false;
+    bool hasMotion_ = false;  // a phone's sensor has reported; its tilt then steers
+    float deviceTilt_ = 0, tilt_ = 0;
     desktop::ScreenTouches touches_;
 };
 

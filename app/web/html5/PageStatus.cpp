@@ -30,6 +30,7 @@ void Publish(const PageStatus& s) {
         {"webgl2", s.webgl2},
         {"focused", s.focused},
         {"canvas", {s.pixelWidth, s.pixelHeight}},
+        {"tilt", s.tilt},
         {"storage", {{"copies", s.storageCopies}, {"settled", s.storageSettled}}},
         {"autoplay", s.autoplay},
         {"autoplayOutput", s.autoplayOutput},

@@ -19,6 +19,7 @@ struct PageStatus {
     std::string autoplay;  // "", "running", "passed", "failed"
     std::string autoplayOutput;
     int pixelWidth = 0, pixelHeight = 0;
+    float tilt = 0;  // the steering's tilt source
 };
 
 // Writes it into the page, with the game's save record and preferences as they are now.

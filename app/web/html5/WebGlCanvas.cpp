@@ -3,13 +3,11 @@
 #include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
-#include <memory>
-
 #include "platform/engine/Log.h"
 
 namespace web {
 
-std::unique_ptr<WebGlCanvas> WebGlCanvas::Open() {
+std::unique_ptr<WebGlCanvas> WebGlCanvas::Open(std::unique_ptr<desktop::TextRasterizer> text) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -26,14 +24,22 @@ std::unique_ptr<WebGlCanvas> WebGlCanvas::Open() {
     }
     engine::Log::Info(std::string("Canvas: ") +
                       reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    return std::unique_ptr<WebGlCanvas>(new WebGlCanvas(static_cast<int>(context)));
+    // The renderer makes its programs and buffers now, with the context current.
+    return std::unique_ptr<WebGlCanvas>(
+        new WebGlCanvas(static_cast<int>(context), std::move(text)));
 }
 
-void WebGlCanvas::Draw(int pixelW, int pixelH, const desktop::UiFeedback& /*feedback*/) {
+WebGlCanvas::WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text)
+    : context_(context), text_(std::move(text)), renderer_(*text_) {}
+
+void WebGlCanvas::SetLayers(std::vector<desktop::ScreenLayer*> above,
+                            std::vector<desktop::ScreenLayer*> below) {
+    renderer_.SetLayers(std::move(above), std::move(below));
+}
+
+void WebGlCanvas::Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) {
     emscripten_webgl_make_context_current(context_);
-    glViewport(0, 0, pixelW, pixelH);
-    glClearColor(0.53f, 0.72f, 0.9f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer_.Render(pixelW, pixelH, feedback);
 }
 
 }  // namespace web

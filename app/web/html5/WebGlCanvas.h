@@ -1,6 +1,10 @@
 #pragma once
-// The page canvas's WebGL 2 context (OpenGL ES 3.0). The renderer the desktop shares draws
-// through it; until that renderer is linked here, a frame is the clear colour alone.
+// The page canvas's WebGL 2 context (OpenGL ES 3.0), drawn by the renderer the desktop uses.
+#include <memory>
+#include <vector>
+
+#include "app/desktop/FrameRenderer.h"
+#include "app/desktop/TextRasterizer.h"
 #include "app/web/CanvasRenderer.h"
 
 namespace web {
@@ -8,12 +12,16 @@ namespace web {
 class WebGlCanvas : public CanvasRenderer {
   public:
     // Nothing when the browser has no WebGL 2 (the page then plays without pictures).
-    static std::unique_ptr<WebGlCanvas> Open();
+    static std::unique_ptr<WebGlCanvas> Open(std::unique_ptr<desktop::TextRasterizer> text);
+    void SetLayers(std::vector<desktop::ScreenLayer*> above,
+                   std::vector<desktop::ScreenLayer*> below) override;
     void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) override;
 
   private:
-    explicit WebGlCanvas(int context) : context_(context) {}
+    WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text);
     int context_;
+    std::unique_ptr<desktop::TextRasterizer> text_;
+    desktop::FrameRenderer renderer_;  // after text_, which it draws labels with
 };
 
 }  // namespace web

@@ -11,7 +11,9 @@
 
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/scenario/Scenario.h"
 #include "app/web/PageOptions.h"
+#include "app/web/html5/PageFont.h"
 #include "app/web/html5/PageFrontend.h"
 #include "app/web/html5/PageStatus.h"
 #include "app/web/html5/PageStorage.h"
@@ -67,6 +69,7 @@ void UpdateStatus(Page& p, bool force) {
     p.status.storageSettled = p.storage.sync().settled();
     p.status.pixelWidth = p.frontend->pixelWidth();
     p.status.pixelHeight = p.frontend->pixelHeight();
+    p.status.tilt = p.frontend->tilt();
     if (force || changed || p.status.frames % kFramesBetweenStatus == 0) web::Publish(p.status);
 }
 
@@ -115,6 +118,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
     if (page && page->frontend) page->frontend->EraseText();
 }
 
+// For page scripts (the page tests): where an object is, and scenario commands run on the live
+// game as `trundlo --script` runs them. Each answer lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_locate(const char* path) {
+    static std::string answer;
+    answer = page && page->frontend && path ? page->frontend->Locate(path) : "{}";
+    return answer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_run_commands(const char* commands) {
+    static std::string answer;
+    if (!page || !commands) return "";
+    std::istringstream in(commands);
+    std::ostringstream out;
+    int rc = app::RunScenario(in, page->session, out);
+    answer = (rc == 0 ? "ok\n" : "failed\n") + out.str();
+    return answer.c_str();
+}
+
 int main() {
     char* query = PageQuery();
     web::PageOptions options = web::ParsePageOptions(query ? query : "");
@@ -126,7 +146,7 @@ int main() {
     page->session.Boot(web::PageStorage::kFolder, 60, BrowserReachability);
     for (const std::string& w : options.warnings) engine::Log::Warning(w);
 
-    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open();
+    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open(web::OpenPageFont());
     page->status.webgl2 = canvas != nullptr;
     auto audio = std::make_unique<web::WebAudio>();
     if (!audio->open()) audio.reset();

@@ -1,0 +1,14 @@
+#pragma once
+// A phone's tilt from its motion sensor, as the steering's tilt source: turning the phone like a
+// steering wheel, clockwise as the player sees it, steers right.
+namespace web {
+
+// The roll that gives full lock.
+inline constexpr double kFullTiltDegrees = 30;
+
+// `gx`, `gy` are the sensor's acceleration with gravity along the device's own x (right when
+// upright) and y (up when upright) axes; `screenAngle` the screen's turn from upright in degrees
+// (90 or 270 in landscape). -1 .. 1; 0 for a phone lying flat or a broken reading.
+float TiltFromGravity(double gx, double gy, int screenAngle);
+
+}  // namespace web

@@ -1,0 +1,15 @@
+#include "app/web/html5/PageFont.h"
+
+#include "app/desktop/StbTextRasterizer.h"
+#include "platform/engine/Log.h"
+
+namespace web {
+
+std::unique_ptr<desktop::TextRasterizer> OpenPageFont() {
+    std::string error;
+    if (auto font = desktop::OpenStbTextRasterizer(kPageFontFile, error)) return font;
+    engine::Log::Warning("No font (" + error + "): labels are drawn as blocks");
+    return std::make_unique<desktop::BlockTextRasterizer>();
+}
+
+}  // namespace web
