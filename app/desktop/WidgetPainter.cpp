@@ -130,7 +130,8 @@ void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect
     if (align == 1) x = rect.x + (rect.width - size.x) / 2;
     if (align == 2) x = rect.x + rect.width - size.x;
     float y = rect.y + (rect.height - size.y) / 2;
-    painter.DrawLabel(label, pixelSize, wrapWidth, x, y, color, alpha);
+    painter.DrawLabel(label, pixelSize, wrapWidth, x, y, color, alpha,
+                      static_cast<LineAlign>(std::clamp(align, 0, 2)));
 }
 
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
