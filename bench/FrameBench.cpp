@@ -69,7 +69,7 @@ void BM_GameplayFrame1280x720(benchmark::State& state) {
     auto text = desktop::OpenTextRasterizer();
     {
         desktop::FrameRenderer renderer(*text);
-        for (int i = 0; i < 3; ++i) renderer.Render(1280, 720);  // uploads and label atlas
+        for (int i = 0; i < 3; ++i) renderer.Render(1280, 720);  // uploads and glyph atlas
         long frames = 0, allocations = 0;
         for (auto _ : state) {
             engine::World::Get().Step(1.0f / 60);  // particles move, as they do between frames

@@ -70,7 +70,7 @@ Line NextLine(std::string_view text, std::size_t start, int px, int wrapWidth,
         float kern = prev ? glyphs.Kerning(prev, cp, px) : 0;
         float after = x + kern + glyphs.Advance(cp, px);
         if (cp == ' ') {
-            if (prev != ' ') {
+            if (prev != ' ' && prev != 0) {  // a line never breaks before its first word
                 lastSpace = here;
                 widthAtSpace = x;
             }

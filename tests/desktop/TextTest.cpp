@@ -1,0 +1,176 @@
+// Text as the painter lays it out and draws it: code points decoded safely, lines wrapped between
+// words and aligned, each glyph rasterized once into the atlas, and the atlas starting over
+// without spoiling what is already queued.
+#include <map>
+#include <memory>
+
+#include "app/desktop/TextLayout.h"
+#include "app/desktop/render/ScreenPainter.h"
+#include "tests/desktop/DesktopTest.h"
+
+using namespace desktop;
+using desktop_test::RenderedTest;
+
+namespace {
+
+// Glyphs of a fixed shape: each advance 10 (a space 5), "AV" kerned by -3.
+class FixedMetrics : public GlyphMetricsSource {
+  public:
+    FontMetrics Metrics(int) override { return {8, 2, 12}; }
+    float Advance(char32_t c, int) override { return c == ' ' ? 5.0f : 10.0f; }
+    float Kerning(char32_t l, char32_t r, int) override { return l == 'A' && r == 'V' ? -3 : 0; }
+};
+
+// Writes each shown glyph as "c@x,baseline", a replacement glyph as '?'.
+class Recorder : public GlyphSink {
+  public:
+    void Place(char32_t c, float x, int baseline) override {
+        if (c == ' ') return;
+        if (!out.empty()) out += ' ';
+        out += c == 0xfffd ? '?' : static_cast<char>(c);
+        out += "@" + std::to_string(static_cast<int>(x)) + "," + std::to_string(baseline);
+    }
+    std::string out;
+};
+
+struct LayoutCase {
+    const char* what;
+    const char* text;
+    int wrap;
+    LineAlign align;
+    const char* placed;
+    float width, height;
+};
+
+TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
+    const LayoutCase cases[] = {
+        {"one line", "ab", 0, LineAlign::kLeft, "a@0,8 b@10,8", 20, 10},
+        {"kerned pair", "AVa", 0, LineAlign::kLeft, "A@0,8 V@7,8 a@17,8", 27, 10},
+        {"wrapped at the last space that fits", "aa bb cc", 50, LineAlign::kLeft,
+         "a@0,8 a@10,8 b@25,8 b@35,8 c@0,20 c@10,20", 45, 22},
+        {"wrapped, centred", "aa bb cc", 50, LineAlign::kCentre,
+         "a@0,8 a@10,8 b@25,8 b@35,8 c@13,20 c@23,20", 45, 22},
+        {"wrapped, right", "aa bb cc", 50, LineAlign::kRight,
+         "a@0,8 a@10,8 b@25,8 b@35,8 c@25,20 c@35,20", 45, 22},
+        {"a word wider than the line runs over", "abcdefg hi", 30, LineAlign::kLeft,
+         "a@0,8 b@10,8 c@20,8 d@30,8 e@40,8 f@50,8 g@60,8 h@0,20 i@10,20", 70, 22},
+        {"the spaces at a break do not show", "aa   bb", 30, LineAlign::kCentre,
+         "a@0,8 a@10,8 b@0,20 b@10,20", 20, 22},
+        {"no break before the first word", "  aa", 15, LineAlign::kLeft, "a@10,8 a@20,8", 30, 10},
+        {"newlines break lines, wrapped or not", "a\n\nb\n", 0, LineAlign::kLeft, "a@0,8 b@0,32",
+         10, 46},
+        {"broken bytes draw a replacement each", "a\xe2\x82", 0, LineAlign::kLeft,
+         "a@0,8 ?@10,8 ?@20,8", 30, 10},
+        {"empty", "", 40, LineAlign::kLeft, "", 0, 0},
+    };
+    for (const LayoutCase& c : cases) {
+        FixedMetrics metrics;
+        Recorder sink;
+        engine::Vector2 box = LayOutText(c.text, 16, c.wrap, c.align, metrics, &sink);
+        EXPECT_EQ(sink.out, c.placed) << c.what;
+        EXPECT_EQ(box.x, c.width) << c.what;
+        EXPECT_EQ(box.y, c.height) << c.what;
+        EXPECT_EQ(LayOutText(c.text, 16, c.wrap, c.align, metrics, nullptr).x, box.x) << c.what;
+    }
+}
+
+TEST(TextLayout, DecodesUtf8AndReplacesWhatIsBrokenWithoutReadingPastTheEnd) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u32string codes;
+    } cases[] = {
+        {"ascii", "Az", U"Az"},
+        {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x9a",
+         U"\u00e9\u20ac\U0001f69a"},
+        {"cut off at the end", "A\xf0\x9f\x9a", U"A\ufffd\ufffd\ufffd"},
+        {"a lone continuation byte",
+         "\x80"
+         "A",
+         U"\ufffdA"},
+        {"a lead byte with no continuation",
+         "\xc3"
+         "A",
+         U"\ufffdA"},
+        {"never a lead byte", "\xff\xfe", U"\ufffd\ufffd"},
+        {"overlong", "\xc0\xaf", U"\ufffd\ufffd"},
+        {"a surrogate", "\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+        {"past the last code point", "\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+    };
+    for (const auto& c : cases) {
+        // On the heap at its exact length, so reading one byte too far is caught.
+        auto bytes = std::make_unique<char[]>(c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
+        std::string_view text(bytes.get(), c.bytes.size());
+        std::u32string decoded;
+        for (std::size_t at = 0; at < text.size();) decoded += NextCodePoint(text, at);
+        EXPECT_EQ(decoded, c.codes) << c.what;
+    }
+}
+
+// Solid 6x8 glyphs, each its own shade of grey, counting how often each is asked for.
+class CountingRasterizer : public TextRasterizer {
+  public:
+    static uint8_t Shade(char32_t c) { return static_cast<uint8_t>(60 + (c % 48) * 4); }
+    FontMetrics Metrics(int) override { return {8, 2, 12}; }
+    const GlyphMask& Glyph(char32_t c, int pixelSize) override {
+        ++calls[{c, pixelSize}];
+        glyph_ = {6, 8, std::vector<uint8_t>(48, Shade(c)), 1, 8, 8};
+        return glyph_;
+    }
+    std::map<std::pair<char32_t, int>, int> calls;
+
+  private:
+    GlyphMask glyph_;
+};
+
+class TextDrawTest : public RenderedTest {
+  protected:
+    void Clear() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
+TEST_F(TextDrawTest, EachGlyphIsRasterizedOnceHoweverManyLabelsUseIt) {
+    CountingRasterizer text;
+    ScreenPainter painter(text);
+    for (int frame = 0; frame < 3; ++frame) {
+        painter.Begin(kW, kH);
+        painter.DrawLabel("abc", 20, 0, 10, 10, engine::Color::White());
+        painter.DrawLabel("cab ba", 20, 0, 10, 40, engine::Color::White());
+        painter.LabelSize("bca", 20, 0);
+        painter.DrawLabel("abc", 30, 0, 10, 70, engine::Color::White());
+        painter.End();
+    }
+    std::map<std::pair<char32_t, int>, int> once;
+    for (char32_t c : U"abc ")
+        if (c) once[{c, 20}] = 1;
+    for (char32_t c : U"abc")
+        if (c) once[{c, 30}] = 1;
+    EXPECT_EQ(text.calls, once);
+}
+
+TEST_F(TextDrawTest, AFullAtlasStartsOverAndEveryGlyphStillDrawsFromItsOwnPlace) {
+    CountingRasterizer text;
+    // Twelve glyphs fit, so a label of forty starts the atlas over three times as it is laid
+    // out, with glyphs from before each start still waiting to be drawn.
+    ScreenPainter painter(text, 32);
+    std::string label;
+    for (int i = 0; i < 40; ++i) label += static_cast<char>('0' + i);
+    for (int frame = 0; frame < 2; ++frame) {
+        Clear();
+        painter.Begin(kW, kH);
+        painter.DrawLabel(label, 20, 0, 100, 100, engine::Color::White());
+        painter.End();
+        PixelImage fb = Shown();
+        for (int i = 0; i < 40; ++i) {
+            // Glyph i's mask starts one pixel past its pen, at 8 px per glyph.
+            desktop::Pixel p = fb.At(100 + i * 8 + 1 + 3, 100 + 4);
+            EXPECT_NEAR(desktop::Red(p), CountingRasterizer::Shade(label[i]), 2)
+                << "frame " << frame << ", glyph " << i;
+        }
+    }
+}
+
+}  // namespace
