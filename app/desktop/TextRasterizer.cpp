@@ -22,27 +22,4 @@ const GlyphMask& BlockTextRasterizer::Glyph(char32_t codePoint, int pixelSize) {
     return glyph_;
 }
 
-std::string StripRichText(const std::string& text) {
-    static const char* kTags[] = {"b",    "/b",    "i", "/i", "color", "/color",
-                                  "size", "/size", "u", "/u", "s",     "/s"};
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            std::size_t close = text.find('>', i);
-            if (close != std::string::npos) {
-                std::string tag = text.substr(i + 1, close - i - 1);
-                std::string name = tag.substr(0, tag.find('='));
-                bool known = std::any_of(std::begin(kTags), std::end(kTags),
-                                         [&](const char* t) { return name == t; });
-                if (known) {
-                    i = close;
-                    continue;
-                }
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace desktop

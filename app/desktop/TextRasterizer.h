@@ -4,7 +4,6 @@
 // glyphs. The desktop build renders DejaVu Sans through SDL_ttf (or stb_truetype); without a
 // font file, BlockTextRasterizer stands in so labels still show where they are.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace desktop {
@@ -42,8 +41,5 @@ class BlockTextRasterizer : public TextRasterizer {
   private:
     GlyphMask glyph_;
 };
-
-// Rich-text tags (<b>, <color=#fff>, <size=40>, ...) are markup, not text.
-std::string StripRichText(const std::string& text);
 
 }  // namespace desktop

@@ -1,10 +1,10 @@
-// Text as the painter lays it out and draws it: code points decoded safely, lines wrapped between
-// words and aligned, each glyph rasterized once into the atlas, and the atlas starting over
-// without spoiling what is already queued.
+// Text as the painter lays it out and draws it: code points decoded safely, markup skipped, lines
+// wrapped between words and aligned, each glyph rasterized once into the atlas, and the atlas
+// starting over without spoiling what is already queued.
 #include <map>
 #include <memory>
 
-#include "app/desktop/TextLayout.h"
+#include "app/desktop/GlyphLayout.h"
 #include "app/desktop/render/ScreenPainter.h"
 #include "tests/desktop/DesktopTest.h"
 
@@ -52,11 +52,16 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
          "a@0,8 a@10,8 b@25,8 b@35,8 c@13,20 c@23,20", 45, 22},
         {"wrapped, right", "aa bb cc", 50, LineAlign::kRight,
          "a@0,8 a@10,8 b@25,8 b@35,8 c@25,20 c@35,20", 45, 22},
-        {"a word wider than the line runs over", "abcdefg hi", 30, LineAlign::kLeft,
-         "a@0,8 b@10,8 c@20,8 d@30,8 e@40,8 f@50,8 g@60,8 h@0,20 i@10,20", 70, 22},
+        {"a word wider than the line is broken between its glyphs", "ab abcde", 30,
+         LineAlign::kLeft, "a@0,8 b@10,8 a@0,20 b@10,20 c@20,20 d@0,32 e@10,32", 30, 34},
+        {"tags take no room, and a tag that is not ours shows", "<b>a</b><color=#f00>b<x>", 0,
+         LineAlign::kLeft, "a@0,8 b@10,8 <@20,8 x@30,8 >@40,8", 50, 10},
+        {"a tag at a line's end", "ab<b>\nc</b>", 0, LineAlign::kRight, "a@0,8 b@10,8 c@10,20", 20,
+         22},
         {"the spaces at a break do not show", "aa   bb", 30, LineAlign::kCentre,
          "a@0,8 a@10,8 b@0,20 b@10,20", 20, 22},
-        {"no break before the first word", "  aa", 15, LineAlign::kLeft, "a@10,8 a@20,8", 30, 10},
+        {"leading spaces are no place to break", "  aaa", 25, LineAlign::kLeft,
+         "a@10,8 a@0,20 a@10,20", 20, 22},
         {"newlines break lines, wrapped or not", "a\n\nb\n", 0, LineAlign::kLeft, "a@0,8 b@0,32",
          10, 46},
         {"broken bytes draw a replacement each", "a\xe2\x82", 0, LineAlign::kLeft,
@@ -66,11 +71,12 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
     for (const LayoutCase& c : cases) {
         FixedMetrics metrics;
         Recorder sink;
-        engine::Vector2 box = LayOutText(c.text, 16, c.wrap, c.align, metrics, &sink);
+        LabelStyle style{16, c.wrap, c.align, true};
+        engine::Vector2 box = LayOutGlyphs(c.text, style, metrics, &sink);
         EXPECT_EQ(sink.out, c.placed) << c.what;
         EXPECT_EQ(box.x, c.width) << c.what;
         EXPECT_EQ(box.y, c.height) << c.what;
-        EXPECT_EQ(LayOutText(c.text, 16, c.wrap, c.align, metrics, nullptr).x, box.x) << c.what;
+        EXPECT_EQ(LayOutGlyphs(c.text, style, metrics, nullptr).x, box.x) << c.what;
     }
 }
 
@@ -137,10 +143,10 @@ TEST_F(TextDrawTest, EachGlyphIsRasterizedOnceHoweverManyLabelsUseIt) {
     ScreenPainter painter(text);
     for (int frame = 0; frame < 3; ++frame) {
         painter.Begin(kW, kH);
-        painter.DrawLabel("abc", 20, 0, 10, 10, engine::Color::White());
-        painter.DrawLabel("cab ba", 20, 0, 10, 40, engine::Color::White());
-        painter.LabelSize("bca", 20, 0);
-        painter.DrawLabel("abc", 30, 0, 10, 70, engine::Color::White());
+        painter.DrawLabel("abc", {20}, 10, 10, engine::Color::White());
+        painter.DrawLabel("cab ba", {20}, 10, 40, engine::Color::White());
+        painter.LabelSize("bca", {20});
+        painter.DrawLabel("abc", {30}, 10, 70, engine::Color::White());
         painter.End();
     }
     std::map<std::pair<char32_t, int>, int> once;
@@ -161,7 +167,7 @@ TEST_F(TextDrawTest, AFullAtlasStartsOverAndEveryGlyphStillDrawsFromItsOwnPlace)
     for (int frame = 0; frame < 2; ++frame) {
         Clear();
         painter.Begin(kW, kH);
-        painter.DrawLabel(label, 20, 0, 100, 100, engine::Color::White());
+        painter.DrawLabel(label, {20}, 100, 100, engine::Color::White());
         painter.End();
         PixelImage fb = Shown();
         for (int i = 0; i < 40; ++i) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "app/desktop/TextLayout.h"
+#include "app/desktop/GlyphLayout.h"
 #include "app/desktop/TextRasterizer.h"
 #include "app/desktop/render/Gl.h"
 

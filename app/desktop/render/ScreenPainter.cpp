@@ -197,15 +197,15 @@ void ScreenPainter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color, f
         batch_.push_back({p.x, p.y, 0, 0, 1, 1, 0, kSolid, 0, 0, color.r, color.g, color.b, al});
 }
 
-Vector2 ScreenPainter::LabelSize(std::string_view text, int pixelSize, int wrapWidth) {
-    return LayOutText(text, pixelSize, wrapWidth, LineAlign::kLeft, atlas_, nullptr);
+Vector2 ScreenPainter::LabelSize(std::string_view text, const LabelStyle& style) {
+    return LayOutGlyphs(text, style, atlas_, nullptr);
 }
 
-void ScreenPainter::DrawLabel(std::string_view text, int pixelSize, int wrapWidth, float x, float y,
-                              Color color, float alpha, LineAlign align) {
+void ScreenPainter::DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
+                              Color color, float alpha) {
     if (math::Clamp01(color.a * alpha) <= 0) return;
-    glyphQuads_.Start(std::round(x), std::round(y), pixelSize, color, alpha);
-    LayOutText(text, pixelSize, wrapWidth, align, atlas_, &glyphQuads_);
+    glyphQuads_.Start(std::round(x), std::round(y), style.pixelSize, color, alpha);
+    LayOutGlyphs(text, style, atlas_, &glyphQuads_);
 }
 
 void ScreenPainter::GlyphQuads::Start(float x, float y, int pixelSize, Color color, float alpha) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop/TextLayout.h"
+#include "app/desktop/GlyphLayout.h"
 #include "app/desktop/TextRasterizer.h"
 #include "app/desktop/render/Gl.h"
 #include "app/desktop/render/GlyphAtlas.h"
@@ -43,11 +43,11 @@ class ScreenPainter {
                       float alpha = 1);
 
     // A label's box in pixels as DrawLabel draws it.
-    engine::Vector2 LabelSize(std::string_view text, int pixelSize, int wrapWidth);
+    engine::Vector2 LabelSize(std::string_view text, const LabelStyle& style);
     // The label with its box's top-left at (x, y), each line aligned in the box; glyphs sit on
     // whole pixels so they stay crisp.
-    void DrawLabel(std::string_view text, int pixelSize, int wrapWidth, float x, float y,
-                   engine::Color color, float alpha = 1, LineAlign align = LineAlign::kLeft);
+    void DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
+                   engine::Color color, float alpha = 1);
 
   private:
     enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4 };
