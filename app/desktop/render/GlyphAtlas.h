@@ -20,7 +20,7 @@ struct AtlasGlyph {
 
 class GlyphAtlas : public GlyphMetricsSource {
   public:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 2048;
     explicit GlyphAtlas(TextRasterizer& text, int size = kSize);
     ~GlyphAtlas() override;
     GlyphAtlas(const GlyphAtlas&) = delete;
