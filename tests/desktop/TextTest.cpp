@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "app/desktop/GlyphLayout.h"
+#include "app/desktop/StbTextRasterizer.h"
+#include "app/desktop/WidgetPainter.h"
 #include "app/desktop/render/ScreenPainter.h"
+#include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "tests/desktop/DesktopTest.h"
 
 using namespace desktop;
@@ -132,8 +135,8 @@ class CountingRasterizer : public TextRasterizer {
 
 class TextDrawTest : public RenderedTest {
   protected:
-    void Clear() {
-        glClearColor(0, 0, 0, 1);
+    void Clear(float grey = 0) {
+        glClearColor(grey, grey, grey, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 };
@@ -175,6 +178,51 @@ TEST_F(TextDrawTest, AFullAtlasStartsOverAndEveryGlyphStillDrawsFromItsOwnPlace)
             desktop::Pixel p = fb.At(100 + i * 8 + 1 + 3, 100 + 4);
             EXPECT_NEAR(desktop::Red(p), CountingRasterizer::Shade(label[i]), 2)
                 << "frame " << frame << ", glyph " << i;
+        }
+    }
+}
+
+// Each line of a wrapped label, in either font library, has its ink where its alignment puts it,
+// and the label sits centred in its box's height.
+TEST_F(TextDrawTest, AWrappedLabelsLinesSitWhereTheirAlignmentSays) {
+    std::string error;
+    std::unique_ptr<TextRasterizer> fonts[] = {
+        desktop::TtfTextRasterizer::Open(desktop::TtfTextRasterizer::DefaultFontPath(), error),
+        OpenStbTextRasterizer(desktop::TtfTextRasterizer::DefaultFontPath(), error)};
+    const engine::Rect box{400, 200, 160, 100};
+    for (auto& font : fonts) {
+        ASSERT_TRUE(font) << error;
+        ScreenPainter painter(*font);
+        for (int align : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(font == fonts[0] ? "ttf" : "stb") + " align " +
+                         std::to_string(align));
+            Clear(1);
+            painter.Begin(kW, kH);
+            PaintLabel(painter, "Road <b>Runner</b>", box, 24, engine::Color::Black(), align, true,
+                       1, true);
+            painter.End();
+            PixelImage fb = Shown();
+            // The ink of each line: the first above the box's middle, the second below.
+            int minX[2] = {kW, kW}, maxX[2] = {-1, -1}, top = kH, bottom = -1;
+            for (int y = 150; y < 350; ++y)
+                for (int x = 300; x < 660; ++x)
+                    if (desktop::Red(fb.At(x, y)) < 100) {
+                        int line = y < box.center().y ? 0 : 1;
+                        minX[line] = std::min(minX[line], x);
+                        maxX[line] = std::max(maxX[line], x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(maxX[1], 0) << "two lines";
+            EXPECT_GE(top, box.y);
+            EXPECT_LT(bottom, box.y + box.height);
+            EXPECT_NEAR((top + bottom) / 2.0f, box.center().y, 4);
+            for (int line : {0, 1}) {
+                // The left edge, the middle or the right edge of the line's ink, give or take
+                // the glyphs' side bearings.
+                float edge = static_cast<float>(minX[line] * (2 - align) + maxX[line] * align) / 2;
+                EXPECT_NEAR(edge, box.x + box.width * static_cast<float>(align) / 2, 8) << line;
+            }
         }
     }
 }
