@@ -1,6 +1,6 @@
 // Frame time of the desktop front end's OpenGL ES renderer at 1280x720 through EGL (llvmpipe
 // where there is no GPU): the gameplay-like reference scene (world, shadows, rain and HUD), the
-// world alone, and the heap allocations a steady frame makes.
+// world alone, the interface's text alone, and the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include "app/desktop/ReferenceScene.h"
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/render/OffscreenTarget.h"
+#include "app/desktop/render/ScreenPainter.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "platform/engine/Engine.h"
 
@@ -103,5 +104,42 @@ void BM_WorldOnly1280x720(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorldOnly1280x720)->Unit(benchmark::kMillisecond);
+
+// Sixty labels laid out glyph by glyph from the atlas and queued, as a busy menu shows them.
+void BM_InterfaceText(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Open(state)) return;
+    auto text = desktop::OpenTextRasterizer();
+    {
+        desktop::ScreenPainter painter(*text);
+        const char* labels[] = {"LEVEL COMPLETE",
+                                "Road Runner",
+                                "WATCH TO UNLOCK",
+                                "Restart",
+                                "<b>Daily reward</b> in 23:59:59",
+                                "600$"};
+        auto paint = [&] {
+            painter.Begin(1280, 720);
+            for (int i = 0; i < 60; ++i)
+                painter.DrawLabel(labels[i % 6],
+                                  {24 + i % 3 * 8, 120, desktop::LineAlign::kCentre, true},
+                                  static_cast<float>(i % 6 * 200), static_cast<float>(i / 6 * 70),
+                                  engine::Color::White());
+            painter.End();
+        };
+        paint();  // the glyphs into the atlas
+        long frames = 0, allocations = 0;
+        for (auto _ : state) {
+            long before = g_allocations.load();
+            paint();
+            allocations += g_allocations.load() - before;
+            ++frames;
+        }
+        glFinish();
+        state.counters["allocs/frame"] =
+            frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    }
+}
+BENCHMARK(BM_InterfaceText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
