@@ -44,13 +44,37 @@ bool TablesInside(const std::vector<unsigned char>& d) {
     return true;
 }
 
+// The length of the table `tag` the directory names, 0 when it names none.
+uint32_t TableLength(const std::vector<unsigned char>& d, const char* tag) {
+    std::size_t tables = static_cast<std::size_t>(d[4]) << 8 | d[5];
+    for (std::size_t i = 0; i < tables; ++i)
+        if (std::memcmp(&d[12 + i * 16], tag, 4) == 0) return ReadU32(d, 12 + i * 16 + 12);
+    return 0;
+}
+
+// Each glyph's outline is found through the offsets table: all of them must point inside the
+// outlines table, or a damaged offset sends the library outside the file.
+bool GlyphsInside(const std::vector<unsigned char>& d, const stbtt_fontinfo& f) {
+    if (!f.glyf) return true;  // outlines of another kind, which the library bounds itself
+    std::size_t entries = static_cast<std::size_t>(f.numGlyphs) + 1, wide = f.indexToLocFormat;
+    if (f.numGlyphs < 0 || TableLength(d, "loca") < entries * (wide ? 4 : 2)) return false;
+    uint64_t glyf = TableLength(d, "glyf"), loca = static_cast<std::size_t>(f.loca);
+    for (std::size_t i = 0; i < entries; ++i) {
+        uint64_t at =
+            wide ? ReadU32(d, loca + i * 4)
+                 : 2u * (static_cast<uint32_t>(d[loca + i * 2]) << 8 | d[loca + i * 2 + 1]);
+        if (at > glyf) return false;
+    }
+    return true;
+}
+
 class StbTextRasterizer : public TextRasterizer {
   public:
     explicit StbTextRasterizer(std::vector<unsigned char> file) : file_(std::move(file)) {}
     bool Init() {
         int offset = stbtt_GetFontOffsetForIndex(file_.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&font_, file_.data(), offset)) return false;
-        return stbtt_FindGlyphIndex(&font_, 'A') != 0;
+        return GlyphsInside(file_, font_) && stbtt_FindGlyphIndex(&font_, 'A') != 0;
     }
 
     float Scale(int pixelSize) const {
@@ -119,7 +143,7 @@ std::unique_ptr<TextRasterizer> OpenStbTextRasterizer(const std::string& fontFil
     }
     auto r = std::make_unique<StbTextRasterizer>(std::move(data));
     if (!r->Init()) {
-        error = "the font " + fontFile + " has no usable tables or letters";
+        error = "the font " + fontFile + " has damaged or missing tables";
         return nullptr;
     }
     return r;

@@ -70,6 +70,17 @@ TEST_F(FontTest, RefusesAMissingOrDamagedFile) {
         font.assign(std::istreambuf_iterator<char>(in), {});
     }
     ASSERT_GT(font.size(), 10000u);
+    // The font with its first glyph's outline offset pointing far past the outlines.
+    std::string badOffset = font;
+    for (std::size_t t = 0; t < 64; ++t)
+        if (badOffset.compare(12 + t * 16, 4, "loca") == 0) {
+            std::size_t at = 0;
+            for (int i = 0; i < 4; ++i)
+                at = at << 8 | static_cast<unsigned char>(font[12 + t * 16 + 8 + i]);
+            badOffset.replace(at, 4, "\xff\xff\xff\xff");
+            break;
+        }
+    ASSERT_NE(badOffset, font);
     struct Case {
         const char* what;
         std::string bytes;
@@ -78,6 +89,7 @@ TEST_F(FontTest, RefusesAMissingOrDamagedFile) {
         {"not a font", "hello, this is a note and no font at all"},
         {"cut short", font.substr(0, 2000)},
         {"cut inside its directory", font.substr(0, 40)},
+        {"an outline offset past its table", badOffset},
     };
     for (const Case& c : cases) {
         std::string path = dataDir + "/font.ttf";
