@@ -7,6 +7,7 @@ namespace desktop {
 namespace {
 
 constexpr int kPad = 1;
+constexpr std::size_t kKerningPairs = 1 << 16;  // past this many, the kerning kept starts over
 
 uint64_t Key(char32_t codePoint, int pixelSize) {
     return static_cast<uint64_t>(static_cast<uint32_t>(pixelSize)) << 32 | codePoint;
@@ -24,6 +25,7 @@ GlyphAtlas::GlyphAtlas(TextRasterizer& text, int size) : text_(text), size_(size
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glyphs_.reserve(1024);
     metrics_.reserve(64);
+    kerning_.reserve(4096);
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -86,7 +88,13 @@ float GlyphAtlas::Advance(char32_t codePoint, int pixelSize) {
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize) {
-    return text_.Kerning(left, right, pixelSize);
+    // Code points take 21 bits each, and the size (a few hundred pixels at most) the rest.
+    uint64_t key = static_cast<uint64_t>(left & 0x1fffff) << 43 |
+                   static_cast<uint64_t>(right & 0x1fffff) << 22 |
+                   (static_cast<uint32_t>(pixelSize) & 0x3fffff);
+    if (auto it = kerning_.find(key); it != kerning_.end()) return it->second;
+    if (kerning_.size() >= kKerningPairs) kerning_.clear();
+    return kerning_[key] = text_.Kerning(left, right, pixelSize);
 }
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
 #pragma once
 // Glyphs rendered once by the text rasterizer into one GPU texture, each at each size it is
-// drawn at, and drawn from there every frame. Looking a glyph up allocates nothing; when the
-// texture is full it starts over.
+// drawn at, and drawn from there every frame; with them the font's metrics and kerning, which the
+// layout asks for every frame. Looking a glyph up allocates nothing; when the texture is full it
+// starts over.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -46,6 +47,7 @@ class GlyphAtlas : public GlyphMetricsSource {
     GLuint texture_ = 0;
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     std::unordered_map<int, FontMetrics> metrics_;
+    std::unordered_map<uint64_t, float> kerning_;  // the font's answer for each pair met
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     std::function<void()> beforeChange_;
 };
