@@ -99,17 +99,23 @@ void PaintSlider(ScreenPainter& painter, const Slider& s, const UiNode& n) {
 void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& n,
                      const UiFeedback& fbk) {
     bool editing = fbk.editing == &f;
-    std::string shown = editing ? fbk.editText : f.text;
+    std::string_view shown = editing ? fbk.editText : f.text;
     Color color{0.1f, 0.1f, 0.1f, 1};
     if (shown.empty() && !editing) {
         shown = f.placeholder;
         color = {0.5f, 0.5f, 0.5f, 1};
     }
-    if (editing && fbk.caretOn) shown += "|";
     Rect inner{n.screen.x + n.screen.height * 0.25f, n.screen.y,
                n.screen.width - n.screen.height * 0.5f, n.screen.height};
     int px = std::clamp(static_cast<int>(n.screen.height * 0.5f), 4, 400);
     PaintLabel(painter, shown, inner, px, color, 0, false, n.alpha);
+    if (editing && fbk.caretOn) {
+        // The caret as a glyph of its own just after the text, so the text is never copied.
+        float w = painter.LabelSize(shown, {px}).x;
+        PaintLabel(painter, "|",
+                   {inner.x + w, inner.y, std::max(0.0f, inner.width - w), inner.height}, px, color,
+                   0, false, n.alpha);
+    }
     if (editing)
         painter.FillRect({n.screen.x, n.screen.y + n.screen.height - 3, n.screen.width, 3},
                          {0.2f, 0.5f, 1, 1});

@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 
+#include "app/desktop/FrameRenderer.h"
 #include "app/desktop/GlyphLayout.h"
 #include "app/desktop/StbTextRasterizer.h"
 #include "app/desktop/WidgetPainter.h"
 #include "app/desktop/render/ScreenPainter.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "content/kit/UiKit.h"
 #include "tests/desktop/DesktopTest.h"
 
 using namespace desktop;
@@ -225,6 +227,42 @@ TEST_F(TextDrawTest, AWrappedLabelsLinesSitWhereTheirAlignmentSays) {
             }
         }
     }
+}
+
+// While typing, the caret follows the typed text and the text stays where it was.
+TEST_F(TextDrawTest, TheCaretSitsJustAfterTheTypedText) {
+    engine::Node* canvas = content::MakeCanvas("Canvas");
+    engine::InputField* field = content::MakeInputField(canvas, "Name", {0, 0, 600, 80}, "Name");
+    BlockTextRasterizer text;
+    FrameRenderer renderer(text);
+    // The leftmost and rightmost columns where the field shows something over its background.
+    auto inkColumns = [&](const std::string& typed, bool caret) {
+        UiFeedback typing{nullptr, field, typed, caret};
+        const UiLayout& layout = renderer.Render(kW, kH, typing);
+        engine::Rect r = layout.nodes[1].screen;
+        PixelImage fb = Shown();
+        int background =
+            desktop::Red(fb.At(static_cast<int>(r.center().x), static_cast<int>(r.y) + 3));
+        std::pair<int, int> ink{kW, -1};
+        // The middle rows, clear of the rounded corners and of the bar that marks the field
+        // being typed in.
+        for (int y = static_cast<int>(r.y + r.height / 4);
+             y < static_cast<int>(r.y + r.height * 3 / 4); ++y)
+            for (int x = static_cast<int>(r.x) + 12; x < static_cast<int>(r.x + r.width) - 12; ++x)
+                if (std::abs(desktop::Red(fb.At(x, y)) - background) > 40) {
+                    ink.first = std::min(ink.first, x);
+                    ink.second = std::max(ink.second, x);
+                }
+        return ink;
+    };
+    auto typed = inkColumns("Rosa", false), withCaret = inkColumns("Rosa", true);
+    ASSERT_GE(typed.second, 0);
+    EXPECT_EQ(withCaret.first, typed.first);
+    EXPECT_GT(withCaret.second, typed.second + 10);  // one more glyph's width on
+    EXPECT_LT(withCaret.second, typed.second + 40);
+    auto caretAlone = inkColumns("", true);
+    EXPECT_EQ(caretAlone.first, typed.first);  // where the text would start
+    EXPECT_EQ(inkColumns("", false).second, -1);
 }
 
 }  // namespace
