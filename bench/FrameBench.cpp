@@ -1,6 +1,6 @@
 // Frame time of the desktop front end's OpenGL ES renderer at 1280x720 through EGL (llvmpipe
 // where there is no GPU): the gameplay-like reference scene (world, shadows, rain and HUD), the
-// world alone, the interface's text alone, and the heap allocations a steady frame makes.
+// world alone, and the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -90,21 +90,6 @@ BENCHMARK(BM_GameplayFrame1280x720)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_WorldOnly1280x720(benchmark::State& state) {
-    Gpu gpu;
-    if (!gpu.Open(state)) return;
-    BuildScene();
-    {
-        desktop::WorldRenderer world;
-        for (auto _ : state) {
-            world.Render(desktop::ViewCamera::FromMain(), 1280, 720);
-            glFinish();
-        }
-        state.counters["triangles"] = static_cast<double>(world.trianglesDrawn());
-    }
-}
-BENCHMARK(BM_WorldOnly1280x720)->Unit(benchmark::kMillisecond);
-
 // Sixty labels laid out glyph by glyph from the atlas and queued, as a busy menu shows them.
 void BM_InterfaceText(benchmark::State& state) {
     Gpu gpu;
@@ -141,5 +126,20 @@ void BM_InterfaceText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InterfaceText)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldOnly1280x720(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Open(state)) return;
+    BuildScene();
+    {
+        desktop::WorldRenderer world;
+        for (auto _ : state) {
+            world.Render(desktop::ViewCamera::FromMain(), 1280, 720);
+            glFinish();
+        }
+        state.counters["triangles"] = static_cast<double>(world.trianglesDrawn());
+    }
+}
+BENCHMARK(BM_WorldOnly1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
