@@ -11,7 +11,6 @@
 #include "app/desktop/ReferenceScene.h"
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/render/OffscreenTarget.h"
-#include "app/desktop/render/ScreenPainter.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "platform/engine/Engine.h"
 
