@@ -76,7 +76,7 @@ void BM_GameplayFrame1280x720(benchmark::State& state) {
     auto text = desktop::OpenTextRasterizer();
     {
         desktop::FrameRenderer renderer(*text);
-        for (int i = 0; i < 3; ++i) renderer.Render(1280, 720);  // uploads and label atlas
+        for (int i = 0; i < 3; ++i) renderer.Render(1280, 720);  // uploads and glyph atlas
         long frames = 0, allocations = 0;
         for (auto _ : state) {
             engine::World::Get().Step(1.0f / 60);  // particles move, as they do between frames
@@ -95,6 +95,43 @@ BENCHMARK(BM_GameplayFrame1280x720)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Sixty labels laid out glyph by glyph from the atlas and queued, as a busy menu shows them.
+void BM_InterfaceText(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Open(state)) return;
+    auto text = desktop::OpenTextRasterizer();
+    {
+        desktop::ScreenPainter painter(*text);
+        const char* labels[] = {"LEVEL COMPLETE",
+                                "Road Runner",
+                                "WATCH TO UNLOCK",
+                                "Restart",
+                                "<b>Daily reward</b> in 23:59:59",
+                                "600$"};
+        auto paint = [&] {
+            painter.Begin(1280, 720);
+            for (int i = 0; i < 60; ++i)
+                painter.DrawLabel(labels[i % 6],
+                                  {24 + i % 3 * 8, 120, desktop::LineAlign::kCentre, true},
+                                  static_cast<float>(i % 6 * 200), static_cast<float>(i / 6 * 70),
+                                  engine::Color::White());
+            painter.End();
+        };
+        paint();  // the glyphs into the atlas
+        long frames = 0, allocations = 0;
+        for (auto _ : state) {
+            long before = g_allocations.load();
+            paint();
+            allocations += g_allocations.load() - before;
+            ++frames;
+        }
+        glFinish();
+        state.counters["allocs/frame"] =
+            frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    }
+}
+BENCHMARK(BM_InterfaceText)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldOnly1280x720(benchmark::State& state) {
     Gpu gpu;

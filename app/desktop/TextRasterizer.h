@@ -1,35 +1,45 @@
 #pragma once
-// Turns a label into a coverage mask. The desktop build renders DejaVu Sans through SDL_ttf;
-// without a font file, BlockTextRasterizer stands in so labels still show where they are.
+// Turns one glyph of a font into a coverage mask, with what laying out a line needs: its
+// bearing and advance, the font's ascent, descent and line height, and the kerning between two
+// glyphs. The desktop build renders DejaVu Sans through SDL_ttf (or stb_truetype); without a
+// font file, BlockTextRasterizer stands in so labels still show where they are.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace desktop {
 
-struct TextMask {
+struct GlyphMask {
     int width = 0, height = 0;
     std::vector<uint8_t> coverage;  // width * height, row by row
+    int left = 0;                   // from the pen to the mask's left column
+    int top = 0;                    // from the baseline up to the mask's top row
+    float advance = 0;              // how far the pen moves on, before kerning
+};
+
+struct FontMetrics {
+    int ascent = 0, descent = 0;  // pixels above and below the baseline
+    int lineHeight = 0;           // from one line's baseline to the next
 };
 
 class TextRasterizer {
   public:
     virtual ~TextRasterizer() = default;
-    // The label at `pixelSize`, wrapped at `wrapWidth` pixels when it is > 0. The mask lives
-    // until the next call that may evict it; an empty text gives an empty mask.
-    virtual const TextMask& Render(const std::string& utf8, int pixelSize, int wrapWidth) = 0;
+    virtual FontMetrics Metrics(int pixelSize) = 0;
+    // The glyph for `codePoint` at `pixelSize`, the font's replacement glyph where it has none.
+    // The mask lives until the next call.
+    virtual const GlyphMask& Glyph(char32_t codePoint, int pixelSize) = 0;
+    // Pixels added to the pen between `left` and `right`; 0 where the font says nothing.
+    virtual float Kerning(char32_t /*left*/, char32_t /*right*/, int /*pixelSize*/) { return 0; }
 };
 
 // One solid cell per character, at the font size's usual advance.
 class BlockTextRasterizer : public TextRasterizer {
   public:
-    const TextMask& Render(const std::string& utf8, int pixelSize, int wrapWidth) override;
+    FontMetrics Metrics(int pixelSize) override;
+    const GlyphMask& Glyph(char32_t codePoint, int pixelSize) override;
 
   private:
-    TextMask mask_;
+    GlyphMask glyph_;
 };
-
-// Rich-text tags (<b>, <color=#fff>, <size=40>, ...) are markup, not text.
-std::string StripRichText(const std::string& text);
 
 }  // namespace desktop

@@ -99,17 +99,23 @@ void PaintSlider(ScreenPainter& painter, const Slider& s, const UiNode& n) {
 void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& n,
                      const UiFeedback& fbk) {
     bool editing = fbk.editing == &f;
-    std::string shown = editing ? fbk.editText : f.text;
+    std::string_view shown = editing ? fbk.editText : f.text;
     Color color{0.1f, 0.1f, 0.1f, 1};
     if (shown.empty() && !editing) {
         shown = f.placeholder;
         color = {0.5f, 0.5f, 0.5f, 1};
     }
-    if (editing && fbk.caretOn) shown += "|";
     Rect inner{n.screen.x + n.screen.height * 0.25f, n.screen.y,
                n.screen.width - n.screen.height * 0.5f, n.screen.height};
     int px = std::clamp(static_cast<int>(n.screen.height * 0.5f), 4, 400);
     PaintLabel(painter, shown, inner, px, color, 0, false, n.alpha);
+    if (editing && fbk.caretOn) {
+        // The caret as a glyph of its own just after the text, so the text is never copied.
+        float w = painter.LabelSize(shown, {px}).x;
+        PaintLabel(painter, "|",
+                   {inner.x + w, inner.y, std::max(0.0f, inner.width - w), inner.height}, px, color,
+                   0, false, n.alpha);
+    }
     if (editing)
         painter.FillRect({n.screen.x, n.screen.y + n.screen.height - 3, n.screen.width, 3},
                          {0.2f, 0.5f, 1, 1});
@@ -118,19 +124,19 @@ void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& 
 }  // namespace
 
 void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
-                Color color, int align, bool wrap, float alpha) {
+                Color color, int align, bool wrap, float alpha, bool richText) {
     if (label.empty() || color.a * alpha <= 0) return;
-    // Lines break between words only: a single word wider than its box runs over, as the
-    // engine's labels do, rather than being cut in two.
+    // A label of one word is never wrapped: it runs over its box rather than being cut in two.
     wrap = wrap && label.find(' ') != std::string_view::npos;
-    int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
-    Vector2 size = painter.LabelSize(label, pixelSize, wrapWidth);
+    LabelStyle style{pixelSize, wrap ? std::max(1, static_cast<int>(rect.width)) : 0,
+                     static_cast<LineAlign>(std::clamp(align, 0, 2)), richText};
+    Vector2 size = painter.LabelSize(label, style);
     if (size.x <= 0 || size.y <= 0) return;
     float x = rect.x;
     if (align == 1) x = rect.x + (rect.width - size.x) / 2;
     if (align == 2) x = rect.x + rect.width - size.x;
     float y = rect.y + (rect.height - size.y) / 2;
-    painter.DrawLabel(label, pixelSize, wrapWidth, x, y, color, alpha);
+    painter.DrawLabel(label, style, x, y, color, alpha);
 }
 
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
@@ -142,14 +148,9 @@ void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedba
         if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
         if (auto* f = o->Get<InputField>(); f && f->enabled())
             PaintInputField(painter, *f, n, feedback);
-        if (auto* t = o->Get<Text>(); t && t->enabled()) {
-            std::string_view label = t->text;
-            std::string plain;  // only labels with markup need a copy
-            if (t->richText && t->text.find('<') != std::string::npos)
-                label = plain = StripRichText(t->text);
-            PaintLabel(painter, label, n.screen, PixelSize(t->fontSize, layout, n), t->color,
-                       static_cast<int>(t->alignment), t->wordWrap, n.alpha);
-        }
+        if (auto* t = o->Get<Text>(); t && t->enabled())
+            PaintLabel(painter, t->text, n.screen, PixelSize(t->fontSize, layout, n), t->color,
+                       static_cast<int>(t->alignment), t->wordWrap, n.alpha, t->richText);
     }
 }
 

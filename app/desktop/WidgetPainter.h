@@ -24,8 +24,9 @@ struct UiFeedback {
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback = {});
 
 // Draws a label inside `rect` with its alignment, centred vertically; for painters of other
-// screen layers too.
+// screen layers too. With `richText`, its tags are markup and do not show.
 void PaintLabel(ScreenPainter& painter, std::string_view label, const engine::Rect& rect,
-                int pixelSize, engine::Color color, int align, bool wrap, float alpha = 1);
+                int pixelSize, engine::Color color, int align, bool wrap, float alpha = 1,
+                bool richText = false);
 
 }  // namespace desktop

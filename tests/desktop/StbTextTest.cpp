@@ -1,65 +1,86 @@
-// Text through stb_truetype from a font file: readable letters, wrapped lines, and a missing or
-// damaged file refused before it is read.
+// Glyphs from the font, through SDL_ttf and through stb_truetype: the two agree on where each
+// glyph's ink sits, and a missing or damaged font file is refused before it is read.
 #include <fstream>
 
 #include "app/desktop/StbTextRasterizer.h"
+#include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "tests/desktop/DesktopTest.h"
 
+using desktop::GlyphMask;
 using desktop::OpenStbTextRasterizer;
-using desktop::TextMask;
 using desktop::TextRasterizer;
 
 namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class StbTextTest : public desktop_test::DesktopTest {
-  protected:
-    std::unique_ptr<TextRasterizer> Open() {
-        std::string error;
-        auto r = OpenStbTextRasterizer(kFont, error);
-        EXPECT_TRUE(r) << error;
-        return r;
-    }
-};
+class FontTest : public desktop_test::DesktopTest {};
 
-int Inked(const TextMask& m) {
+int Inked(const GlyphMask& g) {
     int n = 0;
-    for (uint8_t c : m.coverage) n += c > 128;
+    for (uint8_t c : g.coverage) n += c > 128;
     return n;
 }
 
-TEST_F(StbTextTest, DrawsALabelAtItsSizeAndWrapsItAtTheWidth) {
-    auto text = Open();
-    ASSERT_TRUE(text);
-    TextMask one = text->Render("Garage", 24, 0);
-    EXPECT_GT(one.width, 50);
-    EXPECT_LT(one.width, 120);
-    EXPECT_GE(one.height, 24);  // ascent and descent of a 24 px em
-    EXPECT_LE(one.height, 32);
-    EXPECT_GT(Inked(one), 100);
-    EXPECT_EQ(text->Render("", 24, 0).width, 0);
+TEST_F(FontTest, BothFontLibrariesPlaceEachGlyphAlike) {
+    std::string error;
+    auto stb = OpenStbTextRasterizer(kFont, error);
+    ASSERT_TRUE(stb) << error;
+    auto ttf = desktop::TtfTextRasterizer::Open(kFont, error);
+    ASSERT_TRUE(ttf) << error;
+    for (TextRasterizer* text : {stb.get(), static_cast<TextRasterizer*>(ttf.get())}) {
+        SCOPED_TRACE(text == stb.get() ? "stb" : "ttf");
+        desktop::FontMetrics m = text->Metrics(24);
+        EXPECT_NEAR(m.ascent, 23, 1);
+        EXPECT_NEAR(m.descent, 5, 1);
+        EXPECT_GE(m.lineHeight, m.ascent + m.descent - 1);
 
-    TextMask big = text->Render("Garage", 48, 0);
-    EXPECT_NEAR(big.width, one.width * 2, 4);
+        // 'g' hangs below the baseline, and no glyph reaches past the font's ascent or descent.
+        const GlyphMask& g = text->Glyph('g', 24);
+        EXPECT_LT(g.top - g.height, -3);
+        EXPECT_LE(g.height - g.top, m.descent);
+        EXPECT_GT(Inked(g), 40);
+        const GlyphMask& a = text->Glyph('A', 24);
+        EXPECT_NEAR(a.top, 18, 1);
+        EXPECT_NEAR(a.top - a.height, 0, 1);  // sits on the baseline
+        EXPECT_NEAR(text->Glyph('A', 48).advance, 2 * text->Glyph('A', 24).advance, 2);
 
-    TextMask wrapped = text->Render("Garage Garage Garage", 24, 100);
-    EXPECT_LE(wrapped.width, 100);
-    EXPECT_GE(wrapped.height, one.height * 2 + 10);  // three lines
-    EXPECT_EQ(text->Render("Garage\nGarage", 24, 0).width, one.width);
-
-    // A glyph the font lacks and a broken byte both draw something, and neither ends the label.
-    TextMask odd = text->Render("A\xff\xe2\x82 B", 24, 0);
-    EXPECT_GT(odd.width, text->Render("A B", 24, 0).width);
+        const GlyphMask& space = text->Glyph(' ', 24);
+        EXPECT_EQ(space.width * space.height, 0);
+        EXPECT_GT(space.advance, 4);
+        EXPECT_GT(Inked(text->Glyph(0x10fff0, 24)), 10);  // no such glyph: the replacement shows
+        EXPECT_LT(text->Kerning('A', 'V', 24), 0);
+    }
+    // Glyph by glyph, the libraries agree to a pixel.
+    for (char32_t c : {U'g', U'W', U'j', U'.', U'\u00e9'}) {
+        GlyphMask s = stb->Glyph(c, 24);
+        const GlyphMask& t = ttf->Glyph(c, 24);
+        EXPECT_NEAR(s.left, t.left, 1) << static_cast<int>(c);
+        EXPECT_NEAR(s.top, t.top, 1) << static_cast<int>(c);
+        EXPECT_NEAR(s.width, t.width, 2) << static_cast<int>(c);
+        EXPECT_NEAR(s.height, t.height, 2) << static_cast<int>(c);
+        EXPECT_NEAR(s.advance, t.advance, 1) << static_cast<int>(c);
+    }
 }
 
-TEST_F(StbTextTest, RefusesAMissingOrDamagedFile) {
+TEST_F(FontTest, RefusesAMissingOrDamagedFile) {
     std::string font;
     {
         std::ifstream in(kFont, std::ios::binary);
         font.assign(std::istreambuf_iterator<char>(in), {});
     }
     ASSERT_GT(font.size(), 10000u);
+    // The font with its first glyph's outline offset pointing far past the outlines.
+    std::string badOffset = font;
+    for (std::size_t t = 0; t < 64; ++t)
+        if (badOffset.compare(12 + t * 16, 4, "loca") == 0) {
+            std::size_t at = 0;
+            for (int i = 0; i < 4; ++i)
+                at = at << 8 | static_cast<unsigned char>(font[12 + t * 16 + 8 + i]);
+            badOffset.replace(at, 4, "\xff\xff\xff\xff");
+            break;
+        }
+    ASSERT_NE(badOffset, font);
     struct Case {
         const char* what;
         std::string bytes;
@@ -68,6 +89,7 @@ TEST_F(StbTextTest, RefusesAMissingOrDamagedFile) {
         {"not a font", "hello, this is a note and no font at all"},
         {"cut short", font.substr(0, 2000)},
         {"cut inside its directory", font.substr(0, 40)},
+        {"an outline offset past its table", badOffset},
     };
     for (const Case& c : cases) {
         std::string path = dataDir + "/font.ttf";

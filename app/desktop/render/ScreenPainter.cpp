@@ -69,8 +69,8 @@ void main() {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(TextRasterizer& text)
-    : program_("interface", kVertex, kFragment), atlas_(text) {
+ScreenPainter::ScreenPainter(TextRasterizer& text, int atlasSize)
+    : program_("interface", kVertex, kFragment), atlas_(text, atlasSize) {
     atlas_.SetBeforeChange([this] { Flush(); });
     batch_.reserve(kQuadsPerBatch * 4);
     glGenVertexArrays(1, &vao_);
@@ -197,19 +197,35 @@ void ScreenPainter::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color, f
         batch_.push_back({p.x, p.y, 0, 0, 1, 1, 0, kSolid, 0, 0, color.r, color.g, color.b, al});
 }
 
-Vector2 ScreenPainter::LabelSize(std::string_view text, int pixelSize, int wrapWidth) {
-    const AtlasLabel& l = atlas_.Find(text, pixelSize, wrapWidth);
-    return {static_cast<float>(l.width), static_cast<float>(l.height)};
+Vector2 ScreenPainter::LabelSize(std::string_view text, const LabelStyle& style) {
+    return LayOutGlyphs(text, style, atlas_, nullptr);
 }
 
-void ScreenPainter::DrawLabel(std::string_view text, int pixelSize, int wrapWidth, float x, float y,
+void ScreenPainter::DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
                               Color color, float alpha) {
-    const AtlasLabel& l = atlas_.Find(text, pixelSize, wrapWidth);
-    if (l.width <= 0 || l.height <= 0) return;
-    float s = 1.0f / LabelAtlas::kSize;
-    Rect r{std::round(x), std::round(y), static_cast<float>(l.width), static_cast<float>(l.height)};
-    Quad(r, kText, 0, color, alpha, static_cast<float>(l.x) * s, static_cast<float>(l.y) * s,
-         static_cast<float>(l.x + l.width) * s, static_cast<float>(l.y + l.height) * s);
+    if (math::Clamp01(color.a * alpha) <= 0) return;
+    glyphQuads_.Start(std::round(x), std::round(y), style.pixelSize, color, alpha);
+    LayOutGlyphs(text, style, atlas_, &glyphQuads_);
+}
+
+void ScreenPainter::GlyphQuads::Start(float x, float y, int pixelSize, Color color, float alpha) {
+    x_ = x;
+    y_ = y;
+    pixelSize_ = pixelSize;
+    color_ = color;
+    alpha_ = alpha;
+}
+
+void ScreenPainter::GlyphQuads::Place(char32_t codePoint, float penX, int baseline) {
+    const AtlasGlyph& g = painter_.atlas_.Find(codePoint, pixelSize_);
+    if (g.width <= 0 || g.height <= 0) return;
+    float s = 1.0f / static_cast<float>(painter_.atlas_.size());
+    Rect r{x_ + std::round(penX) + static_cast<float>(g.left),
+           y_ + static_cast<float>(baseline - g.top), static_cast<float>(g.width),
+           static_cast<float>(g.height)};
+    painter_.Quad(r, kText, 0, color_, alpha_, static_cast<float>(g.x) * s,
+                  static_cast<float>(g.y) * s, static_cast<float>(g.x + g.width) * s,
+                  static_cast<float>(g.y + g.height) * s);
 }
 
 }  // namespace desktop

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop/GlyphLayout.h"
 #include "app/desktop/TextRasterizer.h"
 #include "app/desktop/render/Gl.h"
-#include "app/desktop/render/LabelAtlas.h"
+#include "app/desktop/render/GlyphAtlas.h"
 #include "app/desktop/render/ShaderProgram.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/ui/UiRect.h"
@@ -18,7 +19,7 @@ class ScreenPainter {
   public:
     static constexpr int kQuadsPerBatch = 8192;
 
-    explicit ScreenPainter(TextRasterizer& text);
+    explicit ScreenPainter(TextRasterizer& text, int atlasSize = GlyphAtlas::kSize);
     ~ScreenPainter();
     ScreenPainter(const ScreenPainter&) = delete;
     ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -41,10 +42,11 @@ class ScreenPainter {
     void FillTriangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Color color,
                       float alpha = 1);
 
-    // A label's size in pixels as DrawLabel draws it.
-    engine::Vector2 LabelSize(std::string_view text, int pixelSize, int wrapWidth);
-    // The label with its top-left at (x, y), rounded to whole pixels so glyphs stay crisp.
-    void DrawLabel(std::string_view text, int pixelSize, int wrapWidth, float x, float y,
+    // A label's box in pixels as DrawLabel draws it.
+    engine::Vector2 LabelSize(std::string_view text, const LabelStyle& style);
+    // The label with its box's top-left at (x, y), each line aligned in the box; glyphs sit on
+    // whole pixels so they stay crisp.
+    void DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
                    engine::Color color, float alpha = 1);
 
   private:
@@ -61,9 +63,23 @@ class ScreenPainter {
     void Quad(const engine::Rect& r, Kind kind, float radius, engine::Color color, float alpha,
               float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
     void Flush();
+    // Queues each glyph the layout places as a quad from the atlas.
+    class GlyphQuads : public GlyphSink {
+      public:
+        explicit GlyphQuads(ScreenPainter& painter) : painter_(painter) {}
+        void Start(float x, float y, int pixelSize, engine::Color color, float alpha);
+        void Place(char32_t codePoint, float penX, int baseline) override;
+
+      private:
+        ScreenPainter& painter_;
+        float x_ = 0, y_ = 0, alpha_ = 1;
+        int pixelSize_ = 0;
+        engine::Color color_;
+    };
 
     ShaderProgram program_;
-    LabelAtlas atlas_;
+    GlyphAtlas atlas_;
+    GlyphQuads glyphQuads_{*this};
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::vector<Vertex> batch_;
     int width_ = 0, height_ = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/engine/Log.h"
@@ -40,36 +41,63 @@ TTF_Font* TtfTextRasterizer::FontAt(int pixelSize) {
     return f;
 }
 
-const TextMask& TtfTextRasterizer::Render(const std::string& utf8, int pixelSize, int wrapWidth) {
-    if (utf8.empty()) return empty_;
-    auto key = std::make_tuple(utf8, pixelSize, wrapWidth);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    if (cache_.size() >= kCacheLimit) cache_.clear();  // labels change rarely; start over when full
-    TextMask& mask = cache_[key];
+FontMetrics TtfTextRasterizer::Metrics(int pixelSize) {
     TTF_Font* font = FontAt(pixelSize);
-    if (!font) return mask;
+    if (!font) return {};
+    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
+}
+
+const GlyphMask& TtfTextRasterizer::Glyph(char32_t codePoint, int pixelSize) {
+    glyph_ = {};
+    TTF_Font* font = FontAt(pixelSize);
+    if (!font) return glyph_;
+    Uint32 ch = TTF_GlyphIsProvided32(font, codePoint) ? codePoint : 0xfffd;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, ch, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph_;
+    glyph_.advance = static_cast<float>(advance);
+    if (ch == '\n' || ch == ' ') return glyph_;
+    // The glyph comes as a cell one line high, its left edge at the pen or at the glyph's left
+    // when that reaches behind the pen, its top at the font's ascent: keep only the inked part.
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
-                                                                    static_cast<Uint32>(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
-    if (!s) return mask;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, ch, white);
+    if (!s) return glyph_;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
-    if (!argb) return mask;
-    mask.width = argb->w;
-    mask.height = argb->h;
-    mask.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    if (!argb) return glyph_;
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
+    auto alpha = [&](int x, int y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
                                                     y * argb->pitch);
+        return static_cast<uint8_t>(row[x] >> 24);
+    };
+    int x0 = argb->w, x1 = -1, y0 = argb->h, y1 = -1;
+    for (int y = 0; y < argb->h; ++y)
         for (int x = 0; x < argb->w; ++x)
-            mask.coverage[static_cast<std::size_t>(y) * argb->w + x] =
-                static_cast<uint8_t>(row[x] >> 24);
+            if (alpha(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= x0) {
+        glyph_.width = x1 - x0 + 1;
+        glyph_.height = y1 - y0 + 1;
+        glyph_.left = std::min(0, minX) + x0;
+        glyph_.top = TTF_FontAscent(font) - y0;
+        glyph_.coverage.resize(static_cast<std::size_t>(glyph_.width) * glyph_.height);
+        for (int y = 0; y < glyph_.height; ++y)
+            for (int x = 0; x < glyph_.width; ++x)
+                glyph_.coverage[static_cast<std::size_t>(y) * glyph_.width + x] =
+                    alpha(x0 + x, y0 + y);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
-    return mask;
+    return glyph_;
+}
+
+float TtfTextRasterizer::Kerning(char32_t left, char32_t right, int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    return font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0;
 }
 
 std::unique_ptr<TextRasterizer> OpenTextRasterizer() {

@@ -1,10 +1,9 @@
 #pragma once
-// Labels in DejaVu Sans through SDL_ttf, cached by text and size since the same labels are
-// drawn every frame.
+// Glyphs in DejaVu Sans through SDL_ttf, one font object per size. The glyph atlas keeps what
+// it renders, so nothing is cached here.
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "app/desktop/TextRasterizer.h"
 
@@ -14,14 +13,15 @@ namespace desktop {
 
 class TtfTextRasterizer : public TextRasterizer {
   public:
-    static constexpr std::size_t kCacheLimit = 512;
     // $TRUNDLO_FONT, else Debian's DejaVu Sans.
     static std::string DefaultFontPath();
     // Nothing (with `error` set) when SDL_ttf cannot start or the font cannot be opened.
     static std::unique_ptr<TtfTextRasterizer> Open(const std::string& path, std::string& error);
     ~TtfTextRasterizer() override;
 
-    const TextMask& Render(const std::string& utf8, int pixelSize, int wrapWidth) override;
+    FontMetrics Metrics(int pixelSize) override;
+    const GlyphMask& Glyph(char32_t codePoint, int pixelSize) override;
+    float Kerning(char32_t left, char32_t right, int pixelSize) override;
 
   private:
     TtfTextRasterizer() = default;
@@ -29,8 +29,7 @@ class TtfTextRasterizer : public TextRasterizer {
 
     std::string path_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int, int>, TextMask> cache_;
-    TextMask empty_;
+    GlyphMask glyph_;
 };
 
 // The font, or block letters with one log line when there is none.
