@@ -47,31 +47,22 @@ void InstanceBuffer::Upload(const std::vector<Instance>& instances) {
 
 void InstanceBuffer::BindFrom(std::size_t first) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    auto stride = static_cast<GLsizei>(sizeof(Instance));
     std::size_t base = first * sizeof(Instance);
-    auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
-    for (GLuint column = 0; column < 4; ++column) {
-        GLuint location = kFirstLocation + column;
+    auto attribute = [&](GLuint location, GLint floats, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, model) + column * 4 * sizeof(float)));
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(sizeof(Instance)),
+                              reinterpret_cast<const void*>(base + offset));
         glVertexAttribDivisor(location, 1);
-    }
-    glEnableVertexAttribArray(kFirstLocation + 4);
-    glVertexAttribPointer(kFirstLocation + 4, 4, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(Instance, color)));
-    glVertexAttribDivisor(kFirstLocation + 4, 1);
-    glEnableVertexAttribArray(kFirstLocation + 5);
-    glVertexAttribPointer(kFirstLocation + 5, 1, GL_FLOAT, GL_FALSE, stride,
-                          at(offsetof(Instance, vertexColors)));
-    glVertexAttribDivisor(kFirstLocation + 5, 1);
-    for (GLuint column = 0; column < 3; ++column) {
-        GLuint location = kFirstLocation + 6 + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride,
-                              at(offsetof(Instance, normal) + column * 3 * sizeof(float)));
-        glVertexAttribDivisor(location, 1);
-    }
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        attribute(kFirstLocation + column, 4,
+                  offsetof(Instance, model) + column * 4 * sizeof(float));
+    attribute(kFirstLocation + 4, 4, offsetof(Instance, color));
+    attribute(kFirstLocation + 5, 1, offsetof(Instance, vertexColors));
+    for (GLuint column = 0; column < 3; ++column)
+        attribute(kFirstLocation + 6 + column, 3,
+                  offsetof(Instance, normal) + column * 3 * sizeof(float));
 }
 
 }  // namespace desktop

@@ -27,6 +27,10 @@ uint8_t Byte(float v) {
 constexpr int kRoundSegments[MeshCache::kDetailLevels] = {32, 20, 12, 8};
 constexpr float kDetailFromPixels[MeshCache::kDetailLevels] = {48, 20, 8, 0};
 
+bool IsRound(ShapeKind kind) {
+    return kind == ShapeKind::Sphere || kind == ShapeKind::Cylinder;
+}
+
 int DetailFor(float screenRadius) {
     int level = 0;
     while (level + 1 < MeshCache::kDetailLevels && screenRadius < kDetailFromPixels[level]) ++level;
@@ -119,22 +123,21 @@ void Release(GpuMesh& m) {
 MeshCache::MeshCache() {
     for (int k = 0; k < 4; ++k) {
         auto kind = static_cast<ShapeKind>(k);
-        bool round = kind == ShapeKind::Sphere || kind == ShapeKind::Cylinder;
-        for (int d = 0; d < kDetailLevels; ++d)
-            primitives_[k][d] = round || d == 0 ? Upload(UnitShape(kind, d)) : primitives_[k][0];
+        for (int d = 0; d < (IsRound(kind) ? kDetailLevels : 1); ++d)
+            primitives_[k][d] = Upload(UnitShape(kind, d));
     }
 }
 
 MeshCache::~MeshCache() {
     for (auto& levels : primitives_)
-        for (int d = kDetailLevels - 1; d >= 0; --d)
-            if (d == 0 || levels[d].vao != levels[0].vao) Release(levels[d]);
+        for (GpuMesh& m : levels) Release(m);
     for (auto& [key, e] : meshes_) Release(e.gpu);
 }
 
 const GpuMesh* MeshCache::For(const MeshShape& shape, float screenRadius) {
     if (shape.kind != ShapeKind::Mesh) {
-        const GpuMesh& m = primitives_[static_cast<int>(shape.kind)][DetailFor(screenRadius)];
+        int detail = IsRound(shape.kind) ? DetailFor(screenRadius) : 0;
+        const GpuMesh& m = primitives_[static_cast<int>(shape.kind)][detail];
         return m.indexCount ? &m : nullptr;
     }
     if (!shape.mesh) return nullptr;

@@ -42,7 +42,7 @@ class MeshCache {
         GpuMesh gpu;
         long lastFrame = 0;
     };
-    GpuMesh primitives_[4][kDetailLevels];
+    GpuMesh primitives_[4][kDetailLevels];  // a box or plane has only its level 0
     std::unordered_map<const engine::MeshData*, Entry> meshes_;
     long frame_ = 0;
 };

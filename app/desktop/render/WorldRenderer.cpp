@@ -41,18 +41,6 @@ Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degree
            Matrix4::Translation(-pivot) * m;
 }
 
-// Copies of one mesh with one look go out in one draw.
-bool SameBatch(const WorldRenderer::Draw& a, const WorldRenderer::Draw& b) {
-    return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
-}
-
-bool BatchKeyLess(const WorldRenderer::Draw& a, const WorldRenderer::Draw& b) {
-    if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
-    if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
-    if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
-    return a.order < b.order;
-}
-
 }  // namespace
 
 SceneLight ReadSceneLight() {
@@ -199,11 +187,20 @@ void WorldRenderer::Batch() {
     batches_.clear();
     shadowBatches_.clear();
     instances_.clear();
-    std::sort(draws_.begin(), draws_.end(), BatchKeyLess);
+    // Copies of one mesh with one look go out in one draw.
+    auto sameBatch = [](const Draw& a, const Draw& b) {
+        return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
+    };
+    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+        if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
+        if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
+        if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
+        return a.order < b.order;
+    });
     // Each batch is ordered by its nearest copy, so near things still go first.
     for (std::size_t i = 0; i < draws_.size();) {
         std::size_t end = i + 1;
-        while (end < draws_.size() && SameBatch(draws_[i], draws_[end])) ++end;
+        while (end < draws_.size() && sameBatch(draws_[i], draws_[end])) ++end;
         batches_.push_back(
             {draws_[i].mesh, draws_[i].look, instances_.size(), end - i, draws_[i].order});
         for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);

@@ -45,6 +45,7 @@ class WorldRenderer {
     long trianglesDrawn() const { return triangles_; }
     long shapesDrawn() const { return drawn_; }
 
+  private:
     // One shape as this frame draws it.
     struct Draw {
         const GpuMesh* mesh;
@@ -55,7 +56,6 @@ class WorldRenderer {
         float radius;  // of a sphere round it, metres
     };
 
-  private:
     // Copies of one mesh with one look, drawn at once from `first` in the instance buffer.
     struct DrawBatch {
         const GpuMesh* mesh;
