@@ -10,14 +10,14 @@
 #include <new>
 #include <vector>
 
-#include "app/desktop/FrameRenderer.h"
-#include "app/desktop/ReferenceScene.h"
 #include "app/desktop/egl/DriverMemory.h"
 #include "app/desktop/egl/HeadlessGl.h"
-#include "app/desktop/render/OffscreenTarget.h"
-#include "app/desktop/render/ShaderProgram.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/render/OffscreenTarget.h"
+#include "app/frontend/render/ShaderProgram.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/ReferenceScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/desktop/GlyphLayout.h"
+#include "app/frontend/text/GlyphLayout.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

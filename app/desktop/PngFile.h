@@ -2,7 +2,7 @@
 // PNG files of a frame, for screenshots.
 #include <string>
 
-#include "app/desktop/PixelImage.h"
+#include "app/frontend/render/PixelImage.h"
 
 namespace desktop {
 

@@ -4,8 +4,8 @@
 // it once an animation frame, after the world stepped.
 #include <vector>
 
-#include "app/desktop/ScreenLayer.h"
-#include "app/desktop/WidgetPainter.h"
+#include "app/frontend/ScreenLayer.h"
+#include "app/frontend/WidgetPainter.h"
 
 namespace web {
 

@@ -3,7 +3,7 @@
 // the left stick steers, the right trigger is gas, the left trigger brakes, A is the handbrake.
 #include <span>
 
-#include "app/desktop/DriveInput.h"
+#include "app/frontend/DriveInput.h"
 
 namespace web {
 

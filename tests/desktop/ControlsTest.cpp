@@ -5,15 +5,15 @@
 #include <sstream>
 
 #include "app/Session.h"
-#include "app/desktop/DriveInput.h"
-#include "app/desktop/OnScreenControls.h"
-#include "app/desktop/UiLayout.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/SdlKeys.h"
+#include "app/frontend/DriveInput.h"
+#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/UiLayout.h"
 #include "app/scenario/Scenario.h"
 #include "content/kit/UiKit.h"
 #include "platform/vehicle/CarController.h"
-#include "tests/desktop/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 using namespace engine;
 using desktop::OnScreenControls;

@@ -18,17 +18,17 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "app/desktop/PngFile.h"
-#include "app/desktop/ReferenceScene.h"
-#include "app/desktop/SpriteLook.h"
-#include "app/desktop/UiLayout.h"
-#include "app/desktop/ViewCamera.h"
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/frontend/SpriteLook.h"
+#include "app/frontend/UiLayout.h"
+#include "app/frontend/render/ViewCamera.h"
 #include "content/models/TruckModel.h"
 #include "platform/vehicle/CarController.h"
-#include "tests/desktop/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
+#include "tests/support/ReferenceScene.h"
 
 using namespace engine;
 using desktop::PixelImage;

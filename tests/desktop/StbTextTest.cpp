@@ -2,9 +2,9 @@
 // glyph's ink sits, and a missing or damaged font file is refused before it is read.
 #include <fstream>
 
-#include "app/desktop/StbTextRasterizer.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
-#include "tests/desktop/DesktopTest.h"
+#include "app/frontend/text/StbTextRasterizer.h"
+#include "tests/support/DesktopTest.h"
 
 using desktop::GlyphMask;
 using desktop::OpenStbTextRasterizer;

@@ -4,14 +4,14 @@
 #include <map>
 #include <memory>
 
-#include "app/desktop/FrameRenderer.h"
-#include "app/desktop/GlyphLayout.h"
-#include "app/desktop/StbTextRasterizer.h"
-#include "app/desktop/WidgetPainter.h"
-#include "app/desktop/render/ScreenPainter.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/WidgetPainter.h"
+#include "app/frontend/render/ScreenPainter.h"
+#include "app/frontend/text/GlyphLayout.h"
+#include "app/frontend/text/StbTextRasterizer.h"
 #include "content/kit/UiKit.h"
-#include "tests/desktop/DesktopTest.h"
+#include "tests/support/DesktopTest.h"
 
 using namespace desktop;
 using desktop_test::RenderedTest;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/desktop/PlayControls.h"
 #include "app/desktop/sdl/SdlKeys.h"
+#include "app/frontend/PlayControls.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"

@@ -4,13 +4,13 @@
 // the sources' sounds; renders the frame. It reads engine state and feeds input, nothing more.
 #include <memory>
 
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/AudioTracker.h"
-#include "app/desktop/DriveInput.h"
-#include "app/desktop/FrameRenderer.h"
-#include "app/desktop/OnScreenControls.h"
-#include "app/desktop/PointerRouter.h"
-#include "app/desktop/ScreenTouches.h"
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/AudioTracker.h"
+#include "app/frontend/DriveInput.h"
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/PointerRouter.h"
+#include "app/frontend/ScreenTouches.h"
 #include "platform/engine/Input.h"
 
 union SDL_Event;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/desktop/SoundSynth.h"
+#include "app/frontend/SoundSynth.h"
 #include "platform/engine/Log.h"
 
 namespace desktop {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/AudioTracker.h"
+#include "app/frontend/AudioTracker.h"
 
 struct Mix_Chunk;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/TextRasterizer.h"
+#include "app/frontend/text/TextRasterizer.h"
 
 typedef struct _TTF_Font TTF_Font;
 

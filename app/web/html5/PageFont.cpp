@@ -1,6 +1,6 @@
 #include "app/web/html5/PageFont.h"
 
-#include "app/desktop/StbTextRasterizer.h"
+#include "app/frontend/text/StbTextRasterizer.h"
 #include "platform/engine/Log.h"
 
 namespace web {

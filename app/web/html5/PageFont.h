@@ -2,7 +2,7 @@
 // The labels' font in the page: DejaVu Sans, packed into the page's data.
 #include <memory>
 
-#include "app/desktop/TextRasterizer.h"
+#include "app/frontend/text/TextRasterizer.h"
 
 namespace web {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <span>
 
-#include "app/desktop/PlayControls.h"
-#include "app/desktop/UiHitTest.h"
+#include "app/frontend/PlayControls.h"
+#include "app/frontend/UiHitTest.h"
 #include "app/web/DeviceTilt.h"
 #include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/desktop/AdOverlay.h"
-#include "app/desktop/AudioTracker.h"
-#include "app/desktop/DriveInput.h"
-#include "app/desktop/OnScreenControls.h"
-#include "app/desktop/PointerRouter.h"
-#include "app/desktop/ScreenTouches.h"
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/AudioTracker.h"
+#include "app/frontend/DriveInput.h"
+#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/PointerRouter.h"
+#include "app/frontend/ScreenTouches.h"
 #include "app/web/CanvasRenderer.h"
 #include "platform/engine/Input.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/desktop/SoundSynth.h"
+#include "app/frontend/SoundSynth.h"
 #include "platform/engine/Log.h"
 
 namespace web {

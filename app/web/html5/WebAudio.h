@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/desktop/AudioTracker.h"
+#include "app/frontend/AudioTracker.h"
 
 namespace web {
 

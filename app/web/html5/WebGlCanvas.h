@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/desktop/FrameRenderer.h"
-#include "app/desktop/TextRasterizer.h"
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/text/TextRasterizer.h"
 #include "app/web/CanvasRenderer.h"
 
 namespace web {

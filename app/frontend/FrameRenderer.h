@@ -1,0 +1,33 @@
+#pragma once
+// One frame as the player sees it, bottom to top: the sky, the world and its weather from the
+// active camera, the layers below the canvases (driving controls), every canvas in sorting
+// order, then the layers above them (advert views). Draws through OpenGL ES 3 into whatever
+// framebuffer is bound: the window's, or an offscreen one.
+#include <vector>
+
+#include "app/frontend/ScreenLayer.h"
+#include "app/frontend/UiLayout.h"
+#include "app/frontend/WidgetPainter.h"
+#include "app/frontend/render/ScreenPainter.h"
+#include "app/frontend/render/WorldRenderer.h"
+#include "app/frontend/text/TextRasterizer.h"
+
+namespace desktop {
+
+class FrameRenderer {
+  public:
+    // Needs a current GL ES 3 context for its whole life.
+    explicit FrameRenderer(TextRasterizer& text) : painter_(text) {}
+    void SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below);
+    // Renders a frame of `width` x `height` pixels and returns the layout that was drawn.
+    const UiLayout& Render(int width, int height, const UiFeedback& feedback = {});
+    const WorldRenderer& world() const { return world_; }
+
+  private:
+    WorldRenderer world_;
+    ScreenPainter painter_;
+    UiLayout layout_;
+    std::vector<ScreenLayer*> above_, below_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,157 @@
+#include "app/frontend/WidgetPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frontend/SpriteLook.h"
+#include "platform/engine/ui/Widgets.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+Color Tint(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// A coin face on: its colour, a darker rim and a bright glint.
+void PaintCoin(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    Rect face{r.x + (r.width - s) / 2, r.y + (r.height - s) / 2, s, s};
+    painter.FillEllipse(face, c, alpha);
+    painter.StrokeEllipse({face.x + s * 0.14f, face.y + s * 0.14f, s * 0.72f, s * 0.72f},
+                          std::max(1.5f, s * 0.06f), Tint(c, 0.7f), alpha);
+    painter.FillEllipse({face.x + s * 0.25f, face.y + s * 0.2f, s * 0.16f, s * 0.12f},
+                        {1, 1, 0.9f, 0.8f}, alpha);
+}
+
+// A padlock: shackle over a body with a keyhole.
+void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    float x = r.x + (r.width - s) / 2, y = r.y + (r.height - s) / 2;
+    painter.StrokeEllipse({x + s * 0.25f, y + s * 0.05f, s * 0.5f, s * 0.6f}, s * 0.1f,
+                          Tint(c, 0.8f), alpha);
+    painter.FillRoundedRect({x + s * 0.15f, y + s * 0.4f, s * 0.7f, s * 0.55f}, s * 0.08f, c,
+                            alpha);
+    painter.FillEllipse({x + s * 0.44f, y + s * 0.55f, s * 0.12f, s * 0.12f}, Tint(c, 0.35f),
+                        alpha);
+    painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
+}
+
+void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
+    SpriteLook look = LookOf(img.sprite, img.color);
+    Color c = look.color;
+    if (auto* b = n.object->Get<Button>()) {
+        if (!b->IsPressable() || !n.interactable)
+            c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};  // the usual disabled tint
+        else if (fbk.pressed == n.object)
+            c = Tint(c, 0.78f);
+    }
+    Rect r = n.screen;
+    if (img.filled) r.width *= math::Clamp01(img.fillAmount);
+    if (r.width <= 0 || r.height <= 0) return;
+    switch (look.shape) {
+        case SpriteShape::Rect:
+            painter.FillRect(r, c, n.alpha);
+            break;
+        case SpriteShape::Rounded:
+            painter.FillRoundedRect(r, std::min(std::min(r.width, r.height) * 0.2f, 28.0f), c,
+                                    n.alpha);
+            break;
+        case SpriteShape::Ellipse:
+            painter.FillEllipse(r, c, n.alpha);
+            break;
+        case SpriteShape::Coin:
+            PaintCoin(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Lock:
+            PaintLock(painter, r, c, n.alpha);
+            break;
+        case SpriteShape::Play:
+            painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
+                                 {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
+                                 {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
+            break;
+    }
+}
+
+int PixelSize(int fontSize, const UiLayout& layout, const UiNode& n) {
+    float s = layout.canvases[static_cast<std::size_t>(n.canvas)].scale;
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * s)), 4, 400);
+}
+
+void PaintSlider(ScreenPainter& painter, const Slider& s, const UiNode& n) {
+    const Rect& r = n.screen;
+    float trackH = std::max(4.0f, r.height * 0.3f);
+    Rect track{r.x, r.y + (r.height - trackH) / 2, r.width, trackH};
+    float dim = s.interactable && n.interactable ? 1.0f : 0.6f;
+    painter.FillRoundedRect(track, trackH / 2, Tint({0.25f, 0.25f, 0.28f, 1}, dim), n.alpha);
+    float t = math::Clamp01(s.normalizedValue());
+    painter.FillRoundedRect({track.x, track.y, track.width * t, track.height}, trackH / 2,
+                            Tint({0.3f, 0.7f, 1, 1}, dim), n.alpha);
+    float knob = r.height;
+    painter.FillEllipse({r.x + r.width * t - knob / 2, r.y, knob, knob},
+                        Tint({0.95f, 0.95f, 0.95f, 1}, dim), n.alpha);
+}
+
+void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& n,
+                     const UiFeedback& fbk) {
+    bool editing = fbk.editing == &f;
+    std::string_view shown = editing ? fbk.editText : f.text;
+    Color color{0.1f, 0.1f, 0.1f, 1};
+    if (shown.empty() && !editing) {
+        shown = f.placeholder;
+        color = {0.5f, 0.5f, 0.5f, 1};
+    }
+    Rect inner{n.screen.x + n.screen.height * 0.25f, n.screen.y,
+               n.screen.width - n.screen.height * 0.5f, n.screen.height};
+    int px = std::clamp(static_cast<int>(n.screen.height * 0.5f), 4, 400);
+    PaintLabel(painter, shown, inner, px, color, 0, false, n.alpha);
+    if (editing && fbk.caretOn) {
+        // The caret as a glyph of its own just after the text, so the text is never copied.
+        float w = painter.LabelSize(shown, {px}).x;
+        PaintLabel(painter, "|",
+                   {inner.x + w, inner.y, std::max(0.0f, inner.width - w), inner.height}, px, color,
+                   0, false, n.alpha);
+    }
+    if (editing)
+        painter.FillRect({n.screen.x, n.screen.y + n.screen.height - 3, n.screen.width, 3},
+                         {0.2f, 0.5f, 1, 1});
+}
+
+}  // namespace
+
+void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
+                Color color, int align, bool wrap, float alpha, bool richText) {
+    if (label.empty() || color.a * alpha <= 0) return;
+    // A label of one word is never wrapped: it runs over its box rather than being cut in two.
+    wrap = wrap && label.find(' ') != std::string_view::npos;
+    LabelStyle style{pixelSize, wrap ? std::max(1, static_cast<int>(rect.width)) : 0,
+                     static_cast<LineAlign>(std::clamp(align, 0, 2)), richText};
+    Vector2 size = painter.LabelSize(label, style);
+    if (size.x <= 0 || size.y <= 0) return;
+    float x = rect.x;
+    if (align == 1) x = rect.x + (rect.width - size.x) / 2;
+    if (align == 2) x = rect.x + rect.width - size.x;
+    float y = rect.y + (rect.height - size.y) / 2;
+    painter.DrawLabel(label, style, x, y, color, alpha);
+}
+
+void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
+    for (const UiNode& n : layout.nodes) {
+        if (n.alpha <= 0) continue;
+        Node* o = n.object;
+        if (auto* img = o->Get<Image>(); img && img->enabled())
+            PaintImage(painter, *img, n, feedback);
+        if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
+        if (auto* f = o->Get<InputField>(); f && f->enabled())
+            PaintInputField(painter, *f, n, feedback);
+        if (auto* t = o->Get<Text>(); t && t->enabled())
+            PaintLabel(painter, t->text, n.screen, PixelSize(t->fontSize, layout, n), t->color,
+                       static_cast<int>(t->alignment), t->wordWrap, n.alpha, t->richText);
+    }
+}
+
+}  // namespace desktop

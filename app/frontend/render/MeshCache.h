@@ -1,0 +1,53 @@
+#pragma once
+// The GPU's copies of the meshes the world draws: the unit primitives of the engine's shape
+// kinds, made once at a few levels of detail, and content's meshes, uploaded the first time
+// they are seen and released a while after they were last drawn.
+#include <memory>
+#include <unordered_map>
+
+#include "app/frontend/render/Gl.h"
+#include "platform/engine/MeshShape.h"
+
+namespace desktop {
+
+struct GpuMesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+    bool colored = false;  // carries its own vertex colours
+    float radius = 0;      // of a sphere round the local origin holding every vertex
+};
+
+class MeshCache {
+  public:
+    static constexpr int kFramesKept = 120;
+    // Round primitives come in these many levels of detail, 0 the finest.
+    static constexpr int kDetailLevels = 4;
+
+    MeshCache();
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    // The mesh to draw for a shape, or nothing when it has no triangles. A round primitive
+    // (sphere, cylinder) covering `screenRadius` pixels gets as many facets as make its
+    // outline look round at that size; other shapes are drawn as they are.
+    const GpuMesh* For(const engine::MeshShape& shape, float screenRadius = 1e9f);
+    // Once a frame: lets go of meshes nothing drew for a while.
+    void EndFrame();
+    std::size_t uploaded() const { return meshes_.size(); }
+
+  private:
+    struct Entry {
+        std::shared_ptr<const engine::MeshData> data;  // kept so its address stays its own
+        GpuMesh gpu;
+        long lastFrame = 0;
+    };
+    GpuMesh primitives_[4][kDetailLevels];  // a box or plane has only its level 0
+    std::unordered_map<const engine::MeshData*, Entry> meshes_;
+    long frame_ = 0;
+};
+
+GpuMesh Upload(const engine::MeshData& data);
+void Release(GpuMesh& mesh);
+
+}  // namespace desktop

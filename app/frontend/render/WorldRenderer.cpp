@@ -1,0 +1,390 @@
+#include "app/frontend/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frontend/render/WorldShaders.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/MeshShape.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/Walker.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShadowReach = 45;  // metres round the point the camera looks at
+constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
+constexpr float kMaxSteerDegrees = 32;                               // front wheels at full lock
+constexpr float kLimbSwingDegrees = 35;
+
+Color Scaled(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+template <class T>
+T* InParents(Node* o) {
+    for (Node* p = o; p; p = p->parent())
+        if (auto* c = p->Get<T>()) return c;
+    return nullptr;
+}
+
+// A rotation of `degrees` about a world axis through `pivot`, applied after `m`.
+Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degrees) {
+    return Matrix4::Translation(pivot) * Matrix4::Rotation(Quaternion::AngleAxis(degrees, axis)) *
+           Matrix4::Translation(-pivot) * m;
+}
+
+}  // namespace
+
+SceneLight ReadSceneLight() {
+    SceneLight l;
+    // Without a light the sun stands where a new scene's default light does.
+    Vector3 travel = Quaternion::Euler(50, -30, 0) * Vector3::Forward();
+    Color sun{1, 0.96f, 0.9f, 1};
+    if (Light* light = World::Get().FindFirst<Light>()) {
+        travel = light->transform().forward();
+        sun = Scaled(light->color, light->intensity);
+    }
+    l.towardSun = (-travel).Normalized();
+    l.sun = Scaled(sun, 0.75f);
+    Color amb = RenderSettings::ambientLight;
+    l.skyAmbient = Scaled(amb, 0.7f);
+    l.groundAmbient = Scaled(amb, 0.45f);
+    l.sky = RenderSettings::skyColor;
+    if (RenderSettings::fog) {
+        l.fogColor = RenderSettings::fogColor;
+        l.fogDensity = RenderSettings::fogDensity;
+    } else {
+        // A little haze even on a clear day, so far things sink into the sky's horizon.
+        l.fogColor = {l.sky.r + (1 - l.sky.r) * 0.35f, l.sky.g + (1 - l.sky.g) * 0.35f,
+                      l.sky.b + (1 - l.sky.b) * 0.35f, 1};
+        l.fogDensity = 0.0025f;
+    }
+    return l;
+}
+
+WorldRenderer::WorldRenderer()
+    : depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
+      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+    glGenVertexArrays(1, &emptyVao_);
+    draws_.reserve(4096);
+    batches_.reserve(4096);
+    shadowBatches_.reserve(4096);
+    shadowCasters_.reserve(4096);
+    instances_.reserve(8192);
+    shapes_.reserve(4096);
+}
+
+void WorldRenderer::AdvanceMotion() {
+    float dt = Time::Delta();
+    World::Get().FindAllInto(cars_);
+    for (auto* car : cars_) wheels_[car].turned += car->speed * dt;
+    World::Get().FindAllInto(walkers_);
+    for (auto* walker : walkers_) {
+        Vector3 at = walker->transform().position();
+        auto [it, fresh] = strides_.try_emplace(walker, Stride{at});
+        Stride& s = it->second;
+        Vector3 moved = at - s.last;
+        moved.y = 0;
+        float step = fresh ? 0 : moved.Magnitude();
+        s.last = at;
+        // A stride of about 1.4 m a full swing; the swing eases in and out with the pace.
+        s.phase += step / 1.4f * 6.2831853f;
+        float pace = dt > 0 ? math::Clamp01(step / dt / std::max(0.1f, walker->walkSpeed)) : 0;
+        s.pace += (pace - s.pace) * math::Clamp01(dt * 8);
+    }
+}
+
+void WorldRenderer::Animate(const MeshShape& shape, const MaterialLook& look, Matrix4& model) {
+    Node* o = shape.node();
+    if (look.wheel) {
+        auto* car = InParents<vehicle::CarController>(o);
+        if (!car) return;
+        const Transform& body = car->transform();
+        Vector3 hub = model.TransformPoint({});
+        float radius = std::max(0.1f, shape.size.x * o->transform().lossyScale().x / 2);
+        float degrees = wheels_[car].turned / radius * math::Rad2Deg;
+        model = RotatedAbout(model, hub, body.right(), std::fmod(degrees, 360.0f));
+        if (body.InverseTransformPoint(hub).z > 0.5f)
+            model = RotatedAbout(model, hub, body.up(), car->Steer() * kMaxSteerDegrees);
+    } else if (look.limb) {
+        auto* walker = InParents<vehicle::Walker>(o);
+        if (!walker) return;
+        const Stride& s = strides_[walker];
+        float side = look.left ? 1.0f : -1.0f, limb = look.limb == 2 ? 1.0f : -1.0f;
+        float swing = std::sin(s.phase) * kLimbSwingDegrees * s.pace * side * limb;
+        model = RotatedAbout(model, o->transform().position(), walker->transform().right(), swing);
+    }
+}
+
+void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
+                           const SceneLight& light) {
+    draws_.clear();
+    Vector3 ahead = camera.rotation * Vector3::Forward();
+    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    float tanY = std::tan(fov / 2), tanX = tanY * aspect;
+    // How many pixels one metre spans at one metre's depth.
+    float pixelsPerUnit = static_cast<float>(height) / 2 / tanY;
+    // The cone round the view: a shape whose bounding sphere lies wholly outside is skipped.
+    float coneAngle = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
+    bool dark = light.sun.r + light.sun.g + light.sun.b < 1.2f;
+    World::Get().FindAllInto(shapes_);
+    for (MeshShape* shape : shapes_) {
+        const GpuMesh* mesh = meshes_.For(*shape);
+        if (!mesh) continue;
+        const Transform& t = shape->transform();
+        Vector3 scale = t.lossyScale();
+        Matrix4 model =
+            Matrix4::Pose(t.position() + t.rotation() * Vector3::Scale(scale, shape->offset),
+                          t.rotation(), Vector3::Scale(scale, shape->size));
+        Vector3 centre = model.TransformPoint({});
+        Vector3 s = Vector3::Scale(scale, shape->size);
+        float radius =
+            mesh->radius * std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
+        Vector3 to = centre - camera.position;
+        float along = Vector3::Dot(to, ahead);
+        if (along - radius > camera.farClip || along + radius < camera.nearClip) continue;
+        float dist = to.Magnitude();
+        if (dist > radius) {
+            float off = std::acos(math::Clamp(along / dist, -1, 1));
+            if (off - std::asin(radius / dist) > coneAngle) continue;
+        }
+        // Round primitives get the facets their size on screen needs.
+        float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
+        mesh = meshes_.For(*shape, pixels);
+        const GpuMesh* shadowMesh = meshes_.For(*shape, radius / kShadowTexel);
+        MaterialLook look = LookOfMaterial(shape->material);
+        Animate(*shape, look, model);
+        float glow = 0;
+        if (look.glow == Glow::Always) glow = 0.6f;
+        if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
+        if (look.glow == Glow::Brake) {
+            auto* car = InParents<vehicle::CarController>(shape->node());
+            glow = car && (car->Brake() > 0.05f || car->speed * car->DriveDirection() < -0.1f)
+                       ? 1.6f
+                       : 0.15f;
+        }
+        // Near things first so the depth test spares the pixels they hide; the ground, which
+        // everything stands on, last of all.
+        float order = look.castsShadow ? dist : 1e9f + dist;
+        Color c = shape->color;
+        Draw d{mesh, shadowMesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
+               look, order,      radius};
+        FillNormalMatrix(d.instance);
+        draws_.push_back(d);
+    }
+}
+
+void WorldRenderer::Batch() {
+    batches_.clear();
+    shadowBatches_.clear();
+    instances_.clear();
+    // Copies of one mesh with one look go out in one draw.
+    auto sameBatch = [](const Draw& a, const Draw& b) {
+        return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
+    };
+    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+        if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
+        if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
+        if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
+        return a.order < b.order;
+    });
+    // Each batch is ordered by its nearest copy, so near things still go first.
+    for (std::size_t i = 0; i < draws_.size();) {
+        std::size_t end = i + 1;
+        while (end < draws_.size() && sameBatch(draws_[i], draws_[end])) ++end;
+        batches_.push_back(
+            {draws_[i].mesh, draws_[i].look, instances_.size(), end - i, draws_[i].order});
+        for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);
+        i = end;
+    }
+    std::sort(batches_.begin(), batches_.end(),
+              [](const DrawBatch& a, const DrawBatch& b) { return a.order < b.order; });
+    // The sun's view takes only what casts a shadow near the camera, each shape with the
+    // facets its size in the shadow map needs.
+    shadowCasters_.clear();
+    for (const Draw& d : draws_) {
+        if (!d.look.castsShadow) continue;
+        // Outside the sun's square round the camera it falls on nothing drawn.
+        Vector3 p = lightViewProjection_.TransformPoint(d.instance.model.TransformPoint({}));
+        float margin = 1 + d.radius / kShadowReach;
+        if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
+        shadowCasters_.push_back(&d);
+    }
+    std::sort(shadowCasters_.begin(), shadowCasters_.end(), [](const Draw* a, const Draw* b) {
+        return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+    });
+    for (std::size_t i = 0; i < shadowCasters_.size();) {
+        const Draw& first = *shadowCasters_[i];
+        DrawBatch batch{first.shadowMesh, first.look, instances_.size(), 0, 0};
+        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh;
+             ++i) {
+            instances_.push_back(shadowCasters_[i]->instance);
+            ++batch.count;
+        }
+        shadowBatches_.push_back(batch);
+    }
+    instanceBuffer_.Upload(instances_);
+}
+
+void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit) {
+    int current = -1;
+    for (const DrawBatch& b : batches) {
+        if (lit) {
+            if (int look = static_cast<int>(b.look.shading); look != current) {
+                glUseProgram(lit_.id(b.look.shading));
+                current = look;
+            }
+            if (b.look.decal) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-2, -4);
+            }
+        }
+        glBindVertexArray(b.mesh->vao);
+        instanceBuffer_.BindFrom(b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+        if (lit && b.look.decal) glDisable(GL_POLYGON_OFFSET_FILL);
+        if (lit) triangles_ += static_cast<long>(b.count) * (b.mesh->indexCount / 3);
+    }
+}
+
+void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light) {
+    if (!sky_.ok()) return;
+    glUseProgram(sky_.id());
+    Matrix4 r = Matrix4::Rotation(camera.rotation);
+    float rot[9];
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 3; ++row) rot[c * 3 + row] = r.at(row, c);
+    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
+    glUniformMatrix3fv(sky_.Uniform("uCameraRotation"), 1, GL_FALSE, rot);
+    glUniform2f(sky_.Uniform("uTanHalf"), std::tan(fov / 2) * aspect, std::tan(fov / 2));
+    Color z = light.sky, h = light.fogColor;
+    // The zenith a shade deeper than the set sky colour, the horizon paler.
+    glUniform3f(sky_.Uniform("uZenith"), z.r * 0.8f, z.g * 0.85f, z.b * 0.95f);
+    glUniform3f(sky_.Uniform("uHorizon"), h.r, h.g, h.b);
+    glUniform3f(sky_.Uniform("uBelow"), h.r * 0.7f, h.g * 0.7f, h.b * 0.7f);
+    glUniform3f(sky_.Uniform("uTowardSun"), light.towardSun.x, light.towardSun.y,
+                light.towardSun.z);
+    float sunK = light.fogDensity > 0.01f ? 0.2f : 1;
+    glUniform3f(sky_.Uniform("uSunColor"), light.sun.r * sunK, light.sun.g * sunK,
+                light.sun.b * sunK);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light) {
+    Vector3 ahead = camera.rotation * Vector3::Forward();
+    Vector3 focus = camera.position + ahead * (kShadowReach * 0.6f);
+    focus.y = camera.position.y - 3;
+    // Snapped to the map's texels so edges do not crawl as the camera moves.
+    Quaternion toSun = Quaternion::LookRotation(
+        -light.towardSun,
+        std::fabs(light.towardSun.y) > 0.99f ? Vector3::Forward() : Vector3::Up());
+    Matrix4 view = Matrix4::Rotation(toSun.Inverse());
+    Vector3 f = view.TransformPoint(focus);
+    f.x = std::floor(f.x / kShadowTexel) * kShadowTexel;
+    f.y = std::floor(f.y / kShadowTexel) * kShadowTexel;
+    Matrix4 lightView = Matrix4::Translation({-f.x, -f.y, -f.z}) * view;
+    Matrix4 lightProj = Matrix4::Orthographic(kShadowReach, kShadowReach, -150, 150);
+    lightViewProjection_ = lightProj * lightView;
+    Matrix4 bias = Matrix4::Translation({0.5f, 0.5f, 0.5f}) *
+                   Matrix4::Pose({}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
+    shadowMatrix_ = bias * lightViewProjection_;
+}
+
+void WorldRenderer::DrawShadows() {
+    if (!shadow_.ok() || !depth_.ok()) return;
+    shadow_.Begin();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    glUseProgram(depth_.id());
+    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                       lightViewProjection_.data());
+    DrawBatches(shadowBatches_, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
+                               const SceneLight& light) {
+    // What every look shares this frame.
+    for (int look = 0; look < LitPrograms::kLooks; ++look) {
+        auto shading = static_cast<Shading>(look);
+        const LitUniforms& u = lit_.uniforms(shading);
+        glUseProgram(lit_.id(shading));
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
+        glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
+        glUniform3f(u.eye, camera.position.x, camera.position.y, camera.position.z);
+        glUniform3f(u.sun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
+        glUniform3f(u.sunColor, light.sun.r, light.sun.g, light.sun.b);
+        glUniform3f(u.sky, light.skyAmbient.r, light.skyAmbient.g, light.skyAmbient.b);
+        glUniform3f(u.ground, light.groundAmbient.r, light.groundAmbient.g, light.groundAmbient.b);
+        glUniform3f(u.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
+        glUniform1f(u.fog, light.fogDensity);
+        glUniform1f(u.wet, light.wet);
+        glUniform1i(u.shadowMap, 0);
+        glUniform1i(u.noise, 1);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadow_.texture());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, noise_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    DrawBatches(batches_, true);
+    drawn_ = static_cast<long>(draws_.size());
+}
+
+void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
+    triangles_ = 0;
+    drawn_ = 0;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    bool drawn = camera && lit_.ok() && width > 0 && height > 0;
+    // The sky paints every pixel nothing else covers, so a drawn frame clears depth alone.
+    glClear(drawn && sky_.ok() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!drawn) {
+        meshes_.EndFrame();
+        return;
+    }
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    SceneLight light = ReadSceneLight();
+    light.wet = weather_.Gather();
+    AdvanceMotion();
+    Gather(*camera, width, height, light);
+    AimShadow(*camera, light);
+    Batch();
+    DrawShadows();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    Matrix4 viewProjection = camera->Projection(aspect) * camera->View();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    DrawShapes(*camera, viewProjection, light);
+    // After the world, at the far plane: the sky is shaded only where nothing stands.
+    DrawSky(*camera, aspect, light);
+    weather_.Render(*camera, viewProjection, Time::GameTime());
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    meshes_.EndFrame();
+}
+
+}  // namespace desktop

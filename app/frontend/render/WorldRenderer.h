@@ -1,0 +1,109 @@
+#pragma once
+// The 3D world as the active camera sees it, on the GPU: the sky, every live MeshShape lit by
+// the sun with its shadow and the sky's ambient light, hazed by fog, and the weather falling
+// through it. It reads the world and keeps only what it needs to draw (GPU meshes, the wheels'
+// turn, the walkers' stride).
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/frontend/render/InstanceBuffer.h"
+#include "app/frontend/render/LitPrograms.h"
+#include "app/frontend/render/MaterialLook.h"
+#include "app/frontend/render/MeshCache.h"
+#include "app/frontend/render/NoiseTexture.h"
+#include "app/frontend/render/ShaderProgram.h"
+#include "app/frontend/render/ShadowMap.h"
+#include "app/frontend/render/ViewCamera.h"
+#include "app/frontend/render/WeatherRenderer.h"
+
+namespace engine {
+class MeshShape;
+class Node;
+}  // namespace engine
+
+namespace vehicle {
+class CarController;
+class Walker;
+}  // namespace vehicle
+
+namespace desktop {
+
+struct SceneLight {
+    engine::Vector3 towardSun;
+    engine::Color sun, skyAmbient, groundAmbient, sky, fogColor;
+    float fogDensity = 0;
+    float wet = 0;  // 0 dry .. 1 raining
+};
+
+class WorldRenderer {
+  public:
+    WorldRenderer();
+    // Draws into the bound framebuffer of `width` x `height` pixels. With no camera the frame
+    // is cleared to black, as an engine shows a scene nothing films.
+    void Render(const std::optional<ViewCamera>& camera, int width, int height);
+    long trianglesDrawn() const { return triangles_; }
+    long shapesDrawn() const { return drawn_; }
+
+  private:
+    // One shape as this frame draws it.
+    struct Draw {
+        const GpuMesh* mesh;
+        const GpuMesh* shadowMesh;  // as the sun's view needs it
+        Instance instance;
+        MaterialLook look;
+        float order;
+        float radius;  // of a sphere round it, metres
+    };
+
+    // Copies of one mesh with one look, drawn at once from `first` in the instance buffer.
+    struct DrawBatch {
+        const GpuMesh* mesh;
+        MaterialLook look;
+        std::size_t first, count;
+        float order;
+    };
+    struct Wheels {
+        float turned = 0;  // radians a one-metre wheel has turned
+    };
+    struct Stride {
+        engine::Vector3 last;
+        float phase = 0, pace = 0;
+    };
+    void Gather(const ViewCamera& camera, int width, int height, const SceneLight& light);
+    void DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light);
+    void AimShadow(const ViewCamera& camera, const SceneLight& light);
+    void Batch();
+    void DrawBatches(const std::vector<DrawBatch>& batches, bool lit);
+    void DrawShadows();
+    void DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
+                    const SceneLight& light);
+    void Animate(const engine::MeshShape& shape, const MaterialLook& look, Matrix4& model);
+    void AdvanceMotion();
+
+    LitPrograms lit_;
+    ShaderProgram depth_, sky_;
+    MeshCache meshes_;
+    ShadowMap shadow_;
+    NoiseTexture noise_;
+    WeatherRenderer weather_;
+    GLuint emptyVao_ = 0;
+    InstanceBuffer instanceBuffer_;
+    Matrix4 shadowMatrix_, lightViewProjection_;
+    std::vector<Draw> draws_;
+    std::vector<DrawBatch> batches_, shadowBatches_;
+    std::vector<const Draw*> shadowCasters_;
+    std::vector<Instance> instances_;
+    std::vector<engine::MeshShape*> shapes_;
+    std::vector<vehicle::CarController*> cars_;
+    std::vector<vehicle::Walker*> walkers_;
+    std::unordered_map<const void*, Wheels> wheels_;
+    std::unordered_map<const void*, Stride> strides_;
+    long triangles_ = 0, drawn_ = 0;
+};
+
+// The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:
+// the weather renderer knows whether it rains).
+SceneLight ReadSceneLight();
+
+}  // namespace desktop

@@ -1,0 +1,98 @@
+// Adverts as the player sees them in the window: banners at their anchors, a full-screen
+// advert over everything whose close button pays only after the view time.
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/render/Gl.h"
+#include "app/frontend/render/ScreenPainter.h"
+#include "app/frontend/text/TextRasterizer.h"
+#include "platform/ads_sdk/AdDisplay.h"
+#include "platform/ads_sdk/BannerView.h"
+#include "platform/ads_sdk/FullScreenAds.h"
+#include "tests/support/DesktopTest.h"
+
+namespace {
+
+using namespace engine;
+using desktop::AdOverlay;
+
+class AdOverlayTest : public desktop_test::RenderedTest {
+  protected:
+    void TearDown() override {
+        painter.reset();
+        RenderedTest::TearDown();
+    }
+    desktop::PixelImage fb;
+    desktop::BlockTextRasterizer text;
+    std::unique_ptr<desktop::ScreenPainter> painter;
+    AdOverlay overlay;
+
+    std::shared_ptr<ads::RewardedAd> ShowRewarded(int& rewards) {
+        std::shared_ptr<ads::RewardedAd> ad;
+        ads::RewardedAd::Load("rewarded", {}, [&](auto a, auto) { ad = a; });
+        StepSeconds(1);
+        if (ad) ad->Show([&rewards](ads::Reward) { rewards++; });
+        return ad;
+    }
+    void Frame() {
+        Step();
+        if (!painter) painter = std::make_unique<desktop::ScreenPainter>(text);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter->Begin(kW, kH);
+        overlay.Draw(*painter);
+        painter->End();
+        fb = Shown();
+    }
+    void Tap(Vector2 at) {
+        overlay.PointerDown(0, at);
+        overlay.PointerUp(0, at);
+    }
+    Vector2 CloseCentre() const { return AdOverlay::CloseButton(1280, 720).center(); }
+};
+
+}  // namespace
+
+TEST_F(AdOverlayTest, BannersAreDrawnAtTheirAnchors) {
+    struct Case {
+        ads::AdPosition anchor;
+        float x, y;  // a point the banner must cover on a 1280x720 screen
+    } cases[] = {
+        {ads::AdPosition::TopLeft, 10, 10},
+        {ads::AdPosition::TopRight, 1270, 10},
+        {ads::AdPosition::Center, 640, 360},
+    };
+    for (const Case& c : cases) {
+        engine::Rect r = AdOverlay::BannerRect(320, 50, static_cast<int>(c.anchor), 1280, 720);
+        EXPECT_TRUE(r.Contains({c.x, c.y})) << ads::PositionName(c.anchor);
+        EXPECT_FLOAT_EQ(r.width, 640);  // 320 dp on a 360-dp-tall screen of 720 pixels
+    }
+}
+
+TEST_F(AdOverlayTest, ClosedBeforeTheViewTimeThePlayerEarnsNothing) {
+    int rewards = 0;
+    ASSERT_TRUE(ShowRewarded(rewards));
+    Frame();
+    EXPECT_TRUE(overlay.PointerDown(1, {640, 600})) << "a full-screen advert takes every pointer";
+    overlay.PointerUp(1, {640, 600});
+    EXPECT_FALSE(ads::AdDisplay::Shown()->closing) << "only the close button ends it";
+    StepSeconds(2);
+    Frame();
+    Tap(CloseCentre());
+    StepSeconds(0.5);
+    EXPECT_FALSE(ads::AdDisplay::Shown());
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdOverlayTest, ClosedAfterTheViewTimeTheRewardIsPaidAndTheScreenClears) {
+    int rewards = 0;
+    ASSERT_TRUE(ShowRewarded(rewards));
+    Frame();
+    desktop::Pixel covered = fb.At(640, 600);
+    StepSeconds(AdOverlay::kRewardViewSeconds + 0.1);
+    Frame();
+    Tap(CloseCentre());
+    StepSeconds(0.5);
+    EXPECT_EQ(rewards, 1);
+    Frame();
+    EXPECT_NE(fb.At(640, 600), covered) << "nothing drawn once the advert has gone";
+    EXPECT_FALSE(overlay.PointerDown(2, {640, 600}));
+}

@@ -1,0 +1,169 @@
+// The frame as the player sees it, rendered through OpenGL ES and read back: widgets where their
+// layout puts them, in canvas order, and the world from the camera.
+#include <set>
+
+#include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/SpriteLook.h"
+#include "content/kit/UiKit.h"
+#include "tests/support/DesktopTest.h"
+#include "tests/support/ReferenceScene.h"
+
+using namespace engine;
+using desktop::BlockTextRasterizer;
+using desktop::FrameRenderer;
+using desktop::UiLayout;
+using desktop_test::DesktopTest;
+using desktop_test::Near;
+using desktop_test::RenderedTest;
+
+namespace {
+
+struct LayoutCase {
+    const char* what;
+    int width, height;
+    Vector2 anchor;
+    Rect expected;  // pixels
+};
+
+class LayoutTest : public DesktopTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, PlacesAWidgetByItsAnchorForTheWindowShape) {
+    const LayoutCase& c = GetParam();
+    Node* canvas = content::MakeCanvas("Canvas");
+    content::MakeImage(canvas, "Box", {0, 0, 300, 150, c.anchor}, "panel", Color::Black());
+    UiLayout layout = UiLayout::Build(c.width, c.height);
+    ASSERT_EQ(layout.nodes.size(), 2u);
+    const Rect& r = layout.nodes[1].screen;
+    EXPECT_NEAR(r.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(r.y, c.expected.y, 0.01f);
+    EXPECT_NEAR(r.width, c.expected.width, 0.01f);
+    EXPECT_NEAR(r.height, c.expected.height, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutTest,
+    ::testing::Values(
+        // 1280x720 is the reference shape scaled by 2/3.
+        LayoutCase{"centre", 1280, 720, {0.5f, 0.5f}, {540, 310, 200, 100}},
+        LayoutCase{"top right", 1280, 720, {1, 0}, {1180, -50, 200, 100}},
+        // A wider window keeps the height's scale and the right edge follows the window.
+        LayoutCase{"wide, top right", 1440, 540, {1, 0}, {1365, -37.5f, 150, 75}},
+        // A taller window keeps the width's scale; the bottom edge follows the window.
+        LayoutCase{"tall, bottom left", 960, 960, {0, 1}, {-75, 922.5f, 150, 75}}),
+    [](const auto& info) {
+        std::string s = info.param.what;
+        for (char& ch : s)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return s;
+    });
+
+TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
+    auto scene = desktop::ReferenceScene::Build();
+    Step();
+    std::string error;
+    auto ttf =
+        desktop::TtfTextRasterizer::Open(desktop::TtfTextRasterizer::DefaultFontPath(), error);
+    ASSERT_TRUE(ttf) << error;
+    FrameRenderer renderer(*ttf);
+    const UiLayout& layout = renderer.Render(kW, kH);
+    desktop::PixelImage fb = Shown();
+
+    // The pause button: its colour at its centre, and its label's darker pixels inside it.
+    Rect button;
+    for (auto& n : layout.nodes)
+        if (n.object == scene.pauseButton->node()) button = n.screen;
+    Vector2 c = button.center();
+    EXPECT_TRUE(Near(fb.At(static_cast<int>(button.x + 8), static_cast<int>(c.y)),
+                     desktop::ReferenceScene::kButtonColor));
+    int labelPixels = 0;
+    for (int y = static_cast<int>(button.y); y < static_cast<int>(button.y + button.height); ++y)
+        for (int x = static_cast<int>(button.x); x < static_cast<int>(button.x + button.width); ++x)
+            labelPixels += desktop::Red(fb.At(x, y)) < 60;
+    EXPECT_GT(labelPixels, 50) << "the \"Pause\" label is drawn";
+
+    // The container's back, facing the chase camera, where the camera projects it: lit but blue.
+    auto back = desktop::ViewCamera::FromMain()->Project(
+        scene.truck->transform().TransformPoint({0, 2.4f, -4.9f}), 1280, 720);
+    ASSERT_TRUE(back);
+    desktop::Pixel p = fb.At(static_cast<int>(back->x), static_cast<int>(back->y));
+    EXPECT_GT(desktop::Blue(p), 2 * desktop::Red(p)) << std::hex << p;
+    // The road below the truck and the sky at the top of the frame.
+    desktop::Pixel road = fb.At(640, 700);
+    EXPECT_NEAR(desktop::Red(road), desktop::Green(road), 8);
+    EXPECT_LT(desktop::Red(road), 130);
+    desktop::Pixel sky = fb.At(470, 120);
+    EXPECT_GT(desktop::Blue(sky), desktop::Red(sky) + 40) << std::hex << sky;
+    EXPECT_GT(renderer.world().trianglesDrawn(), 50);
+    // The progress bar fills 40% of its width from the left.
+    Rect bar;
+    for (auto& n : layout.nodes)
+        if (n.object == scene.progressBar->node()) bar = n.screen;
+    int y = static_cast<int>(bar.center().y);
+    EXPECT_TRUE(Near(fb.At(static_cast<int>(bar.x + bar.width * 0.3f), y), {0.2f, 0.8f, 0.3f, 1}));
+    EXPECT_TRUE(
+        Near(fb.At(static_cast<int>(bar.x + bar.width * 0.6f), y), {0.15f, 0.15f, 0.15f, 1}));
+}
+
+TEST_F(RenderedTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
+    Node* top = content::MakeCanvas("Top", 5);
+    Node* bottom = content::MakeCanvas("Bottom", 0);
+    content::MakeImage(top, "Red", {0, 0, 600, 600}, "panel", {1, 0, 0, 1});
+    content::MakeImage(bottom, "Blue", {0, 0, 900, 900}, "panel", {0, 0, 1, 1});
+    auto* hidden = content::MakeImage(top, "Hidden", {0, 0, 150, 150}, "panel", {0, 1, 0, 1});
+    hidden->node()->Activate(false);
+    auto* faded = content::MakeImage(top, "Faded", {-200, 0, 90, 90}, "panel", {0, 1, 0, 1});
+    faded->node()->Add<ControlGroup>()->alpha = 0;
+    BlockTextRasterizer text;
+    FrameRenderer(text).Render(kW, kH);
+    desktop::PixelImage fb = Shown();
+    EXPECT_TRUE(Near(fb.At(640, 360), {1, 0, 0, 1}));  // top canvas over bottom, hidden not drawn
+    EXPECT_TRUE(Near(fb.At(640 - 133, 360), {1, 0, 0, 1}));  // faded group draws nothing
+    EXPECT_TRUE(Near(fb.At(640 + 250, 360), {0, 0, 1, 1}));  // bottom canvas where top has nothing
+    EXPECT_TRUE(Near(fb.At(10, 10), Color::Black()));        // no camera: black
+}
+
+TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
+    Node* ground = Node::Create("Ground");
+    auto* s = ground->Add<MeshShape>();
+    s->kind = ShapeKind::Plane;
+    s->size = {1000, 1, 1000};
+    s->color = {0.2f, 0.6f, 0.2f, 1};
+    Node* behind = Node::Create("Behind");
+    behind->transform().SetPosition({0, 2, -20});
+    behind->Add<MeshShape>()->color = {1, 0, 1, 1};
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 2, 0});
+    cam->Add<Camera>();
+    BlockTextRasterizer text;
+    desktop::WorldRenderer world;
+    world.Render(desktop::ViewCamera::FromMain(), kW, kH);
+    desktop::PixelImage fb = Shown();
+    std::set<desktop::Pixel> bottomRow, topRow;
+    for (int x = 0; x < 1280; x += 16) {
+        bottomRow.insert(fb.At(x, 719));
+        topRow.insert(fb.At(x, 0));
+    }
+    ASSERT_EQ(bottomRow.size(), 1u) << "the ground fills the lower edge";
+    EXPECT_GT(desktop::Green(*bottomRow.begin()), desktop::Red(*bottomRow.begin()));
+    EXPECT_GT(desktop::Blue(*topRow.begin()), desktop::Green(*topRow.begin())) << "sky above";
+    for (int y = 0; y < 720; y += 8)
+        for (int x = 0; x < 1280; x += 8)
+            ASSERT_NE(fb.At(x, y), desktop::PackColor({1, 0, 1, 1})) << "behind the camera";
+}
+
+TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
+    using desktop::SpriteShape;
+    EXPECT_EQ(desktop::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
+    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
+    EXPECT_EQ(desktop::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
+    EXPECT_EQ(desktop::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
+    EXPECT_EQ(desktop::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
+    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
+    EXPECT_NE(desktop::LookOf("flag_3", Color::White()).color,
+              desktop::LookOf("flag_4", Color::White()).color);
+    EXPECT_EQ(desktop::LookOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color, (Color{0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(desktop::LookOf("button", Color::White()).color, Color::White());
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// What a person sees of the world through the GL renderer, checked region by region rather
+// than pixel by pixel: the truck's paint where the truck stands, the sky over the horizon, rain
+// that shows, wheels that turn while the truck rolls and stand still while it does not.
+#include "app/frontend/FrameRenderer.h"
+#include "app/frontend/render/MaterialLook.h"
+#include "content/models/TruckModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/vehicle/CarController.h"
+#include "tests/support/DesktopTest.h"
+
+using namespace engine;
+using desktop::PixelImage;
+using desktop_test::RenderedTest;
+
+namespace {
+
+constexpr Color kPaint{0.9f, 0.1f, 0.1f, 1};
+
+class SceneLookTest : public RenderedTest {
+  protected:
+    // A red truck side on to a camera 14 m away at eye height, on grass under a sunny sky.
+    void SetUp() override {
+        RenderedTest::SetUp();
+        renderer = std::make_unique<desktop::FrameRenderer>(text);
+        Node* sun = Node::Create("Sun");
+        sun->transform().SetEulerAngles({50, -30, 0});
+        sun->Add<Light>();
+        Node* ground = Node::Create("Ground");
+        auto* g = ground->Add<MeshShape>();
+        g->kind = ShapeKind::Plane;
+        g->size = {800, 1, 800};
+        g->color = {0.3f, 0.6f, 0.25f, 1};
+        g->material = "grass";
+        truck = Node::Create("Truck");
+        truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
+        car = truck->Add<vehicle::CarController>();
+        car->useAxisInput = false;
+        models::AddTruckModel(truck, 0, kPaint);
+        Node* eye = Node::Create("Eye");
+        eye->transform().SetPosition({0, 1.8f, -14});
+        eye->Add<Camera>();
+        Step();
+    }
+    PixelImage Frame() {
+        renderer->Render(kW, kH);
+        return Shown();
+    }
+    void TearDown() override {
+        renderer.reset();
+        RenderedTest::TearDown();
+    }
+    // Share of the pixels in a rectangle that pass `test`.
+    template <class F>
+    static float Share(const PixelImage& f, int x0, int y0, int x1, int y1, F test) {
+        int hit = 0, all = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2, ++all) hit += test(f.At(x, y));
+        return all ? static_cast<float>(hit) / static_cast<float>(all) : 0;
+    }
+    static bool Reddish(desktop::Pixel p) {
+        return desktop::Red(p) > 2 * desktop::Green(p) && desktop::Red(p) > 2 * desktop::Blue(p);
+    }
+    engine::Vector2 At(Vector3 local) const {
+        return *desktop::ViewCamera::FromMain()->Project(truck->transform().TransformPoint(local),
+                                                         kW, kH);
+    }
+
+    desktop::BlockTextRasterizer text;
+    std::unique_ptr<desktop::FrameRenderer> renderer;  // once GL is up
+    Node* truck = nullptr;
+    vehicle::CarController* car = nullptr;
+};
+
+TEST_F(SceneLookTest, TheTrucksPaintCoversItsCabAndNothingAboveTheRoof) {
+    PixelImage f = Frame();
+    // The cab stands over the front axle: its side, round where the camera projects it.
+    engine::Vector2 cab = At({0, 2.4f, 2.7f});
+    int cx = static_cast<int>(cab.x), cy = static_cast<int>(cab.y);
+    EXPECT_GT(Share(f, cx - 30, cy - 30, cx + 30, cy + 30, Reddish), 0.6f)
+        << "the cab's side in its paint";
+    // Well above the roof there is only sky.
+    engine::Vector2 above = At({0, 6.5f, 0});
+    int ay = static_cast<int>(above.y);
+    EXPECT_EQ(Share(f, 300, std::max(0, ay - 40), 980, ay, Reddish), 0.0f);
+}
+
+TEST_F(SceneLookTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
+    PixelImage f = Frame();
+    auto blue = [](desktop::Pixel p) {
+        return desktop::Blue(p) > desktop::Red(p) + 30 && desktop::Blue(p) > desktop::Green(p);
+    };
+    auto green = [](desktop::Pixel p) {
+        return desktop::Green(p) > desktop::Red(p) + 20 && desktop::Green(p) > desktop::Blue(p);
+    };
+    // A point far ahead at eye height is on the horizon.
+    auto horizon =
+        desktop::ViewCamera::FromMain()->Project({0, 1.8f, 2000}, kW, kH).value_or(Vector2{});
+    int hy = static_cast<int>(horizon.y);
+    ASSERT_GT(hy, 100);
+    ASSERT_LT(hy, kH - 100);
+    EXPECT_GT(Share(f, 0, 0, 200, hy - 20, blue), 0.95f);
+    EXPECT_GT(Share(f, 0, hy + 20, 200, kH, green), 0.95f);
+    // The sky pales towards the horizon, as daylight does.
+    desktop::Pixel top = f.At(100, 5), low = f.At(100, hy - 10);
+    EXPECT_GT(desktop::Red(low) + desktop::Green(low), desktop::Red(top) + desktop::Green(top));
+}
+
+TEST_F(SceneLookTest, RainShowsAsStreaksOverTheSameScene) {
+    PixelImage dry = Frame();
+    Node* rain = Node::Create("RainEffect");
+    rain->Add<ParticleSystem>()->emissionRate = 200;
+    Step();
+    PixelImage wet = Frame();
+    int changed = 0;
+    for (int i = 0; i < kW * kH; i += 3) changed += dry.data()[i] != wet.data()[i];
+    EXPECT_GT(changed, 3000) << "streaks over a visible part of the frame";
+    rain->Get<ParticleSystem>()->Stop();
+    Step();
+    PixelImage after = Frame();
+    int left = 0;
+    for (int i = 0; i < kW * kH; i += 3) left += dry.data()[i] != after.data()[i];
+    EXPECT_LT(left, changed / 10) << "no streaks once the rain stops";
+}
+
+TEST_F(SceneLookTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
+    // The rear wheel's face, and the cab's side which never changes.
+    engine::Vector2 wheel = At({-1.0f, 0.52f, -2.4f});
+    int wx = static_cast<int>(wheel.x), wy = static_cast<int>(wheel.y);
+    auto region = [&](const PixelImage& f) {
+        std::vector<desktop::Pixel> px;
+        for (int y = wy - 25; y < wy + 25; ++y)
+            for (int x = wx - 25; x < wx + 25; ++x) px.push_back(f.At(x, y));
+        return px;
+    };
+    PixelImage a = Frame();
+    Step(10);
+    PixelImage still = Frame();
+    EXPECT_EQ(region(a), region(still)) << "a truck at rest keeps its wheels still";
+    car->speed = 3;  // rolling slowly, held in place: only the wheels show it
+    Step(5);
+    PixelImage rolled = Frame();
+    EXPECT_NE(region(a), region(rolled)) << "the hub's bolts have moved round";
+}
+
+TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
+    // Crowns and trunks of one kind along the road, near to far: drawn together, each with
+    // as many facets as its size on screen needs.
+    auto tree = [](float z) {
+        Node* t = Node::Create("Tree");
+        t->transform().SetPosition({-6, 0, z});
+        auto* crown = Node::Create("Crown", t)->Add<MeshShape>();
+        crown->kind = ShapeKind::Sphere;
+        crown->size = {3, 3, 3};
+        crown->color = {0.9f, 0.1f, 0.9f, 1};  // magenta: nothing else in the scene is
+        crown->material = "foliage";
+        crown->offset = {0, 4, 0};
+        return crown;
+    };
+    std::vector<MeshShape*> crowns;
+    for (float z : {0.0f, 20.0f, 60.0f, 120.0f}) crowns.push_back(tree(z));
+    Step();
+    PixelImage f = Frame();
+    auto magenta = [](desktop::Pixel p) {
+        return desktop::Red(p) > 2 * desktop::Green(p) && desktop::Blue(p) > 2 * desktop::Green(p);
+    };
+    for (MeshShape* crown : crowns) {
+        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        auto at = desktop::ViewCamera::FromMain()->Project(centre, kW, kH);
+        ASSERT_TRUE(at);
+        int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
+        EXPECT_GE(Share(f, x - 2, y - 2, x + 3, y + 3, magenta), 0.5f)
+            << "the crown " << centre.z << " m along is drawn";
+    }
+    long four = renderer->world().trianglesDrawn();
+    // The same crowns all near the camera take more triangles than spread near to far.
+    for (MeshShape* crown : crowns) crown->transform().SetPosition({-6, 0, 2});
+    Step();
+    Frame();
+    EXPECT_GT(renderer->world().trianglesDrawn() - four, 1000);
+}
+
+TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
+    using desktop::Glow;
+    using desktop::LookOfMaterial;
+    using desktop::Shading;
+    struct Case {
+        const char* name;
+        Shading shading;
+        Glow glow;
+        bool wheel;
+        int limb;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"grass", Shading::Ground, Glow::None, false, 0},
+             {"Road", Shading::Road, Glow::None, false, 0},
+             {"truck_glass", Shading::Glass, Glow::None, false, 0},
+             {"truck_paint", Shading::Paint, Glow::None, false, 0},
+             {"headlight", Shading::Lamp, Glow::Headlight, false, 0},
+             {"brake_light", Shading::Lamp, Glow::Brake, false, 0},
+             {"lamp_post", Shading::Lamp, Glow::Always, false, 0},
+             {"wheel", Shading::Rubber, Glow::None, true, 0},
+             {"limb_leg_left", Shading::Plain, Glow::None, false, 2},
+             {"footprint", Shading::Plain, Glow::None, false, 0},
+             {"", Shading::Plain, Glow::None, false, 0},
+         }) {
+        auto look = LookOfMaterial(c.name);
+        EXPECT_EQ(look.shading, c.shading) << c.name;
+        EXPECT_EQ(look.glow, c.glow) << c.name;
+        EXPECT_EQ(look.wheel, c.wheel) << c.name;
+        EXPECT_EQ(look.limb, c.limb) << c.name;
+        EXPECT_EQ(look.decal, std::string_view(c.name) == "footprint") << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Sounds are made in code and played as the sources ask; no device means silence, not a crash.
+#include <SDL.h>
+
+#include <cmath>
+
+#include "app/desktop/sdl/MixerAudio.h"
+#include "app/frontend/AudioTracker.h"
+#include "app/frontend/SoundSynth.h"
+#include "tests/support/DesktopTest.h"
+
+using namespace engine;
+using desktop::SoundKind;
+using desktop_test::DesktopTest;
+
+namespace {
+
+TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
+    struct Case {
+        const char* clip;
+        SoundKind kind;
+        float seconds;  // expected length
+    };
+    for (const Case& c : std::vector<Case>{{"ButtonClick", SoundKind::Click, 0.05f},
+                                           {"truck_engine_idle", SoundKind::Engine, 10.0f},
+                                           {"Checkpoint", SoundKind::Checkpoint, 0.4f},
+                                           {"TurnLeft", SoundKind::TurnHint, 0.45f},
+                                           {"LevelComplete", SoundKind::LevelComplete, 1.3f},
+                                           {"GameplayMusic2", SoundKind::Music, 10.0f},
+                                           {"Horn", SoundKind::Horn, 0.6f},
+                                           {"CoinCollect", SoundKind::Coin, 0.3f},
+                                           {"reverse_guidance", SoundKind::TurnHint, 0.45f},
+                                           {"whoosh", SoundKind::Blip, 0.1f}}) {
+        EXPECT_EQ(desktop::SoundKindOf(c.clip), c.kind) << c.clip;
+        auto pcm = desktop::Synthesize(c.clip, 10.0f, 8000);
+        EXPECT_EQ(pcm.size(), static_cast<std::size_t>(std::lround(c.seconds * 8000)))
+            << c.clip << " (engine loops are whole throbs of 0.2 s, music whole bars of 2 s)";
+        int peak = 0;
+        double energy = 0;
+        for (int16_t s : pcm) {
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+            energy += static_cast<double>(s) * s;
+        }
+        EXPECT_GT(peak, 3000) << c.clip;
+        EXPECT_LE(peak, 32000) << c.clip << " never clips";
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 300) << c.clip;
+    }
+    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 120), SoundKind::Music)
+        << "a long clip is a track";
+    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 1), SoundKind::Blip);
+    auto engine = desktop::Synthesize("engine", 3.0f, 8000);
+    EXPECT_LT(std::abs(engine.front() - engine.back()), 2500) << "the loop joins without a jump";
+    EXPECT_NE(desktop::Synthesize("music_menu", 8, 8000),
+              desktop::Synthesize("music_level", 8, 8000));
+    EXPECT_EQ(desktop::Synthesize("music_menu", 8, 8000),
+              desktop::Synthesize("music_menu", 8, 8000));
+    EXPECT_EQ(desktop::Synthesize("engine", NAN, 8000).size(), 8000u)
+        << "a bad length is taken as one second";
+}
+
+struct RecordingSink : desktop::AudioSink {
+    std::vector<std::string> calls;
+    void Play(uint64_t, const std::string& clip, float, bool loop, float volume) override {
+        calls.push_back("play " + clip + (loop ? " loop " : " ") +
+                        std::to_string(static_cast<int>(volume * 100)));
+    }
+    void Stop(uint64_t) override { calls.push_back("stop"); }
+    void SetVolume(uint64_t, float v) override {
+        calls.push_back("volume " + std::to_string(static_cast<int>(v * 100)));
+    }
+    void OneShot(const std::string& clip, float) override { calls.push_back("shot " + clip); }
+};
+
+TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) {
+    auto clip = [](const char* n) { return std::make_shared<AudioClip>(AudioClip{n, 5}); };
+    Node* truck = Node::Create("Truck");
+    auto* engineSound = truck->Add<AudioSource>();
+    engineSound->clip = clip("engine");
+    engineSound->loop = true;
+    Node* ui = Node::Create("Ui");
+    auto* clicks = ui->Add<AudioSource>();
+    RecordingSink sink;
+    desktop::AudioTracker tracker;
+    auto frame = [&] {
+        Step();
+        tracker.Sync(sink);
+        auto c = sink.calls;
+        sink.calls.clear();
+        return c;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(frame(), V{});
+    engineSound->Play();
+    clicks->PlayOneShot(clip("click"));
+    EXPECT_EQ(frame(), (V{"play engine loop 100", "shot click"}));
+    EXPECT_EQ(frame(), V{}) << "nothing new, nothing played";
+    engineSound->volume = 0.5f;
+    clicks->PlayOneShot(clip("click"));
+    clicks->PlayOneShot(clip("checkpoint"));
+    EXPECT_EQ(frame(), (V{"volume 50", "shot click", "shot checkpoint"}));
+    engineSound->Play();  // asked again: starts over
+    EXPECT_EQ(frame(), (V{"play engine loop 50"}));
+    engineSound->Stop();
+    EXPECT_EQ(frame(), (V{"stop"}));
+    engineSound->Play();
+    frame();
+    truck->Activate(false);
+    EXPECT_EQ(frame(), (V{"stop"})) << "a deactivated source falls silent";
+    truck->Activate(true);
+    EXPECT_EQ(frame(), (V{"play engine loop 50"}));
+    Destroy(truck);
+    EXPECT_EQ(frame(), (V{"stop"}));
+}
+
+TEST_F(DesktopTest, MixerPlaysOnTheDummyDeviceAndIsSilentWithoutOne) {
+    {
+        desktop::MixerAudio audio;  // SDL's dummy audio driver stands in for a sound card
+        ASSERT_TRUE(audio.open());
+        audio.Play(1, "engine", 2, true, 0.7f);
+        audio.OneShot("click", 1);
+        audio.SetVolume(1, 0.2f);
+        audio.Stop(1);
+        audio.Stop(42);  // never played
+    }
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    desktop::MixerAudio none;
+    EXPECT_FALSE(none.open());
+    none.Play(1, "engine", 2, true, 1);
+    none.OneShot("click", 1);
+    EXPECT_EQ(log.Count("No audio device"), 1);
+    SDL_Quit();
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// The engine fixture with SDL pointed at its offscreen video and dummy audio drivers, so no
+// test needs a display or a sound card; and one that renders through OpenGL ES on EGL (llvmpipe
+// where there is no GPU) into a 1280x720 frame and reads it back.
+#include <cstdlib>
+#include <memory>
+
+#include "app/desktop/egl/HeadlessGl.h"
+#include "app/frontend/render/OffscreenTarget.h"
+#include "app/frontend/render/PixelImage.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "tests/support/EngineTest.h"
+
+namespace desktop_test {
+
+class DesktopTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EngineTest::SetUp();
+        vehicle::VehicleSettings::Reset();
+    }
+    void TearDown() override {
+        vehicle::VehicleSettings::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+class RenderedTest : public DesktopTest {
+  protected:
+    static constexpr int kW = 1280, kH = 720;
+    void SetUp() override {
+        DesktopTest::SetUp();
+        std::string error;
+        gl_ = desktop::HeadlessGl::Open(error);
+        ASSERT_TRUE(gl_) << error;
+        target_ = std::make_unique<desktop::OffscreenTarget>(kW, kH);
+        ASSERT_TRUE(target_->ok());
+        target_->Bind();
+    }
+    void TearDown() override {
+        target_.reset();
+        gl_.reset();
+        DesktopTest::TearDown();
+    }
+    // What the frame shows now.
+    desktop::PixelImage Shown() const { return desktop::ReadFrame(kW, kH); }
+
+  private:
+    std::unique_ptr<desktop::HeadlessGl> gl_;
+    std::unique_ptr<desktop::OffscreenTarget> target_;
+};
+
+// A run of level 0 from the menu's stored choices: walked to the truck, engine started.
+inline const char* kDriveScript = R"(choose mode 1
+choose level 0
+choose truck 0
+load-scene 2
+wait 0.5
+axis Vertical 1 1.5
+wait 1
+click GameplayCanvas/DriveCanvas/StartButton
+wait 0.5
+)";
+
+inline bool Near(desktop::Pixel p, engine::Color c, int tolerance = 3) {
+    desktop::Pixel q = desktop::PackColor(c);
+    auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+    return d(desktop::Red(p), desktop::Red(q)) <= tolerance &&
+           d(desktop::Green(p), desktop::Green(q)) <= tolerance &&
+           d(desktop::Blue(p), desktop::Blue(q)) <= tolerance;
+}
+
+}  // namespace desktop_test
