@@ -10,12 +10,12 @@
 namespace app {
 
 void Session::Boot(const std::string& dataDir, int fps,
-                   std::function<engine::NetworkReachability()> probe) {
+                   std::function<engine::NetworkLink()> probe) {
     fps_ = fps;
     engine::DataFolder::Set(dataDir);
     engine::Log::SetLogFile(engine::DataFolder::PathOf("player.log"));
     engine::Prefs::Reload();
-    engine::Application::SetReachabilityProbe(std::move(probe));
+    engine::Device::SetNetworkProbe(std::move(probe));
     _Scripts::DataManager::ResetInstance();
     content::RegisterScenes();
     engine::World::Get().SetApplicationFocus(true);

@@ -13,7 +13,7 @@ class Session {
     // Sets the data folder and log file, registers the scenes and loads scene 0. `probe` tells
     // what network the device has: the machine's interfaces, or what a browser says.
     void Boot(const std::string& dataDir, int fps,
-              std::function<engine::NetworkReachability()> probe = engine::NetworkProbe::Probe);
+              std::function<engine::NetworkLink()> probe = engine::NetworkProbe::Probe);
     // One frame of the stepped clock.
     void StepFrame();
     // Steps frames for `seconds` of clock time (game time follows the time scale).

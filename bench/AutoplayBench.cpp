@@ -43,8 +43,7 @@ void BM_AutoplayLevel0(benchmark::State& state) {
         tween::KillAll();
         app::Session session;
         session.Boot(FreshFolder(), 60);
-        engine::Application::SetInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Device::PinNetwork(engine::NetworkLink::LocalNetwork);
         session.Run(7);  // splash and start-up services
         auto& data = _Scripts::DataManager::Instance();
         data.CurrentMode(1);

@@ -64,7 +64,7 @@ struct Gpu {
 void BuildScene() {
     engine::Log::SetStdout(false);
     engine::World::Reset();
-    engine::RenderSettings::Reset();
+    engine::SceneLook::Reset();
     desktop::ReferenceScene::Build();
     engine::World::Get().Step(1.0f / 60);
 }

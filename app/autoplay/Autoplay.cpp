@@ -36,8 +36,7 @@ void PrintAdverts(const AdvertWatcher& adverts, std::ostream& out) {
 int RunAutoplay(Session& session, std::ostream& out) {
     // The run must not hang on the machine's network, and the summary is the output: the
     // engine's log still goes to player.log.
-    engine::Application::SetInternetReachability(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Device::PinNetwork(engine::NetworkLink::LocalNetwork);
     engine::Log::SetStdout(false);
 
     Bot bot(session);

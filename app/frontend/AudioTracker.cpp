@@ -10,7 +10,7 @@ using namespace engine;
 void AudioTracker::Sync(AudioSink& sink) {
     for (auto& [key, s] : seen_) s.marked = false;
     for (AudioSource* src : World::Get().FindAll<AudioSource>()) {
-        ObjectId id = src->instanceId();
+        ObjectId id = src->objectId();
         uint64_t key = static_cast<uint64_t>(id.index) << 32 | id.generation;
         auto [it, first] = seen_.try_emplace(key);
         Seen& s = it->second;

@@ -16,7 +16,7 @@ namespace desktop {
 
 class PointerRouter {
   public:
-    static constexpr int kMouse = -1;  // the mouse's pointer id, as engines number it
+    static constexpr int kMouse = -1;  // the mouse's pointer id; touches count from 0
 
     void SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below);
 

@@ -52,7 +52,7 @@ void UiLayout::Rebuild(int width, int height) {
     World::Get().FindAllInto(roots_);
     std::vector<Canvas*>& roots = roots_;
     std::erase_if(roots, [](Canvas* c) {
-        return c->renderMode == RenderMode::WorldSpace || HasCanvasAbove(c->node());
+        return c->space == CanvasSpace::World || HasCanvasAbove(c->node());
     });
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
     // An insertion sort: stable like std::stable_sort, without its buffer, for a few canvases.

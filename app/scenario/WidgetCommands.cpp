@@ -15,15 +15,12 @@ namespace {
 
 bool SetNetwork(const std::vector<std::string>& a, std::string& error) {
     // none, lan and carrier are the services' words for the same states; both are taken.
-    static const std::map<std::string, NetworkReachability> kPinned = {
-        {"offline", NetworkReachability::NotReachable},
-        {"none", NetworkReachability::NotReachable},
-        {"wifi", NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"lan", NetworkReachability::ReachableViaLocalAreaNetwork},
-        {"mobile", NetworkReachability::ReachableViaCarrierDataNetwork},
-        {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork}};
+    static const std::map<std::string, NetworkLink> kPinned = {
+        {"offline", NetworkLink::None},      {"none", NetworkLink::None},
+        {"wifi", NetworkLink::LocalNetwork}, {"lan", NetworkLink::LocalNetwork},
+        {"mobile", NetworkLink::MobileData}, {"carrier", NetworkLink::MobileData}};
     if (a.size() == 1 && a[0] == "auto") {
-        Application::ClearReachabilityOverride();
+        Device::UnpinNetwork();
         return true;
     }
     auto it = a.size() == 1 ? kPinned.find(a[0]) : kPinned.end();
@@ -31,7 +28,7 @@ bool SetNetwork(const std::vector<std::string>& a, std::string& error) {
         error = "network takes offline (none), wifi (lan), mobile (carrier) or auto";
         return false;
     }
-    Application::SetInternetReachability(it->second);
+    Device::PinNetwork(it->second);
     return true;
 }
 

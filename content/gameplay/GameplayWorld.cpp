@@ -20,7 +20,7 @@ AudioClipRef Clip(const std::string& name, float length) {
 Node* BuildWalker() {
     Node* walker = Node::Create("TPSPlayer");
     walker->tag = "PlayerChracter";
-    walker->Add<Rigidbody>()->useGravity = false;
+    walker->Add<Rigidbody>()->falls = false;
     auto* box = walker->Add<BoxCollider>();
     box->size = {0.8f, 1.8f, 0.8f};
     box->center = {0, 0.9f, 0};

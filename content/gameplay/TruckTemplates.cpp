@@ -34,7 +34,7 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     Node* truck = Node::Create("Truck_" + name);
     truck->tag = "Player";
     auto* body = truck->Add<Rigidbody>();
-    body->useGravity = false;
+    body->falls = false;
     body->mass = 9000;
     auto* box = truck->Add<BoxCollider>();
     box->size = {2.6f, 3.2f, 8};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/models/MeshBuilder.h"
+#include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
@@ -14,7 +14,7 @@ namespace {
 constexpr float kWidth = 24, kDepth = 16, kHeight = 8;
 
 std::shared_ptr<const MeshData> Shell() {
-    MeshBuilder b;
+    PartMeshBuilder b;
     // Floor and bay lines.
     b.Paint({0.55f, 0.55f, 0.53f, 1}).Box({0, 0.02f, kDepth / 2}, {kWidth, 0.04f, kDepth});
     b.Paint({0.95f, 0.8f, 0.15f, 1});
@@ -53,7 +53,7 @@ std::shared_ptr<const MeshData> Shell() {
 }
 
 std::shared_ptr<const MeshData> Windows() {
-    MeshBuilder b;
+    PartMeshBuilder b;
     for (float x : {-kWidth / 2 - 0.22f, kWidth / 2 + 0.22f})
         for (int i = 0; i < 3; ++i)
             b.Box({x, 5, 3.5f + static_cast<float>(i) * 4.5f}, {0.05f, 1.6f, 2.6f});
@@ -61,7 +61,7 @@ std::shared_ptr<const MeshData> Windows() {
 }
 
 std::shared_ptr<const MeshData> Lamps() {
-    MeshBuilder b;
+    PartMeshBuilder b;
     for (int i = 0; i < 3; ++i)
         for (float x : {-6.0f, 0.0f, 6.0f})
             b.Box({x, kHeight - 1.1f, 3 + static_cast<float>(i) * 5}, {1.6f, 0.12f, 0.4f});

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/models/MeshBuilder.h"
+#include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
@@ -40,7 +40,7 @@ std::shared_ptr<const MeshData> WheelMesh(bool twin) {
     static std::shared_ptr<const MeshData> single, doubled;
     auto& cached = twin ? doubled : single;
     if (cached) return cached;
-    MeshBuilder b;
+    PartMeshBuilder b;
     Quaternion sideways = Quaternion::Euler(0, 0, 90);
     float width = twin ? 0.75f : 0.38f;
     b.Paint(kRubber).Cylinder({}, kWheelRadius, width, 32, sideways);
@@ -65,7 +65,7 @@ std::shared_ptr<const MeshData> WheelMesh(bool twin) {
 }
 
 struct Parts {
-    MeshBuilder paint, details, glass, headlights, brakes;
+    PartMeshBuilder paint, details, glass, headlights, brakes;
 };
 
 void BuildCab(Parts& p, const Style& s) {
@@ -196,7 +196,7 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
     static std::shared_ptr<const MeshData> box, bed;
     if (!box) {
         // A unit box with ribs down its sides and doors at the back; scaled to the container.
-        MeshBuilder b;
+        PartMeshBuilder b;
         b.Box({}, {1, 1, 1});
         for (int i = 0; i <= 24; ++i) {
             float z = -0.5f + static_cast<float>(i) / 24;
@@ -204,7 +204,7 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
         }
         for (float x : {-0.2f, 0.2f}) b.Box({x, 0, -0.505f}, {0.35f, 0.92f, 0.01f});
         box = b.Build();
-        MeshBuilder f;
+        PartMeshBuilder f;
         f.Paint(kDark).Box({0, -0.08f, 0}, {2.4f, 0.16f, 1});
         f.Paint(kSteel);
         for (float x : {-1.2f, 1.2f}) f.Box({x, -0.05f, 0}, {0.06f, 0.22f, 1});

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/models/MeshBuilder.h"
+#include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
@@ -19,7 +19,7 @@ const Color kSleeves{0.85f, 0.85f, 0.82f, 1};
 
 // A limb hanging from its joint at the origin: upper part, lower part, and hand or boot.
 std::shared_ptr<const MeshData> Limb(bool leg) {
-    MeshBuilder b;
+    PartMeshBuilder b;
     if (leg) {
         b.Paint(kTrousers).Cylinder({0, -0.22f, 0}, 0.1f, 0.46f, 12);
         b.Cylinder({0, -0.62f, 0}, 0.085f, 0.4f, 12);
@@ -37,14 +37,14 @@ std::shared_ptr<const MeshData> Limb(bool leg) {
 void AddWalkerModel(Node* walker, Color shirt) {
     static std::shared_ptr<const MeshData> body, torso, arm, leg;
     if (!body) {
-        MeshBuilder b;
+        PartMeshBuilder b;
         b.Paint(kTrousers).Box({0, 0.9f, 0}, {0.42f, 0.14f, 0.24f});  // belt and hips
         b.Paint(kSkin).Cylinder({0, 1.56f, 0}, 0.06f, 0.1f, 10);      // neck
         b.Sphere({0, 1.7f, 0}, {0.12f, 0.14f, 0.13f}, 10, 16);
         b.Paint(kHair).Sphere({0, 1.76f, -0.01f}, {0.125f, 0.09f, 0.13f}, 8, 16);
         body = b.Build();
         // The torso has no colours of its own: it wears the walker's shirt.
-        MeshBuilder t;
+        PartMeshBuilder t;
         t.Box({0, 1.22f, 0}, {0.46f, 0.6f, 0.26f});
         t.Sphere({-0.24f, 1.47f, 0}, {0.09f, 0.08f, 0.09f}, 6, 10);
         t.Sphere({0.24f, 1.47f, 0}, {0.09f, 0.08f, 0.09f}, 6, 10);

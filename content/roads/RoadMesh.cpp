@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/roads/MeshBuilder.h"
+#include "content/roads/FaceMeshBuilder.h"
 
 namespace content {
 
@@ -28,8 +28,8 @@ Vector3 At(Vector3 p, float height) {
 
 // A raised strip beside the carriageway from `inner` to `inner + width` metres off the
 // centre-line on one side (`side` +1 right, -1 left), `height` above the road's top.
-void EdgeStrip(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float side, float width,
-               float height) {
+void EdgeStrip(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float side,
+               float width, float height) {
     auto corner = [&](const RoadSample& s, float off) {
         return s.position + s.right() * (side * off);
     };
@@ -47,7 +47,7 @@ void EdgeStrip(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, floa
 
 // A painted line from `offsetA` metres right of the centre-line at `a` (negative: left) to
 // `offsetB` at `b`.
-void Line(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float offsetA,
+void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float offsetA,
           float offsetB) {
     auto p = [&](const RoadSample& s, float offset) {
         Vector3 q = s.position + s.right() * offset;
@@ -60,7 +60,7 @@ void Line(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float off
 }  // namespace
 
 RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index) {
-    MeshBuilder surface, edges, markings;
+    FaceMeshBuilder surface, edges, markings;
     const auto& line = network.lines().at(index);
     auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index) <= 0; };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
@@ -96,7 +96,7 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
 }
 
 engine::MeshData BuildJunctionMesh(const JunctionSpec& junction) {
-    MeshBuilder mesh;
+    FaceMeshBuilder mesh;
     constexpr int kSides = 32;
     Vector3 c = junction.position;
     float top = c.y + kRoadTop + 0.004f;  // just above the roads that meet in it
@@ -114,7 +114,7 @@ engine::MeshData BuildJunctionMesh(const JunctionSpec& junction) {
 }
 
 engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay) {
-    MeshBuilder mesh;
+    FaceMeshBuilder mesh;
     engine::Quaternion turn = engine::Quaternion::Euler(0, bay.yaw, 0);
     float y = bay.position.y + kRoadTop + 2 * kPaint;
     auto p = [&](float x, float z) {

@@ -41,7 +41,7 @@ std::optional<float> ParseSeconds(std::string_view text) {
 }
 
 bool HasInternet() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    return engine::Device::Network() != engine::NetworkLink::None;
 }
 
 }  // namespace

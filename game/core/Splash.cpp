@@ -14,7 +14,7 @@ void Splash::OnActivated() {
 void Splash::LoadingFun() {
     if (bar_) bar_->Kill();  // a re-enabled overlay starts over from an empty bar
     if (fillAmount) {
-        bar_ = tween::DOFillAmount(fillAmount.get(), 1, loadingTime);
+        bar_ = tween::FillTo(fillAmount.get(), 1, loadingTime);
     } else {
         // No bar to show: still wait out the loading time, so the scene change happens.
         auto progress = std::make_shared<float>(0.0f);

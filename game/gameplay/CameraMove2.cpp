@@ -6,11 +6,11 @@ using namespace engine;
 
 void CameraMove2::PhysicsStep() {
     float dt = Time::PhysicsDelta();
-    Camera* cam = Camera::main();
+    Camera* cam = Camera::Active();
     bool orbitOnly = false;
     float targetFov = 60;
     if (Input::touchCount() == 1) {
-        Touch touch = Input::GetTouch(0);
+        Touch touch = Input::TouchAt(0);
         if (touch.phase != TouchPhase::Moved) {
             orbitOnly = true;
         } else {

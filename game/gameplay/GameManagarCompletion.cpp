@@ -73,7 +73,7 @@ void GameManagar::CompleteTruckFun(Collider* /*other*/) {
     Hide(playertruck);
     Hide(drive_controlbtn);
     if (gameAudioSource) gameAudioSource->Stop();
-    if (rb) rb->isKinematic = true;
+    if (rb) rb->followsPhysics = false;
 }
 
 Task GameManagar::COintext() {

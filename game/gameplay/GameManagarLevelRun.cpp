@@ -164,7 +164,7 @@ void GameManagar::StartTruck() {
     StartSequence(FadeOn(0.5f));
     Show(playertruck);
     SetEngine(true);
-    if (rb) rb->isKinematic = false;
+    if (rb) rb->followsPhysics = true;
     if (gameAudioSource) gameAudioSource->Play();
 }
 

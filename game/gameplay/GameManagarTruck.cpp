@@ -71,7 +71,7 @@ void GameManagar::AttachmentContianer(Collider& other) {
 }
 
 Task GameManagar::AttachContainer(Ref<Node> other) {
-    if (rb) rb->isKinematic = true;
+    if (rb) rb->followsPhysics = false;
     StartSequence(FadeOn(1));
     co_await WaitGame{0.3f};
     TruckPosition* place = TruckPositionOf(other);
@@ -97,7 +97,7 @@ void GameManagar::ChangeUISetting() {
     }
     Hide(handobject);  // the hint belongs to the manoeuvre that just ended
     if (multiAudio) multiAudio->Stop();
-    if (rb) rb->isKinematic = false;
+    if (rb) rb->followsPhysics = true;
     Show(trafficSpawner);
     if (!hasAdShown) {
         auto& ads = GameplayAdverts::Current();

@@ -1,9 +1,9 @@
 // Weather presets: the first free, the others for a rewarded advert.
 #include <random>
 
+#include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
-#include "game/core/SceneRefs.h"
 
 namespace trundlo {
 
@@ -53,11 +53,11 @@ void GameManagar::ApplyWeather(WeatherType weatherType) {
     for (auto& preset : weatherSettings) {
         if (preset.weatherType != weatherType) continue;
         if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) {
-            RenderSettings::skyColor = sky->sky;
-            RenderSettings::ambientLight = sky->ambient;  // the ambient follows the new sky
-            RenderSettings::fog = sky->fog;
-            RenderSettings::fogColor = sky->fogColor;
-            RenderSettings::fogDensity = sky->fogDensity;
+            SceneLook::skyColor = sky->sky;
+            SceneLook::ambientLight = sky->ambient;  // the ambient follows the new sky
+            SceneLook::fog = sky->fog;
+            SceneLook::fogColor = sky->fogColor;
+            SceneLook::fogDensity = sky->fogDensity;
         }
         Show(preset.particleEffect);
         return;

@@ -3,7 +3,7 @@
 namespace trundlo {
 
 void LookAtCamera::Start() {
-    if (!lookAtCamera) lookAtCamera = engine::Camera::main();
+    if (!lookAtCamera) lookAtCamera = engine::Camera::Active();
     if (lookOnlyOnAwake) Face();
 }
 

@@ -120,7 +120,7 @@ void DailyRewardManager::AnimateButtonPulse(Image* target) {
     if (!target) return;
     tween::Kill(target->node());
     target->transform().localScale = Vector3::One();
-    tween::DOScale(target->transform(), 1.15f, 0.5f)
+    tween::ScaleTo(target->transform(), 1.15f, 0.5f)
         ->SetLoops(-1, tween::LoopType::Yoyo)
         .SetEase(tween::Ease::InOutSine);
 }

@@ -9,19 +9,19 @@ namespace {
 constexpr float kPixelsToAxis = 0.1f;
 
 bool PointerHeld() {
-    return Input::GetMouseButton(0) || Input::touchCount() > 0;
+    return Input::PointerHeld(0) || Input::touchCount() > 0;
 }
 }  // namespace
 
 float MainMenuCamera::PointerDeltaX() {
-    Vector2 mouse = Input::mousePosition();
+    Vector2 mouse = Input::pointerPosition();
     float moved = 0;
     if (Input::touchCount() > 0)
-        moved = Input::GetTouch(0).deltaPosition.x;
+        moved = Input::TouchAt(0).deltaPosition.x;
     else if (hadPointer_)
         moved = mouse.x - lastPointer_.x;
     lastPointer_ = mouse;
-    hadPointer_ = Input::GetMouseButton(0);
+    hadPointer_ = Input::PointerHeld(0);
     return moved * kPixelsToAxis;
 }
 

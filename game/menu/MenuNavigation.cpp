@@ -8,8 +8,8 @@ namespace trundlo {
 using namespace engine;
 
 namespace {
-void SetRenderMode(const Ref<Canvas>& canvas, RenderMode mode) {
-    if (Canvas* c = canvas.get()) c->renderMode = mode;
+void SetCanvasSpace(const Ref<Canvas>& canvas, CanvasSpace mode) {
+    if (Canvas* c = canvas.get()) c->space = mode;
 }
 }  // namespace
 
@@ -67,7 +67,7 @@ void MainMenuManager::YesBtn() {
 }
 
 void MainMenuManager::LinkBtn(const std::string& name) {
-    Application::OpenURL(name);
+    Device::OpenLink(name);
     FireBaseEvent("GameLink");
 }
 
@@ -96,7 +96,7 @@ void MainMenuManager::driverTotruck() {
     SetShown(particals, false);
     SetShown(camera, true);
     SetShown(drivercamera, false);
-    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceOverlay);
+    SetCanvasSpace(mainmenucanvas, CanvasSpace::Screen);
     InterstitialAd(AdKeys::DriverBackBtn);
     Audioclip(0);
 }
@@ -126,7 +126,7 @@ void MainMenuManager::CharacterSelect() {
     SetShown(charactercamera, false);
     SetShown(Particlescamera, true);
     SetShown(particals, false);
-    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceCamera);
+    SetCanvasSpace(mainmenucanvas, CanvasSpace::CameraPlane);
     InterstitialAd(AdKeys::CharacterSelectBtn);
     Audioclip(0);
 }
@@ -137,7 +137,7 @@ void MainMenuManager::ModeTOTruckSelect() {
     Audioclip(0);
     FireBaseEvent("BackTotruckSelect");
     SetShown(charactercamera, true);
-    SetRenderMode(mainmenucanvas, RenderMode::ScreenSpaceOverlay);
+    SetCanvasSpace(mainmenucanvas, CanvasSpace::Screen);
     InterstitialAd(AdKeys::ModeBackBtn);
 }
 

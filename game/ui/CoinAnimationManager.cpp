@@ -49,7 +49,7 @@ void CoinAnimationManager::ShowCoin(float delay) {
     Vector3 end = coinEnd ? coinEnd->transform().position() : origin;
     Ref<Node> flying(coin);
     Ref<CoinAnimationManager> self(this);
-    tween::DOMove(coin->transform(), end, moveDuration)
+    tween::MoveTo(coin->transform(), end, moveDuration)
         ->SetEase(moveEase)
         .SetDelay(delay)
         .OnComplete([self, flying] {

@@ -23,7 +23,7 @@ Task Internet::ManualCheck() {
 }
 
 void Internet::CheckConnection() {
-    bool connected = Application::internetReachability() != NetworkReachability::NotReachable;
+    bool connected = Device::Network() != NetworkLink::None;
     if (connected && !isCurrentlyConnected) {
         isCurrentlyConnected = true;
         Log::Info("? Internet reconnected!");

@@ -55,7 +55,7 @@ void FinishFetch(const Future<Unit>& call, std::chrono::seconds cacheExpiration)
         s.info.throttledEndTime = s.throttledUntil;
         return FailFetch(call, FetchFailureReason::Throttled, "throttled");
     }
-    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+    if (engine::Device::Network() == engine::NetworkLink::None)
         return FailFetch(call, FetchFailureReason::Error, "no network connection");
     bool cached =
         s.fetchedOnce && cacheExpiration.count() > 0 && now - s.info.fetchTime < cacheExpiration;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Camera* Camera::main() {
+Camera* Camera::Active() {
     Camera* best = nullptr;
     static std::vector<Camera*> cameras;  // kept: the renderer asks every frame
     World::Get().FindAllInto(cameras);
@@ -13,13 +13,13 @@ Camera* Camera::main() {
     return best;
 }
 
-Color RenderSettings::skyColor{0.45f, 0.65f, 0.9f, 1};
-Color RenderSettings::ambientLight{0.8f, 0.8f, 0.8f, 1};
-bool RenderSettings::fog = false;
-Color RenderSettings::fogColor{0.7f, 0.7f, 0.7f, 1};
-float RenderSettings::fogDensity = 0.01f;
+Color SceneLook::skyColor{0.45f, 0.65f, 0.9f, 1};
+Color SceneLook::ambientLight{0.8f, 0.8f, 0.8f, 1};
+bool SceneLook::fog = false;
+Color SceneLook::fogColor{0.7f, 0.7f, 0.7f, 1};
+float SceneLook::fogDensity = 0.01f;
 
-void RenderSettings::Reset() {
+void SceneLook::Reset() {
     skyColor = {0.45f, 0.65f, 0.9f, 1};
     ambientLight = {0.8f, 0.8f, 0.8f, 1};
     fog = false;

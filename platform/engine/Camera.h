@@ -14,11 +14,11 @@ class Camera : public Component {
     Color backgroundColor{0.45f, 0.65f, 0.9f, 1};
 
     // The enabled camera with the highest depth on an active object; nullptr when none.
-    static Camera* main();
+    static Camera* Active();
 };
 
 // Scene-wide look of the sky and the light, set by the weather.
-struct RenderSettings {
+struct SceneLook {
     static Color skyColor;
     static Color ambientLight;
     static bool fog;

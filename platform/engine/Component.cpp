@@ -44,23 +44,23 @@ void Component::StopSequences() {
 }
 
 void Component::Schedule(std::string name, float delaySeconds, std::function<void()> call) {
-    World::Get().ScheduleCall(this, std::move(name), delaySeconds, -1, std::move(call));
+    World::Get().Schedule(this, std::move(name), delaySeconds, -1, std::move(call));
 }
 
 void Component::ScheduleRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                   std::function<void()> call) {
-    World::Get().ScheduleCall(this, std::move(name), delaySeconds,
-                              repeatSeconds > 0 ? repeatSeconds : 0.0001f, std::move(call));
+    World::Get().Schedule(this, std::move(name), delaySeconds,
+                          repeatSeconds > 0 ? repeatSeconds : 0.0001f, std::move(call));
 }
 
 void Component::Unschedule(std::string_view name) {
-    World::Get().CancelCalls(this, name, false);
+    World::Get().Unschedule(this, name, false);
 }
 void Component::Unschedule() {
-    World::Get().CancelCalls(this, {}, true);
+    World::Get().Unschedule(this, {}, true);
 }
 bool Component::IsScheduled(std::string_view name) const {
-    return World::Get().HasCall(this, name);
+    return World::Get().IsScheduled(this, name);
 }
 
 std::string Component::TypeName() const {

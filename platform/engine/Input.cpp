@@ -30,38 +30,38 @@ bool ValidButton(int b) {
 
 }  // namespace
 
-bool Input::GetKey(std::string_view key) {
+bool Input::KeyHeld(std::string_view key) {
     return S().held.count(key) > 0;
 }
-bool Input::GetKeyDown(std::string_view key) {
+bool Input::KeyPressed(std::string_view key) {
     return S().downEdge.count(key) > 0;
 }
-bool Input::GetKeyUp(std::string_view key) {
+bool Input::KeyReleased(std::string_view key) {
     return S().upEdge.count(key) > 0;
 }
 
-float Input::GetAxis(std::string_view axis) {
+float Input::Axis(std::string_view axis) {
     auto it = S().axes.find(axis);
     return it == S().axes.end() ? 0.0f : it->second;
 }
 
-bool Input::GetMouseButton(int b) {
+bool Input::PointerHeld(int b) {
     return ValidButton(b) && S().mouse[b];
 }
-bool Input::GetMouseButtonDown(int b) {
+bool Input::PointerPressed(int b) {
     return ValidButton(b) && S().mouseDown[b];
 }
-bool Input::GetMouseButtonUp(int b) {
+bool Input::PointerReleased(int b) {
     return ValidButton(b) && S().mouseUp[b];
 }
-Vector2 Input::mousePosition() {
+Vector2 Input::pointerPosition() {
     return S().mouse_position;
 }
 int Input::touchCount() {
     return static_cast<int>(S().touches.size());
 }
 
-Touch Input::GetTouch(int index) {
+Touch Input::TouchAt(int index) {
     if (index < 0 || index >= touchCount()) return {};
     return S().touches[static_cast<std::size_t>(index)];
 }
@@ -90,7 +90,7 @@ void Input::SetAxis(std::string_view axis, float value) {
     S().axes[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
 }
 
-void Input::SetMouseButton(int b, bool down) {
+void Input::SetPointerButton(int b, bool down) {
     if (!ValidButton(b)) return;
     InputState& s = S();
     if (down && !s.mouse[b]) s.pendingMouseDown[b] = true;
@@ -98,7 +98,7 @@ void Input::SetMouseButton(int b, bool down) {
     s.mouse[b] = down;
 }
 
-void Input::SetMousePosition(Vector2 p) {
+void Input::SetPointerPosition(Vector2 p) {
     S().mouse_position = p;
 }
 void Input::SetTouches(std::vector<Touch> touches) {

@@ -20,16 +20,16 @@ struct Touch {
 class Input {
   public:
     // Reading, as game code does.
-    static bool GetKey(std::string_view key);
-    static bool GetKeyDown(std::string_view key);
-    static bool GetKeyUp(std::string_view key);
-    static float GetAxis(std::string_view axis);
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButtonUp(int button);
-    static Vector2 mousePosition();
+    static bool KeyHeld(std::string_view key);
+    static bool KeyPressed(std::string_view key);
+    static bool KeyReleased(std::string_view key);
+    static float Axis(std::string_view axis);
+    static bool PointerHeld(int button);
+    static bool PointerPressed(int button);
+    static bool PointerReleased(int button);
+    static Vector2 pointerPosition();
     static int touchCount();
-    static Touch GetTouch(int index);
+    static Touch TouchAt(int index);
     static const std::vector<Touch>& touches();
     // Device tilt, as a gravity vector (x right, y up, z out of the screen).
     static Vector3 acceleration();
@@ -38,8 +38,8 @@ class Input {
     // "left").
     static void SetKey(std::string_view key, bool down);
     static void SetAxis(std::string_view axis, float value);
-    static void SetMouseButton(int button, bool down);
-    static void SetMousePosition(Vector2 p);
+    static void SetPointerButton(int button, bool down);
+    static void SetPointerPosition(Vector2 p);
     static void SetTouches(std::vector<Touch> touches);
     static void SetAcceleration(Vector3 a);
 

@@ -42,16 +42,15 @@ bool NetworkProbe::IsVirtualName(const std::string& name) {
         name, {"docker", "veth", "virbr", "br-", "vmnet", "vboxnet", "lxcbr", "cni", "flannel"});
 }
 
-NetworkReachability NetworkProbe::Classify(const std::vector<NetworkInterface>& interfaces) {
+NetworkLink NetworkProbe::Classify(const std::vector<NetworkInterface>& interfaces) {
     bool mobile = false;
     for (const NetworkInterface& i : interfaces) {
         if (i.loopback || !i.up || !i.running || !i.routableAddress || IsVirtualName(i.name))
             continue;
-        if (!IsMobileDataName(i.name)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+        if (!IsMobileDataName(i.name)) return NetworkLink::LocalNetwork;
         mobile = true;
     }
-    return mobile ? NetworkReachability::ReachableViaCarrierDataNetwork
-                  : NetworkReachability::NotReachable;
+    return mobile ? NetworkLink::MobileData : NetworkLink::None;
 }
 
 namespace {
@@ -85,7 +84,7 @@ std::vector<NetworkInterface> NetworkProbe::MachineInterfaces() {
     return out;
 }
 
-NetworkReachability NetworkProbe::Probe() {
+NetworkLink NetworkProbe::Probe() {
     // Asked every few seconds from the frame: the list keeps its room between calls.
     thread_local std::vector<NetworkInterface> interfaces;
     ListMachineInterfaces(interfaces);

@@ -22,7 +22,7 @@ struct NetworkInterface {
 class NetworkProbe {
   public:
     // A live local network beats mobile data, as on a phone that prefers its Wi-Fi.
-    static NetworkReachability Classify(const std::vector<NetworkInterface>& interfaces);
+    static NetworkLink Classify(const std::vector<NetworkInterface>& interfaces);
     // Mobile-data interfaces by their usual names (wwan0, wwp0s20u4, rmnet_data0, ppp0, ccmni0).
     static bool IsMobileDataName(const std::string& name);
     // Bridges and tunnels of local virtual machines and containers lead nowhere by themselves.
@@ -30,8 +30,8 @@ class NetworkProbe {
 
     // The interfaces of this machine (getifaddrs), one entry per interface name.
     static std::vector<NetworkInterface> MachineInterfaces();
-    // Classify(MachineInterfaces()): what Application::SetReachabilityProbe takes.
-    static NetworkReachability Probe();
+    // Classify(MachineInterfaces()): what Device::SetNetworkProbe takes.
+    static NetworkLink Probe();
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 Node* Node::Create(std::string name, Node* parent) {
-    return World::Get().NewObject(std::move(name), parent);
+    return World::Get().NewNode(std::move(name), parent);
 }
 
 Node::Node(std::string n) : name(std::move(n)), transform_(this) {}

@@ -48,7 +48,7 @@ PhysicsState& P() {
 Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
     Vector3 c = t.TransformPoint(center);
     Quaternion r = t.rotation();
-    Vector3 s = t.lossyScale();
+    Vector3 s = t.worldScale();
     Vector3 h{std::fabs(halfExtents.x * s.x), std::fabs(halfExtents.y * s.y),
               std::fabs(halfExtents.z * s.z)};
     Vector3 ext{0, 0, 0};
@@ -97,7 +97,7 @@ bool Usable(const Collider* c) {
 
 PairKey KeyOf(const Collider* x, const Collider* y) {
     auto id = [](const Collider* c) {
-        ObjectId i = c->instanceId();
+        ObjectId i = c->objectId();
         return (static_cast<uint64_t>(i.index) << 32) | i.generation;
     };
     uint64_t a = id(x), b = id(y);
@@ -197,7 +197,7 @@ void Physics::Step(float dt) {
     if (s.backend) s.backend->Step(dt);
     for (Rigidbody* rb : s.bodies) {
         if (!rb->isLive() || rb->destroyRequested()) continue;
-        if (rb->isKinematic || (s.backend && s.backend->Owns(*rb))) continue;
+        if (!rb->followsPhysics || (s.backend && s.backend->Owns(*rb))) continue;
         Transform& t = rb->transform();
         t.SetPosition(t.position() + rb->velocity * dt);
         if (rb->angularVelocity.Magnitude() > 0)

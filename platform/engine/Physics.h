@@ -87,8 +87,9 @@ class Rigidbody : public Component {
   public:
     Rigidbody();
     ~Rigidbody() override;
-    bool isKinematic = false;
-    bool useGravity = true;
+    // False holds the body where code puts it (no forces, no gravity, no collisions pushing it).
+    bool followsPhysics = true;
+    bool falls = true;  // gravity pulls it while it follows physics
     float mass = 1;
     Vector3 velocity = Vector3::Zero();
     Vector3 angularVelocity = Vector3::Zero();  // degrees per second about each axis

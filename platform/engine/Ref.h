@@ -19,9 +19,9 @@ struct ObjectId {
 
 // Thrown when an empty handle is used as if it held an object. The engine catches
 // it around every callback and logs it, so a missing reference ends that callback only.
-class NullReferenceError : public std::runtime_error {
+class MissingNodeError : public std::runtime_error {
   public:
-    explicit NullReferenceError(const std::string& what) : std::runtime_error(what) {}
+    explicit MissingNodeError(const std::string& what) : std::runtime_error(what) {}
 };
 
 class EngineObject;
@@ -51,7 +51,7 @@ class EngineObject {
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
 
-    ObjectId instanceId() const { return id_; }
+    ObjectId objectId() const { return id_; }
     // True from Destroy() until the object is freed at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -68,7 +68,7 @@ class Ref {
   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : id_(object ? object->instanceId() : ObjectId{}), ptr_(object) {}
+    Ref(T* object) : id_(object ? object->objectId() : ObjectId{}), ptr_(object) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
@@ -84,7 +84,7 @@ class Ref {
     T* Checked() const {
         T* p = get();
         if (!p)
-            throw NullReferenceError(
+            throw MissingNodeError(
                 "the object of this reference has been destroyed or was never set");
         return p;
     }

@@ -135,7 +135,7 @@ void World::StopSequencesOf(const Component* owner) {
     }
 }
 
-void World::StopSequencesOfObject(const Node* object) {
+void World::StopSequencesOfNode(const Node* object) {
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
         SequenceState& s = *sequences_[i];
         if (s.finished) continue;
@@ -175,18 +175,18 @@ void World::ResumeSequences() {
     std::erase_if(sequences_, [](auto& s) { return s->finished && !s->running; });
 }
 
-void World::ScheduleCall(Component* owner, std::string name, float delay, float repeat,
-                         std::function<void()> call) {
+void World::Schedule(Component* owner, std::string name, float delay, float repeat,
+                     std::function<void()> call) {
     calls_.push_back({owner, std::move(name), Time::GameTime() + std::max(0.0f, delay),
                       Time::frameCount(), repeat, std::move(call), false});
 }
 
-void World::CancelCalls(const Component* owner, std::string_view name, bool all) {
+void World::Unschedule(const Component* owner, std::string_view name, bool all) {
     for (auto& c : calls_)
         if (c.owner.get() == owner && (all || c.name == name)) c.cancelled = true;
 }
 
-bool World::HasCall(const Component* owner, std::string_view name) const {
+bool World::IsScheduled(const Component* owner, std::string_view name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](auto& c) {
         return !c.cancelled && c.owner.get() == owner && c.name == name;
     });

@@ -48,17 +48,17 @@ void Transform::SetRotation(Quaternion world) {
     localRotation = p ? p->rotation().Inverse() * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::worldScale() const {
     Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale) : localScale;
+    return p ? Vector3::Scale(p->worldScale(), localScale) : localScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    return position() + rotation() * Vector3::Scale(worldScale(), local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 s = lossyScale();
+    Vector3 s = worldScale();
     Vector3 v = rotation().Inverse() * (world - position());
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};

@@ -33,7 +33,7 @@ class Transform {
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
-    Vector3 lossyScale() const;
+    Vector3 worldScale() const;
     void SetPositionAndRotation(Vector3 p, Quaternion r) {
         SetPosition(p);
         SetRotation(r);

@@ -20,7 +20,7 @@ World& World::Get() {
 void World::Reset() {
     World& w = Get();
     w.pendingLoad_ = -1;
-    for (auto& o : w.objects_)
+    for (auto& o : w.nodes_)
         if (!o->parent_) w.Destroy(o.get());
     w.delayedDestroys_.clear();
     w.FlushDestroys();
@@ -30,7 +30,7 @@ void World::Reset() {
     w.physicsHooks_.Clear();
     w.pendingStart_.clear();
     w.starting_.clear();
-    w.behaviours_.clear();
+    w.allComponents_.clear();
     w.physicsSteps_.Clear();
     w.updates_.Clear();
     w.afterUpdates_.Clear();
@@ -82,7 +82,7 @@ std::string World::ActiveSceneName() const {
 
 void World::PerformSceneLoad(int buildIndex) {
     pendingLoad_ = -1;
-    for (auto& o : objects_)
+    for (auto& o : nodes_)
         if (!o->parent_ && o->scene_ != kKeptScene) Destroy(o.get());
     FlushDestroys();
     activeScene_ = buildIndex;
@@ -96,11 +96,11 @@ void World::PerformSceneLoad(int buildIndex) {
 
 // --- objects ------------------------------------------------------------------
 
-Node* World::NewObject(std::string name, Node* parent) {
+Node* World::NewNode(std::string name, Node* parent) {
     auto object = std::unique_ptr<Node>(new Node(std::move(name)));
     Node* raw = object.get();
     raw->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
-    objects_.push_back(std::move(object));
+    nodes_.push_back(std::move(object));
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
@@ -126,7 +126,7 @@ void World::EndBuild() {
 
 void World::OnComponentAttached(Component* c) {
     c->order_ = nextOrder_++;
-    behaviours_.push_back(c);
+    allComponents_.push_back(c);
     if (buildDepth_ > 0)
         builtComponents_.push_back(c);
     else
@@ -192,7 +192,7 @@ void World::RefreshObject(Node* object) {
     bool active = object->active_ && (!object->parent_ || object->parent_->live_);
     bool changed = active != object->live_;
     object->live_ = active;
-    if (changed && !active) StopSequencesOfObject(object);
+    if (changed && !active) StopSequencesOfNode(object);
     if (changed) {
         for (std::size_t i = 0; i < object->components_.size(); ++i)
             RefreshComponent(object->components_[i].get());
@@ -253,7 +253,7 @@ void World::ForgetDestroyed() {
     // One sweep for all the components of a round, before any is freed: a scene of N
     // components unloads in time linear in N.
     auto doomed = [](const Component* c) { return c->destroyRequested_; };
-    std::erase_if(behaviours_, doomed);
+    std::erase_if(allComponents_, doomed);
     std::erase_if(pendingStart_, doomed);
     StopSequencesOfDestroyed();
     for (auto& call : calls_)
@@ -278,29 +278,29 @@ void World::FlushDestroys() {
         destroysPending_ = false;
         // Whole objects.
         std::vector<Node*> doomed;
-        for (auto& o : objects_)
+        for (auto& o : nodes_)
             if (o->destroyRequested_ && (!o->parent_ || !o->parent_->destroyRequested_))
                 doomed.push_back(o.get());
         for (Node* o : doomed) DestroyNow(o);
         // Single components on surviving objects.
-        for (auto& o : objects_) {
+        for (auto& o : nodes_) {
             if (o->destroyRequested_) continue;
             for (auto& c : o->components_)
                 if (c->destroyRequested_) DestroyComponentNow(c.get());
         }
         ForgetDestroyed();
-        for (auto& o : objects_)
+        for (auto& o : nodes_)
             if (!o->destroyRequested_)
                 std::erase_if(o->components_, [](auto& c) { return c->destroyRequested_; });
-        std::erase_if(objects_, [](auto& o) { return o->destroyRequested_; });
+        std::erase_if(nodes_, [](auto& o) { return o->destroyRequested_; });
     }
 }
 
 std::vector<Node*> World::Roots() const {
     std::vector<Node*> out;
-    for (auto& o : objects_)
+    for (auto& o : nodes_)
         if (!o->parent_ && !o->destroyRequested_ && o->scene_ == kKeptScene) out.push_back(o.get());
-    for (auto& o : objects_)
+    for (auto& o : nodes_)
         if (!o->parent_ && !o->destroyRequested_ && o->scene_ != kKeptScene) out.push_back(o.get());
     return out;
 }
@@ -317,13 +317,13 @@ Node* World::FindByPath(std::string_view path) const {
 }
 
 Node* World::FindActive(std::string_view name) const {
-    for (auto& o : objects_)
+    for (auto& o : nodes_)
         if (!o->destroyRequested_ && o->live_ && o->name == name) return o.get();
     return nullptr;
 }
 
 Node* World::FindTagged(std::string_view tag) const {
-    for (auto& o : objects_)
+    for (auto& o : nodes_)
         if (!o->destroyRequested_ && o->live_ && o->tag == tag) return o.get();
     return nullptr;
 }
@@ -413,9 +413,9 @@ void World::Step(float realDeltaSeconds) {
 
 void World::SetApplicationFocus(bool focused) {
     focused_ = focused;
-    std::size_t n = behaviours_.size();
+    std::size_t n = allComponents_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = allComponents_[i];
         if (c && c->live_) {
             try {
                 c->OnFocusChanged(focused);

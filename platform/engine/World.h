@@ -80,7 +80,7 @@ class World {
     Node* FindTagged(std::string_view tag) const;
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (Component* c : behaviours_)
+        for (Component* c : allComponents_)
             if (c && !c->destroyRequested() && (includeInactive || c->isLive()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
@@ -96,11 +96,11 @@ class World {
     template <class T>
     void FindAllInto(std::vector<T*>& out, bool includeInactive = false) const {
         out.clear();
-        for (Component* c : behaviours_)
+        for (Component* c : allComponents_)
             if (c && !c->destroyRequested() && (includeInactive || c->isLive()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t nodeCount() const { return nodes_.size(); }
 
     // --- frame --------------------------------------------------------------
     void Step(float realDeltaSeconds);
@@ -124,12 +124,12 @@ class World {
     void StopSequence(uint64_t id);
     void StopSequences(const Component* owner, std::string_view name);
     void StopSequencesOf(const Component* owner);
-    void StopSequencesOfObject(const Node* object);
+    void StopSequencesOfNode(const Node* object);
     std::size_t runningSequenceCount() const;
-    void ScheduleCall(Component* owner, std::string name, float delay, float repeat,
-                      std::function<void()> call);
-    void CancelCalls(const Component* owner, std::string_view name, bool all);
-    bool HasCall(const Component* owner, std::string_view name) const;
+    void Schedule(Component* owner, std::string name, float delay, float repeat,
+                  std::function<void()> call);
+    void Unschedule(const Component* owner, std::string_view name, bool all);
+    bool IsScheduled(const Component* owner, std::string_view name) const;
 
     // Runs `fn`, logging any exception it throws instead of letting it out.
     template <class Fn>
@@ -145,7 +145,7 @@ class World {
     static void LogFailure(std::string_view where, std::string_view what);
 
     // Internal: object and component bookkeeping used by Node and Component.
-    Node* NewObject(std::string name, Node* parent);
+    Node* NewNode(std::string name, Node* parent);
     void OnComponentAttached(Component* c);
     void RefreshObject(Node* object);
     void RefreshComponent(Component* c);
@@ -192,8 +192,8 @@ class World {
     int pendingLoad_ = -1;
     int sceneLoads_ = 0;
 
-    std::vector<std::unique_ptr<Node>> objects_;
-    std::vector<Component*> behaviours_;
+    std::vector<std::unique_ptr<Node>> nodes_;
+    std::vector<Component*> allComponents_;
     uint64_t nextOrder_ = 1;
     PassList physicsSteps_, updates_, afterUpdates_;
     std::vector<Component*> pendingStart_;
@@ -216,7 +216,7 @@ class World {
     bool quitRequested_ = false;
 };
 
-// Shorthands in the engine's usual spelling.
+// Shorthands in the words game code says most.
 namespace Scenes {
 inline void LoadScene(int buildIndex) {
     World::Get().LoadScene(buildIndex);

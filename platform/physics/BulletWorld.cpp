@@ -20,7 +20,7 @@ using engine::Vector3;
 namespace {
 
 uint64_t Key(const engine::EngineObject* o) {
-    engine::ObjectId id = o->instanceId();
+    engine::ObjectId id = o->objectId();
     return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
 
@@ -131,7 +131,7 @@ void BulletWorld::SyncStatics() {
         if (!box && !(meshCollider && meshCollider->mesh)) continue;
         if (!Usable(c) || c->isTrigger || c->attachedRigidbody()) continue;
         const engine::Transform& t = c->node()->transform();
-        Vector3 pos = t.position(), scale = Abs(t.lossyScale());
+        Vector3 pos = t.position(), scale = Abs(t.worldScale());
         Quaternion rot = t.rotation();
         Vector3 size = box ? box->size : Vector3::One();
         StaticEntry* e = byKey.count(Key(c)) ? byKey[Key(c)] : nullptr;
@@ -195,7 +195,7 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
     for (BoxCollider* box : rb->node()->FindAllInChildren<BoxCollider>(true)) {
         if (box->isTrigger || box->attachedRigidbody() != rb) continue;
         const engine::Transform& ct = box->node()->transform();
-        Vector3 half = Vector3::Scale(box->size, Abs(ct.lossyScale())) * 0.5f;
+        Vector3 half = Vector3::Scale(box->size, Abs(ct.worldScale())) * 0.5f;
         entry->parts.push_back(std::make_unique<btBoxShape>(ToBt(half)));
         Vector3 localCentre = invRot * (ct.TransformPoint(box->center) - bt.position());
         Quaternion localRot = invRot * ct.rotation();
@@ -254,9 +254,9 @@ void BulletWorld::SyncBodies() {
         btRigidBody* r = e->rigid.get();
         const engine::Transform& t = rb->node()->transform();
 
-        if (rb->isKinematic != e->kinematic) {
+        if (rb->followsPhysics == e->kinematic) {
             world_->removeRigidBody(r);
-            if (rb->isKinematic) {
+            if (!rb->followsPhysics) {
                 r->setMassProps(0, btVector3(0, 0, 0));
                 r->setCollisionFlags(r->getCollisionFlags() |
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -272,12 +272,11 @@ void BulletWorld::SyncBodies() {
             }
             r->updateInertiaTensor();
             world_->addRigidBody(r);
-            e->kinematic = rb->isKinematic;
+            e->kinematic = !rb->followsPhysics;
             for (auto& v : vehicles_)
                 if (v->chassis() == r) v->SetActing(!e->kinematic);
         }
-        r->setGravity(rb->useGravity && !rb->isKinematic ? world_->getGravity()
-                                                         : btVector3(0, 0, 0));
+        r->setGravity(rb->falls && rb->followsPhysics ? world_->getGravity() : btVector3(0, 0, 0));
 
         Vector3 pos = t.position();
         Quaternion rot = t.rotation();

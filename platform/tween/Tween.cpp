@@ -67,8 +67,8 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     loopType_ = type;
     return *this;
 }
-Tween& Tween::SetUpdate(bool realTime) {
-    realTime_ = realTime;
+Tween& Tween::OnRealClock() {
+    realTime_ = true;
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
@@ -153,7 +153,7 @@ TweenRef To(std::function<float()> getter, std::function<void(float)> setter, fl
     return Add(std::make_shared<Tween>(std::move(getter), std::move(setter), end, duration));
 }
 
-TweenRef DOFillAmount(engine::Image* image, float end, float duration) {
+TweenRef FillTo(engine::Image* image, float end, float duration) {
     engine::Ref<engine::Image> ref(image);
     auto t = To([ref] { return ref ? ref->fillAmount : 0.0f; },
                 [ref](float v) {
@@ -184,26 +184,26 @@ TweenRef VectorTween(engine::Transform& tr, engine::Vector3 end, float duration,
 }
 }  // namespace
 
-TweenRef DOMove(engine::Transform& t, engine::Vector3 end, float duration) {
+TweenRef MoveTo(engine::Transform& t, engine::Vector3 end, float duration) {
     return VectorTween(
         t, end, duration, [](engine::Transform& x) { return x.position(); },
         [](engine::Transform& x, engine::Vector3 v) { x.SetPosition(v); });
 }
 
-TweenRef DOLocalMove(engine::Transform& t, engine::Vector3 end, float duration) {
+TweenRef LocalMoveTo(engine::Transform& t, engine::Vector3 end, float duration) {
     return VectorTween(
         t, end, duration, [](engine::Transform& x) { return x.localPosition; },
         [](engine::Transform& x, engine::Vector3 v) { x.localPosition = v; });
 }
 
-TweenRef DOScale(engine::Transform& t, engine::Vector3 end, float duration) {
+TweenRef ScaleTo(engine::Transform& t, engine::Vector3 end, float duration) {
     return VectorTween(
         t, end, duration, [](engine::Transform& x) { return x.localScale; },
         [](engine::Transform& x, engine::Vector3 v) { x.localScale = v; });
 }
 
-TweenRef DOScale(engine::Transform& t, float end, float duration) {
-    return DOScale(t, engine::Vector3{end, end, end}, duration);
+TweenRef ScaleTo(engine::Transform& t, float end, float duration) {
+    return ScaleTo(t, engine::Vector3{end, end, end}, duration);
 }
 
 int Kill(const engine::Node* target, bool complete) {

@@ -1,9 +1,9 @@
 #pragma once
 // Value, fill, move and scale tweens. A tween starts on the frame after it is made (or after
-// its delay), reads its start value then, and runs in game time unless SetUpdate(true) asks
+// its delay), reads its start value then, and runs in game time unless OnRealClock() asks
 // for real time. A tween whose target object is destroyed is killed quietly.
 //
-//   auto t = tween::DOFillAmount(bar, 1, 3);
+//   auto t = tween::FillTo(bar, 1, 3);
 //   t->SetEase(tween::Ease::Linear).OnComplete([] { ... });
 #include <functional>
 #include <memory>
@@ -29,7 +29,8 @@ class Tween {
     Tween& SetDelay(float seconds);
     // -1 loops forever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    Tween& SetUpdate(bool realTime);
+    // Runs on the real clock (unscaled, and on while the game is paused) instead of game time.
+    Tween& OnRealClock();
     Tween& OnUpdate(std::function<void()> fn);
     Tween& OnComplete(std::function<void()> fn);
     // Ties the tween to an object: Kill(target) finds it, and it dies with the object.
@@ -80,11 +81,11 @@ using TweenRef = std::shared_ptr<Tween>;
 // A tween of any float from its current value (read when it starts) to `end`.
 TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end,
             float duration);
-TweenRef DOFillAmount(engine::Image* image, float end, float duration);
-TweenRef DOMove(engine::Transform& t, engine::Vector3 end, float duration);
-TweenRef DOLocalMove(engine::Transform& t, engine::Vector3 end, float duration);
-TweenRef DOScale(engine::Transform& t, engine::Vector3 end, float duration);
-TweenRef DOScale(engine::Transform& t, float end, float duration);
+TweenRef FillTo(engine::Image* image, float end, float duration);
+TweenRef MoveTo(engine::Transform& t, engine::Vector3 end, float duration);
+TweenRef LocalMoveTo(engine::Transform& t, engine::Vector3 end, float duration);
+TweenRef ScaleTo(engine::Transform& t, engine::Vector3 end, float duration);
+TweenRef ScaleTo(engine::Transform& t, float end, float duration);
 
 // Kills every tween tied to the object; returns how many.
 int Kill(const engine::Node* target, bool complete = false);

@@ -80,12 +80,12 @@ physics::BulletVehicle* BulletDrivingModel::Attach(engine::Rigidbody& body,
         warned_ = true;
         return nullptr;
     }
-    Vector3 scale = Abs(body.transform().lossyScale());
+    Vector3 scale = Abs(body.transform().worldScale());
     float mass = body.mass > 0 ? body.mass : 1.0f;
     physics::VehicleSetup setup = WheelLayoutFor(Vector3::Scale(box->center, scale),
                                                  Vector3::Scale(box->size, scale), mass, tuning_);
     // A car on springs needs its weight on them.
-    body.useGravity = true;
+    body.falls = true;
     physics::BulletVehicle* v = world.AddVehicle(&body, setup);
     if (!v) return nullptr;
     wheels_ = static_cast<int>(setup.wheels.size());

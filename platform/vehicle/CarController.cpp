@@ -38,23 +38,23 @@ void CarController::ChangeGear(int gear) {
 }
 
 float CarController::Throttle() const {
-    float axis = useAxisInput ? std::max(0.0f, engine::Input::GetAxis("Vertical")) : 0.0f;
+    float axis = useAxisInput ? std::max(0.0f, engine::Input::Axis("Vertical")) : 0.0f;
     return engineRunning ? std::clamp(std::max(axis, throttleInput), 0.0f, 1.0f) : 0.0f;
 }
 
 float CarController::Brake() const {
-    float axis = useAxisInput ? std::max(0.0f, -engine::Input::GetAxis("Vertical")) : 0.0f;
+    float axis = useAxisInput ? std::max(0.0f, -engine::Input::Axis("Vertical")) : 0.0f;
     return std::clamp(std::max(axis, brakeInput), 0.0f, 1.0f);
 }
 
 float CarController::Steer() const {
-    float axis = useAxisInput ? engine::Input::GetAxis("Horizontal") : 0.0f;
+    float axis = useAxisInput ? engine::Input::Axis("Horizontal") : 0.0f;
     return std::clamp(axis + steerInput, -1.0f, 1.0f);
 }
 
 void CarController::PhysicsStep() {
     auto* body = node()->Get<engine::Rigidbody>();
-    if (body && body->isKinematic) {
+    if (body && !body->followsPhysics) {
         speed = 0;
         return;
     }

@@ -39,7 +39,7 @@ void FitWalkerBody(engine::Rigidbody& body) {
     physics::BulletWorld* world = physics::BulletWorld::Installed();
     if (!world) return;
     world->StandUpright(&body);
-    body.useGravity = true;
+    body.falls = true;
 }
 
 #else  // a build without Bullet (the browser's): every truck drives the kinematic model

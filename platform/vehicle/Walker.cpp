@@ -8,8 +8,8 @@
 namespace vehicle {
 
 void Walker::PhysicsStep() {
-    float forward = engine::Input::GetAxis("Vertical");
-    float turn = engine::Input::GetAxis("Horizontal");
+    float forward = engine::Input::Axis("Vertical");
+    float turn = engine::Input::Axis("Horizontal");
     engine::Vector3 velocity = transform().forward() * (forward * walkSpeed);
     engine::Vector3 spin{0, turn * turnSpeed, 0};
     if (auto* body = node()->Get<engine::Rigidbody>()) {

@@ -21,7 +21,7 @@ class SessionTest : public EngineTest {
     void Boot() {
         session.Boot(dataDir, 60);
         // The session reads the machine's interfaces; these runs must not depend on them.
-        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        Device::PinNetwork(NetworkLink::LocalNetwork);
     }
     int Run(const std::string& script) {
         std::istringstream in(script);

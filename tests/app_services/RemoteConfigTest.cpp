@@ -144,10 +144,9 @@ TEST_F(RemoteConfigTest, ForcedFailureThrottlingAndNoNetworkFailTheFetch) {
     EXPECT_EQ(RemoteConfig::Info().throttledEndTime, until);
     engine::WallClock::Advance(std::chrono::duration_cast<std::chrono::seconds>(1h));
 
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    engine::Device::PinNetwork(engine::NetworkLink::None);
     EXPECT_FALSE(FetchAndActivate());
-    engine::Application::SetInternetReachability(
-        engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    engine::Device::PinNetwork(engine::NetworkLink::MobileData);
 
     EXPECT_EQ(RemoteConfig::fetchCount(), 0);
     EXPECT_TRUE(FetchAndActivate());

@@ -41,8 +41,7 @@ TEST_P(LevelRunTest, BotReachesTheWinPanel) {
     if (c.real) vehicle::UseRealPhysics();
     app::Session session;
     session.Boot(dataDir, 60);
-    engine::Application::SetInternetReachability(
-        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Device::PinNetwork(engine::NetworkLink::LocalNetwork);
     auto& data = _Scripts::DataManager::Instance();
     data.CurrentMode(c.mode);
     if (c.mode == 1)

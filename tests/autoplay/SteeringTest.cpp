@@ -48,7 +48,7 @@ class SteeringTest : public testing_support::EngineTest,
 
 TEST_P(SteeringTest, WalkerReachesTheTarget) {
     Node* walker = Node::Create("Walker");
-    walker->Add<Rigidbody>()->useGravity = false;
+    walker->Add<Rigidbody>()->falls = false;
     walker->Add<vehicle::Walker>();
     walker->transform().SetRotation(Quaternion::Euler(0, GetParam().startYaw, 0));
     EXPECT_LT(Chase(walker->transform(), 30, 20), 1.0f);

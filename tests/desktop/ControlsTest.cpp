@@ -54,25 +54,25 @@ TEST_F(ControlsTest, ArrowsAndWasdDriveTheAxesAndSpaceIsTheBrake) {
                                            {{"w", "up"}, 0, 1}}) {
         for (const char* k : c.keys) drive.SetKey(k, true);
         Frame(MobileController::TouchScreen);
-        EXPECT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << c.keys[0];
-        EXPECT_EQ(Input::GetAxis("Vertical"), c.vertical) << c.keys[0];
-        EXPECT_TRUE(Input::GetKey(c.keys[0]));
+        EXPECT_EQ(Input::Axis("Horizontal"), c.horizontal) << c.keys[0];
+        EXPECT_EQ(Input::Axis("Vertical"), c.vertical) << c.keys[0];
+        EXPECT_TRUE(Input::KeyHeld(c.keys[0]));
         drive.ReleaseKeys();
         Frame(MobileController::TouchScreen);
-        EXPECT_FALSE(Input::GetKey(c.keys[0]));
+        EXPECT_FALSE(Input::KeyHeld(c.keys[0]));
     }
     drive.SetKey("space", true);
     Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::GetKeyDown("space"));
+    EXPECT_TRUE(Input::KeyPressed("space"));
     // The handbrake pedal keeps it held after the key is let go, as one brake.
     ASSERT_TRUE(controls.PointerDown(0, Centre(Part::Handbrake)));
     drive.SetKey("space", false);
     Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::GetKey("space"));
-    EXPECT_FALSE(Input::GetKeyUp("space"));
+    EXPECT_TRUE(Input::KeyHeld("space"));
+    EXPECT_FALSE(Input::KeyReleased("space"));
     controls.PointerUp(0, Centre(Part::Handbrake));
     Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::GetKeyUp("space"));
+    EXPECT_TRUE(Input::KeyReleased("space"));
 }
 
 TEST_F(ControlsTest, TouchButtonsSteerAndPedalsDriveWithTwoFingers) {
@@ -80,17 +80,17 @@ TEST_F(ControlsTest, TouchButtonsSteerAndPedalsDriveWithTwoFingers) {
     ASSERT_TRUE(controls.PointerDown(0, Centre(Part::Left)));
     ASSERT_TRUE(controls.PointerDown(1, Centre(Part::Gas)));
     Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), -1);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_EQ(Input::Axis("Horizontal"), -1);
+    EXPECT_EQ(Input::Axis("Vertical"), 1);
     controls.PointerMove(0, Centre(Part::Right));  // the finger slides over to the other arrow
     Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_EQ(Input::Axis("Horizontal"), 1);
     controls.PointerUp(0, Centre(Part::Right));
     controls.PointerUp(1, Centre(Part::Gas));
     ASSERT_TRUE(controls.PointerDown(2, Centre(Part::Brake)));
     Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
-    EXPECT_EQ(Input::GetAxis("Vertical"), -1);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
+    EXPECT_EQ(Input::Axis("Vertical"), -1);
     EXPECT_FALSE(controls.PointerDown(3, {640, 360})) << "the middle of the screen is the game's";
 }
 
@@ -104,15 +104,15 @@ TEST_F(ControlsTest, TheSteeringWheelTurnsWithTheDragStopsAtFullLockAndReturnsWh
     ASSERT_TRUE(controls.PointerDown(0, top));
     controls.PointerMove(0, right);  // a quarter turn clockwise: steer right
     Frame(MobileController::SteeringWheel);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f, 1e-4f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.5f, 1e-4f);
     for (Vector2 p : {bottom, left, top, right}) controls.PointerMove(0, p);  // past full lock
     Frame(MobileController::SteeringWheel);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1);
     controls.PointerUp(0, right);
     Frame(MobileController::SteeringWheel, 0.25f);  // 540 degrees a second back towards centre
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.25f, 1e-4f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.25f, 1e-4f);
     Frame(MobileController::SteeringWheel, 1.0f);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
 }
 
 TEST_F(ControlsTest, JoystickAndTiltSteerAndHiddenControlsLetGo) {
@@ -121,23 +121,23 @@ TEST_F(ControlsTest, JoystickAndTiltSteerAndHiddenControlsLetGo) {
     ASSERT_TRUE(controls.PointerDown(0, r.center()));
     controls.PointerMove(0, {r.center().x - r.width / 4, r.center().y});
     Frame(MobileController::Joystick);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.5f, 1e-4f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), -0.5f, 1e-4f);
     controls.PointerUp(0, r.center());
     Frame(MobileController::Joystick);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(Input::Axis("Horizontal"), 0);
 
     Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
     EXPECT_NEAR(Input::acceleration().x, 0.6f, 1e-5f);
     EXPECT_NEAR(Input::acceleration().y, -0.8f, 1e-5f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.6f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.6f, 1e-5f);
     pad.steer = 0.6f;  // the controller's stick is the tilt here, not added again
     Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.6f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.6f, 1e-5f);
 
     ASSERT_TRUE(controls.PointerDown(1, Centre(Part::Gas)));
     controls.SetVisible(false);
     Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    EXPECT_EQ(Input::Axis("Vertical"), 0);
     EXPECT_EQ(Input::acceleration().y, -1) << "no tilt while the controls are away";
 }
 
@@ -167,7 +167,7 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     e.type = SDL_MOUSEBUTTONUP;
     fe.HandleEvent(e);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(Input::mousePosition(), (Vector2{640, 360}));
+    EXPECT_EQ(Input::pointerPosition(), (Vector2{640, 360}));
 
     e = {};
     e.type = SDL_FINGERDOWN;
@@ -178,13 +178,13 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     fe.BeforeStep(1.0f / 60);
     Step();
     ASSERT_EQ(Input::touchCount(), 1);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{640, 540})) << "pixels up from the bottom";
+    EXPECT_EQ(Input::TouchAt(0).fingerId, 0);
+    EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::TouchAt(0).position, (Vector2{640, 540})) << "pixels up from the bottom";
     e.type = SDL_FINGERUP;
     fe.HandleEvent(e);
     fe.BeforeStep(1.0f / 60);
-    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Ended);
     fe.BeforeStep(1.0f / 60);
     EXPECT_EQ(Input::touchCount(), 0);
 
@@ -193,14 +193,14 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     e.key.keysym.sym = SDLK_d;
     fe.HandleEvent(e);
     fe.BeforeStep(1.0f / 60);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_EQ(Input::Axis("Horizontal"), 1);
     e = {};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     fe.HandleEvent(e);
     fe.BeforeStep(1.0f / 60);
     EXPECT_FALSE(World::Get().hasFocus());
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "keys are let go with the focus";
+    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "keys are let go with the focus";
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     fe.HandleEvent(e);
     EXPECT_TRUE(World::Get().hasFocus());

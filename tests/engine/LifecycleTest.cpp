@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(calls.back(), "r.OnRemoved");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.Update"), 0)
         << "destroyed before its first frame";
-    EXPECT_THROW(componentRef->enabled(), NullReferenceError);
+    EXPECT_THROW(componentRef->enabled(), MissingNodeError);
 }
 
 TEST_F(LifecycleTest, StaleHandleStaysEmptyWhenItsSlotIsReused) {

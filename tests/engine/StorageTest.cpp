@@ -86,8 +86,8 @@ TEST_F(EngineTest, OpenUrlTakesOnlyWebAddresses) {
         {"https://example.org/ ; rm -rf ~", false},
         {"-https://x", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opened) << c.url;
-    EXPECT_EQ(Application::openedUrls().size(), 2u);
+    for (const Case& c : cases) EXPECT_EQ(Device::OpenLink(c.url), c.opened) << c.url;
+    EXPECT_EQ(Device::openedLinks().size(), 2u);
 }
 
 TEST_F(EngineTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {

@@ -61,7 +61,7 @@ TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
     truck->tag = "Player";
     truck->Add<BoxCollider>()->size = {2, 2, 4};
     auto* body = truck->Add<Rigidbody>();
-    body->isKinematic = false;
+    body->followsPhysics = true;
     body->velocity = {0, 0, 20};
     auto* seen = truck->Add<TriggerLog>();
     auto* gateSeen = gate->Add<TriggerLog>();
@@ -82,7 +82,7 @@ TEST_F(EngineTest, NoTriggerEventsWithoutABodyOrWhilePaused) {
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "two static colliders never report";
 
-    b->Add<Rigidbody>()->isKinematic = true;
+    b->Add<Rigidbody>()->followsPhysics = false;
     Time::SetTimeScale(0);
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "no physics steps while paused";

@@ -80,7 +80,7 @@ TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
     };
     Node* truck = Node::Create("truck");
     truck->Add<BoxCollider>();
-    truck->Add<Rigidbody>()->isKinematic = true;
+    truck->Add<Rigidbody>()->followsPhysics = false;
     auto* seen = truck->Add<Seen>();
     Node* gate = Node::Create("gate");
     gate->transform().localPosition = {10, 0, 0};

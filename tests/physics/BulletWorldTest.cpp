@@ -45,13 +45,13 @@ TEST_F(BulletWorldTest, DynamicBodyFallsAndRestsOnStaticGround) {
 
 TEST_F(BulletWorldTest, KinematicSwitchHoldsTheBodyWhereTheGamePutsIt) {
     Rigidbody* rb = Crate({0, 5, 0});
-    rb->isKinematic = true;
+    rb->followsPhysics = false;
     StepSeconds(1);
     EXPECT_FLOAT_EQ(rb->transform().position().y, 5);
     rb->transform().SetPosition({3, 4, 0});
     StepSeconds(0.1);
     EXPECT_FLOAT_EQ(rb->transform().position().x, 3);
-    rb->isKinematic = false;
+    rb->followsPhysics = true;
     StepSeconds(3);
     EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.05f);
     EXPECT_NEAR(rb->transform().position().x, 3, 0.05f);
@@ -60,7 +60,7 @@ TEST_F(BulletWorldTest, KinematicSwitchHoldsTheBodyWhereTheGamePutsIt) {
 TEST_F(BulletWorldTest, VelocitySetByTheGameIsTakenUp) {
     Rigidbody* rb = Crate({0, 0.5f, 0});
     StepSeconds(0.5);
-    rb->useGravity = false;
+    rb->falls = false;
     rb->velocity = {0, 10, 0};
     StepSeconds(0.5);
     EXPECT_GT(rb->transform().position().y, 4.0f);

@@ -27,8 +27,8 @@ void EngineTest::SetUp() {
     app_services::ResetAll();
     trundlo::MainMenuManager::Isprofile = false;  // a fresh app run
     engine::Application::Reset();
-    engine::Application::SetUrlOpener([](const std::string&) {});
-    engine::RenderSettings::Reset();
+    engine::Device::SetLinkOpener([](const std::string&) {});
+    engine::SceneLook::Reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)

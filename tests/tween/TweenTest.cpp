@@ -26,7 +26,7 @@ TEST_F(TweenTest, FillRunsForItsDurationThenCompletesOnce) {
     auto* img = Node::Create("bar")->Add<Image>();
     img->fillAmount = 0;
     int done = 0;
-    tween::DOFillAmount(img, 1, 2)->SetEase(tween::Ease::Linear).OnComplete([&] { done++; });
+    tween::FillTo(img, 1, 2)->SetEase(tween::Ease::Linear).OnComplete([&] { done++; });
     StepSeconds(1);
     EXPECT_NEAR(img->fillAmount, 0.5f, 0.02f);
     StepSeconds(1.05);
@@ -41,7 +41,7 @@ TEST_F(TweenTest, GameTimeByDefaultRealTimeOnRequest) {
     tween::To([&] { return game; }, [&](float v) { game = v; }, 1, 1)->SetEase(tween::Ease::Linear);
     tween::To([&] { return real; }, [&](float v) { real = v; }, 1, 1)
         ->SetEase(tween::Ease::Linear)
-        .SetUpdate(true);
+        .OnRealClock();
     Time::SetTimeScale(0);
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(game, 0);
@@ -61,7 +61,7 @@ TEST_F(TweenTest, DelayAndStartValueReadWhenItStarts) {
 
 TEST_F(TweenTest, InfiniteYoyoGoesBackAndForth) {
     Node* o = Node::Create("pulse");
-    tween::DOScale(o->transform(), 1.15f, 0.5f)
+    tween::ScaleTo(o->transform(), 1.15f, 0.5f)
         ->SetLoops(-1, tween::LoopType::Yoyo)
         .SetEase(tween::Ease::Linear);
     StepSeconds(0.5);
@@ -76,7 +76,7 @@ TEST_F(TweenTest, InfiniteYoyoGoesBackAndForth) {
 TEST_F(TweenTest, TargetDestroyedKillsTheTweenQuietly) {
     Node* o = Node::Create("mover");
     int completed = 0;
-    auto t = tween::DOMove(o->transform(), {10, 0, 0}, 1);
+    auto t = tween::MoveTo(o->transform(), {10, 0, 0}, 1);
     t->OnComplete([&] { completed++; });
     Destroy(o);
     StepSeconds(2);
@@ -88,7 +88,7 @@ TEST_F(TweenTest, TargetDestroyedKillsTheTweenQuietly) {
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd) {
     Node* o = Node::Create("mover");
     int completed = 0;
-    auto t = tween::DOMove(o->transform(), {10, 0, 0}, 5);
+    auto t = tween::MoveTo(o->transform(), {10, 0, 0}, 5);
     t->OnComplete([&] { completed++; });
     Step();
     t->Kill(true);

@@ -110,7 +110,7 @@ TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
     EXPECT_EQ(body->velocity, Vector3::Zero());
     truck->Activate(true);
     z = Z();
-    body->isKinematic = true;
+    body->followsPhysics = false;
     Input::SetAxis("Vertical", 1);
     StepSeconds(1);
     EXPECT_EQ(Z(), z);

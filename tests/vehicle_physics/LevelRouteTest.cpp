@@ -47,7 +47,7 @@ class RouteStandIn : public Component {
             node()->Get<vehicle::CarController>()->speed = 0;
             node()->Get<vehicle::CarController>()->ChangeGear(2);
         } else if (o->HasTag("ATT")) {
-            node()->Get<Rigidbody>()->isKinematic = true;
+            node()->Get<Rigidbody>()->followsPhysics = false;
             hookedAt = Time::GameTime();
         } else {
             return;
@@ -109,7 +109,7 @@ TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
     ASSERT_TRUE(roads);
     while (!standIn->parked && Time::GameTime() - start < limit) {
         if (standIn->hookedAt >= 0 && Time::GameTime() - standIn->hookedAt > 0.8) {
-            body->isKinematic = false;  // hooked on: drive away forward
+            body->followsPhysics = true;  // hooked on: drive away forward
             car->ChangeGear(0);
             standIn->hookedAt = -1;
         }

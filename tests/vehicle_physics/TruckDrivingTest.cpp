@@ -112,7 +112,7 @@ TEST_F(TruckDrivingTest, TriggerVolumeOnTheRoadReportsEnterAndLeave) {
 TEST_F(TruckDrivingTest, KinematicSwitchHoldsTheTruckThenLetsItDriveOn) {
     SpawnTruck();
     Drive(1, 0, 4);
-    body->isKinematic = true;
+    body->followsPhysics = false;
     Step();
     Vector3 held = position();
     Drive(1, 1, 2);
@@ -120,7 +120,7 @@ TEST_F(TruckDrivingTest, KinematicSwitchHoldsTheTruckThenLetsItDriveOn) {
     EXPECT_EQ(car->speed, 0);
     EXPECT_FALSE(wheels()->acting());
 
-    body->isKinematic = false;
+    body->followsPhysics = true;
     Drive(1, 0, 4);
     EXPECT_TRUE(wheels()->acting());
     EXPECT_GT(car->speed, 8);

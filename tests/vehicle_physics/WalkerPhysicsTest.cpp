@@ -16,7 +16,7 @@ class WalkerPhysicsTest : public TruckRig {
         walker = Node::Create("TPSPlayer");
         walker->tag = "PlayerChracter";
         body = walker->Add<Rigidbody>();
-        body->useGravity = false;
+        body->falls = false;
         auto* box = walker->Add<BoxCollider>();
         box->size = {0.8f, 1.8f, 0.8f};
         box->center = {0, 0.9f, 0};

@@ -85,8 +85,8 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
                          : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                                : 2;
             mouse_ = p;
-            Input::SetMousePosition(toInput(p));
-            Input::SetMouseButton(button, down);
+            Input::SetPointerPosition(toInput(p));
+            Input::SetPointerButton(button, down);
             if (button == 0) {
                 if (down)
                     router_.PointerDown(PointerRouter::kMouse, p, layout());
@@ -100,7 +100,7 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
             Vector2 p = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             mouse_ = p;
             mouseInside_ = true;
-            Input::SetMousePosition(toInput(p));
+            Input::SetPointerPosition(toInput(p));
             router_.PointerMove(PointerRouter::kMouse, p, layout());
             return true;
         }

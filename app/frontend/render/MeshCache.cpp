@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "content/models/MeshBuilder.h"
+#include "content/models/PartMeshBuilder.h"
 
 namespace desktop {
 
@@ -39,7 +39,7 @@ int DetailFor(float screenRadius) {
 
 // Unit solids centred on the origin in a 1x1x1 box; a plane lies flat in x and z.
 MeshData UnitShape(ShapeKind kind, int detail) {
-    models::MeshBuilder b;
+    models::PartMeshBuilder b;
     int segments = kRoundSegments[detail];
     switch (kind) {
         case ShapeKind::Box:

@@ -10,7 +10,7 @@ namespace desktop {
 using namespace engine;
 
 std::optional<ViewCamera> ViewCamera::FromMain() {
-    Camera* c = Camera::main();
+    Camera* c = Camera::Active();
     if (!c) return std::nullopt;
     return ViewCamera{c->transform().position(), c->transform().rotation(), c->fieldOfView,
                       c->nearClip, c->farClip};

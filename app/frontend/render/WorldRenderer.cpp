@@ -54,13 +54,13 @@ SceneLight ReadSceneLight() {
     }
     l.towardSun = (-travel).Normalized();
     l.sun = Scaled(sun, 0.75f);
-    Color amb = RenderSettings::ambientLight;
+    Color amb = SceneLook::ambientLight;
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
-    l.sky = RenderSettings::skyColor;
-    if (RenderSettings::fog) {
-        l.fogColor = RenderSettings::fogColor;
-        l.fogDensity = RenderSettings::fogDensity;
+    l.sky = SceneLook::skyColor;
+    if (SceneLook::fog) {
+        l.fogColor = SceneLook::fogColor;
+        l.fogDensity = SceneLook::fogDensity;
     } else {
         // A little haze even on a clear day, so far things sink into the sky's horizon.
         l.fogColor = {l.sky.r + (1 - l.sky.r) * 0.35f, l.sky.g + (1 - l.sky.g) * 0.35f,
@@ -109,7 +109,7 @@ void WorldRenderer::Animate(const MeshShape& shape, const MaterialLook& look, Ma
         if (!car) return;
         const Transform& body = car->transform();
         Vector3 hub = model.TransformPoint({});
-        float radius = std::max(0.1f, shape.size.x * o->transform().lossyScale().x / 2);
+        float radius = std::max(0.1f, shape.size.x * o->transform().worldScale().x / 2);
         float degrees = wheels_[car].turned / radius * math::Rad2Deg;
         model = RotatedAbout(model, hub, body.right(), std::fmod(degrees, 360.0f));
         if (body.InverseTransformPoint(hub).z > 0.5f)
@@ -141,7 +141,7 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         const GpuMesh* mesh = meshes_.For(*shape);
         if (!mesh) continue;
         const Transform& t = shape->transform();
-        Vector3 scale = t.lossyScale();
+        Vector3 scale = t.worldScale();
         Matrix4 model =
             Matrix4::Pose(t.position() + t.rotation() * Vector3::Scale(scale, shape->offset),
                           t.rotation(), Vector3::Scale(scale, shape->size));

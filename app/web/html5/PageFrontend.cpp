@@ -165,14 +165,14 @@ std::string PageFrontend::Locate(const std::string& path) const {
 void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
     Vector2 p = ToPixels(cssX, cssY);
     // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
-    Input::SetMousePosition({p.x, static_cast<float>(pixelH_) - p.y});
+    Input::SetPointerPosition({p.x, static_cast<float>(pixelH_) - p.y});
     mouse_ = p;
     mouseSeen_ = true;
     if (kind == 1) {
         router_.PointerMove(id, p, Layout());
         return;
     }
-    Input::SetMouseButton(0, kind == 0);
+    Input::SetPointerButton(0, kind == 0);
     if (kind == 0)
         router_.PointerDown(id, p, Layout());
     else
@@ -225,7 +225,7 @@ void PageFrontend::FocusChanged(bool focused) {
         drive_.ReleaseKeys();
         router_.CancelAll(Layout());
         touches_.Clear();
-        Input::SetMouseButton(0, false);
+        Input::SetPointerButton(0, false);
     }
     World::Get().SetApplicationFocus(focused);
 }

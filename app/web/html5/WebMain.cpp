@@ -39,9 +39,8 @@ EM_JS(void, OpenInNewTab, (const char* url), {
 // clang-format on
 
 // What a phone tells from its radios, a browser tells as online or not.
-engine::NetworkReachability BrowserReachability() {
-    return BrowserOnline() ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                           : engine::NetworkReachability::NotReachable;
+engine::NetworkLink BrowserNetwork() {
+    return BrowserOnline() ? engine::NetworkLink::LocalNetwork : engine::NetworkLink::None;
 }
 
 struct Page {
@@ -142,8 +141,8 @@ int main() {
 
     page = new Page;  // lives as long as the page
     page->storage.Attach();
-    engine::Application::SetUrlOpener([](const std::string& url) { OpenInNewTab(url.c_str()); });
-    page->session.Boot(web::PageStorage::kFolder, 60, BrowserReachability);
+    engine::Device::SetLinkOpener([](const std::string& url) { OpenInNewTab(url.c_str()); });
+    page->session.Boot(web::PageStorage::kFolder, 60, BrowserNetwork);
     for (const std::string& w : options.warnings) engine::Log::Warning(w);
 
     std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open(web::OpenPageFont());

@@ -128,7 +128,7 @@ void AdmobManager::Start_AppOpen() {
 
 void AdmobManager::InitiliazeStuff() {
     // 1. the device's total memory, in MiB as the engine reports it
-    deviceRam = static_cast<float>(engine::SystemInfo::systemMemorySize());
+    deviceRam = static_cast<float>(engine::Device::Info::memoryMegabytes());
     // 2. the low-memory guard: silent, and final for the run
     if (StopShowingAdsOnLowEndDevices && deviceRam < static_cast<float>(minRamSize_GB) * 1024.0f) {
         lowRam = true;

@@ -5,11 +5,11 @@
 
 namespace engine {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class CanvasSpace { Screen, CameraPlane, World };
 
 class Canvas : public Component {
   public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    CanvasSpace space = CanvasSpace::Screen;
     int sortingOrder = 0;
     Vector2 referenceResolution{1920, 1080};
 };

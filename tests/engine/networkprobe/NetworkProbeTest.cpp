@@ -5,8 +5,8 @@
 #include <set>
 
 using engine::NetworkInterface;
+using engine::NetworkLink;
 using engine::NetworkProbe;
-using engine::NetworkReachability;
 
 namespace {
 
@@ -17,7 +17,7 @@ NetworkInterface Live(std::string name) {
 struct ProbeCase {
     const char* name;
     std::vector<NetworkInterface> interfaces;
-    NetworkReachability expected;
+    NetworkLink expected;
 };
 
 class Classification : public testing::TestWithParam<ProbeCase> {};
@@ -42,30 +42,21 @@ NetworkInterface SelfAssigned(std::string n) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Classification,
     testing::Values(
-        ProbeCase{"nothing", {}, NetworkReachability::NotReachable},
-        ProbeCase{"onlyLoopback", {Loopback()}, NetworkReachability::NotReachable},
-        ProbeCase{"cableOut", {Loopback(), NoCarrier("eth0")}, NetworkReachability::NotReachable},
-        ProbeCase{"interfaceDown", {Down("wlan0")}, NetworkReachability::NotReachable},
-        ProbeCase{"linkLocalOnly", {SelfAssigned("enp3s0")}, NetworkReachability::NotReachable},
+        ProbeCase{"nothing", {}, NetworkLink::None},
+        ProbeCase{"onlyLoopback", {Loopback()}, NetworkLink::None},
+        ProbeCase{"cableOut", {Loopback(), NoCarrier("eth0")}, NetworkLink::None},
+        ProbeCase{"interfaceDown", {Down("wlan0")}, NetworkLink::None},
+        ProbeCase{"linkLocalOnly", {SelfAssigned("enp3s0")}, NetworkLink::None},
         ProbeCase{"containerBridgeOnly",
                   {Loopback(), Live("docker0"), Live("veth12ab")},
-                  NetworkReachability::NotReachable},
-        ProbeCase{"ethernet",
-                  {Loopback(), Live("enp3s0")},
-                  NetworkReachability::ReachableViaLocalAreaNetwork},
-        ProbeCase{"wifi", {Live("wlp2s0")}, NetworkReachability::ReachableViaLocalAreaNetwork},
-        ProbeCase{"mobileModem",
-                  {Loopback(), Live("wwan0")},
-                  NetworkReachability::ReachableViaCarrierDataNetwork},
-        ProbeCase{"phoneRadio",
-                  {Live("rmnet_data0")},
-                  NetworkReachability::ReachableViaCarrierDataNetwork},
-        ProbeCase{"wifiBeatsMobile",
-                  {Live("wwp0s20u4"), Live("wlan0")},
-                  NetworkReachability::ReachableViaLocalAreaNetwork},
-        ProbeCase{"mobileWithDeadWifi",
-                  {NoCarrier("wlan0"), Live("ppp0")},
-                  NetworkReachability::ReachableViaCarrierDataNetwork}),
+                  NetworkLink::None},
+        ProbeCase{"ethernet", {Loopback(), Live("enp3s0")}, NetworkLink::LocalNetwork},
+        ProbeCase{"wifi", {Live("wlp2s0")}, NetworkLink::LocalNetwork},
+        ProbeCase{"mobileModem", {Loopback(), Live("wwan0")}, NetworkLink::MobileData},
+        ProbeCase{"phoneRadio", {Live("rmnet_data0")}, NetworkLink::MobileData},
+        ProbeCase{"wifiBeatsMobile", {Live("wwp0s20u4"), Live("wlan0")}, NetworkLink::LocalNetwork},
+        ProbeCase{
+            "mobileWithDeadWifi", {NoCarrier("wlan0"), Live("ppp0")}, NetworkLink::MobileData}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MachineInterfaces, ListsEachInterfaceOnceWithItsLoopbackMarked) {

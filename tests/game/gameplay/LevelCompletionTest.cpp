@@ -28,7 +28,7 @@ TEST_F(LevelCompletionTest,
 
     EXPECT_TRUE(gm->winPanel->isActive());
     EXPECT_FALSE(Truck()->isActive());
-    EXPECT_TRUE(gm->rb->isKinematic);
+    EXPECT_FALSE(gm->rb->followsPhysics);
     EXPECT_FALSE(gm->DrivecarController->engineRunning);
     EXPECT_FALSE(gm->gameAudioSource->isPlaying());
     EXPECT_FALSE(gm->Level->levelData->isActive());

@@ -42,7 +42,7 @@ TEST_F(MidCutSceneTest, PlaysOnceForTheTruckThenTheTruckDrivesOn) {
     EXPECT_TRUE(cut->hasTriggered);
     EXPECT_TRUE(cut->Cutscene->isActive());
     EXPECT_FALSE(Truck()->isActive());
-    EXPECT_TRUE(gm->rb->isKinematic);
+    EXPECT_FALSE(gm->rb->followsPhysics);
     EXPECT_FALSE(gm->DrivecarController->engineRunning);
     StepSeconds(4.9);
     EXPECT_FALSE(SkipShown());
@@ -56,7 +56,7 @@ TEST_F(MidCutSceneTest, PlaysOnceForTheTruckThenTheTruckDrivesOn) {
     EXPECT_EQ(Truck()->transform().position(), frozenAt);
     EXPECT_NEAR(Truck()->transform().eulerAngles().y, 90, 1e-3);
     EXPECT_TRUE(gm->DrivecarController->engineRunning);
-    EXPECT_FALSE(gm->rb->isKinematic);
+    EXPECT_TRUE(gm->rb->followsPhysics);
 
     cut->node()->Activate(true);
     Truck()->transform().SetPosition({0, 0, 0});

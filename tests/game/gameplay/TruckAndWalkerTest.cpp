@@ -122,7 +122,7 @@ TEST_F(TruckAndWalkerTest, ReversingOntoATrailerAndHookingUpTheContainer) {
         hitchPlace->objectoff = {nullptr, trailer};
         gm->drive_UIDashboardButton->ChangeGear(2);
         Touch(Truck(), hitch);
-        EXPECT_TRUE(gm->rb->isKinematic);
+        EXPECT_FALSE(gm->rb->followsPhysics);
         EXPECT_TRUE(Truck()->transform().Find("ContainerType0")->node()->isActive());
         if (attach == 0) {
             EXPECT_FALSE(Truck()->transform().Find("Container")->node()->isActive());
@@ -138,7 +138,7 @@ TEST_F(TruckAndWalkerTest, ReversingOntoATrailerAndHookingUpTheContainer) {
         EXPECT_EQ(cam->TPSMinimumFOV, 40);
         EXPECT_EQ(cam->cameraMode, vehicle::CameraMode::TPS);
         EXPECT_EQ(gm->DrivecarController->gear(), vehicle::Gear::Forward);
-        EXPECT_FALSE(gm->rb->isKinematic);
+        EXPECT_TRUE(gm->rb->followsPhysics);
         EXPECT_EQ(gm->buttonToOff->alpha, 1);
         EXPECT_FALSE(gm->raceBtnAnimator->enabled());
         EXPECT_FALSE(gm->multiAudio->isPlaying());
@@ -153,7 +153,7 @@ TEST_F(TruckAndWalkerTest, AttachWithoutTruckPositionLeavesTheTruckFrozen) {
     Node* hitch = Trigger("ATT", {0, 0, 60});
     Touch(Truck(), hitch);
     StepSeconds(1.5);
-    EXPECT_TRUE(gm->rb->isKinematic);
+    EXPECT_FALSE(gm->rb->followsPhysics);
     EXPECT_TRUE(Truck()->transform().Find("Container")->node()->isActive());
     EXPECT_TRUE(hitch->isActive());
     EXPECT_FALSE(gm->hasAdShown);

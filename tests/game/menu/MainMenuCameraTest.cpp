@@ -25,12 +25,12 @@ class MainMenuCameraTest : public EngineTest {
     }
     // Holds the pointer and moves it `pixels` to the right every frame for `frames` frames.
     void Drag(int frames, float pixels) {
-        Input::SetMouseButton(0, true);
+        Input::SetPointerButton(0, true);
         for (int i = 0; i < frames; ++i) {
-            Input::SetMousePosition({500 + pixels * static_cast<float>(i + 1), 500});
+            Input::SetPointerPosition({500 + pixels * static_cast<float>(i + 1), 500});
             Step();
         }
-        Input::SetMouseButton(0, false);
+        Input::SetPointerButton(0, false);
     }
     float Heading() const {
         Vector3 p = cam->transform().position();

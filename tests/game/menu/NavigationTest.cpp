@@ -94,11 +94,11 @@ TEST_F(NavigationTest, TheCamerasAndTheCanvasModeFollowTheChain) {
     EXPECT_TRUE(menu->charactercamera->isActive());
     EXPECT_FALSE(menu->drivercamera->isActive());
     menu->CharacterSelect();
-    EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(menu->mainmenucanvas->space, CanvasSpace::CameraPlane);
     EXPECT_TRUE(menu->Particlescamera->isActive());
     EXPECT_FALSE(menu->particals->isActive());
     menu->ModeTOTruckSelect();
-    EXPECT_EQ(menu->mainmenucanvas->renderMode, RenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(menu->mainmenucanvas->space, CanvasSpace::Screen);
     EXPECT_TRUE(menu->charactercamera->isActive());
     EXPECT_TRUE(menu->Particlescamera->isActive()) << "left on by the back button";
 }
@@ -159,7 +159,7 @@ TEST_F(NavigationTest, HandlersLogTheirEventsInTheirOrder) {
                   expected);
     }
     EXPECT_TRUE(Application::quitRequested());
-    EXPECT_EQ(Application::openedUrls(), std::vector<std::string>{"https://example.com/more"});
+    EXPECT_EQ(Device::openedLinks(), std::vector<std::string>{"https://example.com/more"});
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ struct MemoryCase {
 class LowMemoryGuard : public StartTest, public ::testing::WithParamInterface<MemoryCase> {};
 
 TEST_P(LowMemoryGuard, TripsBelowTheThresholdAndThenRefusesEverything) {
-    SystemInfo::SetSystemMemorySize(GetParam().deviceMb);
+    Device::Info::PinMemoryMegabytes(GetParam().deviceMb);
     configure = [](AdmobManager& m) { m.StopShowingAdsOnLowEndDevices = GetParam().stopOnLowEnd; };
     Boot();
     EXPECT_EQ(m().deviceRam, static_cast<float>(GetParam().deviceMb));

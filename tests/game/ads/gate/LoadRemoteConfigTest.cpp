@@ -118,15 +118,14 @@ TEST_F(LoadRemoteConfigTest, AShortRecordListKeepsTheCountdownDurationAndSaysWhy
 }
 
 TEST_F(LoadRemoteConfigTest, WithoutAConnectionNothingIsLoadedUntilEnabledAgainOnline) {
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    engine::Device::PinNetwork(engine::NetworkLink::None);
     Enable();
     EXPECT_EQ(RemoteHandlingAds::instance.get(), gate);
     EXPECT_TRUE(gate->adStatus.empty());
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(gate->CanShowAd(AdKeys::MMRewardedBtn));
 
-    engine::Application::SetInternetReachability(
-        engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    engine::Device::PinNetwork(engine::NetworkLink::MobileData);
     Enable();
     EXPECT_TRUE(gate->CanShowAd(AdKeys::MMRewardedBtn));
 }

@@ -3,7 +3,8 @@
 #include "tests/game/ui/widgets/WidgetsFixture.h"
 
 using engine::Application;
-using engine::NetworkReachability;
+using engine::Device;
+using engine::NetworkLink;
 
 namespace {
 
@@ -22,7 +23,7 @@ class InternetWatch : public WidgetsTest {
 };
 
 TEST_F(InternetWatch, OfflineAtStartShowsThePanelOnTheFirstFrameAndLogsTheLossOnce) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     Step();
     EXPECT_TRUE(Shown(kPanel));
@@ -30,7 +31,7 @@ TEST_F(InternetWatch, OfflineAtStartShowsThePanelOnTheFirstFrameAndLogsTheLossOn
     EXPECT_EQ(log.Count(kLost), 1);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
 
-    Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Device::PinNetwork(NetworkLink::MobileData);
     StepSeconds(5.05);
     EXPECT_FALSE(Shown(kPanel));
     StepSeconds(20);
@@ -39,7 +40,7 @@ TEST_F(InternetWatch, OfflineAtStartShowsThePanelOnTheFirstFrameAndLogsTheLossOn
 }
 
 TEST_F(InternetWatch, OnlineAtStartLeavesThePanelAloneAndLogsNothing) {
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Device::PinNetwork(NetworkLink::LocalNetwork);
     BuildMenu();
     StepSeconds(12);
     EXPECT_FALSE(Shown(kPanel));
@@ -47,7 +48,7 @@ TEST_F(InternetWatch, OnlineAtStartLeavesThePanelAloneAndLogsNothing) {
 }
 
 TEST_F(InternetWatch, RetryWhileStillOfflineShowsTheBarForTwoSecondsAndKeepsThePanel) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     Step();
     log.Clear();
@@ -63,27 +64,27 @@ TEST_F(InternetWatch, RetryWhileStillOfflineShowsTheBarForTwoSecondsAndKeepsTheP
 }
 
 TEST_F(InternetWatch, RetryChecksAfterTwoSecondsWithoutWaitingForTheNextRoundOfTheLoop) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     StepSeconds(0.5);
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Device::PinNetwork(NetworkLink::LocalNetwork);
     Retry();
     StepSeconds(2.05);
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_FALSE(Shown(kLoadingBar));
     EXPECT_EQ(log.Count(kBack), 1);
     // The loop runs again after the retry: a later loss is still caught.
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     StepSeconds(5.05);
     EXPECT_TRUE(Shown(kPanel));
 }
 
 TEST_F(InternetWatch, NoCheckRunsWhileTheGameIsPaused) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     Step();
     engine::Time::SetTimeScale(0);
-    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Device::PinNetwork(NetworkLink::LocalNetwork);
     Retry();
     StepSeconds(20);
     EXPECT_TRUE(Shown(kPanel));
@@ -94,7 +95,7 @@ TEST_F(InternetWatch, NoCheckRunsWhileTheGameIsPaused) {
 }
 
 TEST_F(InternetWatch, TheWatchRunsAndShowsItsPanelWhileTheScenesCanvasIsHidden) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     canvas->Activate(false);  // as the menu's intro does
     Step();
@@ -102,7 +103,7 @@ TEST_F(InternetWatch, TheWatchRunsAndShowsItsPanelWhileTheScenesCanvasIsHidden) 
 }
 
 TEST_F(InternetWatch, GameplayWidgetsCarryTheWatchToo) {
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Device::PinNetwork(NetworkLink::None);
     engine::World::Get().BeginBuild();
     canvas = content::MakeCanvas("Canvas");
     content::BuildGameplayWidgets();

@@ -5,7 +5,7 @@
 
 namespace content {
 
-class MeshBuilder {
+class FaceMeshBuilder {
   public:
     // A flat four-cornered face through a, b, c, d (in order round it), facing `normal`.
     void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,

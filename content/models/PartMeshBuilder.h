@@ -10,11 +10,11 @@
 
 namespace models {
 
-class MeshBuilder {
+class PartMeshBuilder {
   public:
     // Every part added from now on takes this colour (vertex colours are written only when
     // one was set, so a mesh without colours takes its shape's colour).
-    MeshBuilder& Paint(engine::Color c);
+    PartMeshBuilder& Paint(engine::Color c);
 
     void Box(engine::Vector3 centre, engine::Vector3 size,
              engine::Quaternion rotation = engine::Quaternion::Identity());

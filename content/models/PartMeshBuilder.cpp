@@ -1,4 +1,4 @@
-#include "content/models/MeshBuilder.h"
+#include "content/models/PartMeshBuilder.h"
 
 #include <cmath>
 
@@ -6,32 +6,32 @@ namespace models {
 
 using namespace engine;
 
-MeshBuilder& MeshBuilder::Paint(engine::Color c) {
+PartMeshBuilder& PartMeshBuilder::Paint(engine::Color c) {
     if (!painted_) data_.colors.assign(data_.positions.size(), color_);
     painted_ = true;
     color_ = c;
     return *this;
 }
 
-uint32_t MeshBuilder::Vertex(Vector3 p, Vector3 n) {
+uint32_t PartMeshBuilder::Vertex(Vector3 p, Vector3 n) {
     data_.positions.push_back(p);
     data_.normals.push_back(n);
     if (painted_) data_.colors.push_back(color_);
     return static_cast<uint32_t>(data_.positions.size() - 1);
 }
 
-void MeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
+void PartMeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
     data_.indices.insert(data_.indices.end(), {a, b, c});
 }
 
-void MeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+void PartMeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
     Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
     uint32_t i = Vertex(a, n), j = Vertex(b, n), k = Vertex(c, n), l = Vertex(d, n);
     Triangle(i, j, k);
     Triangle(i, k, l);
 }
 
-void MeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
+void PartMeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
     Vector3 h = size * 0.5f;
     auto p = [&](float x, float y, float z) {
         return centre + rotation * Vector3{x * h.x, y * h.y, z * h.z};
@@ -44,8 +44,8 @@ void MeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
     Quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1));      // top
 }
 
-void MeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segments,
-                           Quaternion rotation) {
+void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segments,
+                               Quaternion rotation) {
     segments = std::max(3, segments);
     float hh = height / 2;
     auto at = [&](Vector3 local) { return centre + rotation * local; };
@@ -70,7 +70,7 @@ void MeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segme
     }
 }
 
-void MeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segments) {
+void PartMeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segments) {
     rings = std::max(2, rings);
     segments = std::max(3, segments);
     uint32_t first = static_cast<uint32_t>(data_.positions.size());
@@ -93,7 +93,7 @@ void MeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segments)
         }
 }
 
-std::shared_ptr<const engine::MeshData> MeshBuilder::Build() const {
+std::shared_ptr<const engine::MeshData> PartMeshBuilder::Build() const {
     return std::make_shared<const engine::MeshData>(data_);
 }
 
