@@ -44,19 +44,19 @@ namespace {
 
 struct Gpu {
     std::unique_ptr<desktop::HeadlessGl> gl;
-    std::unique_ptr<desktop::OffscreenTarget> target;
+    std::unique_ptr<frontend::OffscreenTarget> target;
     bool Open(benchmark::State& state) {
         // As trundlo-desktop does first thing (the setting holds from then on).
         desktop::KeepDriverMemory();
         std::string error;
         gl = desktop::HeadlessGl::Open(error);
-        if (gl) target = std::make_unique<desktop::OffscreenTarget>(1280, 720);
+        if (gl) target = std::make_unique<frontend::OffscreenTarget>(1280, 720);
         if (!gl || !target->ok()) {
             state.SkipWithError(("no OpenGL ES 3: " + error).c_str());
             return false;
         }
         target->Bind();
-        state.SetLabel(desktop::RendererName());
+        state.SetLabel(frontend::RendererName());
         return true;
     }
 };
@@ -65,7 +65,7 @@ void BuildScene() {
     engine::Log::SetStdout(false);
     engine::World::Reset();
     engine::SceneLook::Reset();
-    desktop::ReferenceScene::Build();
+    testing_support::ReferenceScene::Build();
     engine::World::Get().Step(1.0f / 60);
 }
 
@@ -75,7 +75,7 @@ void BM_GameplayFrame1280x720(benchmark::State& state) {
     BuildScene();
     auto text = desktop::OpenTextRasterizer();
     {
-        desktop::FrameRenderer renderer(*text);
+        frontend::FrameRenderer renderer(*text);
         for (int i = 0; i < 3; ++i) renderer.Render(1280, 720);  // uploads and glyph atlas
         long frames = 0, allocations = 0;
         for (auto _ : state) {
@@ -102,7 +102,7 @@ void BM_InterfaceText(benchmark::State& state) {
     if (!gpu.Open(state)) return;
     auto text = desktop::OpenTextRasterizer();
     {
-        desktop::ScreenPainter painter(*text);
+        frontend::ScreenPainter painter(*text);
         const char* labels[] = {"LEVEL COMPLETE",
                                 "Road Runner",
                                 "WATCH TO UNLOCK",
@@ -113,7 +113,7 @@ void BM_InterfaceText(benchmark::State& state) {
             painter.Begin(1280, 720);
             for (int i = 0; i < 60; ++i)
                 painter.DrawLabel(labels[i % 6],
-                                  {24 + i % 3 * 8, 120, desktop::LineAlign::kCentre, true},
+                                  {24 + i % 3 * 8, 120, frontend::LineAlign::kCentre, true},
                                   static_cast<float>(i % 6 * 200), static_cast<float>(i / 6 * 70),
                                   engine::Color::White());
             painter.End();
@@ -138,9 +138,9 @@ void BM_WorldOnly1280x720(benchmark::State& state) {
     if (!gpu.Open(state)) return;
     BuildScene();
     {
-        desktop::WorldRenderer world;
+        frontend::WorldRenderer world;
         for (auto _ : state) {
-            world.Render(desktop::ViewCamera::FromMain(), 1280, 720);
+            world.Render(frontend::ViewCamera::FromMain(), 1280, 720);
             glFinish();
         }
         state.counters["triangles"] = static_cast<double>(world.trianglesDrawn());
@@ -155,11 +155,11 @@ BENCHMARK(BM_WorldOnly1280x720)->Unit(benchmark::kMillisecond);
 void BM_DriverFloor100kTriangles(benchmark::State& state) {
     Gpu gpu;
     if (!gpu.Open(state)) return;
-    desktop::ShaderProgram program("floor", R"(#version 300 es
+    frontend::ShaderProgram program("floor", R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 void main() { gl_Position = vec4(aPosition, 0.5, 1.0); }
 )",
-                                   R"(#version 300 es
+                                    R"(#version 300 es
 precision mediump float;
 out vec4 fragColor;
 void main() { fragColor = vec4(0.3, 0.6, 0.3, 1.0); }

@@ -27,17 +27,17 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const PixelImage& image, const std::string& path, std::string& error) {
+bool WritePng(const frontend::PixelImage& image, const std::string& path, std::string& error) {
     if (image.width() <= 0 || image.height() <= 0) {
         error = "the frame is empty";
         return false;
     }
     std::vector<unsigned char> rgb(static_cast<std::size_t>(image.width()) * image.height() * 3);
     for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
-        Pixel p = image.data()[i];
-        rgb[i * 3] = Red(p);
-        rgb[i * 3 + 1] = Green(p);
-        rgb[i * 3 + 2] = Blue(p);
+        frontend::Pixel p = image.data()[i];
+        rgb[i * 3] = frontend::Red(p);
+        rgb[i * 3 + 1] = frontend::Green(p);
+        rgb[i * 3 + 2] = frontend::Blue(p);
     }
     std::string png;
     if (!stbi_write_png_to_func(Append, &png, image.width(), image.height(), 3, rgb.data(),

@@ -8,6 +8,6 @@ namespace desktop {
 
 // Writes an 8-bit RGB PNG of the image to `path` without ever leaving a half-written file;
 // false with `error` set on failure.
-bool WritePng(const PixelImage& image, const std::string& path, std::string& error);
+bool WritePng(const frontend::PixelImage& image, const std::string& path, std::string& error);
 
 }  // namespace desktop

@@ -7,7 +7,7 @@
 #include "platform/ads_sdk/AdDisplay.h"
 #include "platform/engine/Time.h"
 
-namespace desktop {
+namespace frontend {
 
 using engine::Color;
 using engine::Rect;
@@ -147,4 +147,4 @@ void AdOverlay::PointerUp(int id, engine::Vector2 pos) {
         ads::AdDisplay::CloseEarly();
 }
 
-}  // namespace desktop
+}  // namespace frontend

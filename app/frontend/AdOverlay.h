@@ -9,7 +9,7 @@
 #include "app/frontend/ScreenLayer.h"
 #include "platform/engine/ui/UiRect.h"
 
-namespace desktop {
+namespace frontend {
 
 class AdOverlay : public ScreenLayer {
   public:
@@ -35,4 +35,4 @@ class AdOverlay : public ScreenLayer {
     int pressed_ = -1;  // the pointer that went down on the close button
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -3,7 +3,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/World.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -56,4 +56,4 @@ void AudioTracker::Sync(AudioSink& sink) {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Ref.h"
 
-namespace desktop {
+namespace frontend {
 
 class AudioSink {
   public:
@@ -39,4 +39,4 @@ class AudioTracker {
     std::map<uint64_t, Seen> seen_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Input.h"
 
-namespace desktop {
+namespace frontend {
 
 using engine::Input;
 
@@ -43,4 +43,4 @@ void DriveInput::Apply(const ControlOutput& screen, const PadState& pad) {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -7,7 +7,7 @@
 
 #include "app/frontend/OnScreenControls.h"
 
-namespace desktop {
+namespace frontend {
 
 struct PadState {
     float steer = 0;     // left stick x
@@ -32,4 +32,4 @@ class DriveInput {
     bool tiltWasOn_ = false;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,6 +1,6 @@
 #include "app/frontend/FrameRenderer.h"
 
-namespace desktop {
+namespace frontend {
 
 void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below) {
     above_ = std::move(above);
@@ -18,4 +18,4 @@ const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& f
     return layout_;
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -12,7 +12,7 @@
 #include "app/frontend/render/WorldRenderer.h"
 #include "app/frontend/text/TextRasterizer.h"
 
-namespace desktop {
+namespace frontend {
 
 class FrameRenderer {
   public:
@@ -30,4 +30,4 @@ class FrameRenderer {
     std::vector<ScreenLayer*> above_, below_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

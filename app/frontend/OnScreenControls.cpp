@@ -4,7 +4,7 @@
 
 #include "app/frontend/WidgetPainter.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 using vehicle::MobileController;
@@ -228,4 +228,4 @@ void OnScreenControls::Draw(ScreenPainter& painter) {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/UiRect.h"
 #include "platform/vehicle/VehicleSettings.h"
 
-namespace desktop {
+namespace frontend {
 
 struct ControlOutput {
     float steer = 0;  // -1 left .. 1 right
@@ -57,4 +57,4 @@ class OnScreenControls : public ScreenLayer {
     float tilt_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

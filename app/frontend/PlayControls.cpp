@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 #include "platform/vehicle/MobileSteeringControls.h"
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 constexpr int kGameplayScene = 2;
@@ -29,4 +29,4 @@ ControlOutput StepPlayControls(OnScreenControls& controls, float realDt, float t
     return out;
 }
 
-}  // namespace desktop
+}  // namespace frontend

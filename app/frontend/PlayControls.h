@@ -4,8 +4,8 @@
 // -1..1 (a controller's stick, or the pointer's place across the screen) say how to drive.
 #include "app/frontend/OnScreenControls.h"
 
-namespace desktop {
+namespace frontend {
 
 ControlOutput StepPlayControls(OnScreenControls& controls, float realDt, float tilt);
 
-}  // namespace desktop
+}  // namespace frontend

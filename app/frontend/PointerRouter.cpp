@@ -4,7 +4,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/ui/PointerReceivers.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -168,4 +168,4 @@ UiFeedback PointerRouter::Feedback() const {
     return f;
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -12,7 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Widgets.h"
 
-namespace desktop {
+namespace frontend {
 
 class PointerRouter {
   public:
@@ -54,4 +54,4 @@ class PointerRouter {
     std::string editText_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

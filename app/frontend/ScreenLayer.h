@@ -4,7 +4,7 @@
 #include "app/frontend/render/ScreenPainter.h"
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 class ScreenLayer {
   public:
@@ -16,4 +16,4 @@ class ScreenLayer {
     virtual void PointerUp(int /*id*/, engine::Vector2 /*pos*/) {}
 };
 
-}  // namespace desktop
+}  // namespace frontend

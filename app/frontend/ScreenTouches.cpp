@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 using engine::TouchPhase;
 
@@ -64,4 +64,4 @@ void ScreenTouches::Publish() {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Input.h"
 
-namespace desktop {
+namespace frontend {
 
 class ScreenTouches {
   public:
@@ -27,4 +27,4 @@ class ScreenTouches {
     std::map<int64_t, int> numbers_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

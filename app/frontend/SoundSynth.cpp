@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, 
     return pcm;
 }
 
-}  // namespace desktop
+}  // namespace frontend

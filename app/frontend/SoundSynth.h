@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 enum class SoundKind {
     Click,
@@ -30,4 +30,4 @@ SoundKind SoundKindOf(std::string_view clipName, float lengthSeconds = 1);
 // and end where they begin; short kinds keep their own length.
 std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, int sampleRate);
 
-}  // namespace desktop
+}  // namespace frontend

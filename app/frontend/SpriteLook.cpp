@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 using engine::Color;
 
@@ -107,4 +107,4 @@ SpriteLook LookOf(std::string_view spriteName, Color imageColor) {
     return look;
 }
 
-}  // namespace desktop
+}  // namespace frontend

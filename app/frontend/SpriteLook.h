@@ -4,7 +4,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 // Icons the interface draws as shapes of their own: a coin with its rim, a padlock, a play
 // arrow; everything else is a plain rectangle, a rounded one or an ellipse.
@@ -19,4 +19,4 @@ struct SpriteLook {
 // takes the colour its sprite's name stands for, so differently named sprites stay apart.
 SpriteLook LookOf(std::string_view sprite, engine::Color imageColor);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -3,7 +3,7 @@
 #include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -61,4 +61,4 @@ UiHit HitTest(const UiLayout& layout, Vector2 p) {
     return hit;
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -10,7 +10,7 @@ class ReleaseReceiver;
 class DragReceiver;
 }  // namespace engine
 
-namespace desktop {
+namespace frontend {
 
 struct UiHit {
     const UiNode* node = nullptr;  // the graphic hit; nothing when the pointer is over bare world
@@ -27,4 +27,4 @@ UiHit HitTest(const UiLayout& layout, engine::Vector2 screen);
 template <class T>
 T* HandlerOn(engine::Node* o);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Canvas.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -79,4 +79,4 @@ Vector2 UiLayout::ToCanvas(int canvas, Vector2 screen) const {
     return {screen.x / s, screen.y / s};
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -15,7 +15,7 @@ namespace engine {
 class Canvas;
 }
 
-namespace desktop {
+namespace frontend {
 
 struct UiNode {
     engine::Node* object = nullptr;
@@ -49,4 +49,4 @@ class UiLayout {
     std::vector<engine::Canvas*> roots_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -6,7 +6,7 @@
 #include "app/frontend/SpriteLook.h"
 #include "platform/engine/ui/Widgets.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -154,4 +154,4 @@ void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedba
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

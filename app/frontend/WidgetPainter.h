@@ -11,7 +11,7 @@ namespace engine {
 class InputField;
 }
 
-namespace desktop {
+namespace frontend {
 
 // What the pointer and keyboard are doing to the widgets, so the painter can show it.
 struct UiFeedback {
@@ -29,4 +29,4 @@ void PaintLabel(ScreenPainter& painter, std::string_view label, const engine::Re
                 int pixelSize, engine::Color color, int align, bool wrap, float alpha = 1,
                 bool richText = false);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -13,11 +13,11 @@ class CanvasRenderer {
   public:
     virtual ~CanvasRenderer() = default;
     // The front end's layers, drawn above and below the game's canvases; they outlive this.
-    virtual void SetLayers(std::vector<desktop::ScreenLayer*> above,
-                           std::vector<desktop::ScreenLayer*> below) = 0;
+    virtual void SetLayers(std::vector<frontend::ScreenLayer*> above,
+                           std::vector<frontend::ScreenLayer*> below) = 0;
     // `pixelW` x `pixelH` is the canvas's size in device pixels; `feedback` the held button
     // and the field being typed into.
-    virtual void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) = 0;
+    virtual void Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) = 0;
 };
 
 }  // namespace web

@@ -19,9 +19,9 @@ float At(std::span<const double> values, std::size_t i, double low) {
 
 }  // namespace
 
-desktop::PadState PadFromStandardGamepad(std::span<const double> axes,
-                                         std::span<const double> buttons) {
-    desktop::PadState pad;
+frontend::PadState PadFromStandardGamepad(std::span<const double> axes,
+                                          std::span<const double> buttons) {
+    frontend::PadState pad;
     float x = At(axes, kLeftStickX, -1);
     pad.steer = std::fabs(x) < kStickDeadZone ? 0 : x;
     pad.throttle = At(buttons, kRightTrigger, 0);

@@ -9,7 +9,7 @@ namespace web {
 
 // `axes` from -1 to 1 and `buttons` from 0 to 1 as the browser samples them; a controller with
 // fewer axes or buttons gives nothing for those it lacks.
-desktop::PadState PadFromStandardGamepad(std::span<const double> axes,
-                                         std::span<const double> buttons);
+frontend::PadState PadFromStandardGamepad(std::span<const double> axes,
+                                          std::span<const double> buttons);
 
 }  // namespace web

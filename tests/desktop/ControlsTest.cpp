@@ -16,10 +16,10 @@
 #include "tests/support/DesktopTest.h"
 
 using namespace engine;
-using desktop::OnScreenControls;
 using desktop_test::DesktopTest;
+using frontend::OnScreenControls;
 using vehicle::MobileController;
-using Part = desktop::OnScreenControls::Part;
+using Part = frontend::OnScreenControls::Part;
 
 namespace {
 
@@ -38,8 +38,8 @@ class ControlsTest : public DesktopTest {
     Vector2 Centre(Part p) { return controls.RectOf(p).center(); }
 
     OnScreenControls controls;
-    desktop::DriveInput drive;
-    desktop::PadState pad;
+    frontend::DriveInput drive;
+    frontend::PadState pad;
 };
 
 TEST_F(ControlsTest, ArrowsAndWasdDriveTheAxesAndSpaceIsTheBrake) {
@@ -155,7 +155,7 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     Node* canvas = content::MakeCanvas("Canvas");
     int clicks = 0;
     content::MakeButton(canvas, "Btn", {0, 0, 300, 150}, "Go", [&] { ++clicks; });
-    desktop::DesktopFrontend fe(std::make_unique<desktop::BlockTextRasterizer>(), nullptr);
+    desktop::DesktopFrontend fe(std::make_unique<frontend::BlockTextRasterizer>(), nullptr);
     fe.SetScreen(640, 360, 1280, 720);  // a high-DPI window: two pixels a point
 
     SDL_Event e{};
@@ -216,13 +216,13 @@ TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
     std::istringstream script(desktop_test::kDriveScript);
     std::ostringstream out;
     ASSERT_EQ(app::RunScenario(script, session, out), 0) << out.str();
-    desktop::DesktopFrontend fe(std::make_unique<desktop::BlockTextRasterizer>(), nullptr);
+    desktop::DesktopFrontend fe(std::make_unique<frontend::BlockTextRasterizer>(), nullptr);
     fe.SetScreen(1280, 720, 1280, 720);
     Node* gas =
         World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/GasButton");
     ASSERT_TRUE(gas && gas->isLive());
     Rect r;
-    for (auto& n : desktop::UiLayout::Build(1280, 720).nodes)
+    for (auto& n : frontend::UiLayout::Build(1280, 720).nodes)
         if (n.object == gas) r = n.screen;
     auto* car = World::Get().FindFirst<vehicle::CarController>();
     ASSERT_TRUE(car);

@@ -31,9 +31,9 @@
 #include "tests/support/ReferenceScene.h"
 
 using namespace engine;
-using desktop::PixelImage;
 using desktop_test::DesktopTest;
 using desktop_test::Near;
+using frontend::PixelImage;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 int Colours(const PixelImage& image) {
-    std::set<desktop::Pixel> seen;
+    std::set<frontend::Pixel> seen;
     for (int i = 0; i < image.width() * image.height(); i += 7) seen.insert(image.data()[i]);
     return static_cast<int>(seen.size());
 }
@@ -103,7 +103,7 @@ void ExpectButtonDrawn(const PixelImage& shot, const std::string& path) {
     SCOPED_TRACE(path);
     Node* o = World::Get().FindByPath(path);
     ASSERT_TRUE(o && o->isLive());
-    desktop::UiLayout layout = desktop::UiLayout::Build(shot.width(), shot.height());
+    frontend::UiLayout layout = frontend::UiLayout::Build(shot.width(), shot.height());
     Rect r;
     for (auto& n : layout.nodes)
         if (n.object == o) r = n.screen;
@@ -111,7 +111,7 @@ void ExpectButtonDrawn(const PixelImage& shot, const std::string& path) {
     auto* img = o->Get<Image>();
     EXPECT_TRUE(
         Near(shot.At(static_cast<int>(r.x + r.height * 0.25f), static_cast<int>(r.center().y)),
-             desktop::LookOf(img->sprite, img->color).color));
+             frontend::LookOf(img->sprite, img->color).color));
     auto* label = o->FindInChildren<Text>();
     ASSERT_TRUE(label);
     int ink = 0;
@@ -144,7 +144,7 @@ expect MenuCanvas/MainPanel active
     ASSERT_EQ(shot.height(), 720);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
     auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->Get<Image>();
-    EXPECT_TRUE(Near(shot.At(640, 240), desktop::LookOf(panel->sprite, panel->color).color));
+    EXPECT_TRUE(Near(shot.At(640, 240), frontend::LookOf(panel->sprite, panel->color).color));
     for (const char* b : {"MenuCanvas/MainPanel/PlayBtn", "MenuCanvas/MainPanel/GarageBtn",
                           "MenuCanvas/MainPanel/ExitBtn"})
         ExpectButtonDrawn(shot, b);
@@ -165,20 +165,21 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
         if (m->material == "truck_paint") body = m;
     ASSERT_TRUE(body);
     // The back of the cab, over the chassis, faces the chase camera.
-    auto at = desktop::ViewCamera::FromMain()->Project(
+    auto at = frontend::ViewCamera::FromMain()->Project(
         body->transform().TransformPoint({0, 2.6f, models::CabBackZ(0) - 0.05f}), 1280, 720);
     ASSERT_TRUE(at);
-    desktop::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
+    frontend::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
     auto strongest = [](float r, float g, float b) {
         return r >= g && r >= b ? 0 : g >= b ? 1 : 2;
     };
-    EXPECT_EQ(strongest(desktop::Red(p), desktop::Green(p), desktop::Blue(p)),
+    EXPECT_EQ(strongest(frontend::Red(p), frontend::Green(p), frontend::Blue(p)),
               strongest(body->color.r, body->color.g, body->color.b))
         << std::hex << p;
     // Road under the truck: grey, darker than the sky above the horizon.
-    desktop::Pixel road = shot.At(640, 690), sky = shot.At(640, 150);
-    EXPECT_NEAR(desktop::Red(road), desktop::Blue(road), 12);
-    EXPECT_LT(desktop::Red(road) + desktop::Green(road), desktop::Red(sky) + desktop::Green(sky));
+    frontend::Pixel road = shot.At(640, 690), sky = shot.At(640, 150);
+    EXPECT_NEAR(frontend::Red(road), frontend::Blue(road), 12);
+    EXPECT_LT(frontend::Red(road) + frontend::Green(road),
+              frontend::Red(sky) + frontend::Green(sky));
 }
 
 TEST_F(ScreenshotCommand, AFailedScriptOrAnUnwritablePathIsReportedNotSaved) {

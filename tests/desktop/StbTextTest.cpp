@@ -6,9 +6,9 @@
 #include "app/frontend/text/StbTextRasterizer.h"
 #include "tests/support/DesktopTest.h"
 
-using desktop::GlyphMask;
-using desktop::OpenStbTextRasterizer;
-using desktop::TextRasterizer;
+using frontend::GlyphMask;
+using frontend::OpenStbTextRasterizer;
+using frontend::TextRasterizer;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(FontTest, BothFontLibrariesPlaceEachGlyphAlike) {
     ASSERT_TRUE(ttf) << error;
     for (TextRasterizer* text : {stb.get(), static_cast<TextRasterizer*>(ttf.get())}) {
         SCOPED_TRACE(text == stb.get() ? "stb" : "ttf");
-        desktop::FontMetrics m = text->Metrics(24);
+        frontend::FontMetrics m = text->Metrics(24);
         EXPECT_NEAR(m.ascent, 23, 1);
         EXPECT_NEAR(m.descent, 5, 1);
         EXPECT_GE(m.lineHeight, m.ascent + m.descent - 1);

@@ -14,6 +14,7 @@
 #include "tests/support/DesktopTest.h"
 
 using namespace desktop;
+using namespace frontend;
 using desktop_test::RenderedTest;
 
 namespace {
@@ -177,8 +178,8 @@ TEST_F(TextDrawTest, AFullAtlasStartsOverAndEveryGlyphStillDrawsFromItsOwnPlace)
         PixelImage fb = Shown();
         for (int i = 0; i < 40; ++i) {
             // Glyph i's mask starts one pixel past its pen, at 8 px per glyph.
-            desktop::Pixel p = fb.At(100 + i * 8 + 1 + 3, 100 + 4);
-            EXPECT_NEAR(desktop::Red(p), CountingRasterizer::Shade(label[i]), 2)
+            frontend::Pixel p = fb.At(100 + i * 8 + 1 + 3, 100 + 4);
+            EXPECT_NEAR(frontend::Red(p), CountingRasterizer::Shade(label[i]), 2)
                 << "frame " << frame << ", glyph " << i;
         }
     }
@@ -208,7 +209,7 @@ TEST_F(TextDrawTest, AWrappedLabelsLinesSitWhereTheirAlignmentSays) {
             int minX[2] = {kW, kW}, maxX[2] = {-1, -1}, top = kH, bottom = -1;
             for (int y = 150; y < 350; ++y)
                 for (int x = 300; x < 660; ++x)
-                    if (desktop::Red(fb.At(x, y)) < 100) {
+                    if (frontend::Red(fb.At(x, y)) < 100) {
                         int line = y < box.center().y ? 0 : 1;
                         minX[line] = std::min(minX[line], x);
                         maxX[line] = std::max(maxX[line], x);
@@ -242,14 +243,14 @@ TEST_F(TextDrawTest, TheCaretSitsJustAfterTheTypedText) {
         engine::Rect r = layout.nodes[1].screen;
         PixelImage fb = Shown();
         int background =
-            desktop::Red(fb.At(static_cast<int>(r.center().x), static_cast<int>(r.y) + 3));
+            frontend::Red(fb.At(static_cast<int>(r.center().x), static_cast<int>(r.y) + 3));
         std::pair<int, int> ink{kW, -1};
         // The middle rows, clear of the rounded corners and of the bar that marks the field
         // being typed in.
         for (int y = static_cast<int>(r.y + r.height / 4);
              y < static_cast<int>(r.y + r.height * 3 / 4); ++y)
             for (int x = static_cast<int>(r.x) + 12; x < static_cast<int>(r.x + r.width) - 12; ++x)
-                if (std::abs(desktop::Red(fb.At(x, y)) - background) > 40) {
+                if (std::abs(frontend::Red(fb.At(x, y)) - background) > 40) {
                     ink.first = std::min(ink.first, x);
                     ink.second = std::max(ink.second, x);
                 }

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace engine;
-using desktop::AdOverlay;
+using frontend::AdOverlay;
 
 class AdOverlayTest : public desktop_test::RenderedTest {
   protected:
@@ -20,9 +20,9 @@ class AdOverlayTest : public desktop_test::RenderedTest {
         painter.reset();
         RenderedTest::TearDown();
     }
-    desktop::PixelImage fb;
-    desktop::BlockTextRasterizer text;
-    std::unique_ptr<desktop::ScreenPainter> painter;
+    frontend::PixelImage fb;
+    frontend::BlockTextRasterizer text;
+    std::unique_ptr<frontend::ScreenPainter> painter;
     AdOverlay overlay;
 
     std::shared_ptr<ads::RewardedAd> ShowRewarded(int& rewards) {
@@ -34,7 +34,7 @@ class AdOverlayTest : public desktop_test::RenderedTest {
     }
     void Frame() {
         Step();
-        if (!painter) painter = std::make_unique<desktop::ScreenPainter>(text);
+        if (!painter) painter = std::make_unique<frontend::ScreenPainter>(text);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         painter->Begin(kW, kH);
@@ -86,7 +86,7 @@ TEST_F(AdOverlayTest, ClosedAfterTheViewTimeTheRewardIsPaidAndTheScreenClears) {
     int rewards = 0;
     ASSERT_TRUE(ShowRewarded(rewards));
     Frame();
-    desktop::Pixel covered = fb.At(640, 600);
+    frontend::Pixel covered = fb.At(640, 600);
     StepSeconds(AdOverlay::kRewardViewSeconds + 0.1);
     Frame();
     Tap(CloseCentre());

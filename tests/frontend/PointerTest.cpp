@@ -4,9 +4,9 @@
 #include "tests/support/DesktopTest.h"
 
 using namespace engine;
-using desktop::PointerRouter;
-using desktop::UiLayout;
 using desktop_test::DesktopTest;
+using frontend::PointerRouter;
+using frontend::UiLayout;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "tests/support/ReferenceScene.h"
 
 using namespace engine;
-using desktop::BlockTextRasterizer;
-using desktop::FrameRenderer;
-using desktop::UiLayout;
 using desktop_test::DesktopTest;
 using desktop_test::Near;
 using desktop_test::RenderedTest;
+using frontend::BlockTextRasterizer;
+using frontend::FrameRenderer;
+using frontend::UiLayout;
 
 namespace {
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
-    auto scene = desktop::ReferenceScene::Build();
+    auto scene = testing_support::ReferenceScene::Build();
     Step();
     std::string error;
     auto ttf =
@@ -67,7 +67,7 @@ TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
     ASSERT_TRUE(ttf) << error;
     FrameRenderer renderer(*ttf);
     const UiLayout& layout = renderer.Render(kW, kH);
-    desktop::PixelImage fb = Shown();
+    frontend::PixelImage fb = Shown();
 
     // The pause button: its colour at its centre, and its label's darker pixels inside it.
     Rect button;
@@ -75,25 +75,25 @@ TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
         if (n.object == scene.pauseButton->node()) button = n.screen;
     Vector2 c = button.center();
     EXPECT_TRUE(Near(fb.At(static_cast<int>(button.x + 8), static_cast<int>(c.y)),
-                     desktop::ReferenceScene::kButtonColor));
+                     testing_support::ReferenceScene::kButtonColor));
     int labelPixels = 0;
     for (int y = static_cast<int>(button.y); y < static_cast<int>(button.y + button.height); ++y)
         for (int x = static_cast<int>(button.x); x < static_cast<int>(button.x + button.width); ++x)
-            labelPixels += desktop::Red(fb.At(x, y)) < 60;
+            labelPixels += frontend::Red(fb.At(x, y)) < 60;
     EXPECT_GT(labelPixels, 50) << "the \"Pause\" label is drawn";
 
     // The container's back, facing the chase camera, where the camera projects it: lit but blue.
-    auto back = desktop::ViewCamera::FromMain()->Project(
+    auto back = frontend::ViewCamera::FromMain()->Project(
         scene.truck->transform().TransformPoint({0, 2.4f, -4.9f}), 1280, 720);
     ASSERT_TRUE(back);
-    desktop::Pixel p = fb.At(static_cast<int>(back->x), static_cast<int>(back->y));
-    EXPECT_GT(desktop::Blue(p), 2 * desktop::Red(p)) << std::hex << p;
+    frontend::Pixel p = fb.At(static_cast<int>(back->x), static_cast<int>(back->y));
+    EXPECT_GT(frontend::Blue(p), 2 * frontend::Red(p)) << std::hex << p;
     // The road below the truck and the sky at the top of the frame.
-    desktop::Pixel road = fb.At(640, 700);
-    EXPECT_NEAR(desktop::Red(road), desktop::Green(road), 8);
-    EXPECT_LT(desktop::Red(road), 130);
-    desktop::Pixel sky = fb.At(470, 120);
-    EXPECT_GT(desktop::Blue(sky), desktop::Red(sky) + 40) << std::hex << sky;
+    frontend::Pixel road = fb.At(640, 700);
+    EXPECT_NEAR(frontend::Red(road), frontend::Green(road), 8);
+    EXPECT_LT(frontend::Red(road), 130);
+    frontend::Pixel sky = fb.At(470, 120);
+    EXPECT_GT(frontend::Blue(sky), frontend::Red(sky) + 40) << std::hex << sky;
     EXPECT_GT(renderer.world().trianglesDrawn(), 50);
     // The progress bar fills 40% of its width from the left.
     Rect bar;
@@ -116,7 +116,7 @@ TEST_F(RenderedTest, CanvasesDrawInSortingOrderAndHiddenOrFadedWidgetsDoNot) {
     faded->node()->Add<ControlGroup>()->alpha = 0;
     BlockTextRasterizer text;
     FrameRenderer(text).Render(kW, kH);
-    desktop::PixelImage fb = Shown();
+    frontend::PixelImage fb = Shown();
     EXPECT_TRUE(Near(fb.At(640, 360), {1, 0, 0, 1}));  // top canvas over bottom, hidden not drawn
     EXPECT_TRUE(Near(fb.At(640 - 133, 360), {1, 0, 0, 1}));  // faded group draws nothing
     EXPECT_TRUE(Near(fb.At(640 + 250, 360), {0, 0, 1, 1}));  // bottom canvas where top has nothing
@@ -136,34 +136,35 @@ TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
     cam->transform().SetPosition({0, 2, 0});
     cam->Add<Camera>();
     BlockTextRasterizer text;
-    desktop::WorldRenderer world;
-    world.Render(desktop::ViewCamera::FromMain(), kW, kH);
-    desktop::PixelImage fb = Shown();
-    std::set<desktop::Pixel> bottomRow, topRow;
+    frontend::WorldRenderer world;
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    frontend::PixelImage fb = Shown();
+    std::set<frontend::Pixel> bottomRow, topRow;
     for (int x = 0; x < 1280; x += 16) {
         bottomRow.insert(fb.At(x, 719));
         topRow.insert(fb.At(x, 0));
     }
     ASSERT_EQ(bottomRow.size(), 1u) << "the ground fills the lower edge";
-    EXPECT_GT(desktop::Green(*bottomRow.begin()), desktop::Red(*bottomRow.begin()));
-    EXPECT_GT(desktop::Blue(*topRow.begin()), desktop::Green(*topRow.begin())) << "sky above";
+    EXPECT_GT(frontend::Green(*bottomRow.begin()), frontend::Red(*bottomRow.begin()));
+    EXPECT_GT(frontend::Blue(*topRow.begin()), frontend::Green(*topRow.begin())) << "sky above";
     for (int y = 0; y < 720; y += 8)
         for (int x = 0; x < 1280; x += 8)
-            ASSERT_NE(fb.At(x, y), desktop::PackColor({1, 0, 1, 1})) << "behind the camera";
+            ASSERT_NE(fb.At(x, y), frontend::PackColor({1, 0, 1, 1})) << "behind the camera";
 }
 
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
-    using desktop::SpriteShape;
-    EXPECT_EQ(desktop::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
-    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
-    EXPECT_EQ(desktop::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
-    EXPECT_EQ(desktop::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
-    EXPECT_EQ(desktop::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
-    EXPECT_EQ(desktop::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
-    EXPECT_NE(desktop::LookOf("flag_3", Color::White()).color,
-              desktop::LookOf("flag_4", Color::White()).color);
-    EXPECT_EQ(desktop::LookOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color, (Color{0.2f, 0.3f, 0.4f, 1}));
-    EXPECT_EQ(desktop::LookOf("button", Color::White()).color, Color::White());
+    using frontend::SpriteShape;
+    EXPECT_EQ(frontend::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
+    EXPECT_EQ(frontend::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
+    EXPECT_EQ(frontend::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
+    EXPECT_EQ(frontend::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
+    EXPECT_EQ(frontend::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
+    EXPECT_EQ(frontend::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
+    EXPECT_NE(frontend::LookOf("flag_3", Color::White()).color,
+              frontend::LookOf("flag_4", Color::White()).color);
+    EXPECT_EQ(frontend::LookOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color,
+              (Color{0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(frontend::LookOf("button", Color::White()).color, Color::White());
 }
 
 }  // namespace

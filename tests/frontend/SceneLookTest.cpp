@@ -9,8 +9,8 @@
 #include "tests/support/DesktopTest.h"
 
 using namespace engine;
-using desktop::PixelImage;
 using desktop_test::RenderedTest;
+using frontend::PixelImage;
 
 namespace {
 
@@ -21,7 +21,7 @@ class SceneLookTest : public RenderedTest {
     // A red truck side on to a camera 14 m away at eye height, on grass under a sunny sky.
     void SetUp() override {
         RenderedTest::SetUp();
-        renderer = std::make_unique<desktop::FrameRenderer>(text);
+        renderer = std::make_unique<frontend::FrameRenderer>(text);
         Node* sun = Node::Create("Sun");
         sun->transform().SetEulerAngles({50, -30, 0});
         sun->Add<Light>();
@@ -57,16 +57,17 @@ class SceneLookTest : public RenderedTest {
             for (int x = x0; x < x1; x += 2, ++all) hit += test(f.At(x, y));
         return all ? static_cast<float>(hit) / static_cast<float>(all) : 0;
     }
-    static bool Reddish(desktop::Pixel p) {
-        return desktop::Red(p) > 2 * desktop::Green(p) && desktop::Red(p) > 2 * desktop::Blue(p);
+    static bool Reddish(frontend::Pixel p) {
+        return frontend::Red(p) > 2 * frontend::Green(p) &&
+               frontend::Red(p) > 2 * frontend::Blue(p);
     }
     engine::Vector2 At(Vector3 local) const {
-        return *desktop::ViewCamera::FromMain()->Project(truck->transform().TransformPoint(local),
-                                                         kW, kH);
+        return *frontend::ViewCamera::FromMain()->Project(truck->transform().TransformPoint(local),
+                                                          kW, kH);
     }
 
-    desktop::BlockTextRasterizer text;
-    std::unique_ptr<desktop::FrameRenderer> renderer;  // once GL is up
+    frontend::BlockTextRasterizer text;
+    std::unique_ptr<frontend::FrameRenderer> renderer;  // once GL is up
     Node* truck = nullptr;
     vehicle::CarController* car = nullptr;
 };
@@ -86,23 +87,23 @@ TEST_F(SceneLookTest, TheTrucksPaintCoversItsCabAndNothingAboveTheRoof) {
 
 TEST_F(SceneLookTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
     PixelImage f = Frame();
-    auto blue = [](desktop::Pixel p) {
-        return desktop::Blue(p) > desktop::Red(p) + 30 && desktop::Blue(p) > desktop::Green(p);
+    auto blue = [](frontend::Pixel p) {
+        return frontend::Blue(p) > frontend::Red(p) + 30 && frontend::Blue(p) > frontend::Green(p);
     };
-    auto green = [](desktop::Pixel p) {
-        return desktop::Green(p) > desktop::Red(p) + 20 && desktop::Green(p) > desktop::Blue(p);
+    auto green = [](frontend::Pixel p) {
+        return frontend::Green(p) > frontend::Red(p) + 20 && frontend::Green(p) > frontend::Blue(p);
     };
     // A point far ahead at eye height is on the horizon.
     auto horizon =
-        desktop::ViewCamera::FromMain()->Project({0, 1.8f, 2000}, kW, kH).value_or(Vector2{});
+        frontend::ViewCamera::FromMain()->Project({0, 1.8f, 2000}, kW, kH).value_or(Vector2{});
     int hy = static_cast<int>(horizon.y);
     ASSERT_GT(hy, 100);
     ASSERT_LT(hy, kH - 100);
     EXPECT_GT(Share(f, 0, 0, 200, hy - 20, blue), 0.95f);
     EXPECT_GT(Share(f, 0, hy + 20, 200, kH, green), 0.95f);
     // The sky pales towards the horizon, as daylight does.
-    desktop::Pixel top = f.At(100, 5), low = f.At(100, hy - 10);
-    EXPECT_GT(desktop::Red(low) + desktop::Green(low), desktop::Red(top) + desktop::Green(top));
+    frontend::Pixel top = f.At(100, 5), low = f.At(100, hy - 10);
+    EXPECT_GT(frontend::Red(low) + frontend::Green(low), frontend::Red(top) + frontend::Green(top));
 }
 
 TEST_F(SceneLookTest, RainShowsAsStreaksOverTheSameScene) {
@@ -127,7 +128,7 @@ TEST_F(SceneLookTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
     engine::Vector2 wheel = At({-1.0f, 0.52f, -2.4f});
     int wx = static_cast<int>(wheel.x), wy = static_cast<int>(wheel.y);
     auto region = [&](const PixelImage& f) {
-        std::vector<desktop::Pixel> px;
+        std::vector<frontend::Pixel> px;
         for (int y = wy - 25; y < wy + 25; ++y)
             for (int x = wx - 25; x < wx + 25; ++x) px.push_back(f.At(x, y));
         return px;
@@ -160,12 +161,13 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     for (float z : {0.0f, 20.0f, 60.0f, 120.0f}) crowns.push_back(tree(z));
     Step();
     PixelImage f = Frame();
-    auto magenta = [](desktop::Pixel p) {
-        return desktop::Red(p) > 2 * desktop::Green(p) && desktop::Blue(p) > 2 * desktop::Green(p);
+    auto magenta = [](frontend::Pixel p) {
+        return frontend::Red(p) > 2 * frontend::Green(p) &&
+               frontend::Blue(p) > 2 * frontend::Green(p);
     };
     for (MeshShape* crown : crowns) {
         Vector3 centre = crown->transform().TransformPoint(crown->offset);
-        auto at = desktop::ViewCamera::FromMain()->Project(centre, kW, kH);
+        auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
         ASSERT_TRUE(at);
         int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
         EXPECT_GE(Share(f, x - 2, y - 2, x + 3, y + 3, magenta), 0.5f)
@@ -180,9 +182,9 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
 }
 
 TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
-    using desktop::Glow;
-    using desktop::LookOfMaterial;
-    using desktop::Shading;
+    using frontend::Glow;
+    using frontend::LookOfMaterial;
+    using frontend::Shading;
     struct Case {
         const char* name;
         Shading shading;

@@ -9,8 +9,8 @@
 #include "tests/support/DesktopTest.h"
 
 using namespace engine;
-using desktop::SoundKind;
 using desktop_test::DesktopTest;
+using frontend::SoundKind;
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
                                            {"CoinCollect", SoundKind::Coin, 0.3f},
                                            {"reverse_guidance", SoundKind::TurnHint, 0.45f},
                                            {"whoosh", SoundKind::Blip, 0.1f}}) {
-        EXPECT_EQ(desktop::SoundKindOf(c.clip), c.kind) << c.clip;
-        auto pcm = desktop::Synthesize(c.clip, 10.0f, 8000);
+        EXPECT_EQ(frontend::SoundKindOf(c.clip), c.kind) << c.clip;
+        auto pcm = frontend::Synthesize(c.clip, 10.0f, 8000);
         EXPECT_EQ(pcm.size(), static_cast<std::size_t>(std::lround(c.seconds * 8000)))
             << c.clip << " (engine loops are whole throbs of 0.2 s, music whole bars of 2 s)";
         int peak = 0;
@@ -44,20 +44,20 @@ TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
         EXPECT_LE(peak, 32000) << c.clip << " never clips";
         EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 300) << c.clip;
     }
-    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 120), SoundKind::Music)
+    EXPECT_EQ(frontend::SoundKindOf("highway_groove", 120), SoundKind::Music)
         << "a long clip is a track";
-    EXPECT_EQ(desktop::SoundKindOf("highway_groove", 1), SoundKind::Blip);
-    auto engine = desktop::Synthesize("engine", 3.0f, 8000);
+    EXPECT_EQ(frontend::SoundKindOf("highway_groove", 1), SoundKind::Blip);
+    auto engine = frontend::Synthesize("engine", 3.0f, 8000);
     EXPECT_LT(std::abs(engine.front() - engine.back()), 2500) << "the loop joins without a jump";
-    EXPECT_NE(desktop::Synthesize("music_menu", 8, 8000),
-              desktop::Synthesize("music_level", 8, 8000));
-    EXPECT_EQ(desktop::Synthesize("music_menu", 8, 8000),
-              desktop::Synthesize("music_menu", 8, 8000));
-    EXPECT_EQ(desktop::Synthesize("engine", NAN, 8000).size(), 8000u)
+    EXPECT_NE(frontend::Synthesize("music_menu", 8, 8000),
+              frontend::Synthesize("music_level", 8, 8000));
+    EXPECT_EQ(frontend::Synthesize("music_menu", 8, 8000),
+              frontend::Synthesize("music_menu", 8, 8000));
+    EXPECT_EQ(frontend::Synthesize("engine", NAN, 8000).size(), 8000u)
         << "a bad length is taken as one second";
 }
 
-struct RecordingSink : desktop::AudioSink {
+struct RecordingSink : frontend::AudioSink {
     std::vector<std::string> calls;
     void Play(uint64_t, const std::string& clip, float, bool loop, float volume) override {
         calls.push_back("play " + clip + (loop ? " loop " : " ") +
@@ -79,7 +79,7 @@ TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) 
     Node* ui = Node::Create("Ui");
     auto* clicks = ui->Add<AudioSource>();
     RecordingSink sink;
-    desktop::AudioTracker tracker;
+    frontend::AudioTracker tracker;
     auto frame = [&] {
         Step();
         tracker.Sync(sink);

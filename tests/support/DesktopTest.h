@@ -35,7 +35,7 @@ class RenderedTest : public DesktopTest {
         std::string error;
         gl_ = desktop::HeadlessGl::Open(error);
         ASSERT_TRUE(gl_) << error;
-        target_ = std::make_unique<desktop::OffscreenTarget>(kW, kH);
+        target_ = std::make_unique<frontend::OffscreenTarget>(kW, kH);
         ASSERT_TRUE(target_->ok());
         target_->Bind();
     }
@@ -45,11 +45,11 @@ class RenderedTest : public DesktopTest {
         DesktopTest::TearDown();
     }
     // What the frame shows now.
-    desktop::PixelImage Shown() const { return desktop::ReadFrame(kW, kH); }
+    frontend::PixelImage Shown() const { return frontend::ReadFrame(kW, kH); }
 
   private:
     std::unique_ptr<desktop::HeadlessGl> gl_;
-    std::unique_ptr<desktop::OffscreenTarget> target_;
+    std::unique_ptr<frontend::OffscreenTarget> target_;
 };
 
 // A run of level 0 from the menu's stored choices: walked to the truck, engine started.
@@ -64,12 +64,12 @@ click GameplayCanvas/DriveCanvas/StartButton
 wait 0.5
 )";
 
-inline bool Near(desktop::Pixel p, engine::Color c, int tolerance = 3) {
-    desktop::Pixel q = desktop::PackColor(c);
+inline bool Near(frontend::Pixel p, engine::Color c, int tolerance = 3) {
+    frontend::Pixel q = frontend::PackColor(c);
     auto d = [](int a, int b) { return a > b ? a - b : b - a; };
-    return d(desktop::Red(p), desktop::Red(q)) <= tolerance &&
-           d(desktop::Green(p), desktop::Green(q)) <= tolerance &&
-           d(desktop::Blue(p), desktop::Blue(q)) <= tolerance;
+    return d(frontend::Red(p), frontend::Red(q)) <= tolerance &&
+           d(frontend::Green(p), frontend::Green(q)) <= tolerance &&
+           d(frontend::Blue(p), frontend::Blue(q)) <= tolerance;
 }
 
 }  // namespace desktop_test

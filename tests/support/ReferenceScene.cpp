@@ -3,7 +3,7 @@
 #include "content/kit/UiKit.h"
 #include "content/models/PartMeshBuilder.h"
 
-namespace desktop {
+namespace testing_support {
 
 using namespace engine;
 
@@ -105,4 +105,4 @@ ReferenceScene ReferenceScene::Build() {
     return scene;
 }
 
-}  // namespace desktop
+}  // namespace testing_support

@@ -4,7 +4,7 @@
 // frame benchmark renders it and the renderer's tests look for its pieces in the pixels.
 #include "platform/engine/Engine.h"
 
-namespace desktop {
+namespace testing_support {
 
 struct ReferenceScene {
     engine::Node* truck = nullptr;
@@ -21,4 +21,4 @@ struct ReferenceScene {
     static ReferenceScene Build();
 };
 
-}  // namespace desktop
+}  // namespace testing_support

@@ -11,7 +11,7 @@ namespace {
 struct Case {
     const char* what;
     std::vector<double> axes, buttons;
-    desktop::PadState want;
+    frontend::PadState want;
 };
 
 TEST(GamepadMap, ReadsTheStandardLayoutAsTheDesktopReadsItsController) {
@@ -26,7 +26,7 @@ TEST(GamepadMap, ReadsTheStandardLayoutAsTheDesktopReadsItsController) {
         {"a broken reading is nothing", {nan}, {nan, 0, 0, 0, 0, 0, nan, nan}, {}},
     };
     for (const Case& c : cases) {
-        desktop::PadState pad = PadFromStandardGamepad(c.axes, c.buttons);
+        frontend::PadState pad = PadFromStandardGamepad(c.axes, c.buttons);
         EXPECT_FLOAT_EQ(pad.steer, c.want.steer) << c.what;
         EXPECT_FLOAT_EQ(pad.throttle, c.want.throttle) << c.what;
         EXPECT_FLOAT_EQ(pad.brake, c.want.brake) << c.what;

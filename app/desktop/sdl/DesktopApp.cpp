@@ -61,14 +61,14 @@ void SyncScreen(DesktopFrontend& fe, SdlWindow& window) {
 // saying why.
 struct Offscreen {
     std::unique_ptr<HeadlessGl> gl;
-    std::unique_ptr<OffscreenTarget> target;
+    std::unique_ptr<frontend::OffscreenTarget> target;
 
     static std::optional<Offscreen> Open(std::ostream& out, const char* what) {
         std::string error;
         Offscreen o;
         o.gl = HeadlessGl::Open(error);
         if (o.gl) {
-            o.target = std::make_unique<OffscreenTarget>(kWidth, kHeight);
+            o.target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
             if (!o.target->ok()) error = "the GL driver cannot make a frame to render into";
         }
         if (!o.gl || !o.target->ok()) {
@@ -110,7 +110,7 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
     }
     MixerAudio audio;
     DesktopFrontend fe(OpenTextRasterizer(), audio.open() ? &audio : nullptr);
-    engine::Log::Info(std::string("Renderer: ") + RendererName());
+    engine::Log::Info(std::string("Renderer: ") + frontend::RendererName());
     SDL_StopTextInput();
     bool typing = false;
     auto last = std::chrono::steady_clock::now();
@@ -159,14 +159,14 @@ int TakeScreenshot(app::Session& session, const app::Options& options, std::ostr
     fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
     fe.BeforeStep(0);
     fe.Render();
-    PixelImage shot = ReadFrame(kWidth, kHeight);
+    frontend::PixelImage shot = frontend::ReadFrame(kWidth, kHeight);
     std::string error;
     if (!WritePng(shot, options.screenshot, error)) {
         out << "trundlo: " << error << "\n";
         return 1;
     }
     out << "trundlo: screenshot " << options.screenshot << " (" << shot.width() << "x"
-        << shot.height() << ", " << RendererName() << ")\n";
+        << shot.height() << ", " << frontend::RendererName() << ")\n";
     return 0;
 }
 
@@ -205,7 +205,7 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         triangles = fe.renderer()->world().trianglesDrawn();
     }
     double frames = std::max(1, options.benchFrames);
-    out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << RendererName()
+    out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << frontend::RendererName()
         << " in scene " << engine::World::Get().ActiveSceneName() << ": "
         << FrameStats::Of(ms).Summary() << "  triangles " << triangles
         << "  CPU per frame: rendering thread " << threadCpu / frames << " ms, all threads "

@@ -24,7 +24,8 @@ float AxisValue(int raw) {
 
 }  // namespace
 
-DesktopFrontend::DesktopFrontend(std::unique_ptr<TextRasterizer> text, AudioSink* audio)
+DesktopFrontend::DesktopFrontend(std::unique_ptr<frontend::TextRasterizer> text,
+                                 frontend::AudioSink* audio)
     : text_(std::move(text)), audio_(audio) {
     router_.SetLayers({&adverts_}, {&controls_});
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
@@ -58,7 +59,7 @@ Vector2 DesktopFrontend::ToPixels(float x, float y) const {
 }
 
 bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
-    auto layout = [&] { return UiLayout::Build(pixelW_, pixelH_); };
+    auto layout = [&] { return frontend::UiLayout::Build(pixelW_, pixelH_); };
     // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
     auto toInput = [&](Vector2 p) { return Vector2{p.x, static_cast<float>(pixelH_) - p.y}; };
     switch (e.type) {
@@ -89,9 +90,9 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
             Input::SetPointerButton(button, down);
             if (button == 0) {
                 if (down)
-                    router_.PointerDown(PointerRouter::kMouse, p, layout());
+                    router_.PointerDown(frontend::PointerRouter::kMouse, p, layout());
                 else
-                    router_.PointerUp(PointerRouter::kMouse, p, layout());
+                    router_.PointerUp(frontend::PointerRouter::kMouse, p, layout());
             }
             return true;
         }
@@ -101,7 +102,7 @@ bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
             mouse_ = p;
             mouseInside_ = true;
             Input::SetPointerPosition(toInput(p));
-            router_.PointerMove(PointerRouter::kMouse, p, layout());
+            router_.PointerMove(frontend::PointerRouter::kMouse, p, layout());
             return true;
         }
         case SDL_FINGERDOWN:
@@ -166,7 +167,7 @@ void DesktopFrontend::BeforeStep(float realDt) {
         tilt = pad_.steer;
     else if (mouseInside_)
         tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(StepPlayControls(controls_, realDt, tilt), pad_);
+    drive_.Apply(frontend::StepPlayControls(controls_, realDt, tilt), pad_);
     touches_.Publish();
 }
 
@@ -174,12 +175,12 @@ void DesktopFrontend::AfterStep() {
     if (audio_) tracker_.Sync(*audio_);
 }
 
-const UiLayout& DesktopFrontend::Render() {
+const frontend::UiLayout& DesktopFrontend::Render() {
     if (!renderer_) {
-        renderer_ = std::make_unique<FrameRenderer>(*text_);
+        renderer_ = std::make_unique<frontend::FrameRenderer>(*text_);
         renderer_->SetLayers({&adverts_}, {&controls_});
     }
-    UiFeedback feedback = router_.Feedback();
+    frontend::UiFeedback feedback = router_.Feedback();
     feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
     return renderer_->Render(pixelW_, pixelH_, feedback);
 }

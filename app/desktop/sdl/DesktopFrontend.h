@@ -24,7 +24,7 @@ class DesktopFrontend {
     static constexpr int kGameplayScene = 2;
 
     // `audio` may be null (screenshots, benchmarks): then nothing is played.
-    DesktopFrontend(std::unique_ptr<TextRasterizer> text, AudioSink* audio);
+    DesktopFrontend(std::unique_ptr<frontend::TextRasterizer> text, frontend::AudioSink* audio);
     ~DesktopFrontend();
 
     // The window's size in its own coordinates and in pixels (they differ on high-DPI screens).
@@ -36,31 +36,32 @@ class DesktopFrontend {
     // After the world stepped: sounds.
     void AfterStep();
     // Renders the frame at the pixel size into the bound framebuffer (GL must be current).
-    const UiLayout& Render();
-    const FrameRenderer* renderer() const { return renderer_.get(); }
+    const frontend::UiLayout& Render();
+    const frontend::FrameRenderer* renderer() const { return renderer_.get(); }
 
-    PointerRouter& router() { return router_; }
-    OnScreenControls& controls() { return controls_; }
+    frontend::PointerRouter& router() { return router_; }
+    frontend::OnScreenControls& controls() { return controls_; }
     bool wantsTextInput() const { return router_.editing(); }
 
   private:
     engine::Vector2 ToPixels(float x, float y) const;
     void OpenController();
 
-    std::unique_ptr<TextRasterizer> text_;
-    AudioSink* audio_;
-    std::unique_ptr<FrameRenderer> renderer_;  // made at the first frame, once GL is there
-    PointerRouter router_;
-    OnScreenControls controls_;
-    AdOverlay adverts_;
-    DriveInput drive_;
-    AudioTracker tracker_;
-    PadState pad_;
+    std::unique_ptr<frontend::TextRasterizer> text_;
+    frontend::AudioSink* audio_;
+    std::unique_ptr<frontend::FrameRenderer>
+        renderer_;  // made at the first frame, once GL is there
+    frontend::PointerRouter router_;
+    frontend::OnScreenControls controls_;
+    frontend::AdOverlay adverts_;
+    frontend::DriveInput drive_;
+    frontend::AudioTracker tracker_;
+    frontend::PadState pad_;
     _SDL_GameController* controller_ = nullptr;
     int windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
     engine::Vector2 mouse_;
     bool mouseInside_ = false;
-    ScreenTouches touches_;
+    frontend::ScreenTouches touches_;
 };
 
 }  // namespace desktop

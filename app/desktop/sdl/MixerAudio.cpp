@@ -43,7 +43,7 @@ Mix_Chunk* MixerAudio::ChunkFor(const std::string& name, float length) {
     std::string key = name + "@" + std::to_string(std::lround(length * 10));
     if (auto it = clips_.find(key); it != clips_.end()) return it->second->chunk;
     auto clip = std::make_unique<Clip>();
-    clip->pcm = Synthesize(name, length, kRate);
+    clip->pcm = frontend::Synthesize(name, length, kRate);
     if (clip->pcm.empty()) return nullptr;
     // The chunk points into pcm, which lives as long as the clip entry.
     clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),

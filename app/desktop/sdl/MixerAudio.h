@@ -12,7 +12,7 @@ struct Mix_Chunk;
 
 namespace desktop {
 
-class MixerAudio : public AudioSink {
+class MixerAudio : public frontend::AudioSink {
   public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 32;

@@ -41,13 +41,13 @@ TTF_Font* TtfTextRasterizer::FontAt(int pixelSize) {
     return f;
 }
 
-FontMetrics TtfTextRasterizer::Metrics(int pixelSize) {
+frontend::FontMetrics TtfTextRasterizer::Metrics(int pixelSize) {
     TTF_Font* font = FontAt(pixelSize);
     if (!font) return {};
     return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
-const GlyphMask& TtfTextRasterizer::Glyph(char32_t codePoint, int pixelSize) {
+const frontend::GlyphMask& TtfTextRasterizer::Glyph(char32_t codePoint, int pixelSize) {
     glyph_ = {};
     TTF_Font* font = FontAt(pixelSize);
     if (!font) return glyph_;
@@ -100,11 +100,11 @@ float TtfTextRasterizer::Kerning(char32_t left, char32_t right, int pixelSize) {
     return font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0;
 }
 
-std::unique_ptr<TextRasterizer> OpenTextRasterizer() {
+std::unique_ptr<frontend::TextRasterizer> OpenTextRasterizer() {
     std::string error;
     if (auto ttf = TtfTextRasterizer::Open(TtfTextRasterizer::DefaultFontPath(), error)) return ttf;
     engine::Log::Warning("No font (" + error + "): labels are drawn as blocks.");
-    return std::make_unique<BlockTextRasterizer>();
+    return std::make_unique<frontend::BlockTextRasterizer>();
 }
 
 }  // namespace desktop

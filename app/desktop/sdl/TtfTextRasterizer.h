@@ -11,7 +11,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace desktop {
 
-class TtfTextRasterizer : public TextRasterizer {
+class TtfTextRasterizer : public frontend::TextRasterizer {
   public:
     // $TRUNDLO_FONT, else Debian's DejaVu Sans.
     static std::string DefaultFontPath();
@@ -19,8 +19,8 @@ class TtfTextRasterizer : public TextRasterizer {
     static std::unique_ptr<TtfTextRasterizer> Open(const std::string& path, std::string& error);
     ~TtfTextRasterizer() override;
 
-    FontMetrics Metrics(int pixelSize) override;
-    const GlyphMask& Glyph(char32_t codePoint, int pixelSize) override;
+    frontend::FontMetrics Metrics(int pixelSize) override;
+    const frontend::GlyphMask& Glyph(char32_t codePoint, int pixelSize) override;
     float Kerning(char32_t left, char32_t right, int pixelSize) override;
 
   private:
@@ -29,10 +29,10 @@ class TtfTextRasterizer : public TextRasterizer {
 
     std::string path_;
     std::map<int, TTF_Font*> fonts_;
-    GlyphMask glyph_;
+    frontend::GlyphMask glyph_;
 };
 
 // The font, or block letters with one log line when there is none.
-std::unique_ptr<TextRasterizer> OpenTextRasterizer();
+std::unique_ptr<frontend::TextRasterizer> OpenTextRasterizer();
 
 }  // namespace desktop

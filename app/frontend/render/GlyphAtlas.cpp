@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 
@@ -97,4 +97,4 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize) {
     return kerning_[key] = text_.Kerning(left, right, pixelSize);
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -11,7 +11,7 @@
 #include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/TextRasterizer.h"
 
-namespace desktop {
+namespace frontend {
 
 struct AtlasGlyph {
     int x = 0, y = 0, width = 0, height = 0;  // texels; nothing to draw when empty
@@ -52,4 +52,4 @@ class GlyphAtlas : public GlyphMetricsSource {
     std::function<void()> beforeChange_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

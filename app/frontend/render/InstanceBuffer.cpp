@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace desktop {
+namespace frontend {
 
 void FillNormalMatrix(Instance& instance) {
     // Each axis divided by its squared length (the axes are orthogonal); an axis flattened
@@ -65,4 +65,4 @@ void InstanceBuffer::BindFrom(std::size_t first) const {
                   offsetof(Instance, normal) + column * 3 * sizeof(float));
 }
 
-}  // namespace desktop
+}  // namespace frontend

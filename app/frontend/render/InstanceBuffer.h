@@ -7,7 +7,7 @@
 #include "app/frontend/render/Gl.h"
 #include "app/frontend/render/Matrix4.h"
 
-namespace desktop {
+namespace frontend {
 
 struct Instance {
     Matrix4 model;
@@ -41,4 +41,4 @@ class InstanceBuffer {
     std::size_t capacity_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

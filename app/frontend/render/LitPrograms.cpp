@@ -4,7 +4,7 @@
 
 #include "app/frontend/render/WorldShaders.h"
 
-namespace desktop {
+namespace frontend {
 
 LitPrograms::LitPrograms() {
     for (int look = 0; look < kLooks; ++look) {
@@ -26,4 +26,4 @@ LitPrograms::LitPrograms() {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

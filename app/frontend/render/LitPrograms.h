@@ -7,7 +7,7 @@
 #include "app/frontend/render/MaterialLook.h"
 #include "app/frontend/render/ShaderProgram.h"
 
-namespace desktop {
+namespace frontend {
 
 struct LitUniforms {
     GLint viewProj, shadow, eye, sun, sunColor, sky, ground, fogColor, fog, wet, shadowMap, noise;
@@ -31,4 +31,4 @@ class LitPrograms {
     bool ok_ = true;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 
@@ -61,4 +61,4 @@ MaterialLook LookOfMaterial(std::string_view given) {
     return m;
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -4,7 +4,7 @@
 // name its looks freely and still get the right one.
 #include <string_view>
 
-namespace desktop {
+namespace frontend {
 
 enum class Shading { Plain = 0, Ground, Road, Glass, Paint, Lamp, Rubber, Metal, Foliage };
 
@@ -27,4 +27,4 @@ struct MaterialLook {
 
 MaterialLook LookOfMaterial(std::string_view name);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 struct Matrix4 {
     std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -75,4 +75,4 @@ struct Matrix4 {
     }
 };
 
-}  // namespace desktop
+}  // namespace frontend

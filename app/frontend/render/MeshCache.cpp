@@ -5,7 +5,7 @@
 
 #include "content/models/PartMeshBuilder.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -162,4 +162,4 @@ void MeshCache::EndFrame() {
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -8,7 +8,7 @@
 #include "app/frontend/render/Gl.h"
 #include "platform/engine/MeshShape.h"
 
-namespace desktop {
+namespace frontend {
 
 struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
@@ -50,4 +50,4 @@ class MeshCache {
 GpuMesh Upload(const engine::MeshData& data);
 void Release(GpuMesh& mesh);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 NoiseTexture::NoiseTexture() {
     // Random texels, always the same; linear filtering and repeat make them smooth noise.
@@ -29,4 +29,4 @@ NoiseTexture::~NoiseTexture() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-}  // namespace desktop
+}  // namespace frontend

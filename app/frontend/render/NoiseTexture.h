@@ -3,7 +3,7 @@
 // the road's variation instead of computing noise per pixel.
 #include "app/frontend/render/Gl.h"
 
-namespace desktop {
+namespace frontend {
 
 class NoiseTexture {
   public:
@@ -18,4 +18,4 @@ class NoiseTexture {
     GLuint texture_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

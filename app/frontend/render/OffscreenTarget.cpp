@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
     glGenRenderbuffers(1, &color_);
@@ -52,4 +52,4 @@ const char* RendererName() {
     return name ? reinterpret_cast<const char*>(name) : "unknown";
 }
 
-}  // namespace desktop
+}  // namespace frontend

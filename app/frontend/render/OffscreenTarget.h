@@ -4,7 +4,7 @@
 #include "app/frontend/render/Gl.h"
 #include "app/frontend/render/PixelImage.h"
 
-namespace desktop {
+namespace frontend {
 
 class OffscreenTarget {
   public:
@@ -28,4 +28,4 @@ PixelImage ReadFrame(int width, int height);
 // The GL driver's name, as GL_RENDERER gives it ("llvmpipe (LLVM 15...)" in software).
 const char* RendererName();
 
-}  // namespace desktop
+}  // namespace frontend

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 using Pixel = uint32_t;
 
@@ -42,4 +42,4 @@ class PixelImage {
     std::vector<Pixel> pixels_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -228,4 +228,4 @@ void ScreenPainter::GlyphQuads::Place(char32_t codePoint, float penX, int baseli
                   static_cast<float>(g.y + g.height) * s);
 }
 
-}  // namespace desktop
+}  // namespace frontend

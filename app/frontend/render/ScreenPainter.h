@@ -13,7 +13,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/ui/UiRect.h"
 
-namespace desktop {
+namespace frontend {
 
 class ScreenPainter {
   public:
@@ -86,4 +86,4 @@ class ScreenPainter {
     GLint uScreen_ = -1, uAtlas_ = -1;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 
@@ -51,4 +51,4 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "app/frontend/render/Gl.h"
 
-namespace desktop {
+namespace frontend {
 
 class ShaderProgram {
   public:
@@ -22,4 +22,4 @@ class ShaderProgram {
     GLuint program_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

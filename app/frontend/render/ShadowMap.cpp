@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 
-namespace desktop {
+namespace frontend {
 
 ShadowMap::ShadowMap() {
     GLint previous = 0;  // made while a frame's target is bound: leave it bound
@@ -41,4 +41,4 @@ void ShadowMap::Begin() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-}  // namespace desktop
+}  // namespace frontend

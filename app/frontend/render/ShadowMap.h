@@ -2,7 +2,7 @@
 // A depth texture seen from the sun, sampled with comparison for soft shadow edges.
 #include "app/frontend/render/Gl.h"
 
-namespace desktop {
+namespace frontend {
 
 class ShadowMap {
   public:
@@ -21,4 +21,4 @@ class ShadowMap {
     GLuint texture_ = 0, framebuffer_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Node.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -36,4 +36,4 @@ std::optional<Vector2> ViewCamera::Project(Vector3 world, int width, int height)
                    static_cast<float>(height) / 2 - v.y / v.z * focal};
 }
 
-}  // namespace desktop
+}  // namespace frontend

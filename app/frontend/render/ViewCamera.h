@@ -6,7 +6,7 @@
 #include "app/frontend/render/Matrix4.h"
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 struct ViewCamera {
     engine::Vector3 position;
@@ -25,4 +25,4 @@ struct ViewCamera {
     Matrix4 Projection(float aspect) const;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -11,7 +11,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/World.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -104,4 +104,4 @@ void WeatherRenderer::Render(const ViewCamera& camera, const Matrix4& viewProjec
     }
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-namespace desktop {
+namespace frontend {
 
 enum class ParticleLook { Rain, Leaves, Dust };
 
@@ -38,4 +38,4 @@ class WeatherRenderer {
     std::vector<Effect> effects_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

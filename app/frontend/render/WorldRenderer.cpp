@@ -13,7 +13,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/Walker.h"
 
-namespace desktop {
+namespace frontend {
 
 using namespace engine;
 
@@ -387,4 +387,4 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     meshes_.EndFrame();
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -27,7 +27,7 @@ class CarController;
 class Walker;
 }  // namespace vehicle
 
-namespace desktop {
+namespace frontend {
 
 struct SceneLight {
     engine::Vector3 towardSun;
@@ -106,4 +106,4 @@ class WorldRenderer {
 // the weather renderer knows whether it rains).
 SceneLight ReadSceneLight();
 
-}  // namespace desktop
+}  // namespace frontend

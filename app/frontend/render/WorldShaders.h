@@ -1,7 +1,7 @@
 #pragma once
 // GLSL ES 3.00 sources of the world's passes.
 
-namespace desktop::shaders {
+namespace frontend::shaders {
 
 // A copy of a mesh placed by its instance's model matrix, its normals turned by the
 // instance's normal matrix.
@@ -202,4 +202,4 @@ void main() {
 }
 )";
 
-}  // namespace desktop::shaders
+}  // namespace frontend::shaders

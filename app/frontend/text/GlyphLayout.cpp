@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace frontend {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -136,4 +136,4 @@ engine::Vector2 LayOutGlyphs(std::string_view text, const LabelStyle& style,
     return {boxWidth, static_cast<float>(m.ascent + m.descent + (lines - 1) * m.lineHeight)};
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -8,7 +8,7 @@
 #include "app/frontend/text/TextRasterizer.h"
 #include "platform/engine/Math.h"
 
-namespace desktop {
+namespace frontend {
 
 // The code point at `at`, which moves past it. A malformed or cut-off sequence gives U+FFFD and
 // moves one byte on, so decoding always ends and never reads past the text.
@@ -51,4 +51,4 @@ struct LabelStyle {
 engine::Vector2 LayOutGlyphs(std::string_view text, const LabelStyle& style,
                              GlyphMetricsSource& glyphs, GlyphSink* sink);
 
-}  // namespace desktop
+}  // namespace frontend

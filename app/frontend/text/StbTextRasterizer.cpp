@@ -21,7 +21,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace desktop {
+namespace frontend {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::unique_ptr<TextRasterizer> OpenStbTextRasterizer(const std::string& fontFil
     return r;
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -8,10 +8,10 @@
 
 #include "app/frontend/text/TextRasterizer.h"
 
-namespace desktop {
+namespace frontend {
 
 // Nothing (with `error` set) when the file is missing or is not a font we can read safely.
 std::unique_ptr<TextRasterizer> OpenStbTextRasterizer(const std::string& fontFile,
                                                       std::string& error);
 
-}  // namespace desktop
+}  // namespace frontend

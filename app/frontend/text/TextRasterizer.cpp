@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace frontend {
 
 FontMetrics BlockTextRasterizer::Metrics(int pixelSize) {
     int px = std::max(1, pixelSize);
@@ -22,4 +22,4 @@ const GlyphMask& BlockTextRasterizer::Glyph(char32_t codePoint, int pixelSize) {
     return glyph_;
 }
 
-}  // namespace desktop
+}  // namespace frontend

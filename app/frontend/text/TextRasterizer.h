@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace desktop {
+namespace frontend {
 
 struct GlyphMask {
     int width = 0, height = 0;
@@ -42,4 +42,4 @@ class BlockTextRasterizer : public TextRasterizer {
     GlyphMask glyph_;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -5,11 +5,11 @@
 
 namespace web {
 
-std::unique_ptr<desktop::TextRasterizer> OpenPageFont() {
+std::unique_ptr<frontend::TextRasterizer> OpenPageFont() {
     std::string error;
-    if (auto font = desktop::OpenStbTextRasterizer(kPageFontFile, error)) return font;
+    if (auto font = frontend::OpenStbTextRasterizer(kPageFontFile, error)) return font;
     engine::Log::Warning("No font (" + error + "): labels are drawn as blocks");
-    return std::make_unique<desktop::BlockTextRasterizer>();
+    return std::make_unique<frontend::BlockTextRasterizer>();
 }
 
 }  // namespace web

@@ -10,6 +10,6 @@ namespace web {
 inline constexpr const char* kPageFontFile = "/fonts/DejaVuSans.ttf";
 
 // The packed font, or block letters with one log line when it cannot be opened.
-std::unique_ptr<desktop::TextRasterizer> OpenPageFont();
+std::unique_ptr<frontend::TextRasterizer> OpenPageFont();
 
 }  // namespace web

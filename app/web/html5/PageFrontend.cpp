@@ -34,7 +34,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
     // The canvas fills the page from its top-left corner, so the page's coordinates are the
     // canvas's, also for moves and releases over other elements.
-    Of(user)->Pointer(kind, desktop::PointerRouter::kMouse, static_cast<float>(e->clientX),
+    Of(user)->Pointer(kind, frontend::PointerRouter::kMouse, static_cast<float>(e->clientX),
                       static_cast<float>(e->clientY));
     return EM_TRUE;
 }
@@ -96,7 +96,7 @@ EM_JS(void, ShowTextEntry, (int on), {
 }  // namespace
 
 PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
-                           std::unique_ptr<desktop::AudioSink> audio)
+                           std::unique_ptr<frontend::AudioSink> audio)
     : renderer_(std::move(renderer)), audio_(std::move(audio)) {
     router_.SetLayers({&adverts_}, {&controls_});
     if (renderer_) renderer_->SetLayers({&adverts_}, {&controls_});
@@ -136,8 +136,8 @@ void PageFrontend::FitCanvas() {
     controls_.SetScreen(pixelW_, pixelH_);
 }
 
-desktop::UiLayout PageFrontend::Layout() const {
-    return desktop::UiLayout::Build(pixelW_, pixelH_);
+frontend::UiLayout PageFrontend::Layout() const {
+    return frontend::UiLayout::Build(pixelW_, pixelH_);
 }
 
 Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
@@ -145,17 +145,17 @@ Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
 }
 
 std::string PageFrontend::Locate(const std::string& path) const {
-    desktop::UiLayout layout = Layout();
+    frontend::UiLayout layout = Layout();
     const Node* object = World::Get().FindByPath(path);
     Json j{{"live", object && object->isLive()}, {"hit", ""}};
-    for (const desktop::UiNode& n : layout.nodes) {
+    for (const frontend::UiNode& n : layout.nodes) {
         if (n.object != object) continue;
         Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
         j["x"] = centre.x * cssW_ / pixelW_;
         j["y"] = centre.y * cssH_ / pixelH_;
         j["width"] = n.screen.width * cssW_ / pixelW_;
         j["height"] = n.screen.height * cssH_ / pixelH_;
-        if (const desktop::UiNode* hit = desktop::HitTest(layout, centre).node)
+        if (const frontend::UiNode* hit = frontend::HitTest(layout, centre).node)
             j["hit"] = hit->object->name;
         break;
     }
@@ -238,7 +238,7 @@ void PageFrontend::SyncTextEntry() {
 
 void PageFrontend::BeforeStep(float realDt) {
     SyncTextEntry();  // a field the game closed or opened itself
-    desktop::PadState pad = SampleGamepad();
+    frontend::PadState pad = SampleGamepad();
     // Tilt follows a controller's stick when it is moved, else the phone's own tilt, else the
     // pointer across the canvas.
     tilt_ = 0;
@@ -248,11 +248,11 @@ void PageFrontend::BeforeStep(float realDt) {
         tilt_ = deviceTilt_;
     else if (mouseSeen_)
         tilt_ = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt_), pad);
+    drive_.Apply(frontend::StepPlayControls(controls_, realDt, tilt_), pad);
     touches_.Publish();
 }
 
-desktop::PadState PageFrontend::SampleGamepad() {
+frontend::PadState PageFrontend::SampleGamepad() {
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return {};
     int count = emscripten_get_num_gamepads();
     for (int i = 0; i < count; ++i) {
@@ -279,7 +279,7 @@ void PageFrontend::AfterStep() {
 
 void PageFrontend::Draw() {
     if (!renderer_) return;
-    desktop::UiFeedback feedback = router_.Feedback();
+    frontend::UiFeedback feedback = router_.Feedback();
     feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
     renderer_->Draw(pixelW_, pixelH_, feedback);
 }

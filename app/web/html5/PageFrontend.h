@@ -22,7 +22,7 @@ class PageFrontend {
   public:
     // `renderer` and `audio` may be null (a browser without WebGL 2 or Web Audio).
     PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
-                 std::unique_ptr<desktop::AudioSink> audio);
+                 std::unique_ptr<frontend::AudioSink> audio);
 
     // Listens to the canvas, the window and the document.
     void Listen();
@@ -57,21 +57,21 @@ class PageFrontend {
     void Motion(double gx, double gy);
 
   private:
-    desktop::UiLayout Layout() const;
+    frontend::UiLayout Layout() const;
     engine::Vector2 ToPixels(float cssX, float cssY) const;
     // Shows or hides the page's text box as a field starts or stops being typed into; called
     // from the press that opened the field too, as a phone shows its keyboard only from one.
     void SyncTextEntry();
     // The first connected controller in the standard layout, or nothing held.
-    desktop::PadState SampleGamepad();
+    frontend::PadState SampleGamepad();
 
     std::unique_ptr<CanvasRenderer> renderer_;
-    std::unique_ptr<desktop::AudioSink> audio_;
-    desktop::AudioTracker tracker_;
-    desktop::PointerRouter router_;
-    desktop::OnScreenControls controls_;
-    desktop::AdOverlay adverts_;
-    desktop::DriveInput drive_;
+    std::unique_ptr<frontend::AudioSink> audio_;
+    frontend::AudioTracker tracker_;
+    frontend::PointerRouter router_;
+    frontend::OnScreenControls controls_;
+    frontend::AdOverlay adverts_;
+    frontend::DriveInput drive_;
     double cssW_ = 1280, cssH_ = 720;
     int pixelW_ = 1280, pixelH_ = 720;
     engine::Vector2 mouse_;
@@ -81,7 +81,7 @@ class PageFrontend {
     bool gamepadNamed_ = false;
     bool hasMotion_ = false;  // a phone's sensor has reported; its tilt then steers
     float deviceTilt_ = 0, tilt_ = 0;
-    desktop::ScreenTouches touches_;
+    frontend::ScreenTouches touches_;
 };
 
 }  // namespace web

@@ -80,7 +80,7 @@ std::string WebAudio::Clip(const std::string& name, float length) {
     // A clip's sound depends on its length too (loops fill it; long clips are tracks).
     std::string key = name + "@" + std::to_string(std::lround(length * 10));
     if (handed_.count(key)) return key;
-    std::vector<int16_t> pcm = desktop::Synthesize(name, length, kRate);
+    std::vector<int16_t> pcm = frontend::Synthesize(name, length, kRate);
     if (pcm.empty()) return {};
     AudioClip(key.c_str(), pcm.data(), static_cast<int>(pcm.size()), kRate);
     handed_.insert(key);

@@ -10,7 +10,7 @@
 
 namespace web {
 
-class WebAudio : public desktop::AudioSink {
+class WebAudio : public frontend::AudioSink {
   public:
     static constexpr int kRate = 22050;
 

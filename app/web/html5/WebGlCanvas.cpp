@@ -7,7 +7,7 @@
 
 namespace web {
 
-std::unique_ptr<WebGlCanvas> WebGlCanvas::Open(std::unique_ptr<desktop::TextRasterizer> text) {
+std::unique_ptr<WebGlCanvas> WebGlCanvas::Open(std::unique_ptr<frontend::TextRasterizer> text) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -29,15 +29,15 @@ std::unique_ptr<WebGlCanvas> WebGlCanvas::Open(std::unique_ptr<desktop::TextRast
         new WebGlCanvas(static_cast<int>(context), std::move(text)));
 }
 
-WebGlCanvas::WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text)
+WebGlCanvas::WebGlCanvas(int context, std::unique_ptr<frontend::TextRasterizer> text)
     : context_(context), text_(std::move(text)), renderer_(*text_) {}
 
-void WebGlCanvas::SetLayers(std::vector<desktop::ScreenLayer*> above,
-                            std::vector<desktop::ScreenLayer*> below) {
+void WebGlCanvas::SetLayers(std::vector<frontend::ScreenLayer*> above,
+                            std::vector<frontend::ScreenLayer*> below) {
     renderer_.SetLayers(std::move(above), std::move(below));
 }
 
-void WebGlCanvas::Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) {
+void WebGlCanvas::Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) {
     emscripten_webgl_make_context_current(context_);
     renderer_.Render(pixelW, pixelH, feedback);
 }

@@ -12,16 +12,16 @@ namespace web {
 class WebGlCanvas : public CanvasRenderer {
   public:
     // Nothing when the browser has no WebGL 2 (the page then plays without pictures).
-    static std::unique_ptr<WebGlCanvas> Open(std::unique_ptr<desktop::TextRasterizer> text);
-    void SetLayers(std::vector<desktop::ScreenLayer*> above,
-                   std::vector<desktop::ScreenLayer*> below) override;
-    void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) override;
+    static std::unique_ptr<WebGlCanvas> Open(std::unique_ptr<frontend::TextRasterizer> text);
+    void SetLayers(std::vector<frontend::ScreenLayer*> above,
+                   std::vector<frontend::ScreenLayer*> below) override;
+    void Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) override;
 
   private:
-    WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text);
+    WebGlCanvas(int context, std::unique_ptr<frontend::TextRasterizer> text);
     int context_;
-    std::unique_ptr<desktop::TextRasterizer> text_;
-    desktop::FrameRenderer renderer_;  // after text_, which it draws labels with
+    std::unique_ptr<frontend::TextRasterizer> text_;
+    frontend::FrameRenderer renderer_;  // after text_, which it draws labels with
 };
 
 }  // namespace web
