@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 WEB_DIR ?= build-web
 PORT ?= 8000
+# web-serve's address: 0.0.0.0 for a phone on the same network; CERT and KEY (PEM) serve TLS.
+HOST ?= 127.0.0.1
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
@@ -53,18 +55,21 @@ bench: build
 setup-web:
 	@bash scripts/setup.sh --web
 
+# The page's icons are drawn by the native trundlo-icon, made first.
 $(WEB_DIR)/build.ninja: | setup-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DTRUNDLO_ICON_TOOL=$(abspath $(BUILD_DIR))/app/trundlo-icon
 
-web: setup-web $(WEB_DIR)/build.ninja
+web: setup setup-web $(BUILD_DIR)/build.ninja $(WEB_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target trundlo-icon
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
 
 web-serve: web
-	python3 web/serve.py $(WEB_DIR) $(PORT)
+	python3 web/serve.py $(WEB_DIR) $(PORT) --host $(HOST) $(if $(CERT),--cert $(CERT) --key $(KEY))
 
 # The page tests in headless chromium (also part of `make test` once the web build exists).
 test-web: web build
-	ctest --test-dir $(BUILD_DIR) -R '^web:page$$' --output-on-failure
+	ctest --test-dir $(BUILD_DIR) -R '^web:' --output-on-failure
 
 bench-web: web
 	python3 bench/web_bench.py --web-dir $(WEB_DIR)

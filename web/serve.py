@@ -1,19 +1,54 @@
 #!/usr/bin/env python3
-"""Serves the browser build on 127.0.0.1 (never on other interfaces): make web-serve."""
+"""Serves the browser build as a phone reaches it: make web-serve.
 
+Only the page's own files (those at the top of the build folder with a page file's type), each
+with its right MIME type and revalidated on every load so the service worker always sees the
+newest build. 127.0.0.1 unless told another address (HOST=0.0.0.0 for a phone on the same
+network); over TLS with a certificate and key the phone trusts."""
+
+import argparse
 import functools
 import http.server
+import os
+import socket
+import ssl
 import sys
 import threading
 
+# Every type the page loads; nothing else in the build folder (its CMake and ninja files) is
+# served.
+PAGE_TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+}
+
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".data": "application/octet-stream"}
+    extensions_map = PAGE_TYPES
+
+    def send_head(self):
+        path = self.path.split("?", 1)[0].split("#", 1)[0]
+        if path == "/":
+            path = "/index.html"
+        name = path[1:]
+        folder = os.path.realpath(self.directory)
+        real = os.path.realpath(os.path.join(folder, name))
+        if ("/" in name or name.startswith(".") or os.path.splitext(name)[1] not in PAGE_TYPES
+                or os.path.dirname(real) != folder or not os.path.isfile(real)):
+            self.send_error(404, "Not a file of the page")
+            return None
+        self.path = path
+        return super().send_head()
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")  # a rebuilt page is the page served
+        # Revalidated on every load: the service worker keeps the files for offline play, and
+        # the browser's own cache must never hand it an older build's.
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
 
@@ -23,11 +58,18 @@ class _Quiet(_Handler):
 
 
 class PageServer:
-    """The folder on 127.0.0.1 at `port` (0: a free one), in a thread while in a `with`."""
+    """The folder on `host` at `port` (0: a free one), in a thread while in a `with`."""
 
-    def __init__(self, folder, port=0, quiet=True):
+    def __init__(self, folder, port=0, quiet=True, host="127.0.0.1", tls=None):
         handler = functools.partial(_Quiet if quiet else _Handler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        self.httpd = http.server.ThreadingHTTPServer((host, port), handler)
+        self.scheme = "http"
+        if tls:
+            context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            context.load_cert_chain(*tls)
+            self.httpd.socket = context.wrap_socket(self.httpd.socket, server_side=True)
+            self.scheme = "https"
+        self.host = host
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
 
     def __enter__(self):
@@ -38,21 +80,58 @@ class PageServer:
         self.httpd.shutdown()
         self.httpd.server_close()
 
-    def url(self, path=""):
-        return "http://127.0.0.1:%d/%s" % (self.httpd.server_address[1], path)
+    def url(self, path="", host=None):
+        host = host or ("127.0.0.1" if self.host in ("0.0.0.0", "") else self.host)
+        return "%s://%s:%d/%s" % (self.scheme, host, self.httpd.server_address[1], path)
+
+
+def network_address():
+    """This machine's address on its network (the way out it would use), or None."""
+    probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        probe.connect(("192.0.2.1", 9))  # no packet is sent: it only picks the route
+        return probe.getsockname()[0]
+    except OSError:
+        return None
+    finally:
+        probe.close()
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "build-web"
+    parser = argparse.ArgumentParser(description="Serves the browser build (make web-serve).")
+    parser.add_argument("folder", nargs="?", default="build-web")
+    parser.add_argument("port", nargs="?", default="8000")
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--cert", help="a PEM certificate: serve over TLS")
+    parser.add_argument("--key", help="the certificate's PEM key")
+    args = parser.parse_args()
     try:
-        port = int(sys.argv[2]) if len(sys.argv) > 2 else 8000
+        port = int(args.port)
         if not 0 < port < 65536:
             raise ValueError
     except ValueError:
-        print("web-serve: the port is a number from 1 to 65535, not %r" % sys.argv[2])
+        print("web-serve: the port is a number from 1 to 65535, not %r" % args.port)
         return 2
-    server = PageServer(folder, port, quiet=False)
-    print("TRUNDLO on %s (this machine only; Ctrl-C stops)" % server.url("index.html"), flush=True)
+    if bool(args.cert) != bool(args.key):
+        print("web-serve: TLS needs both a certificate (CERT=) and its key (KEY=)")
+        return 2
+    try:
+        server = PageServer(args.folder, port, quiet=False, host=args.host,
+                            tls=(args.cert, args.key) if args.cert else None)
+    except (OSError, ssl.SSLError) as e:
+        print("web-serve: cannot serve on %s:%d: %s" % (args.host, port, e))
+        return 1
+    if args.host in ("127.0.0.1", "localhost", "::1"):
+        print("TRUNDLO on %s (this machine only; Ctrl-C stops)" % server.url("index.html"),
+              flush=True)
+    else:
+        address = network_address() if args.host in ("0.0.0.0", "") else args.host
+        print("TRUNDLO on %s for every machine on this network (Ctrl-C stops)"
+              % server.url("index.html", address or "THIS-MACHINE"), flush=True)
+        if server.scheme == "http":
+            print("  A phone plays it over plain http, but installs it and plays offline only\n"
+                  "  from a secure origin: see the README's \"Install it on a phone\".",
+                  flush=True)
     try:
         server.httpd.serve_forever()
     except KeyboardInterrupt:

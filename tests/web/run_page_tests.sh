@@ -5,6 +5,7 @@
 set -euo pipefail
 source_dir=$1
 web_dir=$2
+suite=${3:-page_test.py}
 skip() { echo "SKIPPED: $*"; exit 77; }
 command -v chromium >/dev/null || skip "no chromium (make web installs it)"
 command -v em++ >/dev/null || skip "no emscripten (make web installs it)"
@@ -17,4 +18,4 @@ if ! cmake --build "$web_dir" -j "${WEB_JOBS:-6}" >"$log" 2>&1; then
     tail -n 40 "$log"
     exit 1
 fi
-python3 "$source_dir/tests/web/page_test.py" --web-dir "$web_dir"
+python3 "$source_dir/tests/web/$suite" --web-dir "$web_dir"

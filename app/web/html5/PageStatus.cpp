@@ -31,6 +31,7 @@ void Publish(const PageStatus& s) {
         {"focused", s.focused},
         {"canvas", {s.pixelWidth, s.pixelHeight}},
         {"tilt", s.tilt},
+        {"driving", s.driving},
         {"storage", {{"copies", s.storageCopies}, {"settled", s.storageSettled}}},
         {"autoplay", s.autoplay},
         {"autoplayOutput", s.autoplayOutput},

@@ -19,7 +19,8 @@ struct PageStatus {
     std::string autoplay;  // "", "running", "passed", "failed"
     std::string autoplayOutput;
     int pixelWidth = 0, pixelHeight = 0;
-    float tilt = 0;  // the steering's tilt source
+    float tilt = 0;        // the steering's tilt source
+    bool driving = false;  // a level runs and is not paused (the page keeps the screen on)
 };
 
 // Writes it into the page, with the game's save record and preferences as they are now.

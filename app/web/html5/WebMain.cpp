@@ -19,7 +19,9 @@
 #include "app/web/html5/PageStorage.h"
 #include "app/web/html5/WebAudio.h"
 #include "app/web/html5/WebGlCanvas.h"
+#include "game/core/Scenes.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace {
@@ -57,13 +59,15 @@ Page* page = nullptr;
 void UpdateStatus(Page& p, bool force) {
     auto& world = engine::World::Get();
     int index = world.ActiveSceneIndex();
+    bool driving = index == trundlo::kGameplayScene && engine::Time::timeScale() > 0;
     bool changed = index != p.status.sceneIndex ||
                    p.storage.sync().copies() != p.status.storageCopies ||
                    p.storage.sync().settled() != p.status.storageSettled ||
-                   world.hasFocus() != p.status.focused;
+                   world.hasFocus() != p.status.focused || driving != p.status.driving;
     p.status.sceneIndex = index;
     p.status.scene = world.ActiveSceneName();
     p.status.focused = world.hasFocus();
+    p.status.driving = driving;
     p.status.storageCopies = p.storage.sync().copies();
     p.status.storageSettled = p.storage.sync().settled();
     p.status.pixelWidth = p.frontend->pixelWidth();
