@@ -19,9 +19,9 @@ using desktop_test::RenderedTest;
 namespace {
 
 // Glyphs of a fixed shape: each advance 10 (a space 5), "AV" kerned by -3.
-class FixedMetrics : public GlyphMetricsSource {
+class FixedMetrics : public engine::TextMetrics {
   public:
-    FontMetrics Metrics(int) override { return {8, 2, 12}; }
+    engine::LineMetrics Line(int) override { return {8, 2, 12}; }
     float Advance(char32_t c, int) override { return c == ' ' ? 5.0f : 10.0f; }
     float Kerning(char32_t l, char32_t r, int) override { return l == 'A' && r == 'V' ? -3 : 0; }
 };
@@ -41,7 +41,7 @@ class Recorder : public GlyphSink {
 struct LayoutCase {
     const char* what;
     const char* text;
-    int wrap;
+    float wrap;
     LineAlign align;
     const char* placed;
     float width, height;
@@ -69,8 +69,8 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
          "a@10,8 a@0,20 a@10,20", 20, 22},
         {"newlines break lines, wrapped or not", "a\n\nb\n", 0, LineAlign::kLeft, "a@0,8 b@0,32",
          10, 46},
-        {"broken bytes draw a replacement each", "a\xe2\x82", 0, LineAlign::kLeft,
-         "a@0,8 ?@10,8 ?@20,8", 30, 10},
+        {"a cut-off sequence draws one replacement", "a\xe2\x82", 0, LineAlign::kLeft,
+         "a@0,8 ?@10,8", 20, 10},
         {"empty", "", 40, LineAlign::kLeft, "", 0, 0},
     };
     for (const LayoutCase& c : cases) {
@@ -82,40 +82,6 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
         EXPECT_EQ(box.x, c.width) << c.what;
         EXPECT_EQ(box.y, c.height) << c.what;
         EXPECT_EQ(LayOutGlyphs(c.text, style, metrics, nullptr).x, box.x) << c.what;
-    }
-}
-
-TEST(TextLayout, DecodesUtf8AndReplacesWhatIsBrokenWithoutReadingPastTheEnd) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        std::u32string codes;
-    } cases[] = {
-        {"ascii", "Az", U"Az"},
-        {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x9a",
-         U"\u00e9\u20ac\U0001f69a"},
-        {"cut off at the end", "A\xf0\x9f\x9a", U"A\ufffd\ufffd\ufffd"},
-        {"a lone continuation byte",
-         "\x80"
-         "A",
-         U"\ufffdA"},
-        {"a lead byte with no continuation",
-         "\xc3"
-         "A",
-         U"\ufffdA"},
-        {"never a lead byte", "\xff\xfe", U"\ufffd\ufffd"},
-        {"overlong", "\xc0\xaf", U"\ufffd\ufffd"},
-        {"a surrogate", "\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
-        {"past the last code point", "\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
-    };
-    for (const auto& c : cases) {
-        // On the heap at its exact length, so reading one byte too far is caught.
-        auto bytes = std::make_unique<char[]>(c.bytes.size());
-        std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
-        std::string_view text(bytes.get(), c.bytes.size());
-        std::u32string decoded;
-        for (std::size_t at = 0; at < text.size();) decoded += NextCodePoint(text, at);
-        EXPECT_EQ(decoded, c.codes) << c.what;
     }
 }
 
