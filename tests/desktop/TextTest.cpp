@@ -1,6 +1,7 @@
 // Text as the painter lays it out and draws it: code points decoded safely, markup skipped, lines
 // wrapped between words and aligned, each glyph rasterized once into the atlas, and the atlas
 // starting over without spoiling what is already queued.
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/StbTextRasterizer.h"
 #include "content/kit/UiKit.h"
+#include "content/widgets/WidgetParts.h"
+#include "game/ui/AlertMessage.h"
 #include "tests/support/DesktopTest.h"
 
 using namespace desktop;
@@ -193,6 +196,61 @@ TEST_F(TextDrawTest, AWrappedLabelsLinesSitWhereTheirAlignmentSays) {
             }
         }
     }
+}
+
+// Solid cells a line tall, narrow for 'i' and 'l' and wide for capitals (nothing like the fixed
+// table), so a label's ink covers its lines from the first one's top to the last one's bottom.
+class CellTextRasterizer : public TextRasterizer {
+  public:
+    FontMetrics Metrics(int px) override { return {px - px / 4, px / 4, px}; }
+    const GlyphMask& Glyph(char32_t c, int px) override {
+        int advance = c == 'i' || c == 'l' ? px / 4 : c >= 'A' && c <= 'Z' ? px : px / 2;
+        int w = c == ' ' ? 0 : advance, h = c == ' ' ? 0 : px;
+        glyph_ = {w,
+                  h,
+                  std::vector<uint8_t>(static_cast<std::size_t>(w * h), 255),
+                  0,
+                  Metrics(px).ascent,
+                  static_cast<float>(advance)};
+        return glyph_;
+    }
+
+  private:
+    GlyphMask glyph_;
+};
+
+// The game sizes an alert's box to its message in the font the message is drawn in, on the
+// same line breaks: the box is exactly as tall as the lines drawn in it.
+TEST_F(TextDrawTest, AnAlertsBoxIsAsTallAsTheLinesDrawnInIt) {
+    content::BuildAlertDialog(content::MakeCanvas("Canvas"));
+    Step();
+    CellTextRasterizer text;
+    FrameRenderer renderer(text);
+    renderer.Render(kW, kH);  // from its first frame on, the game measures in its font
+    std::string message;
+    for (int i = 0; i < 12; ++i) message += "WILL lift ITS load ";
+    trundlo::AlertMessage* alert = trundlo::AlertMessage::Instance.get();
+    ASSERT_TRUE(alert);
+    alert->messageText->color = {1, 0, 0, 1};  // red ink, unlike anything else on the screen
+    alert->ShowAlert("", message);
+    const UiLayout& layout = renderer.Render(kW, kH);
+    auto box = std::find_if(layout.nodes.begin(), layout.nodes.end(),
+                            [](const UiNode& n) { return n.object->name == "DialogueBox"; });
+    ASSERT_NE(box, layout.nodes.end());
+    const engine::Rect& r = box->screen;
+    PixelImage fb = Shown();
+    // The message's ink, wherever it is.
+    int top = kH, bottom = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (desktop::Red(fb.At(x, y)) > 200 && desktop::Green(fb.At(x, y)) < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    int px = engine::ScaledFontSize(alert->messageText->fontSize, layout.canvases[0].scale);
+    EXPECT_GE(bottom + 1 - top, 3 * px) << "a message of several lines";
+    EXPECT_NEAR(top, r.y, 1);
+    EXPECT_NEAR(bottom + 1, r.y + r.height, 1);
 }
 
 // While typing, the caret follows the typed text and the text stays where it was.
