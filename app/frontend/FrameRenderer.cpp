@@ -12,6 +12,14 @@ const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& f
     painter_.Begin(width, height);
     for (ScreenLayer* l : below_) l->Draw(painter_);
     layout_.Rebuild(width, height);
+    // The game measures its labels in the font and at the scale they are drawn in.
+    if (!layout_.canvases.empty()) {
+        float scale = layout_.canvases.front().scale;
+        if (fontLoan_)
+            fontLoan_->SetScale(scale);
+        else
+            fontLoan_.emplace(painter_.glyphMetrics(), scale);
+    }
     PaintWidgets(painter_, layout_, feedback);
     for (ScreenLayer* l : above_) l->Draw(painter_);
     painter_.End();

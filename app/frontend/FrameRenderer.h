@@ -3,6 +3,7 @@
 // active camera, the layers below the canvases (driving controls), every canvas in sorting
 // order, then the layers above them (advert views). Draws through OpenGL ES 3 into whatever
 // framebuffer is bound: the window's, or an offscreen one.
+#include <optional>
 #include <vector>
 
 #include "app/frontend/ScreenLayer.h"
@@ -11,6 +12,7 @@
 #include "app/frontend/render/ScreenPainter.h"
 #include "app/frontend/render/WorldRenderer.h"
 #include "app/frontend/text/TextRasterizer.h"
+#include "platform/engine/ui/TextMetrics.h"
 
 namespace frontend {
 
@@ -27,6 +29,7 @@ class FrameRenderer {
     WorldRenderer world_;
     ScreenPainter painter_;
     UiLayout layout_;
+    std::optional<engine::FontLoan> fontLoan_;  // from the first frame, once the scale is known
     std::vector<ScreenLayer*> above_, below_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frontend/SpriteLook.h"
+#include "platform/engine/ui/TextLayout.h"
 #include "platform/engine/ui/Widgets.h"
 
 namespace frontend {
@@ -78,8 +79,7 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
 }
 
 int PixelSize(int fontSize, const UiLayout& layout, const UiNode& n) {
-    float s = layout.canvases[static_cast<std::size_t>(n.canvas)].scale;
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * s)), 4, 400);
+    return ScaledFontSize(fontSize, layout.canvases[static_cast<std::size_t>(n.canvas)].scale);
 }
 
 void PaintSlider(ScreenPainter& painter, const Slider& s, const UiNode& n) {
@@ -126,9 +126,8 @@ void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& 
 void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
                 Color color, int align, bool wrap, float alpha, bool richText) {
     if (label.empty() || color.a * alpha <= 0) return;
-    // A label of one word is never wrapped: it runs over its box rather than being cut in two.
-    wrap = wrap && label.find(' ') != std::string_view::npos;
-    LabelStyle style{pixelSize, wrap ? std::max(1, static_cast<int>(rect.width)) : 0,
+    // Wrapped where the engine's measure of the label wraps it.
+    LabelStyle style{pixelSize, TextLayout::LabelWrapWidth(label, rect.width, wrap),
                      static_cast<LineAlign>(std::clamp(align, 0, 2)), richText};
     Vector2 size = painter.LabelSize(label, style);
     if (size.x <= 0 || size.y <= 0) return;

@@ -3,14 +3,19 @@
 namespace engine {
 namespace {
 
-// Length of the well-formed sequence starting at `i`, or 0 when there is none; then `bad` is
-// the length of the broken piece to replace by one U+FFFD (the lead byte and the continuation
-// bytes that fit it, as Unicode recommends).
-std::size_t SequenceLength(std::string_view s, std::size_t i, std::size_t& bad) {
-    bad = 1;
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view s, std::size_t& at) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b = byte(i);
-    if (b < 0x80) return 1;
+    unsigned char b = byte(at);
+    if (b < 0x80) {
+        ++at;
+        return b;
+    }
     std::size_t len;
     unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
     if (b >= 0xC2 && b <= 0xDF) {
@@ -24,38 +29,32 @@ std::size_t SequenceLength(std::string_view s, std::size_t i, std::size_t& bad) 
         if (b == 0xF0) lo = 0x90;  // overlong
         if (b == 0xF4) hi = 0x8F;  // past U+10FFFF
     } else {
-        return 0;
+        ++at;  // never a lead byte: C0, C1, F5 and up, or a stray continuation
+        return kReplacementCharacter;
     }
+    char32_t code = b & (0x7Fu >> len);
     for (std::size_t k = 1; k < len; ++k) {
-        bool fits = i + k < s.size() && byte(i + k) >= (k == 1 ? lo : 0x80) &&
-                    byte(i + k) <= (k == 1 ? hi : 0xBF);
+        bool fits = at + k < s.size() && byte(at + k) >= (k == 1 ? lo : 0x80) &&
+                    byte(at + k) <= (k == 1 ? hi : 0xBF);
         if (!fits) {
-            bad = k;
-            return 0;
+            at += k;
+            return kReplacementCharacter;
         }
+        code = code << 6 | (byte(at + k) & 0x3Fu);
     }
-    return len;
+    at += len;
+    return code;
 }
-
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 std::string ValidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t bad = 1;
-        std::size_t len = SequenceLength(text, i, bad);
-        if (len == 0) {
-            out += "\xEF\xBF\xBD";
-            i += bad;
-        } else {
-            out.append(text.substr(i, len));
-            i += len;
-        }
+        std::size_t from = i;
+        if (NextCodePoint(text, i) == kReplacementCharacter)
+            out += "\xEF\xBF\xBD";  // the same bytes where the text held U+FFFD itself
+        else
+            out.append(text.substr(from, i - from));
     }
     return out;
 }

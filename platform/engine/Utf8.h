@@ -1,13 +1,22 @@
 #pragma once
-// UTF-8 text as the widgets and records keep it: always valid, counted in characters.
+// UTF-8 text: the one decoder every reader of text uses (stored records, typed fields, the
+// labels laid out and drawn), and text as the widgets and records keep it: always valid,
+// counted in characters.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-// The text with every byte that does not begin a well-formed sequence (stray continuation
-// bytes, overlong forms, surrogates, values past U+10FFFF, cut-off sequences) replaced by U+FFFD.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// The code point at `at`, which moves past it. Strict: where no well-formed sequence starts
+// (a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF, a sequence
+// cut off) it gives U+FFFD and moves past the broken piece: the lead byte and the continuation
+// bytes that fit it, as Unicode recommends. Never reads at or past the text's end.
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
+
+// The text with every broken piece replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 // Number of characters (code points) in valid UTF-8 text.
 std::size_t CharacterCount(std::string_view validText);

@@ -1,6 +1,7 @@
 // Text as the painter lays it out and draws it: code points decoded safely, markup skipped, lines
 // wrapped between words and aligned, each glyph rasterized once into the atlas, and the atlas
 // starting over without spoiling what is already queued.
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/StbTextRasterizer.h"
 #include "content/kit/UiKit.h"
+#include "content/widgets/WidgetParts.h"
+#include "game/ui/AlertMessage.h"
 #include "tests/support/DesktopTest.h"
 
 using namespace desktop;
@@ -20,9 +23,9 @@ using desktop_test::RenderedTest;
 namespace {
 
 // Glyphs of a fixed shape: each advance 10 (a space 5), "AV" kerned by -3.
-class FixedMetrics : public GlyphMetricsSource {
+class FixedMetrics : public engine::TextMetrics {
   public:
-    FontMetrics Metrics(int) override { return {8, 2, 12}; }
+    engine::LineMetrics Line(int) override { return {8, 2, 12}; }
     float Advance(char32_t c, int) override { return c == ' ' ? 5.0f : 10.0f; }
     float Kerning(char32_t l, char32_t r, int) override { return l == 'A' && r == 'V' ? -3 : 0; }
 };
@@ -42,7 +45,7 @@ class Recorder : public GlyphSink {
 struct LayoutCase {
     const char* what;
     const char* text;
-    int wrap;
+    float wrap;
     LineAlign align;
     const char* placed;
     float width, height;
@@ -70,8 +73,8 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
          "a@10,8 a@0,20 a@10,20", 20, 22},
         {"newlines break lines, wrapped or not", "a\n\nb\n", 0, LineAlign::kLeft, "a@0,8 b@0,32",
          10, 46},
-        {"broken bytes draw a replacement each", "a\xe2\x82", 0, LineAlign::kLeft,
-         "a@0,8 ?@10,8 ?@20,8", 30, 10},
+        {"a cut-off sequence draws one replacement", "a\xe2\x82", 0, LineAlign::kLeft,
+         "a@0,8 ?@10,8", 20, 10},
         {"empty", "", 40, LineAlign::kLeft, "", 0, 0},
     };
     for (const LayoutCase& c : cases) {
@@ -83,40 +86,6 @@ TEST(TextLayout, WrapsBetweenWordsAndAlignsEachLine) {
         EXPECT_EQ(box.x, c.width) << c.what;
         EXPECT_EQ(box.y, c.height) << c.what;
         EXPECT_EQ(LayOutGlyphs(c.text, style, metrics, nullptr).x, box.x) << c.what;
-    }
-}
-
-TEST(TextLayout, DecodesUtf8AndReplacesWhatIsBrokenWithoutReadingPastTheEnd) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        std::u32string codes;
-    } cases[] = {
-        {"ascii", "Az", U"Az"},
-        {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x9a",
-         U"\u00e9\u20ac\U0001f69a"},
-        {"cut off at the end", "A\xf0\x9f\x9a", U"A\ufffd\ufffd\ufffd"},
-        {"a lone continuation byte",
-         "\x80"
-         "A",
-         U"\ufffdA"},
-        {"a lead byte with no continuation",
-         "\xc3"
-         "A",
-         U"\ufffdA"},
-        {"never a lead byte", "\xff\xfe", U"\ufffd\ufffd"},
-        {"overlong", "\xc0\xaf", U"\ufffd\ufffd"},
-        {"a surrogate", "\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
-        {"past the last code point", "\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
-    };
-    for (const auto& c : cases) {
-        // On the heap at its exact length, so reading one byte too far is caught.
-        auto bytes = std::make_unique<char[]>(c.bytes.size());
-        std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
-        std::string_view text(bytes.get(), c.bytes.size());
-        std::u32string decoded;
-        for (std::size_t at = 0; at < text.size();) decoded += NextCodePoint(text, at);
-        EXPECT_EQ(decoded, c.codes) << c.what;
     }
 }
 
@@ -228,6 +197,61 @@ TEST_F(TextDrawTest, AWrappedLabelsLinesSitWhereTheirAlignmentSays) {
             }
         }
     }
+}
+
+// Solid cells a line tall, narrow for 'i' and 'l' and wide for capitals (nothing like the fixed
+// table), so a label's ink covers its lines from the first one's top to the last one's bottom.
+class CellTextRasterizer : public TextRasterizer {
+  public:
+    FontMetrics Metrics(int px) override { return {px - px / 4, px / 4, px}; }
+    const GlyphMask& Glyph(char32_t c, int px) override {
+        int advance = c == 'i' || c == 'l' ? px / 4 : c >= 'A' && c <= 'Z' ? px : px / 2;
+        int w = c == ' ' ? 0 : advance, h = c == ' ' ? 0 : px;
+        glyph_ = {w,
+                  h,
+                  std::vector<uint8_t>(static_cast<std::size_t>(w * h), 255),
+                  0,
+                  Metrics(px).ascent,
+                  static_cast<float>(advance)};
+        return glyph_;
+    }
+
+  private:
+    GlyphMask glyph_;
+};
+
+// The game sizes an alert's box to its message in the font the message is drawn in, on the
+// same line breaks: the box is exactly as tall as the lines drawn in it.
+TEST_F(TextDrawTest, AnAlertsBoxIsAsTallAsTheLinesDrawnInIt) {
+    content::BuildAlertDialog(content::MakeCanvas("Canvas"));
+    Step();
+    CellTextRasterizer text;
+    FrameRenderer renderer(text);
+    renderer.Render(kW, kH);  // from its first frame on, the game measures in its font
+    std::string message;
+    for (int i = 0; i < 12; ++i) message += "WILL lift ITS load ";
+    trundlo::AlertMessage* alert = trundlo::AlertMessage::Instance.get();
+    ASSERT_TRUE(alert);
+    alert->messageText->color = {1, 0, 0, 1};  // red ink, unlike anything else on the screen
+    alert->ShowAlert("", message);
+    const UiLayout& layout = renderer.Render(kW, kH);
+    auto box = std::find_if(layout.nodes.begin(), layout.nodes.end(),
+                            [](const UiNode& n) { return n.object->name == "DialogueBox"; });
+    ASSERT_NE(box, layout.nodes.end());
+    const engine::Rect& r = box->screen;
+    PixelImage fb = Shown();
+    // The message's ink, wherever it is.
+    int top = kH, bottom = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (frontend::Red(fb.At(x, y)) > 200 && frontend::Green(fb.At(x, y)) < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    int px = engine::ScaledFontSize(alert->messageText->fontSize, layout.canvases[0].scale);
+    EXPECT_GE(bottom + 1 - top, 3 * px) << "a message of several lines";
+    EXPECT_NEAR(top, r.y, 1);
+    EXPECT_NEAR(bottom + 1, r.y + r.height, 1);
 }
 
 // While typing, the caret follows the typed text and the text stays where it was.

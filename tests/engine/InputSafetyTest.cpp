@@ -1,5 +1,6 @@
 // What the engine does with hostile input: deep JSON, broken UTF-8, far dates.
 #include <chrono>
+#include <memory>
 
 #include "platform/engine/Json.h"
 #include "platform/engine/Utf8.h"
@@ -43,7 +44,9 @@ TEST(Utf8Text, InvalidSequencesBecomeReplacementCharacters) {
     } cases[] = {
         {"valid text is kept", "Ros\xC3\xA1 \xF0\x9F\x9A\x9A", "Ros\xC3\xA1 \xF0\x9F\x9A\x9A"},
         {"cut-off emoji", "a\xF0\x9F\x9A", "a\xEF\xBF\xBD"},
-        {"cut-off emoji before text", "\xF0\x9F\x9A" "b",
+        {"cut-off emoji before text",
+         "\xF0\x9F\x9A"
+         "b",
          "\xEF\xBF\xBD"
          "b"},
         {"stray continuation byte", "\x80x", "\xEF\xBF\xBDx"},
@@ -52,6 +55,40 @@ TEST(Utf8Text, InvalidSequencesBecomeReplacementCharacters) {
         {"past U+10FFFF", "\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.in), c.out) << c.name;
+}
+
+TEST(Utf8Text, DecodesCodePointsAndReplacesWhatIsBrokenWithoutReadingPastTheEnd) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u32string codes;
+    } cases[] = {
+        {"ascii", "Az", U"Az"},
+        {"two, three and four bytes", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x9a\x9a",
+         U"\u00e9\u20ac\U0001f69a"},
+        {"cut off at the end: one replacement", "A\xf0\x9f\x9a", U"A\ufffd"},
+        {"a lone continuation byte",
+         "\x80"
+         "A",
+         U"\ufffdA"},
+        {"a lead byte with no continuation",
+         "\xc3"
+         "A",
+         U"\ufffdA"},
+        {"never a lead byte", "\xff\xfe", U"\ufffd\ufffd"},
+        {"overlong", "\xc0\xaf", U"\ufffd\ufffd"},
+        {"a surrogate", "\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+        {"past the last code point", "\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+    };
+    for (const auto& c : cases) {
+        // On the heap at its exact length, so reading one byte too far is caught.
+        auto bytes = std::make_unique<char[]>(c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.get());
+        std::string_view text(bytes.get(), c.bytes.size());
+        std::u32string decoded;
+        for (std::size_t at = 0; at < text.size();) decoded += NextCodePoint(text, at);
+        EXPECT_EQ(decoded, c.codes) << c.what;
+    }
 }
 
 TEST_F(EngineTest, InputFieldLimitCountsCharactersAndNeverSplitsOne) {

@@ -148,15 +148,17 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
 }
 
 int TakeScreenshot(app::Session& session, const app::Options& options, std::ostream& out) {
-    if (int rc = Prepare(session, options, out); rc != 0) {
-        out << "trundlo: the script failed; no screenshot taken\n";
-        return rc;
-    }
     SdlSession sdl;
     auto offscreen = Offscreen::Open(out, "no screenshot taken");
     if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
     fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    // A frame first, so what the script shows is measured in the font the shot draws it in.
+    fe.Render();
+    if (int rc = Prepare(session, options, out); rc != 0) {
+        out << "trundlo: the script failed; no screenshot taken\n";
+        return rc;
+    }
     fe.BeforeStep(0);
     fe.Render();
     frontend::PixelImage shot = frontend::ReadFrame(kWidth, kHeight);

@@ -78,9 +78,12 @@ const AtlasGlyph& GlyphAtlas::Find(char32_t codePoint, int pixelSize) {
     return glyphs_[key] = g;
 }
 
-FontMetrics GlyphAtlas::Metrics(int pixelSize) {
-    if (auto it = metrics_.find(pixelSize); it != metrics_.end()) return it->second;
-    return metrics_[pixelSize] = text_.Metrics(pixelSize);
+engine::LineMetrics GlyphAtlas::Line(int pixelSize) {
+    auto it = metrics_.find(pixelSize);
+    if (it == metrics_.end()) it = metrics_.emplace(pixelSize, text_.Metrics(pixelSize)).first;
+    const FontMetrics& m = it->second;
+    return {static_cast<float>(m.ascent), static_cast<float>(m.descent),
+            static_cast<float>(m.lineHeight)};
 }
 
 float GlyphAtlas::Advance(char32_t codePoint, int pixelSize) {

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "app/frontend/render/Gl.h"
-#include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/TextRasterizer.h"
+#include "platform/engine/ui/TextMetrics.h"
 
 namespace frontend {
 
@@ -19,7 +19,7 @@ struct AtlasGlyph {
     float advance = 0;
 };
 
-class GlyphAtlas : public GlyphMetricsSource {
+class GlyphAtlas : public engine::TextMetrics {
   public:
     static constexpr int kSize = 2048;
     explicit GlyphAtlas(TextRasterizer& text, int size = kSize);
@@ -34,7 +34,7 @@ class GlyphAtlas : public GlyphMetricsSource {
     GLuint texture() const { return texture_; }
     int size() const { return size_; }
 
-    FontMetrics Metrics(int pixelSize) override;
+    engine::LineMetrics Line(int pixelSize) override;
     float Advance(char32_t codePoint, int pixelSize) override;
     float Kerning(char32_t left, char32_t right, int pixelSize) override;
 

@@ -48,6 +48,8 @@ class ScreenPainter {
     // whole pixels so they stay crisp.
     void DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
                    engine::Color color, float alpha = 1);
+    // What the labels are laid out with, in pixels, for measuring them elsewhere.
+    engine::TextMetrics& glyphMetrics() { return atlas_; }
 
   private:
     enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4 };

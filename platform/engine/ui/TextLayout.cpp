@@ -1,9 +1,9 @@
 #include "platform/engine/ui/TextLayout.h"
 
-#include <array>
-#include <limits>
+#include <algorithm>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/ui/UiRect.h"
 #include "platform/engine/ui/Widgets.h"
 
@@ -13,179 +13,138 @@ namespace {
 // Rounding in the width sums must not push a line that fits exactly onto the next one.
 constexpr float kFitSlack = 1e-3f;
 
-struct Glyph {
-    std::size_t begin, size;
-    char32_t code;
-};
-
-// Decodes UTF-8; a byte that starts no valid sequence counts as one glyph of its own.
-std::vector<Glyph> Glyphs(std::string_view s) {
-    std::vector<Glyph> out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n = b < 0x80           ? 1
-                        : (b >> 5) == 0x6  ? 2
-                        : (b >> 4) == 0xE  ? 3
-                        : (b >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t code = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valid = n > 0 && i + n <= s.size();
-        for (std::size_t k = 1; valid && k < n; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            valid = (c >> 6) == 0x2;
-            code = (code << 6) | (c & 0x3F);
-        }
-        if (!valid) {
-            n = 1;
-            code = 0xFFFD;
-        }
-        out.push_back({i, n, code});
-        i += n;
-    }
-    return out;
-}
-
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t';
 }
 
-// Greedy line filling of one paragraph (text without '\n').
-void WrapParagraph(std::string_view para, int fontSize, float width,
-                   std::vector<std::string>& lines) {
-    std::vector<Glyph> g = Glyphs(para);
-    std::size_t lineBegin = 0, lineEnd = 0;
-    float lineWidth = 0;
-    bool lineHasGlyph = false, lineHasWord = false;
-    auto advance = [&](std::size_t k) { return TextLayout::GlyphAdvance(g[k].code, fontSize); };
-    auto flush = [&](std::size_t nextBegin) {
-        lines.emplace_back(para.substr(lineBegin, lineEnd - lineBegin));
-        lineBegin = lineEnd = nextBegin;
-        lineWidth = 0;
-        lineHasGlyph = lineHasWord = false;
-    };
-
-    std::size_t i = 0;
-    // Spaces that open a paragraph are drawn; those at a wrap point are dropped.
-    for (; i < g.size() && IsSpace(g[i].code); ++i) {
-        lineWidth += advance(i);
-        lineEnd = g[i].begin + g[i].size;
-        lineHasGlyph = true;
-    }
-    float gap = 0;
-    while (i < g.size()) {
-        std::size_t from = i;
-        float wordWidth = 0;
-        for (; i < g.size() && !IsSpace(g[i].code); ++i) wordWidth += advance(i);
-        if (lineHasWord && lineWidth + gap + wordWidth > width + kFitSlack)
-            flush(g[from].begin);
-        else if (lineHasWord)
-            lineWidth += gap;
-        if (lineWidth + wordWidth <= width + kFitSlack) {
-            lineWidth += wordWidth;
-            lineEnd = g[i - 1].begin + g[i - 1].size;
-        } else {
-            // Too wide for a line of its own: break it between glyphs, at least one a line.
-            for (std::size_t k = from; k < i; ++k) {
-                if (lineHasGlyph && lineWidth + advance(k) > width + kFitSlack) flush(g[k].begin);
-                lineWidth += advance(k);
-                lineEnd = g[k].begin + g[k].size;
-                lineHasGlyph = true;
-            }
-        }
-        lineHasGlyph = lineHasWord = true;
-        gap = 0;
-        for (; i < g.size() && IsSpace(g[i].code); ++i) gap += advance(i);
-    }
-    flush(0);
-}
-
-// Length of the rich-text tag that starts `s`, or 0 when `s` starts with no tag we draw as
-// markup (any other '<' is shown as written).
-std::size_t RichTextTagLength(std::string_view s) {
-    static constexpr std::array<std::string_view, 4> kTags = {"b", "i", "size", "color"};
-    if (s.empty() || s[0] != '<') return 0;
-    std::size_t close = s.find('>');
-    if (close == std::string_view::npos) return 0;
-    std::string_view inner = s.substr(1, close - 1);
-    if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
-    std::string_view name = inner.substr(0, inner.find('='));
-    for (std::string_view tag : kTags)
-        if (name == tag) return close + 1;
-    return 0;
+// Past any tags at `at`, where the next glyph's bytes begin.
+std::size_t SkipTags(std::string_view text, std::size_t at, bool richText) {
+    while (richText)
+        if (std::size_t tag = TextLayout::RichTextTagLength(text, at))
+            at += tag;
+        else
+            break;
+    return at;
 }
 
 }  // namespace
 
-float TextLayout::GlyphAdvance(char32_t c, int fontSize) {
-    // Fractions of the font size, by the shape of the glyph.
-    static constexpr std::string_view kNarrow = " il.,:;'!|`Ijtfr()[]";
-    static constexpr std::string_view kWide = "mwMW@";
-    float em = 0.55f;
-    if (c < 0x80) {
-        auto ch = static_cast<char>(c);
-        if (kNarrow.find(ch) != std::string_view::npos)
-            em = 0.3f;
-        else if (kWide.find(ch) != std::string_view::npos)
-            em = 0.85f;
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
-            em = 0.65f;
-    } else if (c >= 0x2E80) {
-        em = 1.0f;  // CJK and other full-width scripts
-    } else {
-        em = 0.6f;
+TextLine TextLayout::NextLine(std::string_view text, std::size_t start,
+                              const LineBreaking& breaking, TextMetrics& metrics) {
+    std::size_t lastSpace = std::string_view::npos;
+    float widthAtSpace = 0, x = 0;
+    char32_t prev = 0;
+    bool inked = false;
+    for (std::size_t at = start;;) {
+        at = SkipTags(text, at, breaking.richText);
+        if (at >= text.size()) break;
+        std::size_t here = at;
+        char32_t c = NextCodePoint(text, at);
+        if (c == '\n') return {start, here, at, x};
+        float kern = prev ? metrics.Kerning(prev, c, breaking.size) : 0;
+        float right = x + kern + metrics.Advance(c, breaking.size);
+        if (IsSpace(c)) {
+            if (inked && !IsSpace(prev)) {
+                lastSpace = here;
+                widthAtSpace = x;
+            }
+        } else if (inked && right > breaking.width + kFitSlack) {
+            if (lastSpace == std::string_view::npos) return {start, here, here, x};
+            std::size_t next = lastSpace;
+            while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
+            return {start, lastSpace, next, widthAtSpace};
+        }
+        x = right;
+        prev = c;
+        inked = inked || !IsSpace(c);
     }
-    return em * static_cast<float>(fontSize);
+    return {start, text.size(), text.size(), x};
+}
+
+int TextLayout::LineCount(std::string_view text, const LineBreaking& breaking,
+                          TextMetrics& metrics) {
+    if (text.empty()) return 0;
+    int lines = 1;
+    for (TextLine l = NextLine(text, 0, breaking, metrics); l.end != text.size();
+         l = NextLine(text, l.next, breaking, metrics))
+        ++lines;
+    return lines;
+}
+
+float TextLayout::Height(int lines, int size, TextMetrics& metrics) {
+    if (lines <= 0) return 0;
+    LineMetrics m = metrics.Line(size);
+    return m.ascent + m.descent + static_cast<float>(lines - 1) * m.lineHeight;
+}
+
+float TextLayout::LabelWrapWidth(std::string_view text, float width, bool wordWrap) {
+    if (!wordWrap || text.find_first_of(" \t") == std::string_view::npos) return kNoWrap;
+    return std::max(1.0f, width);
+}
+
+float TextLayout::PreferredHeight(const Text& label) {
+    float width = kNoWrap;
+    if (const Node* o = label.node())
+        if (const auto* rect = o->Get<UiRect>()) width = rect->CanvasRect().width;
+    // In the font's units, as a front end draws the label, then back in canvas units.
+    MeasuringFont font = FontLoan::Current();
+    LineBreaking breaking{ScaledFontSize(label.fontSize, font.scale),
+                          LabelWrapWidth(label.text, width * font.scale, label.wordWrap),
+                          label.richText};
+    int lines = LineCount(label.text, breaking, font.metrics);
+    return Height(lines, breaking.size, font.metrics) / font.scale;
 }
 
 float TextLayout::LineHeight(int fontSize) {
-    return 1.2f * static_cast<float>(fontSize);
+    return FixedTextMetrics().Line(fontSize).lineHeight;
 }
 
 float TextLayout::LineWidth(std::string_view line, int fontSize) {
-    float w = 0;
-    for (const Glyph& g : Glyphs(line)) w += GlyphAdvance(g.code, fontSize);
-    return w;
+    FixedTextMetrics fixed;
+    return NextLine(line, 0, {fontSize}, fixed).width;
 }
 
 std::vector<std::string> TextLayout::Lines(std::string_view text, int fontSize, float width,
                                            bool wordWrap) {
     std::vector<std::string> lines;
     if (text.empty()) return lines;
-    if (!wordWrap) width = std::numeric_limits<float>::infinity();
-    for (std::size_t start = 0;;) {
-        std::size_t newline = text.find('\n', start);
-        WrapParagraph(
-            text.substr(start, newline == std::string_view::npos ? newline : newline - start),
-            fontSize, width, lines);
-        if (newline == std::string_view::npos) break;
-        start = newline + 1;
+    FixedTextMetrics fixed;
+    LineBreaking breaking{fontSize, wordWrap ? width : kNoWrap};
+    for (TextLine l = NextLine(text, 0, breaking, fixed);;
+         l = NextLine(text, l.next, breaking, fixed)) {
+        lines.emplace_back(text.substr(l.begin, l.end - l.begin));
+        if (l.end == text.size()) break;
     }
     return lines;
 }
 
 float TextLayout::PreferredHeight(std::string_view text, int fontSize, float width, bool wordWrap) {
-    return static_cast<float>(Lines(text, fontSize, width, wordWrap).size()) * LineHeight(fontSize);
+    FixedTextMetrics fixed;
+    LineBreaking breaking{fontSize, wordWrap ? width : kNoWrap};
+    return Height(LineCount(text, breaking, fixed), fontSize, fixed);
 }
 
-float TextLayout::PreferredHeight(const Text& label) {
-    float width = std::numeric_limits<float>::infinity();
-    if (const Node* o = label.node())
-        if (const auto* rect = o->Get<UiRect>()) width = rect->CanvasRect().width;
-    std::string plain = label.richText ? StripRichText(label.text) : label.text;
-    return PreferredHeight(plain, label.fontSize, width, label.wordWrap);
+std::size_t TextLayout::RichTextTagLength(std::string_view text, std::size_t at) {
+    static constexpr std::string_view kTags[] = {"b", "i", "u", "s", "size", "color"};
+    if (at >= text.size() || text[at] != '<') return 0;
+    std::size_t close = text.find('>', at);
+    if (close == std::string_view::npos) return 0;
+    std::string_view inner = text.substr(at + 1, close - at - 1);
+    if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
+    std::string_view name = inner.substr(0, inner.find('='));
+    for (std::string_view tag : kTags)
+        if (name == tag) return close - at + 1;
+    return 0;
 }
 
 std::string TextLayout::StripRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t tag = RichTextTagLength(text.substr(i));
-        if (tag > 0) {
+    for (std::size_t i = 0; i < text.size();)
+        if (std::size_t tag = RichTextTagLength(text, i))
             i += tag;
-        } else {
+        else
             out += text[i++];
-        }
-    }
     return out;
 }
 
