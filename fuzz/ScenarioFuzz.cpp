@@ -1,7 +1,7 @@
 // Scenario text: every line is split and its command looked up; the commands that need no
 // running scene (the clock, stored choices, checks of the save and the preferences, the
-// network, remote values) are run. Commands that step frames are not, since a valid `wait`
-// may ask for days of game clock.
+// network, remote values, the ad network's knobs and fill, the app-services status) are run.
+// Commands that step frames are not, since a valid `wait` may ask for days of game clock.
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -14,11 +14,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::set<std::string> runnable = {
-        "clock",      "choose", "expect-save", "expect-pref", "expect-scene", "network",
-        "remote-set", "prefs",  "save",        "analytics",   "expect-event", "quit"};
+        "clock",        "choose",      "expect-save", "expect-pref",  "expect-scene",
+        "network",      "remote-set",  "prefs",       "save",         "analytics",
+        "expect-event", "ads-network", "ads-fill",    "app-services", "quit"};
     fuzz::DataFolder();
-    // Each input starts on an empty remote-configuration file, or the file grows run by run.
-    std::filesystem::remove(engine::DataFolder::PathOf("remote_config.json"));
+    // Each input starts without the files the commands write, or they grow run by run.
+    for (const char* file : {"remote_config.json", "ads_network.json", "app_services.json"})
+        std::filesystem::remove(engine::DataFolder::PathOf(file));
     static app::Session session;
     std::ostringstream out;
     app::ScenarioContext ctx{session, out};

@@ -2,6 +2,7 @@
 # Runs every fuzz target of BUILD_DIR for SECONDS each, on its seeds in fuzz/corpus/<target>
 # plus what earlier runs found (kept in BUILD_DIR/corpus/<target>). Prints each target's
 # executions; stops at the first crash, leaving the crashing input in BUILD_DIR/crashes.
+# Inputs reach 512 KB, so deep nesting, long lines and levels near every budget are tried.
 # usage: fuzz/run.sh BUILD_DIR SECONDS
 set -euo pipefail
 build=$1
@@ -17,7 +18,7 @@ for seeds in "$here"/corpus/*/; do
     found="$build/corpus/$target"
     mkdir -p "$found"
     log="$build/$target.log"
-    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=524288 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" \
         "$found" "$seeds" >"$log" 2>&1; then
         tail -n 60 "$log"

@@ -3,6 +3,8 @@
 // AdMob manager's units.
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/scenario/CommandModules.h"
 #include "app/scenario/Scenario.h"
@@ -93,28 +95,50 @@ std::string ConsentWord() {
     return std::string(ads::ConsentStatusName(status));
 }
 
+// The deepest knob is formats.FORMAT.paid.micros; a longer path is a mistake, and each part
+// nests the file one level deeper.
+constexpr int kMaxKnobParts = 8;
+
 // Sets SECTION.KEY (for example consent.formRequired) in ads_network.json to VALUE, read as
 // JSON where it parses and as a text otherwise, then reloads the network's knobs from the file.
+// The value may nest only as deep as its path leaves room for, so the file written nests no
+// deeper than the reader takes.
 bool WriteNetworkKnob(const std::string& dotted, const std::string& valueText, std::string& error) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t dot = dotted.find('.', start);
+        parts.push_back(dotted.substr(start, dot - start));
+        if (parts.back().empty()) {
+            error = "a knob path has no empty parts";
+            return false;
+        }
+        if (parts.size() > kMaxKnobParts) {
+            error = "a knob path has at most " + std::to_string(kMaxKnobParts) + " parts";
+            return false;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
     const std::string path = engine::DataFolder::PathOf(ads::SimulatedAdNetwork::kFileName);
     engine::Json root = engine::Json::object();
     if (engine::DataFolder::Exists(path)) {
         auto text = engine::DataFolder::ReadText(path, &error);
-        if (text) root = engine::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (!text || !root.is_object()) {
+        auto parsed = text ? engine::TryParseJson(*text) : std::nullopt;
+        if (!parsed || !parsed->is_object()) {
             error = path + " is not one JSON object; it is left as it is";
             return false;
         }
+        root = std::move(*parsed);
     }
-    engine::Json value = engine::Json::parse(valueText, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) value = valueText;
+    const int valueDepth = engine::kMaxJsonDepth - static_cast<int>(parts.size());
+    engine::Json value =
+        engine::TryParseJson(valueText, nullptr, valueDepth).value_or(engine::Json(valueText));
     engine::Json* at = &root;
-    std::size_t start = 0;
-    for (std::size_t dot; (dot = dotted.find('.', start)) != std::string::npos; start = dot + 1) {
-        at = &(*at)[dotted.substr(start, dot - start)];
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        at = &(*at)[parts[i]];
         if (!at->is_object()) *at = engine::Json::object();
     }
-    (*at)[dotted.substr(start)] = value;
+    (*at)[parts.back()] = std::move(value);
     if (!engine::DataFolder::WriteTextAtomic(path, engine::PrettyJson(root) + "\n", &error))
         return false;
     ads::SimulatedAdNetwork::Reload();

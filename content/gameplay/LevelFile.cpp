@@ -186,6 +186,10 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
                                               "parking",        "comment"};
     for (auto& [key, value] : root.items())
         if (!fields.count(key)) r.Problem(key, "unknown field");
+    if (!WithinBudgets(r, root)) {
+        r.Finish();
+        return result;
+    }
     LevelSpec level;
     level.path = path;
     level.levelno = r.Int(root, "", "levelno", 0, 9999, 0);
@@ -211,8 +215,9 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (!hasGoal)
         r.Problem("triggers", "no trigger tagged \"CompleteLevel\": the level cannot be finished");
     // The layout is judged only once every field reads well, so one mistake reads as one line.
-    if (result.problems.empty()) CheckLayout(r, level);
-    if (result.problems.empty()) result.level = std::move(level);
+    if (r.Clean()) CheckLayout(r, level);
+    if (r.Clean()) result.level = std::move(level);
+    r.Finish();
     return result;
 }
 

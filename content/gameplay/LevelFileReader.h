@@ -22,9 +22,19 @@ class Reader {
     Reader(std::string path, std::vector<std::string>& problems)
         : path_(std::move(path)), problems_(problems) {}
 
+    // A file past repair would otherwise fill the log with a line for every point of it.
+    static constexpr std::size_t kMostProblemLines = 20;
+
     void Problem(const std::string& field, const std::string& what) {
-        problems_.push_back(path_ + ": " + field + ": " + what);
+        if (++noted_ <= kMostProblemLines) problems_.push_back(path_ + ": " + field + ": " + what);
     }
+    // Ends the file's list of problems with the count of those left out.
+    void Finish() {
+        if (noted_ > kMostProblemLines)
+            problems_.push_back(path_ + ": \u2026 and " +
+                                std::to_string(noted_ - kMostProblemLines) + " more problems");
+    }
+    bool Clean() const { return noted_ == 0; }
 
     const Json* Member(const Json& object, const std::string& field, const std::string& key,
                        bool required) {
@@ -135,9 +145,9 @@ class Reader {
                  float hi, float fallback, bool required = false) {
         const Json* v = Member(object, prefix + key, key, required);
         if (!v) return fallback;
-        std::size_t before = problems_.size();
+        std::size_t before = noted_;
         float f = Float(*v, prefix + key, lo, hi);
-        return problems_.size() == before ? f : fallback;
+        return noted_ == before ? f : fallback;
     }
 
     const Json* Object(const Json& parent, const std::string& field, const std::string& key,
@@ -188,8 +198,13 @@ class Reader {
     }
     std::string path_;
     std::vector<std::string>& problems_;
+    std::size_t noted_ = 0;
 };
 
+// Refuses a level that is bigger than the game builds in good time (each list's length, the
+// points of a road, its length, the pieces its scenery rows scatter), from the file's text
+// alone, before anything is read into a level or built. False when it is over a budget.
+bool WithinBudgets(Reader& r, const Json& root);
 // Reads the roads, junctions, scenery and parking bay of a level.
 void ReadRoads(Reader& r, const Json& root, LevelSpec& level);
 // Checks the layout as a whole: checkpoints and goal on the roads, the goal reachable from the

@@ -4,6 +4,7 @@
 
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
+#include "content/roads/SceneryOverlap.h"
 #include "platform/engine/MeshCollider.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
@@ -44,18 +45,16 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
 
     layout->scenery = level.scenery;
     // A scattered piece gives way to any piece already standing where it would.
-    auto clear = [&](const SceneryItem& item) {
-        for (const SceneryItem& other : layout->scenery)
-            if (Vector3::Distance(item.position, other.position) <
-                SceneryRadius(item) + SceneryRadius(other))
-                return false;
-        return true;
-    };
+    SceneryOverlap standing;
+    for (const SceneryItem& item : level.scenery) standing.Add(item);
     for (const SceneryScatter& row : level.scatters)
         for (std::size_t r = 0; r < level.roads.size(); ++r)
             if (level.roads[r].name == row.along)
                 for (SceneryItem& item : Scatter(row, network, r))
-                    if (clear(item)) layout->scenery.push_back(item);
+                    if (standing.Clear(item)) {
+                        standing.Add(item);
+                        layout->scenery.push_back(item);
+                    }
 
     // The ground reaches past every road and piece of scenery.
     Vector3 lo{-kGroundMargin, 0, -kGroundMargin}, hi{kGroundMargin, 0, kGroundMargin};

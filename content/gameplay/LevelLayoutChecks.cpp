@@ -60,8 +60,8 @@ void CheckLayout(Reader& r, const LevelSpec& level) {
         r.Problem("parking.position", "the bay is not on a road");
     for (const SceneryItem& item : level.scenery) {
         if (!item.solid) continue;
-        float off = network.DistanceOffRoad(item.position);
-        if (off < SceneryRadius(item))
+        float radius = SceneryRadius(item);
+        if (network.DistanceOffRoad(item.position, RoadNetwork::kNoRoad, radius) < radius)
             r.Problem(Item("scenery", item.source) + "position",
                       "a solid " + item.kind + " stands on the road, in the truck's way");
     }

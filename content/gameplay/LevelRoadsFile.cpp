@@ -1,6 +1,7 @@
 // The roads, junctions, scenery and parking bay of a level file.
 #include <set>
 
+#include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelFileReader.h"
 #include "content/roads/Scenery.h"
 
@@ -8,7 +9,6 @@ namespace content::levelfile {
 
 namespace {
 
-constexpr float kRoadReach = 5000;  // metres from the level's position, across
 constexpr float kLowest = -20, kHighest = 50;
 constexpr float kNarrowest = 3, kWidest = 40;
 
@@ -73,7 +73,7 @@ void ReadScenery(Reader& r, const Json& o, std::size_t index, LevelSpec& level) 
         for (const RoadSpec& road : level.roads) known = known || road.name == row.along;
         if (!row.along.empty() && !known)
             r.Problem(p + "along", "no road is named \"" + row.along + "\"");
-        row.every = r.Number(o, p, "every", 2, 500, row.every);
+        row.every = r.Number(o, p, "every", kShortestScatterSpacing, 500, row.every);
         row.offset = r.Number(o, p, "offset", 0, 200, row.offset);
         row.jitter = r.Number(o, p, "jitter", 0, 50, row.jitter);
         row.side = o.contains("side") ? r.String(o, p, "side", true) : "both";

@@ -75,34 +75,57 @@ float LineLength(const std::vector<RoadSample>& line) {
     return line.empty() ? 0 : line.back().distance;
 }
 
+namespace {
+
+// Segment i's point nearest to q, on the ground.
+NearestOnLine OnSegment(const std::vector<RoadSample>& line, std::size_t i, Vector3 q) {
+    NearestOnLine near;
+    Vector3 a = Level(line[i].position), b = Level(line[i + 1].position);
+    Vector3 ab = b - a;
+    float len2 = Vector3::Dot(ab, ab);
+    float t = len2 > 0 ? std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    near.distance = Vector3::Distance(q, a + ab * t);
+    near.point = Vector3::Lerp(line[i].position, line[i + 1].position, t);
+    near.width = line[i].width + (line[i + 1].width - line[i].width) * t;
+    near.segment = i;
+    return near;
+}
+
+// Past an end, the square end of the carriageway counts.
+void SquareEnds(const std::vector<RoadSample>& line, Vector3 q, NearestOnLine& best) {
+    for (bool front : {true, false}) {
+        const RoadSample& end = front ? line.front() : line.back();
+        if (Vector3::Distance(Level(best.point), Level(end.position)) > 1e-4f) continue;
+        Vector3 outward = front ? end.forward * -1.0f : end.forward;
+        float along = Vector3::Dot(q - Level(end.position), outward);
+        if (along <= 0) continue;
+        best.beyond = along;
+        best.across = std::fabs(Vector3::Dot(q - Level(end.position), end.right()));
+    }
+}
+
+}  // namespace
+
+float SegmentDistance(const std::vector<RoadSample>& line, std::size_t segment, Vector3 p) {
+    return OnSegment(line, segment, Level(p)).distance;
+}
+
+NearestOnLine NearestAtSegment(const std::vector<RoadSample>& line, std::size_t segment,
+                               Vector3 p) {
+    Vector3 q = Level(p);
+    NearestOnLine best = OnSegment(line, segment, q);
+    SquareEnds(line, q, best);
+    return best;
+}
+
 NearestOnLine NearestPoint(const std::vector<RoadSample>& line, Vector3 p) {
     NearestOnLine best;
     Vector3 q = Level(p);
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        Vector3 a = Level(line[i].position), b = Level(line[i + 1].position);
-        Vector3 ab = b - a;
-        float len2 = Vector3::Dot(ab, ab);
-        float t = len2 > 0 ? std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
-        float d = Vector3::Distance(q, a + ab * t);
-        if (d < best.distance) {
-            best.distance = d;
-            best.point = Vector3::Lerp(line[i].position, line[i + 1].position, t);
-            best.width = line[i].width + (line[i + 1].width - line[i].width) * t;
-            best.segment = i;
-        }
+        NearestOnLine near = OnSegment(line, i, q);
+        if (near.distance < best.distance) best = near;
     }
-    if (line.size() >= 2) {
-        // Past an end, the square end of the carriageway counts.
-        for (bool front : {true, false}) {
-            const RoadSample& end = front ? line.front() : line.back();
-            if (Vector3::Distance(Level(best.point), Level(end.position)) > 1e-4f) continue;
-            Vector3 outward = front ? end.forward * -1.0f : end.forward;
-            float along = Vector3::Dot(q - Level(end.position), outward);
-            if (along <= 0) continue;
-            best.beyond = along;
-            best.across = std::fabs(Vector3::Dot(q - Level(end.position), end.right()));
-        }
-    }
+    if (line.size() >= 2) SquareEnds(line, q, best);
     if (line.size() == 1) {
         best.point = line[0].position;
         best.width = line[0].width;

@@ -35,5 +35,9 @@ struct NearestOnLine {
     float offRoad() const;
 };
 NearestOnLine NearestPoint(const std::vector<RoadSample>& line, engine::Vector3 p);
+// The same, once `segment` is known to hold the nearest point; and that segment's distance.
+NearestOnLine NearestAtSegment(const std::vector<RoadSample>& line, std::size_t segment,
+                               engine::Vector3 p);
+float SegmentDistance(const std::vector<RoadSample>& line, std::size_t segment, engine::Vector3 p);
 
 }  // namespace content

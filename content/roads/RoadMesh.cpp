@@ -62,7 +62,7 @@ void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float
 RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index) {
     FaceMeshBuilder surface, edges, markings;
     const auto& line = network.lines().at(index);
-    auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index) <= 0; };
+    auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index, 1) <= 0; };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const RoadSample& a = line[i];
         const RoadSample& b = line[i + 1];

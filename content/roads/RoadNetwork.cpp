@@ -15,6 +15,14 @@ float GroundDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+std::int64_t CellOf(float v, float cell) {
+    return static_cast<std::int64_t>(std::floor(v / cell));
+}
+
+std::int64_t CellKey(std::int64_t cx, std::int64_t cz) {
+    return (cx << 32) ^ (cz & 0xffffffff);
+}
+
 }  // namespace
 
 RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
@@ -32,6 +40,18 @@ RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
         boxes_.push_back(box);
         first.push_back(nodes_.size());
         const auto& line = lines_.back();
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            float h = std::max(line[i].width, line[i + 1].width) * 0.5f;
+            widestHalf_ = std::max(widestHalf_, h);
+            Vector3 a = line[i].position, b = line[i + 1].position;
+            for (std::int64_t cx = CellOf(std::min(a.x, b.x) - h, kCell);
+                 cx <= CellOf(std::max(a.x, b.x) + h, kCell); ++cx)
+                for (std::int64_t cz = CellOf(std::min(a.z, b.z) - h, kCell);
+                     cz <= CellOf(std::max(a.z, b.z) + h, kCell); ++cz)
+                    cells_[CellKey(cx, cz)].push_back(
+                        {static_cast<std::uint32_t>(lines_.size() - 1),
+                         static_cast<std::uint32_t>(i)});
+        }
         for (std::size_t i = 0; i < line.size(); ++i) {
             nodes_.push_back({line[i].position, {}});
             if (i > 0) Link(nodes_.size() - 2, nodes_.size() - 1);
@@ -65,18 +85,78 @@ void RoadNetwork::Link(std::size_t a, std::size_t b) {
     nodes_[b].links.emplace_back(a, d);
 }
 
-float RoadNetwork::DistanceOffRoad(Vector3 p, std::size_t except) const {
+float RoadNetwork::DistanceOffRoad(Vector3 p, std::size_t except, float upTo) const {
+    float best = std::numeric_limits<float>::max();
+    for (const JunctionSpec& j : junctions_)
+        best = std::min(best, GroundDistance(p, j.position) - j.radius);
+    if (NearbyDistanceOffRoad(p, except, upTo, best)) return best;
+    return std::min(best, EveryLineDistanceOffRoad(p, except));
+}
+
+// Looks at the cells round `p`, ring by ring. A line is settled once its nearest segment seen
+// lies within the rings looked at (every segment unseen lies farther out); the search ends when
+// nothing unseen could beat `best`, or be nearer than `upTo`. False when the rings ran out
+// first.
+bool RoadNetwork::NearbyDistanceOffRoad(Vector3 p, std::size_t except, float upTo,
+                                        float& best) const {
+    struct Nearest {
+        std::size_t line, segment;
+        float distance;
+    };
+    std::vector<Nearest> seen;  // one per line met
+    const std::int64_t cx = CellOf(p.x, kCell), cz = CellOf(p.z, kCell);
+    auto look = [&](std::int64_t x, std::int64_t z) {
+        auto it = cells_.find(CellKey(x, z));
+        if (it == cells_.end()) return;
+        for (SegmentRef ref : it->second) {
+            if (ref.line == except) continue;
+            float d = SegmentDistance(lines_[ref.line], ref.segment, p);
+            auto at = std::find_if(seen.begin(), seen.end(),
+                                   [&](const Nearest& n) { return n.line == ref.line; });
+            if (at == seen.end())
+                seen.push_back({ref.line, ref.segment, d});
+            else if (d < at->distance || (d == at->distance && ref.segment < at->segment))
+                *at = {ref.line, ref.segment, d};
+        }
+    };
+    for (int ring = 0; ring <= kMostRings; ++ring) {
+        for (std::int64_t x = cx - ring; x <= cx + ring; ++x) {
+            look(x, cz - ring);
+            if (ring > 0) look(x, cz + ring);
+        }
+        for (std::int64_t z = cz - ring + 1; z <= cz + ring - 1; ++z) {
+            look(cx - ring, z);
+            look(cx + ring, z);
+        }
+        // Nothing unseen is nearer than the rings' edge, nor (a road's end being square) off
+        // the road by less than this.
+        float reach = static_cast<float>(ring) * kCell;
+        float unseenAtLeast = reach / std::sqrt(2.0f) - widestHalf_;
+        float settledBest = best;
+        for (const Nearest& n : seen)
+            if (n.distance <= reach)
+                settledBest =
+                    std::min(settledBest, NearestAtSegment(lines_[n.line], n.segment, p).offRoad());
+        if (settledBest <= unseenAtLeast || (settledBest >= upTo && unseenAtLeast >= upTo)) {
+            best = settledBest;
+            return true;
+        }
+    }
+    return false;
+}
+
+float RoadNetwork::EveryLineDistanceOffRoad(Vector3 p, std::size_t except) const {
     float best = std::numeric_limits<float>::max();
     for (std::size_t r = 0; r < lines_.size(); ++r) {
         if (r == except || lines_[r].empty()) continue;
         const Box& b = boxes_[r];
         float outside = std::hypot(std::max({b.minX - p.x, 0.0f, p.x - b.maxX}),
                                    std::max({b.minZ - p.z, 0.0f, p.z - b.maxZ}));
-        if (outside >= best) continue;  // nearer than this, nothing of the line can be
+        // Nothing of the line is nearer than its box, and (its ends being square) nothing off
+        // the road by less than this.
+        if (outside / std::sqrt(2.0f) - widestHalf_ >= best) continue;
         best = std::min(best, NearestPoint(lines_[r], p).offRoad());
     }
-    for (const JunctionSpec& j : junctions_)
-        best = std::min(best, GroundDistance(p, j.position) - j.radius);
     return best;
 }
 

@@ -3,6 +3,9 @@
 // a road ends on another. It answers where the carriageway is, and which way along the roads
 // leads from one place to another (the route bot drives it; the level checker asks it whether
 // the goal can be reached).
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "content/roads/CentreLine.h"
@@ -19,8 +22,11 @@ class RoadNetwork {
     bool empty() const { return lines_.empty(); }
 
     // Metres from `p` to the nearest carriageway or junction edge on the ground; 0 or less
-    // when `p` stands on one. `except`: a road (by index) left out.
-    float DistanceOffRoad(engine::Vector3 p, std::size_t except = kNoRoad) const;
+    // when `p` stands on one. `except`: a road (by index) left out. When the answer is `upTo`
+    // or more, some figure of at least `upTo` (asking only whether a place is that near is
+    // quicker far from the roads).
+    float DistanceOffRoad(engine::Vector3 p, std::size_t except = kNoRoad,
+                          float upTo = std::numeric_limits<float>::max()) const;
     static constexpr std::size_t kNoRoad = static_cast<std::size_t>(-1);
     // The centre-line points from near `from` to near `to`, shortest along the roads, with
     // `from` first and `to` last; empty when no road joins the two.
@@ -41,6 +47,19 @@ class RoadNetwork {
         float minX, minZ, maxX, maxZ;
     };
     std::vector<Box> boxes_;
+    // Every segment by the ground cells its carriageway's box covers, so a place near the
+    // roads is answered from the segments near it: building a level asks once per piece of
+    // road and scenery, and looking through every segment each time is quadratic.
+    struct SegmentRef {
+        std::uint32_t line, segment;
+    };
+    static constexpr float kCell = 32;     // metres
+    static constexpr int kMostRings = 12;  // then every line is looked through
+    std::unordered_map<std::int64_t, std::vector<SegmentRef>> cells_;
+    float widestHalf_ = 0;
+    bool NearbyDistanceOffRoad(engine::Vector3 p, std::size_t except, float upTo,
+                               float& best) const;
+    float EveryLineDistanceOffRoad(engine::Vector3 p, std::size_t except) const;
     std::vector<JunctionSpec> junctions_;
     std::vector<Node> nodes_;
 };

@@ -125,7 +125,9 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
             item.solid = look ? look->solidByDefault : true;
             if (item.kind == "fence" || item.kind == "barrier")
                 item.yaw = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
-            if (network.DistanceOffRoad(item.position) < SceneryRadius(item) + 1) continue;
+            float clearance = SceneryRadius(item) + 1;
+            if (network.DistanceOffRoad(item.position, RoadNetwork::kNoRoad, clearance) < clearance)
+                continue;
             items.push_back(item);
         }
     }

@@ -59,9 +59,12 @@ void DataManager::Initialize() {
             Log::Warning("No \"firstplay\" preference beside a saved game; kept its balance");
         else
             gameData._Coins = 100;
-        SaveGameData();
-        Prefs::SetInt("firstplay", 1);
-        Prefs::Save();
+        // Only a grant that reached the disk is marked as made; otherwise the next start,
+        // finding no save, grants it again (and a later save, holding it, keeps its balance).
+        if (SaveGameData()) {
+            Prefs::SetInt("firstplay", 1);
+            Prefs::Save();
+        }
     }
 }
 
@@ -85,6 +88,7 @@ void DataManager::LoadGameData() {
                 if (auto copy = DataFolder::KeepCopyAside(_dataFilePath))
                     Log::Warning("The save as it was read is kept as " + *copy);
             gameData = std::move(loaded);
+            gameData._Coins = CheckedCoins(gameData._Coins);
             loadedFromFile_ = true;
             unlockedCars = OrderedIntSet(gameData.unlockedCars);
             unlockedDrivers = OrderedIntSet(gameData.unlockdriver);
@@ -104,7 +108,7 @@ void DataManager::LoadGameData() {
     unlockedCharacters.Clear();
 }
 
-void DataManager::SaveGameData() {
+bool DataManager::SaveGameData() {
     gameData.unlockedCars = unlockedCars.values();
     gameData.unlockdriver = unlockedDrivers.values();
     gameData.unlockCharacter = unlockedCharacters.values();
@@ -112,9 +116,33 @@ void DataManager::SaveGameData() {
     if (!DataFolder::WriteTextAtomic(_dataFilePath, engine::PrettyJson(gameData.ToJson()),
                                      &error)) {
         Log::Error("Failed to save game data: " + error);
-        return;
+        return false;
     }
     saveCount_++;
+    return true;
+}
+
+bool DataManager::Commit(const std::function<void()>& change) {
+    GameData record = gameData;
+    OrderedIntSet cars = unlockedCars, drivers = unlockedDrivers, characters = unlockedCharacters;
+    committing_ = true;
+    bool noted = HasPendingPayment();
+    if (auto owed = PaymentOwedOn(Coins())) gameData._Coins = CoinsAfter(Coins(), *owed);
+    change();
+    committing_ = false;
+    if (!SaveGameData()) {
+        gameData = std::move(record);
+        unlockedCars = std::move(cars);
+        unlockedDrivers = std::move(drivers);
+        unlockedCharacters = std::move(characters);
+        return false;
+    }
+    if (noted) ClearPendingPayment();
+    return true;
+}
+
+bool DataManager::AddCoins(int amount) {
+    return Commit([&] { gameData._Coins = CoinsAfter(gameData._Coins, amount); });
 }
 
 void DataManager::ResetGameData() {
@@ -125,14 +153,10 @@ void DataManager::ResetGameData() {
     SaveGameData();
 }
 
-void DataManager::UnlockCar(int carIndex) {
-    if (unlockedCars.Add(carIndex)) SaveGameData();
-}
-void DataManager::UnlockDriver(int driverIndex) {
-    if (unlockedDrivers.Add(driverIndex)) SaveGameData();
-}
-void DataManager::UnlockCharacter(int characterIndex) {
-    if (unlockedCharacters.Add(characterIndex)) SaveGameData();
+bool DataManager::Unlock(OrderedIntSet& set, int index) {
+    if (set.Contains(index)) return true;
+    if (committing_) return set.Add(index);
+    return Commit([&] { set.Add(index); });
 }
 
 }  // namespace _Scripts

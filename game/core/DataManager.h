@@ -1,10 +1,12 @@
 #pragma once
 // The process-wide store of the save record. Created on first use; every change of a
 // stored value rewrites GameData.json at once.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "game/core/CoinBalance.h"
 #include "game/core/GameData.h"
 #include "game/core/OrderedIntSet.h"
 #include "platform/engine/Utf8.h"
@@ -23,17 +25,28 @@ class DataManager {
     OrderedIntSet unlockedCars, unlockedDrivers, unlockedCharacters;
 
     void LoadGameData();
-    void SaveGameData();
+    // False when the file could not be written (the failure is logged).
+    bool SaveGameData();
     void ResetGameData();
+
+    // Runs `change` on the record, whose setters and unlocks then write nothing, and writes the
+    // result once, with any daily payment the preferences note as owed. When that write fails
+    // the record in memory goes back to what it was and false is returned: whatever gives and
+    // takes together is stored together, and what could not be stored was not given.
+    bool Commit(const std::function<void()>& change);
+    // Adds coins (takes them, when negative) in one write, held to the record's range.
+    bool AddCoins(int amount);
 
     bool IsCarUnlocked(int carIndex) const { return unlockedCars.Contains(carIndex); }
     bool IsDriverUnlocked(int driverIndex) const { return unlockedDrivers.Contains(driverIndex); }
     bool IsCharacterUnlocked(int characterIndex) const {
         return unlockedCharacters.Contains(characterIndex);
     }
-    void UnlockCar(int carIndex);
-    void UnlockDriver(int driverIndex);
-    void UnlockCharacter(int characterIndex);
+    // Each writes the file only for a new unlock; false when that write failed (the item stays
+    // locked).
+    bool UnlockCar(int carIndex) { return Unlock(unlockedCars, carIndex); }
+    bool UnlockDriver(int driverIndex) { return Unlock(unlockedDrivers, driverIndex); }
+    bool UnlockCharacter(int characterIndex) { return Unlock(unlockedCharacters, characterIndex); }
 
     // Properties: the getter reads the record; the setter stores and saves, changed or not.
     int CurrentLevel() const { return gameData.currentLevel; }
@@ -53,7 +66,7 @@ class DataManager {
     int CurrentCharacter() const { return gameData.currentcharacter; }
     void CurrentCharacter(int v) { Store(gameData.currentcharacter, v); }
     int Coins() const { return gameData._Coins; }
-    void Coins(int v) { Store(gameData._Coins, v); }
+    void Coins(int v) { Store(gameData._Coins, CheckedCoins(v)); }
     int ContolValue() const { return gameData._ControlValue; }
     void ContolValue(int v) { Store(gameData._ControlValue, v); }
     const std::string& PlayerName() const { return gameData.playerName; }
@@ -75,13 +88,15 @@ class DataManager {
   private:
     DataManager();
     void Initialize();
+    bool Unlock(OrderedIntSet& set, int index);
     template <class T>
     void Store(T& field, const T& v) {
         field = v;
-        SaveGameData();
+        if (!committing_) SaveGameData();
     }
 
     int saveCount_ = 0;
+    bool committing_ = false;      // inside Commit: changes wait for its one write
     bool loadedFromFile_ = false;  // the record came from a readable save file
     static std::unique_ptr<DataManager> _instance;
     static std::mutex _lock;

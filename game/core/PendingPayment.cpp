@@ -1,8 +1,6 @@
 #include "game/core/PendingPayment.h"
 
 #include <charconv>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "game/core/DataManager.h"
@@ -29,37 +27,40 @@ bool ParseNote(const std::string& text, int& before, int& amount) {
 
 }  // namespace
 
-int BalanceAfter(int balance, int amount) {
-    int64_t sum = static_cast<int64_t>(balance) + amount;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(sum);
-}
-
 void NotePendingPayment(int balanceBefore, int amount) {
     Prefs::SetString(PendingPaymentKey,
                      std::to_string(balanceBefore) + "+" + std::to_string(amount));
 }
 
+bool HasPendingPayment() {
+    return Prefs::HasKey(PendingPaymentKey);
+}
+
+std::optional<int> PaymentOwedOn(int balance) {
+    if (!HasPendingPayment()) return std::nullopt;
+    int before = 0, amount = 0;
+    if (!ParseNote(Prefs::GetString(PendingPaymentKey, ""), before, amount)) return std::nullopt;
+    if (before != balance) return std::nullopt;
+    return amount;
+}
+
 void ClearPendingPayment() {
+    std::string note = Prefs::GetString(PendingPaymentKey, "");
     Prefs::DeleteKey(PendingPaymentKey);
-    Prefs::Save();
+    if (!Prefs::Save()) Prefs::SetString(PendingPaymentKey, note);
 }
 
 void SettlePendingPayment(DataManager& data) {
-    if (!Prefs::HasKey(PendingPaymentKey)) return;
+    if (!HasPendingPayment()) return;
     std::string note = Prefs::GetString(PendingPaymentKey, "");
     int before = 0, amount = 0;
-    if (!ParseNote(note, before, amount)) {
+    if (!ParseNote(note, before, amount))
         Log::Warning("Cannot read the pending payment \"" + note + "\"; dropped it");
-    } else if (data.Coins() == before) {
-        int saves = data.saveCount();
-        data.Coins(BalanceAfter(before, amount));
-        Log::Warning("Paid " + std::to_string(amount) +
+    auto owed = PaymentOwedOn(data.Coins());
+    if (!owed) return ClearPendingPayment();  // the save holds it already
+    if (data.Commit([] {}))
+        Log::Warning("Paid " + std::to_string(*owed) +
                      " coins an interrupted claim had recorded but not paid");
-        if (data.saveCount() == saves) return;  // not on disk yet: keep the note for next time
-    }
-    ClearPendingPayment();
 }
 
 }  // namespace _Scripts

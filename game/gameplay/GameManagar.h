@@ -147,11 +147,11 @@ class GameManagar : public engine::Component {
     engine::Task HandleTPS(engine::Ref<engine::Node> other);
     engine::Task HandleModeSwitch(engine::Ref<engine::Node> other);
     engine::Task AttachContainer(engine::Ref<engine::Node> other);
-    void AdvanceStoredLevel();
-    void PayLevelCoins();
+    void PayAndAdvance();
+    void ShowLevelCoins();
     bool introEnded_ = false;
-    // The win panel is up and the level's coins are not paid yet.
-    bool levelCoinsOwed_ = false;
+    // The win panel is up and its coin labels have not been set yet.
+    bool levelCoinsToShow_ = false;
 };
 
 }  // namespace trundlo

@@ -8,6 +8,7 @@
 #include "game/gameplay/GameplayAdverts.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/ui/CoinCountUp.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace trundlo {
 
@@ -52,19 +53,29 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
         Show(winPanel);
         CompleteTruckFun(other.get());
     }
-    levelCoinsOwed_ = true;
+    levelCoinsToShow_ = true;
     StartSequence(COintext());
-    AdvanceStoredLevel();
+    PayAndAdvance();
 }
 
-void GameManagar::AdvanceStoredLevel() {
+// The level's coins and the advance are one write, made as the win panel opens: a player who
+// swipes the game away from the panel has both or, had the write failed, neither.
+void GameManagar::PayAndAdvance() {
     auto& data = _Scripts::DataManager::Instance();
-    if (mode == 1 && !_levelData.empty())
-        data.CurrentLevel(
-            NextStoredLevel(data.CurrentLevel(), static_cast<int>(_levelData.size())));
-    else if (mode == 2 && !_secondLevelData.empty())
-        data.SecCurrentLevel(
-            NextStoredLevel(data.SecCurrentLevel(), static_cast<int>(_secondLevelData.size())));
+    int coin = Level ? Level->coin : 0;
+    bool saved = data.Commit([&] {
+        data.Coins(_Scripts::CoinsAfter(data.Coins(), coin));
+        if (mode == 1 && !_levelData.empty())
+            data.CurrentLevel(
+                NextStoredLevel(data.CurrentLevel(), static_cast<int>(_levelData.size())));
+        else if (mode == 2 && !_secondLevelData.empty())
+            data.SecCurrentLevel(
+                NextStoredLevel(data.SecCurrentLevel(), static_cast<int>(_secondLevelData.size())));
+    });
+    if (!saved)
+        TellSaveFailed(
+            "The level's coins and progress could not be saved, so neither was "
+            "kept.");
 }
 
 void GameManagar::CompleteTruckFun(Collider* /*other*/) {
@@ -78,20 +89,19 @@ void GameManagar::CompleteTruckFun(Collider* /*other*/) {
 
 Task GameManagar::COintext() {
     co_await WaitReal{1};
-    PayLevelCoins();
+    ShowLevelCoins();
 }
 
-// Paid once: by the payment a second after the win panel, or earlier by a button of the
-// panel that leaves the scene, whose load would end that wait and lose the coins.
-void GameManagar::PayLevelCoins() {
-    if (!levelCoinsOwed_) return;
-    levelCoinsOwed_ = false;
+// The coins were saved as the panel opened; a second later the labels show them and the
+// balance counts up.
+void GameManagar::ShowLevelCoins() {
+    if (!levelCoinsToShow_) return;
+    levelCoinsToShow_ = false;
     int coin = Level ? Level->coin : 0;
     if (leveltextcom) leveltextcom->text = std::to_string(coin);
-    auto& data = _Scripts::DataManager::Instance();
-    data.Coins(data.Coins() + coin);
-    if (totalcointextcom) totalcointextcom->text = std::to_string(data.Coins());
-    StartCount(data.Coins(), coin, totalcointextcom);
+    int balance = _Scripts::DataManager::Instance().Coins();
+    if (totalcointextcom) totalcointextcom->text = std::to_string(balance);
+    StartCount(balance, coin, totalcointextcom);
 }
 
 void GameManagar::StartCount(int targetValue, int startValue, Ref<Text> coinText) {
@@ -100,7 +110,6 @@ void GameManagar::StartCount(int targetValue, int startValue, Ref<Text> coinText
 }
 
 void GameManagar::Homebtnfun() {
-    PayLevelCoins();
     Scenes::LoadScene(kMainMenuScene);
     FireBaseEvent("ClickHomeBtn");
     MainMenuManager::Isprofile = true;
@@ -125,14 +134,12 @@ void GameManagar::ResumeBtnfun() {
 }
 
 void GameManagar::RestartBtnFun() {
-    PayLevelCoins();
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("restart_level_btn")) ads.ShowInterstitialWithCountdown();
     Scenes::LoadScene(Scenes::ActiveSceneIndex());
 }
 
 void GameManagar::NextBtnFun() {
-    PayLevelCoins();
     StartSequence(NextBtn());
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("complete_next_btn")) ads.ShowInterstitialWithCountdown();

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "game/core/DataManager.h"
 #include "game/core/PendingPayment.h"
 #include "game/menu/ClaimTime.h"
 #include "game/ui/CoinAnimationManager.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "platform/tween/Tween.h"
 
 namespace trundlo {
@@ -58,10 +60,10 @@ void DailyRewardManager::LoadData() {
                  "\"); treating the last claim as long ago");
 }
 
-void DailyRewardManager::SaveData() {
+bool DailyRewardManager::SaveData() {
     Prefs::SetString(LastClaimKey, FormatClaimTime(lastClaimTime));
     Prefs::SetInt(RewardIndexKey, currentRewardIndex);
-    Prefs::Save();
+    return Prefs::Save();
 }
 
 void DailyRewardManager::CheckRewardAvailability() {
@@ -125,6 +127,41 @@ void DailyRewardManager::AnimateButtonPulse(Image* target) {
         .SetEase(tween::Ease::InOutSine);
 }
 
+namespace {
+
+// The claim's keys as they were, to put back when the claim could not be written.
+struct ClaimKeys {
+    std::optional<std::string> lastClaim, note;
+    std::optional<int> index;
+
+    static ClaimKeys Read() {
+        ClaimKeys k;
+        if (Prefs::HasKey(DailyRewardManager::LastClaimKey))
+            k.lastClaim = Prefs::GetString(DailyRewardManager::LastClaimKey, "");
+        if (Prefs::HasKey(DailyRewardManager::RewardIndexKey))
+            k.index = Prefs::GetInt(DailyRewardManager::RewardIndexKey, 0);
+        if (_Scripts::HasPendingPayment())
+            k.note = Prefs::GetString(_Scripts::PendingPaymentKey, "");
+        return k;
+    }
+    void PutBack() const {
+        auto put = [](std::string_view key, const std::optional<std::string>& v) {
+            if (v)
+                Prefs::SetString(key, *v);
+            else
+                Prefs::DeleteKey(key);
+        };
+        put(DailyRewardManager::LastClaimKey, lastClaim);
+        put(_Scripts::PendingPaymentKey, note);
+        if (index)
+            Prefs::SetInt(DailyRewardManager::RewardIndexKey, *index);
+        else
+            Prefs::DeleteKey(DailyRewardManager::RewardIndexKey);
+    }
+};
+
+}  // namespace
+
 void DailyRewardManager::ClaimReward() {
     if (!rewardAvailable) return;
     if (currentRewardIndex < 0 || currentRewardIndex >= static_cast<int>(rewardButtons.size()))
@@ -132,18 +169,33 @@ void DailyRewardManager::ClaimReward() {
     const RewardButton& day = rewardButtons[static_cast<std::size_t>(currentRewardIndex)];
     auto& data = _Scripts::DataManager::Instance();
     int oldBalance = data.Coins();
+    const ClaimKeys keys = ClaimKeys::Read();
+    const auto claimedBefore = lastClaimTime;
+    const int indexBefore = currentRewardIndex;
     // The claim is recorded, with the coins it owes, in one write of the preferences before
     // the save takes the coins: a crash at any instant leaves the claim whole or not made.
     // Whole seconds, so the time kept in memory is the one written and read back.
     lastClaimTime = floor<seconds>(WallClock::Now());
-    rewardAvailable = false;
     currentRewardIndex = (currentRewardIndex + 1) % static_cast<int>(rewardButtons.size());
-    userClosedPanel = false;
     _Scripts::NotePendingPayment(oldBalance, day.coinAmount);
-    SaveData();
-    int saves = data.saveCount();
-    data.Coins(_Scripts::BalanceAfter(oldBalance, day.coinAmount));
-    if (data.saveCount() != saves) _Scripts::ClearPendingPayment();
+    if (!SaveData()) {
+        // Unrecorded, it is unpaid: the day stays claimable and nothing in memory says
+        // otherwise, so no later write can store half of it.
+        keys.PutBack();
+        lastClaimTime = claimedBefore;
+        currentRewardIndex = indexBefore;
+        TellSaveFailed("The reward could not be saved, so it was not paid: claim it again later.");
+        UpdateUI();
+        return;
+    }
+    rewardAvailable = false;
+    userClosedPanel = false;
+    // The save pays what the preferences now note as owed. When it cannot be written the
+    // note stays, and the next save that can (in this run or at the next start) pays it.
+    if (!data.Commit([] {}))
+        TellSaveFailed(
+            "The reward's coins could not be saved yet; they are added at the next "
+            "save.");
     if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {
         coins->coinStart = cashposition;
         coins->startValue = static_cast<float>(oldBalance);

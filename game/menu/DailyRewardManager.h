@@ -35,7 +35,7 @@ class DailyRewardManager : public engine::Component {
 
   private:
     void LoadData();
-    void SaveData();
+    bool SaveData();
     void CheckRewardAvailability();
     void UpdateUI();
     void ShowRewardReadyUI();

@@ -1,6 +1,7 @@
 // The driver and character screens: browse the models, unlock one with a rewarded advert.
 #include "game/ads/AdKeys.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace trundlo {
 
@@ -60,7 +61,7 @@ void MainMenuManager::DriverRewardbtn() {
 }
 
 void MainMenuManager::UnlockDriver() {
-    Data().UnlockDriver(driverNum);
+    if (!Data().UnlockDriver(driverNum)) TellSaveFailed("The driver's unlock could not be saved.");
     changerdriverStatus();
     Audioclip(0);
 }
@@ -92,7 +93,8 @@ void MainMenuManager::CharacterRewardBtn() {
 }
 
 void MainMenuManager::CharacterUnlock() {
-    Data().UnlockCharacter(charactertNum);
+    if (!Data().UnlockCharacter(charactertNum))
+        TellSaveFailed("The character's unlock could not be saved.");
     ChangeStatus();
     Audioclip(0);
 }

@@ -1,6 +1,7 @@
 // The garage: browse the trucks, buy one with coins or unlock it with a rewarded advert.
 #include "game/ads/AdKeys.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace trundlo {
 
@@ -75,8 +76,15 @@ void MainMenuManager::BuyBtnFun() {
         Schedule("HideLowCashPanel", 4, [this] { HideLowCashPanel(); });
         return;
     }
-    Data().Coins(balance - price);
-    Data().UnlockCar(modelNum);
+    // The coins and the truck are one write: a crash or a full disk leaves both or neither.
+    const int bought = modelNum;
+    if (!Data().Commit([&] {
+            Data().Coins(_Scripts::CoinsAfter(balance, -static_cast<int64_t>(price)));
+            Data().UnlockCar(bought);
+        })) {
+        TellSaveFailed("The purchase could not be saved, so nothing was spent.");
+        return;
+    }
     CoinTxt(coinTxt.get());
     FireBaseEvent("BuyTheTruckBtn");
     CheckStatus();
@@ -91,7 +99,7 @@ void MainMenuManager::watchtruck() {
 }
 
 void MainMenuManager::Unlocktruck() {
-    Data().UnlockCar(modelNum);
+    if (!Data().UnlockCar(modelNum)) TellSaveFailed("The truck's unlock could not be saved.");
     CheckStatus();
     FireBaseEvent("Ullucktruck");
 }

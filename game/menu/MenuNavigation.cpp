@@ -2,6 +2,7 @@
 #include "game/ads/AdKeys.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/ui/CoinAnimationManager.h"
+#include "game/ui/SaveFailureNotice.h"
 
 namespace trundlo {
 
@@ -173,7 +174,10 @@ void MainMenuManager::GetCoin(Node* cashposition) {
 
 void MainMenuManager::Coin(Node* cashposition) {
     int oldBalance = Data().Coins();
-    Data().Coins(oldBalance + 300);
+    if (!Data().AddCoins(300)) {
+        TellSaveFailed("The advert's coins could not be saved, so they were not added.");
+        return;
+    }
     if (CoinAnimationManager* coins = CoinAnimationManager::Instance.get()) {
         coins->coinStart = cashposition;
         coins->startValue = static_cast<float>(oldBalance);

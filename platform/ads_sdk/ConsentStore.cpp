@@ -30,7 +30,10 @@ void LoadStoredConsent(Runtime& rt) {
     std::string error;
     auto text = engine::DataFolder::ReadText(path, &error);
     if (!text) return Reject(path, "cannot be read (" + error + ")");
-    Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    auto parsed = engine::TryParseJson(*text, &why);
+    if (!parsed) return Reject(path, "does not parse (" + why + ")");
+    const Json& root = *parsed;
     if (!root.is_object()) return Reject(path, "is not one JSON object");
     auto found = root.find("status");
     auto status = found != root.end() && found->is_string()
@@ -39,8 +42,8 @@ void LoadStoredConsent(Runtime& rt) {
     if (!status) return Reject(path, "status must be unknown, not_required, required or obtained");
     bool refused = false;
     if (root.contains("refused")) {
-        if (!root["refused"].is_boolean()) return Reject(path, "refused must be true or false");
-        refused = root["refused"].get<bool>();
+        if (!root.at("refused").is_boolean()) return Reject(path, "refused must be true or false");
+        refused = root.at("refused").get<bool>();
     }
     rt.consentStatus = *status;
     rt.consentRefused = refused;

@@ -43,7 +43,10 @@ DependencyStatus StatusFromKnobFile() {
     std::string error;
     auto text = engine::DataFolder::ReadText(path, &error);
     if (!text) return reject("cannot be read (" + error + ")");
-    engine::Json root = engine::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    auto parsed = engine::TryParseJson(*text, &why);
+    if (!parsed) return reject("does not parse (" + why + ")");
+    const engine::Json& root = *parsed;
     if (!root.is_object()) return reject("is not one JSON object");
     auto found = root.find("dependencyStatus");
     if (found == root.end()) return DependencyStatus::Available;

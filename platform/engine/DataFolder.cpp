@@ -39,10 +39,22 @@ std::string TemporaryTemplate(const fs::path& dir, const fs::path& target) {
     return (dir / ("." + target.filename().string() + ".XXXXXX")).string();
 }
 
+// The files written into the data folder (the README's table). Only their temporaries are
+// removed: a hidden file of any other name is the player's, however much it looks like one.
+constexpr const char* kOwnFiles[] = {"GameData.json",      "prefs.json",       "analytics.jsonl",
+                                     "remote_config.json", "ads_network.json", "consent.json",
+                                     "app_services.json"};
+
 bool IsLeftoverTemporary(const fs::directory_entry& entry) {
     std::string name = entry.path().filename().string();
-    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
-    for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+    constexpr std::size_t kRandomPart = 6;  // mkstemp's XXXXXX
+    bool own = false;
+    for (const char* file : kOwnFiles) {
+        std::string prefix = "." + std::string(file) + ".";
+        own = own || (name.size() == prefix.size() + kRandomPart && name.starts_with(prefix));
+    }
+    if (!own) return false;
+    for (std::size_t i = name.size() - kRandomPart; i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
     std::error_code ec;
     return entry.is_regular_file(ec);

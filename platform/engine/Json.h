@@ -12,11 +12,12 @@ using Json = nlohmann::ordered_json;
 // unbounded depth lets a damaged or hostile file exhaust the stack.
 inline constexpr int kMaxJsonDepth = 64;
 
-// The one way the game reads JSON text. Throws Json::parse_error when the text is not JSON
-// or nests deeper than kMaxJsonDepth.
-Json ParseJson(std::string_view text);
+// The one way the game and its tools read JSON text. Throws Json::parse_error when the text is
+// not JSON or nests deeper than `maxDepth` (at most kMaxJsonDepth).
+Json ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 // The same, but nothing (with `error` set) instead of an exception.
-std::optional<Json> TryParseJson(std::string_view text, std::string* error = nullptr);
+std::optional<Json> TryParseJson(std::string_view text, std::string* error = nullptr,
+                                 int maxDepth = kMaxJsonDepth);
 
 // Records are pretty-printed with four spaces, one key a line. Text that is not valid UTF-8
 // is written with U+FFFD in its place, so writing a record never throws.

@@ -47,14 +47,15 @@ PrefsState& Loaded() {
     return s;
 }
 
-void Write() {
+bool Write() {
     PrefsState& s = Loaded();
     std::string error;
     if (!DataFolder::WriteTextAtomic(s.path, PrettyJson(s.values), &error)) {
         Log::Error("Failed to save preferences: " + error);
-        return;
+        return false;
     }
     s.dirty = false;
+    return true;
 }
 
 Json& Values() {
@@ -111,8 +112,8 @@ void Prefs::DeleteAll() {
     Values() = Json::object();
 }
 
-void Prefs::Save() {
-    if (Loaded().dirty) Write();
+bool Prefs::Save() {
+    return !Loaded().dirty || Write();
 }
 
 std::string Prefs::Dump() {

@@ -18,8 +18,9 @@ class Prefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the file when anything changed since the last write.
-    static void Save();
+    // Writes the file when anything changed since the last write. False when that write failed
+    // (logged); the changes stay in memory.
+    static bool Save();
 
     // The file's text as it would be written now (for the scenario `prefs` command).
     static std::string Dump();

@@ -98,6 +98,33 @@ TEST_F(SessionTest, BadScenarioLinesAreReported) {
     }
 }
 
+TEST_F(SessionTest, AdNetworkKnobsStayWithinTheDepthTheReaderTakes) {
+    Boot();
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string longPath = "k";
+    for (int i = 0; i < 100000; ++i) longPath += ".k";
+    struct Case {
+        std::string script;
+        int exit;
+        const char* message;  // in the output, when the line fails
+    } cases[] = {
+        {"ads-network " + longPath + " true\n", 1, "at most 8 parts"},
+        {"ads-network a.b.c.d.e.f.g.h.i 1\n", 1, "at most 8 parts"},
+        {"ads-network a..b 1\n", 1, "no empty parts"},
+        {"ads-network a.b.c.d.e.f.g.h 1\n", 0, ""},
+        {"ads-network consent.granted " + deep + "\n", 0, ""},  // kept as a text
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), c.exit) << c.script.substr(0, 40);
+        EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str().substr(0, 200);
+    }
+    WriteDataFile("ads_network.json", "{\"a\": " + deep + "}");
+    out.str("");
+    EXPECT_EQ(Run("ads-network consent.granted true\n"), 1);
+    EXPECT_NE(out.str().find("is not one JSON object"), std::string::npos);
+}
+
 TEST_F(SessionTest, TheAdTestPanelOptionOpensThePanelWithTheFirstMenuOfTheLaunch) {
     const char* args[] = {"trundlo", "--headless", "--ad-test-panel"};
     std::string error;

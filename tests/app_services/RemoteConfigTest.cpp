@@ -199,7 +199,9 @@ TEST_F(RemoteConfigTest, TheDependencyCheckReportsTheStatusOfTheOperatorsKnobFil
         DependencyStatus status;
         bool warns;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (Case c : {Case{nullptr, DependencyStatus::Available, false},
+                   Case{deep.c_str(), DependencyStatus::Available, true},
                    Case{R"({"dependencyStatus": "UnavailableMissing"})",
                         DependencyStatus::UnavailableMissing, false},
                    Case{R"({"dependencyStatus": "UnavailableOther"})",

@@ -90,16 +90,22 @@ TEST_F(EngineTest, OpenUrlTakesOnlyWebAddresses) {
     EXPECT_EQ(Device::openedLinks().size(), 2u);
 }
 
-TEST_F(EngineTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
-    WriteDataFile(".GameData.json.Ab12Yz", "{\"_Coins\": 1");
-    WriteDataFile(".prefs.json.000000", "{");
-    WriteDataFile(".hidden", "kept");
-    WriteDataFile("notes.Ab12Yz.txt", "kept");
-    std::filesystem::create_directory(DataFolder::PathOf(".folder.Ab12Yz"));
+TEST_F(EngineTest, OnlyTheGamesOwnTemporariesAreRemovedAtStart) {
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {".GameData.json.Ab12Yz", true},  {".prefs.json.000000", true},
+        {".consent.json.zzzzzz", true},   {".analytics.jsonl.a1B2c3", true},
+        {".bashrc.backup", false},        {".notes.txt.Ab12Yz", false},
+        {".GameData.json.Ab12Y", false},  {".GameData.json.Ab12Yz.old", false},
+        {".GameData.json.Ab-2Yz", false}, {".hidden", false},
+        {"notes.Ab12Yz.txt", false},      {"GameData.json.Ab12Yz", false},
+    };
+    for (const Case& c : cases) WriteDataFile(c.name, "kept");
+    std::filesystem::create_directory(DataFolder::PathOf(".prefs.json.Ab12Yz"));
     DataFolder::Set(dataDir);
-    EXPECT_FALSE(std::filesystem::exists(DataFolder::PathOf(".GameData.json.Ab12Yz")));
-    EXPECT_FALSE(std::filesystem::exists(DataFolder::PathOf(".prefs.json.000000")));
-    EXPECT_EQ(ReadDataFile(".hidden"), "kept");
-    EXPECT_EQ(ReadDataFile("notes.Ab12Yz.txt"), "kept");
-    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::PathOf(".folder.Ab12Yz")));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(DataFolder::PathOf(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::PathOf(".prefs.json.Ab12Yz")));
 }

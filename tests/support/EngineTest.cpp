@@ -71,4 +71,17 @@ std::string ReadDataFile(const std::string& name) {
     return engine::DataFolder::ReadText(engine::DataFolder::PathOf(name)).value_or("");
 }
 
+BlockedWrites::BlockedWrites(const std::string& name) : path_(engine::DataFolder::PathOf(name)) {
+    std::error_code ec;
+    held_ = fs::exists(path_, ec);
+    if (held_) fs::rename(path_, path_ + ".held", ec);
+    fs::create_directories(fs::path(path_) / "in-the-way", ec);
+}
+
+BlockedWrites::~BlockedWrites() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+    if (held_) fs::rename(path_ + ".held", path_, ec);
+}
+
 }  // namespace testing_support

@@ -30,4 +30,19 @@ engine::WallClock::TimePoint TestEpoch();
 void WriteDataFile(const std::string& name, const std::string& text);
 std::string ReadDataFile(const std::string& name);
 
+// While it lives, every write of the data file `name` fails as on a full or read-only disk:
+// a folder that cannot be replaced stands in the file's place (root ignores permissions).
+// What the file held is put back at the end.
+class BlockedWrites {
+  public:
+    explicit BlockedWrites(const std::string& name);
+    ~BlockedWrites();
+    BlockedWrites(const BlockedWrites&) = delete;
+    BlockedWrites& operator=(const BlockedWrites&) = delete;
+
+  private:
+    std::string path_;
+    bool held_ = false;
+};
+
 }  // namespace testing_support

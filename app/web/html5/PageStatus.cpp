@@ -20,7 +20,7 @@ EM_JS(void, WriteStatus, (const char* json, const char* title), {
 }  // namespace
 
 void Publish(const PageStatus& s) {
-    engine::Json prefs = engine::Json::parse(engine::Prefs::Dump(), nullptr, false);
+    engine::Json prefs = engine::TryParseJson(engine::Prefs::Dump()).value_or(engine::Json());
     engine::Json j{
         {"scene", s.scene},
         {"sceneIndex", s.sceneIndex},

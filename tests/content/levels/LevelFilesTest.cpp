@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "content/gameplay/GeneratedLevel.h"
 #include "content/gameplay/LevelCatalog.h"
 #include "content/gameplay/LevelTemplate.h"
 #include "content/scenes/Scenes.h"
@@ -120,6 +121,57 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
     ASSERT_EQ(missing.problems.size(), 1u);
     EXPECT_EQ(missing.problems[0].rfind(dataDir + "/nowhere.json: (file): cannot be read", 0), 0u);
+}
+
+TEST_F(LevelFilesTest, TheLargestLevelTheBudgetsAllowIsTakenAndOneStepPastEachIsRefused) {
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    auto largest = content::ReadLevelText("big.json", content::GeneratedLevelText(), limits);
+    ASSERT_TRUE(largest.level) << (largest.problems.empty() ? "" : largest.problems[0]);
+    EXPECT_EQ(largest.level->checkpoints.size(), 64u);
+
+    struct Over {
+        content::GeneratedLevelSize size;
+        std::string problem;
+    } cases[] = {
+        {{.points = 401, .spacing = 20},
+         "big.json: roads[0].points: more points than the budget of 400 (401)"},
+        {{.spacing = 25.1f, .scatterEvery = 20},
+         "big.json: roads: longer than the budget of 10000 m of road ("},
+        {{.roads = 33, .scatterEvery = 20},
+         "big.json: roads: more roads than the budget of 32 (33)"},
+        {{.scatterEvery = 4.9f},
+         "big.json: scenery: its rows scatter more pieces than the budget of 4000"},
+        {{.placedItems = 501},
+         "big.json: scenery: more placed scenery items than the budget of 500 (501)"},
+        {{.checkpoints = 65}, "big.json: checkpoints: more checkpoints than the budget of 64 (65)"},
+        {{.objects = 1001}, "big.json: objects: more objects than the budget of 1000 (1001)"},
+    };
+    for (const Over& c : cases) {
+        SCOPED_TRACE(c.problem);
+        auto result =
+            content::ReadLevelText("big.json", content::GeneratedLevelText(c.size), limits);
+        EXPECT_FALSE(result.level);
+        ASSERT_EQ(result.problems.size(), 1u) << "refused on its budget before anything is read";
+        EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
+TEST_F(LevelFilesTest, AFileOfManyProblemsIsReportedInTwentyLinesAndACount) {
+    content::LevelLimits limits = content::GameplayLevelLimits();
+    // A million points on one spot: one line for the budget, not one for each point.
+    std::string points;
+    for (int i = 0; i < 1'000'000; ++i) points += i ? ",[1,0,1]" : "[1,0,1]";
+    std::string text = R"({"levelno": 1, "roads": [{"name": "A", "points": [)" + points + "]}]}";
+    auto coincident = content::ReadLevelText("many.json", text, limits);
+    ASSERT_EQ(coincident.problems.size(), 1u);
+    EXPECT_NE(coincident.problems[0].find("more points than the budget"), std::string::npos);
+
+    std::string misspelt = R"({"levelno": 1)";
+    for (int i = 0; i < 100; ++i) misspelt += ", \"field" + std::to_string(i) + "\": 0";
+    auto many = content::ReadLevelText("many.json", misspelt + "}", limits);
+    ASSERT_EQ(many.problems.size(), 21u);
+    EXPECT_EQ(many.problems[0], "many.json: field0: unknown field");
+    EXPECT_EQ(many.problems[20], "many.json: \u2026 and 86 more problems");
 }
 
 // A layout that must hold together: each case breaks one thing about it.

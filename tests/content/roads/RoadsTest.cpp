@@ -115,3 +115,52 @@ TEST(Scatter, SeededRowsRepeatAndKeepOffEveryRoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Looks through every line, as a network without its cells would.
+float EveryLineOffRoad(const RoadNetwork& network, Vector3 p, std::size_t except) {
+    float best = 1e30f;
+    for (std::size_t r = 0; r < network.lines().size(); ++r)
+        if (r != except)
+            best = std::min(best, content::NearestPoint(network.lines()[r], p).offRoad());
+    for (const JunctionSpec& j : network.junctions())
+        best = std::min(best, std::hypot(p.x - j.position.x, p.z - j.position.z) - j.radius);
+    return best;
+}
+
+}  // namespace
+
+TEST(RoadNetwork, TheNearbyCellsAnswerAsLookingThroughEveryLineWould) {
+    // Roads of changing width winding across each other, ends in the open, a junction.
+    std::vector<RoadSpec> roads;
+    for (int r = 0; r < 6; ++r) {
+        std::vector<Vector3> points;
+        for (int i = 0; i < 30; ++i)
+            points.push_back({static_cast<float>(i) * 23 - 300, 0,
+                              static_cast<float>(r) * 70 + 40 * std::sin(0.4f * i + r)});
+        RoadSpec road = Road("R" + std::to_string(r), points);
+        for (std::size_t i = 0; i < road.widths.size(); ++i) road.widths[i] = 4 + (i * 7 + r) % 30;
+        roads.push_back(road);
+    }
+    RoadNetwork network(roads, {{{0, 0, 140}, 12}});
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // Mostly near the roads, some far beyond the cells looked at.
+        float spread = i % 10 == 0 ? 3000 : 500;
+        Vector3 p{(next() - 0.5f) * 2 * spread, 0, (next() - 0.5f) * 2 * spread + 175};
+        std::size_t except = i % 3 == 0 ? static_cast<std::size_t>(i % 6) : RoadNetwork::kNoRoad;
+        float expected = EveryLineOffRoad(network, p, except);
+        ASSERT_NEAR(network.DistanceOffRoad(p, except), expected, 1e-3f) << p.x << " " << p.z;
+        float upTo = next() * 20;
+        float bounded = network.DistanceOffRoad(p, except, upTo);
+        if (expected < upTo)
+            ASSERT_NEAR(bounded, expected, 1e-3f);
+        else
+            ASSERT_GE(bounded, upTo);
+    }
+}

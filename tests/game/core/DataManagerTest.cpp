@@ -58,7 +58,9 @@ TEST_F(EngineTest, StartsByStoredStateOfFileAndPreference) {
         {"first run, no file", false, nullptr, 100, 0},
         {"file deleted, preference kept", true, nullptr, 0, 0},
         {"missing keys keep defaults", true, R"({"currentLevel": 2})", 0, 2},
-        {"negative balance is kept", true, R"({"_Coins": -5})", -5, 0},
+        {"negative balance is held at 0", true, R"({"_Coins": -5})", 0, 0},
+        {"balance over the range is held at its top", true, R"({"_Coins": 2147483647})",
+         2'000'000'000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +149,62 @@ TEST_F(EngineTest, FailedSaveIsLoggedAndMemoryKeepsTheValues) {
     data.Coins(55);
     EXPECT_TRUE(log.Contains("Failed to save game data: "));
     EXPECT_EQ(data.Coins(), 55);
+}
+
+TEST_F(EngineTest, ACommitWritesItsChangesOnceAndAFailedOneGivesNothing) {
+    DataManager& data = DataManager::Instance();
+    data.Coins(500);
+    int saves = data.saveCount();
+    EXPECT_TRUE(data.Commit([&] {
+        data.Coins(200);
+        data.UnlockCar(3);
+        data.CurrentLevel(2);
+    }));
+    EXPECT_EQ(data.saveCount(), saves + 1);
+    EXPECT_EQ(SavedJson()["_Coins"], 200);
+    EXPECT_EQ(SavedJson()["unlockedCars"], Json::parse("[3]"));
+    std::string before = ReadDataFile("GameData.json");
+    {
+        testing_support::BlockedWrites full("GameData.json");
+        EXPECT_FALSE(data.Commit([&] {
+            data.Coins(0);
+            data.UnlockCar(4);
+        }));
+        EXPECT_FALSE(data.UnlockDriver(1));
+        EXPECT_FALSE(data.AddCoins(50));
+    }
+    EXPECT_EQ(data.Coins(), 200) << "what was not stored was not given";
+    EXPECT_FALSE(data.IsCarUnlocked(4));
+    EXPECT_FALSE(data.IsDriverUnlocked(1));
+    EXPECT_TRUE(data.IsCarUnlocked(3));
+    EXPECT_EQ(ReadDataFile("GameData.json"), before);
+    data.PlayerName("Ana");  // a later save stores nothing of the failed ones
+    EXPECT_EQ(SavedJson()["_Coins"], 200);
+    EXPECT_EQ(SavedJson()["unlockedCars"], Json::parse("[3]"));
+}
+
+TEST_F(EngineTest, CoinsAreHeldToTheRecordsRangeWithOneWarning) {
+    struct Case {
+        int balance, amount, expected;
+        bool warns;
+    } cases[] = {
+        {1'999'999'990, 100, 2'000'000'000, true},
+        {2'000'000'000, 2'000'000'000, 2'000'000'000, true},
+        {50, -80, 0, true},
+        {0, -2'000'000'000, 0, true},
+        {150, -150, 0, false},
+        {1'999'999'900, 100, 2'000'000'000, false},
+    };
+    DataManager& data = DataManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.amount));
+        data.Coins(c.balance);
+        log.lines.clear();
+        EXPECT_TRUE(data.AddCoins(c.amount));
+        EXPECT_EQ(data.Coins(), c.expected);
+        EXPECT_EQ(SavedJson()["_Coins"], c.expected);
+        EXPECT_EQ(log.Count("outside 0..2000000000"), c.warns ? 1 : 0);
+    }
 }
 
 TEST_F(EngineTest, LostOrOddFirstPlayNeverLowersASavedBalance) {

@@ -19,11 +19,12 @@ class LevelCompletionTest : public GameplayTest {
 };
 
 TEST_F(LevelCompletionTest,
-       GoalWithoutOutroShowsTheWinPanelInTheSameFrameAndPaysOneRealSecondLater) {
+       GoalWithoutOutroShowsTheWinPanelInTheSameFrameAndPaysWithTheAdvanceInOneWrite) {
     Choose(1, 0);
     DataManager::Instance().Coins(500);
     Run({LevelShape{.coin = 150}, LevelShape{}});
     adverts.allowed = {"level_complete_panel"};
+    int saves = DataManager::Instance().saveCount();
     DriveIntoGoal();
 
     EXPECT_TRUE(gm->winPanel->isActive());
@@ -35,13 +36,14 @@ TEST_F(LevelCompletionTest,
     EXPECT_EQ(gm->multiAudio->clip->name, "complete");
     EXPECT_EQ(adverts.Count("interstitial with countdown"), 1);
     EXPECT_EQ(DataManager::Instance().CurrentLevel(), 1);  // advanced at once
+    EXPECT_EQ(DataManager::Instance().Coins(), 650);       // with the coins
+    EXPECT_EQ(DataManager::Instance().saveCount(), saves + 1) << "one write for both";
     EXPECT_EQ(World::Get().FindByPath("CompleteLevelTrigger")->isActive(), false);
 
-    Time::SetTimeScale(0);  // the payment waits in real time, the count-up in game time
+    Time::SetTimeScale(0);  // the labels wait in real time, the count-up in game time
     StepSeconds(0.9);
-    EXPECT_EQ(DataManager::Instance().Coins(), 500);
+    EXPECT_NE(gm->leveltextcom->text, "150");
     StepSeconds(0.2);
-    EXPECT_EQ(DataManager::Instance().Coins(), 650);
     EXPECT_EQ(gm->leveltextcom->text, "150");
     StepSeconds(1);
     EXPECT_EQ(totalCoins->text, "150$");  // paused: the count-up stands at its start
@@ -54,6 +56,24 @@ TEST_F(LevelCompletionTest,
     StepSeconds(1.2);
     EXPECT_EQ(totalCoins->text, "650$");
     EXPECT_NE(testing_support::ReadDataFile("GameData.json").find("\"_Coins\": 650"),
+              std::string::npos);
+}
+
+TEST_F(LevelCompletionTest, AWinWhoseSaveFailsKeepsTheLevelAndTheCoinsAsTheyWere) {
+    Choose(1, 0);
+    DataManager::Instance().Coins(500);
+    Run({LevelShape{.coin = 150}, LevelShape{}});
+    {
+        testing_support::BlockedWrites full("GameData.json");
+        DriveIntoGoal();
+    }
+    EXPECT_TRUE(gm->winPanel->isActive());
+    EXPECT_EQ(DataManager::Instance().Coins(), 500);
+    EXPECT_EQ(DataManager::Instance().CurrentLevel(), 0);
+    EXPECT_EQ(log.Count("Not saved: The level's coins and progress"), 1);
+    gm->NextBtnFun();
+    EXPECT_EQ(DataManager::Instance().Coins(), 500) << "leaving the panel pays nothing later";
+    EXPECT_NE(testing_support::ReadDataFile("GameData.json").find("\"_Coins\": 500"),
               std::string::npos);
 }
 

@@ -175,6 +175,45 @@ TEST_F(DailyRewardTest, AClaimIsRecordedWithItsCoinsBeforeTheSaveTakesThem) {
     EXPECT_EQ(Coins(), before + 100) << "and only once";
 }
 
+TEST_F(DailyRewardTest, AClaimWhosePreferencesCannotBeWrittenPaysNothingAndStaysClaimable) {
+    StartRewards();
+    int before = Coins();
+    {
+        testing_support::BlockedWrites full("prefs.json");
+        ASSERT_TRUE(Tap(0));
+        EXPECT_EQ(Coins(), before);
+        EXPECT_EQ(Days()[0], "ready");
+        EXPECT_EQ(log.Count("Not saved: The reward could not be saved"), 1);
+        EXPECT_FALSE(Prefs::HasKey(_Scripts::PendingPaymentKey));
+        _Scripts::DataManager::Instance().PlayerName("Ana");  // a later save, space back
+    }
+    _Scripts::DataManager::ResetInstance();  // the next start
+    Prefs::Reload();
+    EXPECT_EQ(Coins(), before) << "nothing of the claim was stored, so nothing is paid";
+    ASSERT_TRUE(Tap(0));
+    EXPECT_EQ(Coins(), before + 100);
+    _Scripts::DataManager::ResetInstance();
+    EXPECT_EQ(Coins(), before + 100) << "paid once";
+}
+
+TEST_F(DailyRewardTest, AClaimWhoseSaveCannotBeWrittenIsPaidByTheNextSaveOnce) {
+    StartRewards();
+    int before = Coins();
+    {
+        testing_support::BlockedWrites full("GameData.json");
+        ASSERT_TRUE(Tap(0));
+        EXPECT_EQ(Coins(), before) << "not paid while it cannot be stored";
+        EXPECT_EQ(Days()[0], "claimed");
+        EXPECT_TRUE(log.Contains("added at the next save"));
+    }
+    EXPECT_TRUE(_Scripts::DataManager::Instance().AddCoins(-10));  // a purchase, space back
+    EXPECT_EQ(Coins(), before + 100 - 10);
+    EXPECT_FALSE(Prefs::HasKey(_Scripts::PendingPaymentKey));
+    _Scripts::DataManager::ResetInstance();
+    Prefs::Reload();
+    EXPECT_EQ(Coins(), before + 100 - 10) << "and not again at the next start";
+}
+
 TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleStartsItAgain) {
     Prefs::SetInt("RewardIndex", 9);
     StartRewards();

@@ -3,6 +3,7 @@
 namespace {
 
 using namespace engine;
+using testing_support::BlockedWrites;
 using testing_support::MenuTest;
 using testing_support::ReadDataFile;
 
@@ -41,6 +42,25 @@ TEST_F(GarageTest, BuyingWithEnoughCoinsUnlocksTheTruckAndSpendsItsPrice) {
     EXPECT_TRUE(Selectable());
     EXPECT_NE(ReadDataFile("GameData.json").find("\"unlockedCars\": [\n        1\n    ]"),
               std::string::npos);
+}
+
+TEST_F(GarageTest, APurchaseIsOneWriteAndAFailedOneSpendsNothing) {
+    data().Coins(400);
+    menu->ChangeBus(1);
+    int saves = data().saveCount();
+    {
+        BlockedWrites full("GameData.json");
+        menu->BuyBtnFun();
+    }
+    EXPECT_EQ(data().Coins(), 400);
+    EXPECT_FALSE(data().IsCarUnlocked(1));
+    EXPECT_FALSE(Selectable());
+    EXPECT_TRUE(log.Contains("Not saved: The purchase could not be saved"));
+    EXPECT_NE(ReadDataFile("GameData.json").find("\"_Coins\": 400"), std::string::npos);
+    menu->BuyBtnFun();
+    EXPECT_EQ(data().saveCount(), saves + 1) << "the coins and the truck together";
+    EXPECT_EQ(data().Coins(), 250);
+    EXPECT_TRUE(data().IsCarUnlocked(1));
 }
 
 TEST_F(GarageTest, TooFewCoinsShowsTheLowBalancePanelForFourSecondsAndSpendsNothing) {

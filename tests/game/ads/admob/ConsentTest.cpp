@@ -110,6 +110,15 @@ TEST_F(ConsentTest, ADamagedConsentFileIsReportedAndConsentIsGatheredAgain) {
     EXPECT_EQ(ads::MobileAds::InitializeCallCount(), 1);
 }
 
+TEST_F(ConsentTest, ADeeplyNestedConsentFileIsRefusedAsDamaged) {
+    testing_support::WriteDataFile("consent.json", "{\"status\": " + std::string(100000, '[') +
+                                                       std::string(100000, ']') + "}");
+    Boot();
+    StartAndPreload();
+    EXPECT_TRUE(log.Contains("consent.json: does not parse"));
+    EXPECT_EQ(ads::ConsentInformation::updateCount(), 1);
+}
+
 TEST_F(ConsentTest, TestModeAsksWithTheEeaDebugGeographyAndReleaseWithout) {
     Boot();
     auto request = ads::ConsentInformation::lastRequest();
