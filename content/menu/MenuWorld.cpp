@@ -2,6 +2,7 @@
 #include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/models/FigureModel.h"
 #include "content/models/GarageHall.h"
 #include "content/models/TruckModel.h"
 #include "content/models/WalkerModel.h"
@@ -25,6 +26,16 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     shape->material = material;
     model->Activate(shown);
     return model;
+}
+
+// One of the crew, facing the camera that shows them.
+Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, std::size_t look) {
+    Node* person = Node::Create(name, parent);
+    person->transform().localPosition = at;
+    person->transform().localRotation = Quaternion::Euler(0, 180, 0);
+    models::AddFigureModel(person, models::CrewLook(look));
+    person->Activate(shown);
+    return person;
 }
 
 // A truck as the showroom shows it, the same model and paint as on the road, side on to the
@@ -75,14 +86,13 @@ void BuildMenuWorld(const MenuBuild& b) {
 
     Node* drivers = Node::Create("Drivers");
     for (std::size_t i = 0; i < b.data.drivers.size(); ++i)
-        m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {8, 0, 0},
-                                                 i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
-                                                 TruckPaint(i + 1), "driver"));
+        m.drivercharacter.emplace_back(
+            MakePerson(drivers, "Driver" + std::to_string(i), {8, 0, 0}, i == 0, i));
     Node* characters = Node::Create("Characters");
+    const std::size_t crew = b.data.drivers.size();
     for (std::size_t i = 0; i < b.data.characters.size(); ++i)
-        m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-8, 0, 0},
-                                            i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
-                                            TruckPaint(i + 3), "walker"));
+        m.characters.emplace_back(
+            MakePerson(characters, "Character" + std::to_string(i), {-8, 0, 0}, i == 0, crew + i));
 
     Node* target = Node::Create("CameraTarget");
     target->transform().localPosition = b.data.cameraTarget;
