@@ -4,6 +4,7 @@
 #include "content/gameplay/LevelLayout.h"
 
 #include "content/models/MarkerModels.h"
+#include "content/models/StreetModels.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/CutsceneView.h"
 #include "game/gameplay/FootprintPathway.h"
@@ -119,7 +120,11 @@ Placement GoalView(const LevelSpec& level) {
 void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Node*>& byName) {
     for (const LevelObject& spec : level.objects) {
         Node* o = Placed(spec.name, content, spec.at);
-        Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
+        // A trailer waiting in its yard is drawn as one; every other object as its shape.
+        if (spec.name.rfind("Trailer", 0) == 0 && KindOf(spec.shape) == ShapeKind::Box)
+            models::AddTrailerModel(o, spec.size, spec.color);
+        else
+            Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;
         o->Activate(spec.active);
         byName[spec.name] = o;
