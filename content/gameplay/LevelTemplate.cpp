@@ -120,9 +120,13 @@ Placement GoalView(const LevelSpec& level) {
 void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Node*>& byName) {
     for (const LevelObject& spec : level.objects) {
         Node* o = Placed(spec.name, content, spec.at);
-        // A trailer waiting in its yard is drawn as one; every other object as its shape.
-        if (spec.name.rfind("Trailer", 0) == 0 && KindOf(spec.shape) == ShapeKind::Box)
+        // A trailer waiting in its yard and a container stack are drawn as such; every other
+        // object as its shape.
+        bool box = KindOf(spec.shape) == ShapeKind::Box;
+        if (box && spec.name.rfind("Trailer", 0) == 0)
             models::AddTrailerModel(o, spec.size, spec.color);
+        else if (box && spec.name.rfind("Containers", 0) == 0)
+            models::AddContainerStack(o, spec.size, spec.color);
         else
             Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;

@@ -177,6 +177,39 @@ void AddTrailerModel(Node* parent, Vector3 size, Color color) {
     AddMeshNode(parent, "Trailer", {}, b.Build(), Color::White(), "trailer");
 }
 
+void AddContainerStack(Node* parent, Vector3 size, Color color) {
+    MeshBuilder b;
+    // Boxes 2.6 m high and about 6 m long, side by side along the stack's length.
+    const int tiers = std::max(1, static_cast<int>(std::round(size.y / 2.6f)));
+    const int rows = std::max(1, static_cast<int>(std::round(size.z / 6.1f)));
+    const int cols = std::max(1, static_cast<int>(std::round(size.x / 2.45f)));
+    const Vector3 cell{size.x / cols, size.y / tiers, size.z / rows};
+    int n = 0;
+    for (int t = 0; t < tiers; ++t)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c, ++n) {
+                float k = 0.75f + 0.08f * static_cast<float>((n * 7) % 5);
+                Color shade{std::min(1.0f, color.r * k), std::min(1.0f, color.g * k),
+                            std::min(1.0f, color.b * k), 1};
+                Vector3 centre{-size.x / 2 + cell.x * (static_cast<float>(c) + 0.5f),
+                               -size.y / 2 + cell.y * (static_cast<float>(t) + 0.5f),
+                               -size.z / 2 + cell.z * (static_cast<float>(r) + 0.5f)};
+                b.Paint(shade).Box(centre, cell - Vector3{0.06f, 0.06f, 0.06f});
+                Color rib{shade.r * 0.8f, shade.g * 0.8f, shade.b * 0.8f, 1};
+                b.Paint(rib);
+                for (float z = -cell.z / 2 + 0.4f; z < cell.z / 2 - 0.3f; z += 0.6f)
+                    for (float sx : {-1.0f, 1.0f})
+                        b.Box(centre + Vector3{sx * (cell.x / 2 - 0.01f), 0, z},
+                              {0.04f, cell.y - 0.3f, 0.1f});
+                // The doors' locking bars at the stack's ends.
+                for (float sz : {-1.0f, 1.0f})
+                    for (float x : {-cell.x * 0.2f, cell.x * 0.2f})
+                        b.Box(centre + Vector3{x, 0, sz * (cell.z / 2 - 0.01f)},
+                              {0.06f, cell.y - 0.3f, 0.04f});
+            }
+    AddMeshNode(parent, "Containers", {}, b.Build(), Color::White(), "stack");
+}
+
 std::shared_ptr<const MeshData> HillsMesh(Vector3 min, Vector3 max, float margin) {
     MeshBuilder b;
     const Color foot{0.3f, 0.47f, 0.27f, 1}, crest{0.42f, 0.52f, 0.46f, 1};

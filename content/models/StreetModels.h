@@ -23,6 +23,9 @@ void AddVehicleModel(engine::Node* parent, engine::Vector3 size, uint32_t varian
 // its kingpin end is at +z.
 void AddTrailerModel(engine::Node* parent, engine::Vector3 size, engine::Color color);
 
+// Shipping containers stacked to fill a box `size` centred on the node, in shades of `color`.
+void AddContainerStack(engine::Node* parent, engine::Vector3 size, engine::Color color);
+
 // Hills all round the rectangle from `min` to `max` (x and z), `margin` metres beyond it.
 std::shared_ptr<const engine::MeshData> HillsMesh(engine::Vector3 min, engine::Vector3 max,
                                                   float margin);
