@@ -127,6 +127,8 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
             models::AddTrailerModel(o, spec.size, spec.color);
         else if (box && spec.name.rfind("Containers", 0) == 0)
             models::AddContainerStack(o, spec.size, spec.color);
+        else if (KindOf(spec.shape) == ShapeKind::Plane && spec.name.rfind("Guide", 0) == 0)
+            models::AddReversingGuide(o, spec.size, spec.color);
         else
             Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;

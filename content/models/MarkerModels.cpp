@@ -100,6 +100,15 @@ void AddGroundArrow(Node* parent, float length) {
     AddMeshNode(parent, "HitchArrow", {}, b.Build(), Color::White(), "marker");
 }
 
+void AddReversingGuide(Node* parent, Vector3 size, Color color) {
+    MeshBuilder b;
+    b.Paint(color);
+    const float hx = size.x / 2, hz = size.z / 2, y = 0.02f;
+    for (float s : {-1.0f, 1.0f}) b.Box({s * hx, y, 0}, {0.18f, 0.02f, size.z});
+    for (float z = -hz + 0.5f; z <= hz; z += 2.5f) b.Box({0, y, z}, {size.x, 0.02f, 0.14f});
+    AddMeshNode(parent, "Guide", {}, b.Build(), Color::White(), "marker");
+}
+
 void AddGoalFlag(Node* parent) {
     MeshBuilder b;
     b.Paint(kWhite).Cylinder({0, 2.4f, 0}, 0.07f, 4.8f, 10);

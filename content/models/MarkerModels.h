@@ -24,6 +24,10 @@ void AddTurnSign(engine::Node* parent, bool right);
 // Chevrons painted on the ground pointing along +z, `length` metres in all.
 void AddGroundArrow(engine::Node* parent, float length);
 
+// The reversing guide on the ground, `size` (width, -, length) centred on the node: side lines
+// and cross bars in `color`, not a slab.
+void AddReversingGuide(engine::Node* parent, engine::Vector3 size, engine::Color color);
+
 // A chequered flag on a pole, the pole's foot at the origin.
 void AddGoalFlag(engine::Node* parent);
 
