@@ -106,7 +106,9 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.camera = menuCamera;
     m.drivercamera = MakeCamera("DriverCamera", {30, 1.2f, -5}, 1, false);
     m.charactercamera = MakeCamera("CharacterCamera", {-30, 1.2f, -5}, 1, false);
-    m.Particlescamera = MakeCamera("ParticlesCamera", {0, 2, -5}, 2, false);
+    // Back far enough to show the chosen truck whole behind the play panels.
+    m.Particlescamera = MakeCamera("ParticlesCamera", {-7, 3.5f, -13}, 2, false);
+    m.Particlescamera->transform().LookAt(b.data.cameraTarget);
     Node* particals = Node::Create("DriverParticles");
     particals->Add<ParticleSystem>();
     particals->Activate(false);
