@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/PicturePainter.h"
 #include "app/frontend/SpriteLook.h"
+#include "platform/engine/ui/Picture.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/engine/ui/Widgets.h"
 
@@ -41,18 +43,26 @@ void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
     painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
 }
 
-void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
-    SpriteLook look = LookOf(img.sprite, img.color);
-    Color c = look.color;
+// A button's image darkens while pressed and fades while it cannot be pressed.
+Color StateShade(Color c, const UiNode& n, const UiFeedback& fbk) {
     if (auto* b = n.object->Get<Button>()) {
         if (!b->IsPressable() || !n.interactable)
-            c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};  // the usual disabled tint
-        else if (fbk.pressed == n.object)
-            c = Tint(c, 0.78f);
+            return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};  // the usual disabled tint
+        if (fbk.pressed == n.object) return Tint(c, 0.78f);
     }
+    return c;
+}
+
+void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
     Rect r = n.screen;
     if (img.filled) r.width *= math::Clamp01(img.fillAmount);
     if (r.width <= 0 || r.height <= 0) return;
+    if (const Picture* picture = PictureBook::Find(img.sprite)) {
+        PaintPicture(painter, *picture, r, StateShade(img.color, n, fbk), n.alpha);
+        return;
+    }
+    SpriteLook look = LookOf(img.sprite, img.color);
+    Color c = StateShade(look.color, n, fbk);
     switch (look.shape) {
         case SpriteShape::Rect:
             painter.FillRect(r, c, n.alpha);

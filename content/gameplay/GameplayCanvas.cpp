@@ -117,11 +117,25 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
 }
 
 void BuildPanels(Node* canvas, GameManagar& gm) {
-    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.7f}));
+    // A light veil, so the level shows round a card that carries the result.
+    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.3f}));
     gm.winPanel = win;
+    MakeImage(win, "Card", {0, -40, 1100, 700}, "panel_card", {0.08f, 0.1f, 0.16f, 0.88f});
     MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});
-    gm.leveltextcom = MakeText(win, "LevelCoinsText", {0, -120, 600, 80}, "0", 60, Color::White());
-    gm.totalcointextcom = MakeText(win, "TotalCoinsText", {0, 0, 600, 80}, "0", 60, Color::White());
+    // Each number has its words beside it and a coin before it.
+    const Color words{0.8f, 0.85f, 0.95f, 1};
+    Text* levelWords =
+        MakeText(win, "LevelCoinsLabel", {-230, -120, 460, 80}, "Level reward", 48, words);
+    Text* totalWords =
+        MakeText(win, "TotalCoinsLabel", {-230, 0, 460, 80}, "Total coins", 48, words);
+    levelWords->alignment = totalWords->alignment = TextAlign::Right;
+    MakeImage(win, "LevelCoinIcon", {70, -120, 64, 64}, "coin");
+    MakeImage(win, "TotalCoinIcon", {70, 0, 64, 64}, "coin");
+    gm.leveltextcom =
+        MakeText(win, "LevelCoinsText", {300, -120, 360, 80}, "0", 60, Color::White());
+    gm.totalcointextcom =
+        MakeText(win, "TotalCoinsText", {300, 0, 360, 80}, "0", 60, Color::White());
+    gm.leveltextcom->alignment = gm.totalcointextcom->alignment = TextAlign::Left;
     MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next", Call(gm, &GameManagar::NextBtnFun));
     MakeButton(win, "RestartButton", {0, 250, 260, 110}, "Restart",
                Call(gm, &GameManagar::RestartBtnFun));

@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/GameplaySceneParts.h"
+#include "content/gameplay/LevelTraffic.h"
 #include "content/models/WalkerModel.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/PlayerHendle.h"
@@ -61,6 +62,7 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     chase->Activate(false);
 
     Node* traffic = Node::Create("TrafficSpawner");
+    traffic->Add<LevelTraffic>();
     traffic->Activate(false);
     gm.trafficSpawner = traffic;
 

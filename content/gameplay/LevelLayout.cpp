@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/models/StreetModels.h"
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
 #include "content/roads/SceneryOverlap.h"
@@ -77,9 +78,11 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     Node* roads = Node::Create("Roads", content);
     roads->Add<LevelRoads>()->layout = layout;
 
+    // The fields run out to hills all round, so the world ends where a player expects it to.
+    const float hills = 120;
     Node* ground = Node::Create("Ground", roads);
-    Vector3 size{layout->groundMax.x - layout->groundMin.x, 1,
-                 layout->groundMax.z - layout->groundMin.z};
+    Vector3 size{layout->groundMax.x - layout->groundMin.x + 2 * hills + 120, 1,
+                 layout->groundMax.z - layout->groundMin.z + 2 * hills + 120};
     ground->transform().localPosition = (layout->groundMin + layout->groundMax) * 0.5f;
     ground->transform().localPosition.y = -0.5f;
     auto* look = ground->Add<MeshShape>();
@@ -88,6 +91,12 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     look->color = {0.36f, 0.55f, 0.3f, 1};
     look->material = "ground";
     ground->Add<BoxCollider>()->size = size;
+    Node* horizon = Node::Create("Hills", roads);
+    auto* hillLook = horizon->Add<MeshShape>();
+    hillLook->kind = ShapeKind::Mesh;
+    hillLook->mesh = models::HillsMesh(layout->groundMin, layout->groundMax, hills);
+    hillLook->color = Color::White();
+    hillLook->material = "hills";
 
     for (const LevelLayout::Piece& piece : layout->pieces) {
         if (piece.mesh->indices.empty()) continue;

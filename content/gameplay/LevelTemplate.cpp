@@ -3,11 +3,15 @@
 #include <map>
 #include "content/gameplay/LevelLayout.h"
 
+#include "content/models/MarkerModels.h"
+#include "content/models/StreetModels.h"
 #include "game/gameplay/CP_Manager.h"
+#include "game/gameplay/CutsceneView.h"
 #include "game/gameplay/FootprintPathway.h"
 #include "game/gameplay/LevelDetail.h"
 #include "game/gameplay/LookAtCamera.h"
 #include "game/gameplay/MidCutScene.h"
+#include "game/gameplay/RouteMarkerLights.h"
 #include "game/gameplay/TruckPosition.h"
 #include "platform/engine/Engine.h"
 
@@ -43,39 +47,105 @@ ShapeKind KindOf(const std::string& shape) {
     return it == kinds.end() ? ShapeKind::Box : it->second;
 }
 
+// A volume only the truck or the walker feels: it draws nothing (its marker does).
 Node* TriggerVolume(const std::string& name, Node* parent, const Placement& at, Vector3 size,
-                    const std::string& tag, Color color) {
+                    const std::string& tag) {
     Node* o = Placed(name, parent, at);
     o->tag = tag;
     auto* box = o->Add<BoxCollider>();
     box->isTrigger = true;
     box->size = size;
-    Shape(o, ShapeKind::Box, size, color, "trigger");
     return o;
 }
 
-Node* Cutscene(const std::string& name, Node* parent, float length) {
+// A child of the volume on the ground under its centre, `across` metres to its right.
+Node* OnGround(Node* volume, const std::string& name, Vector3 size, float across) {
+    Node* o = Node::Create(name, volume);
+    o->transform().localPosition = {across, -size.y / 2, 0};
+    return o;
+}
+
+// What a player sees of a trigger: the markers that hide with it are its children.
+void AddMarker(Node* volume, const TriggerSpec& spec) {
+    const std::string& tag = spec.tag;
+    if (tag == "PlayerChange") {
+        Node* ring = OnGround(volume, "GetInRing", spec.size, 0);
+        auto* pulse = ring->Add<trundlo::MarkerPulse>();
+        pulse->shape = models::AddGroundRing(ring, 1.1f, pulse->bright);
+    } else if (tag == "rightSide" || tag == "leftSide") {
+        bool right = tag == "rightSide";
+        float side = (spec.size.x / 2 + 1.2f) * (right ? 1.0f : -1.0f);
+        models::AddTurnSign(OnGround(volume, "TurnSign", spec.size, side), right);
+    } else if (tag == "ATT") {
+        models::AddGroundArrow(OnGround(volume, "HitchMark", spec.size, 0), 4.5f);
+    }
+}
+
+// A cutscene's object: its timeline and the camera that films while it is shown.
+Node* Cutscene(const std::string& name, Node* parent, float length, Node* level,
+               std::vector<Vector3> route, const Placement& view) {
     Node* o = Node::Create(name, parent);
     auto* director = o->Add<Timeline>();
     director->timeline = name;
     director->duration = length;
     director->playOnInit = true;
+    Node* eye = Node::Create(name + "Camera", o);
+    eye->Add<Camera>()->depth = 10;
+    auto* film = eye->Add<trundlo::CutsceneView>();
+    film->level = level;
+    film->route = std::move(route);
+    film->centre = view.position;
+    film->lookAlong = Quaternion::Euler(0, view.yaw, 0) * Vector3::Forward();
+    film->length = length;
     o->Activate(false);
     return o;
+}
+
+// The intro's way: from the truck's place past each checkpoint to the goal, on the ground.
+std::vector<Vector3> IntroRoute(const LevelSpec& level) {
+    std::vector<Vector3> route{level.truckSpwaner.position};
+    for (const CheckpointSpec& cp : level.checkpoints) route.push_back(cp.at.position);
+    for (const TriggerSpec& t : level.triggers)
+        if (t.tag == "CompleteLevel") route.push_back(t.at.position);
+    for (Vector3& p : route) p.y = 0;
+    return route;
+}
+
+Placement GoalView(const LevelSpec& level) {
+    for (const TriggerSpec& t : level.triggers)
+        if (t.tag == "CompleteLevel") return t.at;
+    return level.truckSpwaner;
 }
 
 void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Node*>& byName) {
     for (const LevelObject& spec : level.objects) {
         Node* o = Placed(spec.name, content, spec.at);
-        Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
+        // A trailer waiting in its yard and a container stack are drawn as such; every other
+        // object as its shape.
+        bool box = KindOf(spec.shape) == ShapeKind::Box;
+        if (box && spec.name.rfind("Trailer", 0) == 0)
+            models::AddTrailerModel(o, spec.size, spec.color);
+        else if (box && spec.name.rfind("Containers", 0) == 0)
+            models::AddContainerStack(o, spec.size, spec.color);
+        else if (KindOf(spec.shape) == ShapeKind::Plane && spec.name.rfind("Guide", 0) == 0)
+            models::AddReversingGuide(o, spec.size, spec.color);
+        else
+            Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;
         o->Activate(spec.active);
         byName[spec.name] = o;
     }
     std::vector<std::pair<const TriggerSpec*, Node*>> triggers;
     for (const TriggerSpec& spec : level.triggers) {
-        Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag,
-                                {1, 0.85f, 0.1f, 0.35f});
+        Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag);
+        AddMarker(o, spec);
+        if (spec.tag == "CompleteLevel") {
+            // The goal's flag stays once the level is complete, so it stands beside the volume.
+            Node* flag = Placed(spec.name + "Flag", content, spec.at);
+            flag->transform().localPosition += flag->transform().localRotation *
+                                               Vector3{spec.size.x / 2 + 1.6f, -spec.size.y / 2, 0};
+            models::AddGoalFlag(flag);
+        }
         byName[spec.name] = o;
         triggers.emplace_back(&spec, o);
     }
@@ -98,20 +168,26 @@ trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
     auto* manager = chain->Add<trundlo::CP_Manager>();
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
         const CheckpointSpec& cp = level.checkpoints[i];
-        Node* o = TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size,
-                                "CheckPoint", {0.1f, 0.9f, 0.3f, 0.5f});
+        Node* o =
+            TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size, "CheckPoint");
         manager->checkPoints.emplace_back(o);
+        // The gate outlives its volume, which hides once passed: it stays, lit.
+        Node* gate = Placed("Gate" + std::to_string(i), chain, cp.at);
+        gate->transform().localPosition.y -= cp.size.y / 2;
+        auto* lamp = gate->Add<trundlo::GateLamp>();
+        lamp->checkpoint = o;
+        lamp->lamps = models::AddCheckpointGate(gate, cp.size.x + 1.0f);
     }
     return manager;
 }
 
 void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
     for (const MidCutSceneSpec& spec : level.cutscenes) {
-        Node* o =
-            TriggerVolume(spec.name, content, spec.at, spec.size, "", {0.6f, 0.3f, 0.9f, 0.3f});
+        Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, "");
         auto* cut = o->Add<trundlo::MidCutScene>();
         cut->cutsceneTime = spec.time;
-        cut->Cutscene = Cutscene(spec.name + "Scene", content, spec.time);
+        cut->Cutscene =
+            Cutscene(spec.name + "Scene", content, spec.time, content->parent(), {}, spec.at);
         cut->colliderBOx = o;
     }
     for (std::size_t i = 0; i < level.footprints.size(); ++i) {
@@ -150,16 +226,20 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         detail->characterSpwaner = Placed("CharacterSpawn", root, level.characterSpwaner);
         detail->truckSpwaner = Placed("TruckSpawn", root, level.truckSpwaner);
         if (level.startCutscneTimer) {
-            detail->startCutScene = Cutscene("StartCutScene", root, *level.startCutscneTimer);
+            detail->startCutScene = Cutscene("StartCutScene", root, *level.startCutscneTimer, root,
+                                             IntroRoute(level), level.truckSpwaner);
             detail->startCutscneTimer = *level.startCutscneTimer;
         }
         if (level.endCutscneTimer) {
-            detail->endCutScene = Cutscene("EndCutScene", root, *level.endCutscneTimer);
+            detail->endCutScene =
+                Cutscene("EndCutScene", root, *level.endCutscneTimer, root, {}, GoalView(level));
             detail->endCutscneTimer = *level.endCutscneTimer;
         }
+        // The roads and scenery show from the first frame, so the intro has a level to film;
+        // the route's objects and triggers come with the content once the intro is over.
+        BuildLevelLayout(Node::Create("Layout", root), *layout);
         Node* content = Node::Create("Content", root);
         std::map<std::string, Node*> byName;
-        BuildLevelLayout(content, *layout);
         BuildRoute(content, level, byName);
         detail->cp_manager = BuildCheckpoints(content, level);
         BuildCutscenesAndGuides(content, level);

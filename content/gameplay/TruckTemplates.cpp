@@ -3,6 +3,7 @@
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/kit/ShapeKit.h"
+#include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
@@ -16,14 +17,16 @@ using namespace engine;
 namespace {
 
 // Models picked by index start hidden; the chosen one is shown when the player gets in.
+// Seated: the hips on the seat, the legs down in the footwell out of sight.
 std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
-                              const std::vector<std::string>& names, Vector3 seat, Color color) {
+                              const std::vector<std::string>& names, Vector3 seat,
+                              std::size_t firstLook) {
     Node* holder = Node::Create(group, parent);
     std::vector<Ref<Node>> models;
-    for (const std::string& name : names) {
-        Node* m = Node::Create(name, holder);
-        m->transform().localPosition = seat;
-        AddShape(m, ShapeKind::Cylinder, {0.5f, 1.2f, 0.5f}, {}, color, group + "_" + name);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Node* m = Node::Create(names[i], holder);
+        m->transform().localPosition = seat - Vector3{0, 0.9f, 0};
+        models::AddFigureModel(m, models::CrewLook(firstLook + i));
         m->Activate(false);
         models.emplace_back(m);
     }
@@ -46,10 +49,9 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     models::AddTruckModel(truck, style, paint);
 
     auto* handler = truck->Add<trundlo::PlayerHendle>();
-    handler->drivercharacter =
-        Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, {0.9f, 0.7f, 0.5f, 1});
+    handler->drivercharacter = Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, 0);
     handler->character =
-        Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, {0.3f, 0.5f, 0.9f, 1});
+        Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, DriverNames().size());
 
     // The trailer's container behind the cab, shown once one is coupled.
     const float length = 5.6f;

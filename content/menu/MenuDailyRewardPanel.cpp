@@ -1,5 +1,6 @@
 // The daily-reward panel, its button on the main panel, and the coin animation.
 #include "content/menu/MenuSceneParts.h"
+#include "content/pictures/Pictures.h"
 #include "game/ui/CoinAnimationManager.h"
 
 namespace content {
@@ -48,7 +49,9 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
         Node* host = button->node();
         trundlo::RewardButton day;
         day.button = button;
-        day.icon = MakeImage(host, "Icon", {0, -30, 140, 140}, "reward_locked");
+        const int n = static_cast<int>(i);
+        day.icon =
+            MakeImage(host, "Icon", {0, -10, 160, 140}, CoinStackSprite(n, RewardState::Locked));
         day.imagelock = MakeImage(host, "Lock", {60, -90, 60, 60}, "reward_lock");
         Image* hand = MakeImage(host, "Hand", {70, 90, 70, 70}, "hand");
         hand->node()->Activate(false);
@@ -57,9 +60,9 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
                  kLabelColor);
         MakeText(host, "CoinsText", {0, 100, 200, 50}, std::to_string(b.data.rewardCoins[i]), 36,
                  kLabelColor);
-        day.lockedSprite = "reward_locked";
-        day.readySprite = "reward_ready";
-        day.claimedSprite = "reward_claimed";
+        day.lockedSprite = CoinStackSprite(n, RewardState::Locked);
+        day.readySprite = CoinStackSprite(n, RewardState::Ready);
+        day.claimedSprite = CoinStackSprite(n, RewardState::Claimed);
         day.lacksprite = "reward_lock";
         day.clicksprite = "reward_tap";
         day.coinAmount = b.data.rewardCoins[i];

@@ -2,6 +2,8 @@
 #include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/menu/Turntable.h"
+#include "content/models/FigureModel.h"
 #include "content/models/GarageHall.h"
 #include "content/models/TruckModel.h"
 #include "content/models/WalkerModel.h"
@@ -27,11 +29,22 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     return model;
 }
 
-// A truck as the showroom shows it, the same model and paint as on the road, side on to the
-// camera.
+// One of the crew, facing the camera that shows them.
+Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, std::size_t look) {
+    Node* person = Node::Create(name, parent);
+    person->transform().localPosition = at;
+    person->transform().localRotation = Quaternion::Euler(0, 180, 0);
+    models::AddFigureModel(person, models::CrewLook(look));
+    person->Activate(shown);
+    return person;
+}
+
+// A truck as the showroom shows it, the same model and paint as on the road, turned to the
+// camera three-quarter front.
 Node* MakeShowroomTruck(Node* parent, std::size_t index) {
     Node* truck = Node::Create("Truck" + std::to_string(index), parent);
-    truck->transform().SetEulerAngles({0, 90, 0});
+    truck->transform().SetEulerAngles({0, 145, 0});
+    truck->Add<Turntable>();
     models::AddTruckModel(truck, index, TruckPaint(index));
     truck->Activate(index == 0);
     return truck;
@@ -75,25 +88,27 @@ void BuildMenuWorld(const MenuBuild& b) {
 
     Node* drivers = Node::Create("Drivers");
     for (std::size_t i = 0; i < b.data.drivers.size(); ++i)
-        m.drivercharacter.emplace_back(MakeModel(drivers, "Driver" + std::to_string(i), {8, 0, 0},
-                                                 i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
-                                                 TruckPaint(i + 1), "driver"));
+        m.drivercharacter.emplace_back(
+            MakePerson(drivers, "Driver" + std::to_string(i), {30, 0, 0}, i == 0, i));
     Node* characters = Node::Create("Characters");
+    const std::size_t crew = b.data.drivers.size();
     for (std::size_t i = 0; i < b.data.characters.size(); ++i)
-        m.characters.emplace_back(MakeModel(characters, "Character" + std::to_string(i), {-8, 0, 0},
-                                            i == 0, ShapeKind::Cylinder, {0.6f, 1.8f, 0.6f},
-                                            TruckPaint(i + 3), "walker"));
+        m.characters.emplace_back(
+            MakePerson(characters, "Character" + std::to_string(i), {-30, 0, 0}, i == 0, crew + i));
 
     Node* target = Node::Create("CameraTarget");
     target->transform().localPosition = b.data.cameraTarget;
-    Node* menuCamera = MakeCamera("MenuCamera", {0, 3, -8}, 0, true);
+    // Far enough back that the longest truck stands whole in the view.
+    Node* menuCamera = MakeCamera("MenuCamera", {0, 4.2f, -14}, 0, true);
     auto* orbit = menuCamera->Add<trundlo::MainMenuCamera>();
     orbit->target = target;
     orbit->rotatio = true;
     m.camera = menuCamera;
-    m.drivercamera = MakeCamera("DriverCamera", {8, 1.2f, -5}, 1, false);
-    m.charactercamera = MakeCamera("CharacterCamera", {-8, 1.2f, -5}, 1, false);
-    m.Particlescamera = MakeCamera("ParticlesCamera", {0, 2, -5}, 2, false);
+    m.drivercamera = MakeCamera("DriverCamera", {30, 1.2f, -5}, 1, false);
+    m.charactercamera = MakeCamera("CharacterCamera", {-30, 1.2f, -5}, 1, false);
+    // Back far enough to show the chosen truck whole behind the play panels.
+    m.Particlescamera = MakeCamera("ParticlesCamera", {-7, 3.5f, -13}, 2, false);
+    m.Particlescamera->transform().LookAt(b.data.cameraTarget);
     Node* particals = Node::Create("DriverParticles");
     particals->Add<ParticleSystem>();
     particals->Activate(false);

@@ -165,7 +165,7 @@ float CabBackZ(std::size_t style) {
     return kStyles[style % kTruckStyles].longNose ? 0.8f : 1.5f;
 }
 
-void AddTruckModel(Node* truck, std::size_t style, Color paint) {
+std::vector<TruckPart> TruckParts(std::size_t style, Color paint) {
     const Style& s = kStyles[style % kTruckStyles];
     static std::shared_ptr<const MeshData> built[kTruckStyles][5];
     static std::vector<Vector3> wheelsOf[kTruckStyles];
@@ -181,14 +181,21 @@ void AddTruckModel(Node* truck, std::size_t style, Color paint) {
         meshes[3] = p.headlights.Build();
         meshes[4] = p.brakes.Build();
     }
-    AddMeshNode(truck, "Paint", {}, meshes[0], paint, "truck_paint");
-    AddMeshNode(truck, "Frame", {}, meshes[1], Color::White(), "truck_metal");
-    AddMeshNode(truck, "Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass");
-    AddMeshNode(truck, "Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight");
-    AddMeshNode(truck, "BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light");
+    std::vector<TruckPart> parts{
+        {"Paint", {}, meshes[0], paint, "truck_paint"},
+        {"Frame", {}, meshes[1], Color::White(), "truck_metal"},
+        {"Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass"},
+        {"Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight"},
+        {"BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light"}};
     for (std::size_t i = 0; i < wheels.size(); ++i)
-        AddMeshNode(truck, "Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2),
-                    Color::White(), "wheel");
+        parts.push_back(
+            {"Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2), Color::White(), "wheel"});
+    return parts;
+}
+
+void AddTruckModel(Node* truck, std::size_t style, Color paint) {
+    for (TruckPart& part : TruckParts(style, paint))
+        AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.material);
 }
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,

@@ -3,15 +3,28 @@
 // bumpers and exhaust stacks on a chassis, and wheels, each garage truck its own shape. The
 // paint is the shape's colour, so one mesh serves every paint.
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/MeshShape.h"
 #include "platform/engine/Node.h"
 
 namespace models {
 
 // How many distinct truck shapes there are; garage index i takes shape i % kTruckStyles.
 inline constexpr std::size_t kTruckStyles = 6;
+
+// One part of a truck's model: its mesh where it stands on the truck, in its colour and look.
+struct TruckPart {
+    std::string name;
+    engine::Vector3 at;
+    std::shared_ptr<const engine::MeshData> mesh;
+    engine::Color color;
+    std::string material;
+};
+std::vector<TruckPart> TruckParts(std::size_t style, engine::Color paint);
 
 // Adds the model under `truck`, whose origin is on the ground between the wheels, facing +z.
 // Wheel nodes ("Wheel...") carry the material "wheel": the front end spins and steers them.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/kit/ShapeKit.h"
+#include "content/models/StreetModels.h"
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Physics.h"
 
@@ -38,6 +39,14 @@ const Look* LookOf(const std::string& kind) {
 // A number from 0 to 1 off the seeded generator, the same on every platform.
 float Draw(std::mt19937& random) {
     return static_cast<float>(random() % 100000u) / 100000.0f;
+}
+
+// The same piece in the same place always looks the same: its look is drawn from where it is.
+uint32_t Variant(const SceneryItem& item) {
+    auto metres = [](float v) {
+        return static_cast<uint32_t>(static_cast<int32_t>(std::floor(v)));
+    };
+    return (metres(item.position.x) * 73856093u) ^ (metres(item.position.z) * 19349663u);
 }
 
 }  // namespace
@@ -85,6 +94,11 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
         Node* lamp = Node::Create("Lamp", o);
         AddShape(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
                  "lamp_post");
+    } else if (item.kind == "building") {
+        models::AddBuildingModel(o, size,
+                                 static_cast<int>(Variant(item) % models::kBuildingStyles));
+    } else if (item.kind == "parked_vehicle") {
+        models::AddVehicleModel(o, size, Variant(item));
     } else {
         AddShape(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, item.kind);
     }
@@ -123,8 +137,12 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
             item.position.y = 0;
             item.yaw = Draw(random) * 360;
             item.solid = look ? look->solidByDefault : true;
-            if (item.kind == "fence" || item.kind == "barrier")
-                item.yaw = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
+            float heading = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
+            if (item.kind == "fence" || item.kind == "barrier") item.yaw = heading;
+            // Buildings turn their doors to the road; parked vehicles stand along the kerb.
+            if (item.kind == "building") item.yaw = heading + (side > 0 ? -90.0f : 90.0f);
+            if (item.kind == "parked_vehicle")
+                item.yaw = heading + (item.yaw < 180 ? 0.0f : 180.0f);
             float clearance = SceneryRadius(item) + 1;
             if (network.DistanceOffRoad(item.position, RoadNetwork::kNoRoad, clearance) < clearance)
                 continue;

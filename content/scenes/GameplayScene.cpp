@@ -1,4 +1,5 @@
 #include <string>
+#include "content/pictures/Pictures.h"
 
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/gameplay/LevelCatalog.h"
@@ -13,6 +14,7 @@ namespace content {
 using namespace engine;
 
 void BuildGameplayScene() {
+    FillGameplayPictures();
     Node* controller = Node::Create("GameManager");
     auto* gm = controller->Add<trundlo::GameManagar>();
     gm->PlayerTruck = MakeTruckTemplates();

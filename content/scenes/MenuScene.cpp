@@ -3,6 +3,7 @@
 #include "content/ads/AdTestPanel.h"
 #include "content/kit/UiKit.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/pictures/Pictures.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 
@@ -12,6 +13,7 @@ using namespace engine;
 
 void BuildMenuScene() {
     const MenuData data = LoadMenuData(std::string(ContentDir()) + "/data/menu");
+    FillPictureBook(data);
 
     // The controllers sit on objects of their own: the intro hides the canvas, and a hidden
     // object would end their timed sequences.

@@ -1,0 +1,38 @@
+#include "content/kit/TruckPaints.h"
+#include "content/menu/MenuData.h"
+#include "content/pictures/Pictures.h"
+
+namespace content {
+
+using namespace engine;
+
+void FillGameplayPictures() {
+    auto hand = HandPicture();
+    PictureBook::Put("hand", hand);
+    PictureBook::Put("hand_pointer", hand);
+    PictureBook::Put("steering_wheel", SteeringWheelPicture());
+    PictureBook::Put("tilt_phone", TiltPhonePicture());
+}
+
+void FillPictureBook(const MenuData& data) {
+    for (const std::string& flag : data.flags)
+        if (auto picture = FlagPicture(flag)) PictureBook::Put(flag, picture);
+    for (std::size_t i = 0; i < data.avatars.size(); ++i)
+        PictureBook::Put(data.avatars[i], PortraitPicture(i));
+    for (std::size_t i = 0; i < data.trucks.size(); ++i)
+        PictureBook::PutLater(data.trucks[i].sprite,
+                              [i] { return TruckPicture(i, TruckPaint(i)); });
+    for (int day = 0; day < static_cast<int>(data.rewardCoins.size()); ++day)
+        for (RewardState s : {RewardState::Locked, RewardState::Ready, RewardState::Claimed})
+            PictureBook::Put(CoinStackSprite(day, s), CoinStackPicture(day, s));
+    // The mark on a day that can be claimed now: a golden star.
+    auto star = std::make_shared<Picture>();
+    star->Star(0.5f, 0.52f, 0.48f, {1, 0.85f, 0.2f, 1});
+    PictureBook::Put("reward_tap", star);
+    PictureBook::Put(data.levelLockSprite, LevelButtonPicture(LevelBadge::Lock));
+    PictureBook::Put(data.levelCompleteSprite, LevelButtonPicture(LevelBadge::Complete));
+    PictureBook::Put(data.levelPlaySprite, LevelButtonPicture(LevelBadge::Play));
+    FillGameplayPictures();
+}
+
+}  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+// The interface's pictures, drawn in code into the picture book: country flags, the profile's
+// portraits, truck thumbnails, the daily reward's coin stacks, the level grid's badges and the
+// guiding hand.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ui/Picture.h"
+
+namespace content {
+
+// The flag of the country a sprite such as "flag_turkey" names; nullptr when not one we draw.
+std::shared_ptr<const engine::Picture> FlagPicture(const std::string& sprite);
+// The countries FlagPicture draws, as their sprite names.
+const std::vector<std::string>& DrawnFlags();
+
+// A head-and-shoulders portrait; `index` picks one of the four looks.
+std::shared_ptr<const engine::Picture> PortraitPicture(std::size_t index);
+
+// The truck of garage index `style` seen three-quarter from the front, from its model.
+std::shared_ptr<const engine::Picture> TruckPicture(std::size_t style, engine::Color paint);
+
+// A stack of coins for a reward day (0-based): one coin more each day.
+enum class RewardState { Locked, Ready, Claimed };
+std::shared_ptr<const engine::Picture> CoinStackPicture(int day, RewardState state);
+std::string CoinStackSprite(int day, RewardState state);
+
+// A level button: plain, with a padlock, a tick or a play arrow in its corner.
+enum class LevelBadge { Lock, Complete, Play };
+std::shared_ptr<const engine::Picture> LevelButtonPicture(LevelBadge badge);
+
+std::shared_ptr<const engine::Picture> HandPicture();
+std::shared_ptr<const engine::Picture> SteeringWheelPicture();
+std::shared_ptr<const engine::Picture> TiltPhonePicture();
+
+struct MenuData;
+// The gameplay screen's pictures (the guiding hand).
+void FillGameplayPictures();
+// Fills the book with every picture the menu's and the gameplay's sprites name.
+void FillPictureBook(const MenuData& data);
+
+}  // namespace content
