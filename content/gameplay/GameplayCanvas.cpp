@@ -121,8 +121,18 @@ void BuildPanels(Node* canvas, GameManagar& gm) {
     Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.7f}));
     gm.winPanel = win;
     MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});
-    gm.leveltextcom = MakeText(win, "LevelCoinsText", {0, -120, 600, 80}, "0", 60, Color::White());
-    gm.totalcointextcom = MakeText(win, "TotalCoinsText", {0, 0, 600, 80}, "0", 60, Color::White());
+    // Each figure says what it is: the level's reward, then the balance counting up to it.
+    constexpr Color kCaption{0.8f, 0.85f, 0.9f, 1};
+    MakeText(win, "LevelCoinsLabel", {-230, -120, 440, 80}, "Coins earned", 48, kCaption)
+        ->alignment = TextAlign::Right;
+    gm.leveltextcom =
+        MakeText(win, "LevelCoinsText", {170, -120, 300, 80}, "0", 60, Color::White());
+    gm.leveltextcom->alignment = TextAlign::Left;
+    MakeText(win, "TotalCoinsLabel", {-230, 0, 440, 80}, "Your coins", 48, kCaption)->alignment =
+        TextAlign::Right;
+    gm.totalcointextcom =
+        MakeText(win, "TotalCoinsText", {170, 0, 300, 80}, "0", 60, Color::White());
+    gm.totalcointextcom->alignment = TextAlign::Left;
     MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next", Call(gm, &GameManagar::NextBtnFun));
     MakeButton(win, "RestartButton", {0, 250, 260, 110}, "Restart",
                Call(gm, &GameManagar::RestartBtnFun));
