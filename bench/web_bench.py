@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build's figures: file sizes, the time to the first frame and to the first main
-menu frame in headless chromium (each load on a fresh profile), and the autoplay's result and
-length in the browser. make bench-web."""
+menu frame in headless chromium (each load on a fresh profile), the frame time while driving in
+a level on real and on kinematic physics, and the autoplay's result and length in the browser.
+make bench-web."""
 
 import argparse
 import os
@@ -42,6 +43,54 @@ def load_times(chromium, server, loads):
           " 6.4 s loading bar)" % (statistics.median(menu), max(menu)))
 
 
+# In level 0 with the engine started; a controller holding the gas keeps the truck driving.
+TO_DRIVING = ("ad close\nchoose mode 1\nchoose level 0\nchoose truck 0\nload-scene 2\nwait 4\n"
+              "axis Vertical 1 1.5\nwait 1\nclick GameplayCanvas/DriveCanvas/StartButton\nwait 1")
+GAS_PAD = """navigator.getGamepads = function() {
+  return [{id: 'Bench pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+           axes: [0, 0, 0, 0],
+           buttons: Array.from({length: 17}, function(_, i) {
+             return {pressed: i == 7, touched: i == 7, value: i == 7 ? 1 : 0}; })}];
+};"""
+# The gaps between the page's animation frames, in ms, over `frames` frames.
+FRAME_GAPS = """new Promise(function(done) {
+  var stamps = [];
+  function frame(t) {
+    stamps.push(t);
+    if (stamps.length <= %d) requestAnimationFrame(frame);
+    else done(stamps.slice(1).map(function(s, i) { return s - stamps[i]; }));
+  }
+  requestAnimationFrame(frame);
+})"""
+
+
+def level_frames(chromium, server, physics, frames):
+    b = browser.Browser(chromium)
+    try:
+        b.pixel_ratio(1, 1280, 720)
+        b.open(server.url("index.html?physics=" + physics))
+        b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
+        b.run_commands(TO_DRIVING)
+        b.evaluate(GAS_PAD)
+        b.evaluate(FRAME_GAPS % 30, await_promise=True)  # the truck gets going
+        gaps = sorted(b.evaluate(FRAME_GAPS % frames, await_promise=True))
+        speed = b.run_commands("truck").split()
+        return gaps, speed[speed.index("speed") + 1]
+    finally:
+        b.close()
+
+
+def level_frame_times(chromium, server, frames):
+    medians = {}
+    for physics in ("real", "kinematic"):
+        gaps, kmh = level_frames(chromium, server, physics, frames)
+        medians[physics] = statistics.median(gaps)
+        print("frame time driving level 0 at 1280x720, %s physics: median %.1f ms, 95th %.1f ms"
+              " over %d frames (truck at %s km/h)"
+              % (physics, medians[physics], gaps[int(len(gaps) * 0.95)], len(gaps), kmh))
+    print("real / kinematic median frame time: %.2f" % (medians["real"] / medians["kinematic"]))
+
+
 def autoplay(chromium, server):
     b = browser.Browser(chromium)
     try:
@@ -61,6 +110,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", default="build-web")
     parser.add_argument("--loads", type=int, default=3)
+    parser.add_argument("--frames", type=int, default=300)
     args = parser.parse_args()
     chromium = browser.find_chromium()
     if not chromium:
@@ -69,6 +119,7 @@ def main():
     sizes(args.web_dir)
     with browser.PageServer(args.web_dir) as server:
         load_times(chromium, server, args.loads)
+        level_frame_times(chromium, server, args.frames)
         autoplay(chromium, server)
     return 0
 

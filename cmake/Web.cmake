@@ -29,3 +29,5 @@ add_link_options(-mtail-call)
 # Saves are read with exceptions for damaged files: keep them on (emscripten turns them off).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+include(${CMAKE_CURRENT_LIST_DIR}/WebBullet.cmake)

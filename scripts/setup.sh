@@ -3,7 +3,10 @@
 # browser build (make web) instead, so a machine that cannot install them still runs make test.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
 # `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer).
+# The browser build compiles Bullet itself: --web also fetches Debian's source package `bullet`
+# into .cache/bullet (the native build links libbullet-dev instead).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 native=(
     cmake ninja-build g++ pkg-config ccache
@@ -14,9 +17,10 @@ native=(
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libstb-dev
 )
 case "${1:-}" in
-    # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark.
+    # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark; dpkg-dev
+    # unpacks Bullet's source package.
     --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
-                   emscripten node-acorn chromium) ;;
+                   emscripten node-acorn chromium dpkg-dev) ;;
     fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
     *) packages=("${native[@]}") ;;
 esac
@@ -26,15 +30,46 @@ for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
+[[ "${1:-}" == --web ]] || exit 0
 
-echo "Installing: ${missing[*]}"
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+# Bullet's sources for the browser build, once. apt-get source needs source lines beside the
+# binary ones: made from the binary ones when there are none.
+bullet="$root/.cache/bullet"
+[[ -f "$bullet/src/btBulletDynamicsCommon.h" ]] && exit 0
+lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+if ! grep -qsE '^(deb-src |Types:.*deb-src)' "${lists[@]}"; then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "apt has no source lines (deb-src) to fetch Bullet's sources from." >&2
+        echo "Run this script as root once, or add deb-src lines and run: sudo apt-get update" >&2
+        exit 1
+    fi
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+            >/etc/apt/sources.list.d/debian-src.sources
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/debian-src.list
+    fi
+    echo "Added apt source lines for Bullet's sources"
+    apt-get update -qq
+fi
+echo "Fetching Bullet's sources (Debian source package bullet) into $bullet"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# apt downloads as its own user where it can write.
+if [[ $(id -u) -eq 0 ]] && id _apt &>/dev/null; then chown _apt "$work"; fi
+(cd "$work" && apt-get source -qq bullet >/dev/null)
+unpacked=("$work"/bullet-*/)
+mkdir -p "$root/.cache"
+rm -rf "$bullet"
+mv "${unpacked[0]}" "$bullet"

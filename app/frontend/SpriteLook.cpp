@@ -88,6 +88,8 @@ SpriteLook LookOf(std::string_view spriteName, Color imageColor) {
         look.shape = SpriteShape::Lock;
     else if (HasWord(spriteName, {"play"}) && HasWord(spriteName, {"icon", "arrow"}))
         look.shape = SpriteShape::Play;
+    else if (HasWord(spriteName, {"arrow"}))
+        look.shape = SpriteShape::Arrow;
     else if (HasWord(spriteName, {"circle", "round", "coin", "coins", "dot", "knob", "avatar",
                                   "wheel", "ring"}))
         look.shape = SpriteShape::Ellipse;

@@ -7,8 +7,9 @@
 namespace frontend {
 
 // Icons the interface draws as shapes of their own: a coin with its rim, a padlock, a play
-// arrow; everything else is a plain rectangle, a rounded one or an ellipse.
-enum class SpriteShape { Rect, Rounded, Ellipse, Coin, Lock, Play };
+// arrow, a direction arrow (pointing up, turned with its node about z); everything else is a
+// plain rectangle, a rounded one or an ellipse.
+enum class SpriteShape { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow };
 
 struct SpriteLook {
     SpriteShape shape = SpriteShape::Rect;

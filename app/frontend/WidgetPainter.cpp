@@ -43,6 +43,19 @@ void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
     painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
 }
 
+// An arrow pointing up when its node is not turned; a turn about z turns it anticlockwise.
+void PaintArrow(ScreenPainter& painter, const Rect& r, float turnDegrees, Color c, float alpha) {
+    float s = std::min(r.width, r.height), a = turnDegrees * 3.14159265f / 180;
+    Vector2 centre = r.center(), along{-std::sin(a), -std::cos(a)}, across{-along.y, along.x};
+    auto at = [&](float forward, float side) {
+        return Vector2{centre.x + (along.x * forward + across.x * side) * s,
+                       centre.y + (along.y * forward + across.y * side) * s};
+    };
+    painter.FillTriangle(at(0.5f, 0), at(0, 0.4f), at(0, -0.4f), c, alpha);
+    painter.FillTriangle(at(0.02f, 0.15f), at(-0.45f, 0.15f), at(-0.45f, -0.15f), c, alpha);
+    painter.FillTriangle(at(0.02f, 0.15f), at(-0.45f, -0.15f), at(0.02f, -0.15f), c, alpha);
+}
+
 // A button's image darkens while pressed and fades while it cannot be pressed.
 Color StateShade(Color c, const UiNode& n, const UiFeedback& fbk) {
     if (auto* b = n.object->Get<Button>()) {
@@ -84,6 +97,9 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
             painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
                                  {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
                                  {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
+            break;
+        case SpriteShape::Arrow:
+            PaintArrow(painter, r, n.object->transform().localEulerAngles().z, c, n.alpha);
             break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/scenario/CommandModules.h"
 #include "app/scenario/Scenario.h"
+#include "content/gameplay/LevelCatalog.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/GameManagar.h"
 #include "platform/app_services/Analytics.h"
@@ -22,15 +23,33 @@ bool Fail(std::string& error, const std::string& text) {
     return false;
 }
 
-// The stored choices a scenario may set before loading the gameplay scene, as the menu would.
-bool StoreChoice(const std::string& name, int value) {
+// A level index the mode has; mode 2 (free road) keeps its level apart, as "seclevel".
+bool StoreLevel(int mode, int value, std::string& error) {
     auto& data = _Scripts::DataManager::Instance();
+    int count = mode == 2 ? content::kModeTwoLevelCount : content::kModeOneLevelCount;
+    if (value < 0 || value >= count)
+        return Fail(error, "mode " + std::to_string(mode == 2 ? 2 : 1) + " has levels 0 to " +
+                               std::to_string(count - 1) + ", not " + std::to_string(value));
+    if (mode == 2)
+        data.SecCurrentLevel(value);
+    else
+        data.CurrentLevel(value);
+    return true;
+}
+
+// The stored choices a scenario may set before loading the gameplay scene, as the menu would.
+bool StoreChoice(ScenarioContext& ctx, const std::string& name, int value, std::string& error) {
+    auto& data = _Scripts::DataManager::Instance();
+    if (name == "level") {
+        // The level of the mode chosen before it, so a free-road level is not mode 1's.
+        int mode = data.CurrentMode();
+        if (!StoreLevel(mode, value, error)) return false;
+        if (mode == 2) ctx.out << "choose: level " << value << " of mode 2, stored as seclevel\n";
+        return true;
+    }
+    if (name == "seclevel") return StoreLevel(2, value, error);
     if (name == "mode")
         data.CurrentMode(value);
-    else if (name == "level")
-        data.CurrentLevel(value);
-    else if (name == "seclevel")
-        data.SecCurrentLevel(value);
     else if (name == "weather")
         data.CurrentWeather(value);
     else if (name == "truck")
@@ -42,7 +61,7 @@ bool StoreChoice(const std::string& name, int value) {
     else if (name == "coins")
         data.Coins(value);
     else
-        return false;
+        return Fail(error, "no stored choice named " + name);
     return true;
 }
 
@@ -110,13 +129,12 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
           });
     c.Add("choose",
           "choose NAME VALUE: store a menu choice (mode, level, seclevel, weather, truck, driver, "
-          "character, coins)",
-          [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
+          "character, coins); level is the chosen mode's (mode 2's is seclevel)",
+          [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               int value = 0;
               if (a.size() != 2 || !ParseInt(a[1], value))
                   return Fail(error, "choose takes a name and a whole number");
-              if (!StoreChoice(a[0], value)) return Fail(error, "no stored choice named " + a[0]);
-              return true;
+              return StoreChoice(ctx, a[0], value, error);
           });
     c.Add("load-scene", "load-scene N: load the scene with build index N at the end of this frame",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {

@@ -34,11 +34,23 @@ PageOptions ParsePageOptions(std::string_view query) {
                                      Quoted(part.substr(eq + 1)) + ": ignored");
             else
                 o.autoplay = true;
+        } else if (name == "physics") {
+            std::string_view value = hasValue ? part.substr(eq + 1) : std::string_view();
+            if (value == "real" || value == "kinematic")
+                o.physics = value;
+            else
+                o.warnings.push_back("Page option physics takes real or kinematic, not " +
+                                     Quoted(value) + ": ignored");
         } else {
             o.warnings.push_back("Unknown page option " + Quoted(name) + ": ignored");
         }
     }
     return o;
+}
+
+bool UsesRealPhysics(const PageOptions& o) {
+    if (!o.physics.empty()) return o.physics == "real";
+    return !o.autoplay;
 }
 
 }  // namespace web

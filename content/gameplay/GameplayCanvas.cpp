@@ -114,6 +114,7 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     gm.raceBtnAnimator->SetEnabled(false);
     gm.handobject =
         Hidden(MakeImage(controls, "HandHint", {700, 300, 160, 160}, "hand_pointer")->node());
+    BuildDashboard(controls);
 }
 
 void BuildPanels(Node* canvas, GameManagar& gm) {

@@ -13,5 +13,7 @@ namespace content {
 void BuildGameplayWorld(trundlo::GameManagar& gm);
 // The canvas: HUD, driving controls, skip buttons, win, pause and black panels.
 engine::Node* BuildGameplayCanvas(trundlo::GameManagar& gm);
+// The dashboard and the off-road hint, shown with the driving controls.
+void BuildDashboard(engine::Node* controls);
 
 }  // namespace content

@@ -73,6 +73,20 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
     return layout;
 }
 
+float LevelRoads::DistanceOffRoad(Vector3 world) const {
+    if (!layout || layout->network.empty()) return 0;
+    return layout->network.DistanceOffRoad(transform().InverseTransformPoint(world));
+}
+
+std::vector<Vector3> LevelRoads::Route(Vector3 from, Vector3 to) const {
+    if (!layout) return {};
+    const Transform& space = transform();
+    std::vector<Vector3> way =
+        layout->network.Route(space.InverseTransformPoint(from), space.InverseTransformPoint(to));
+    for (Vector3& p : way) p = space.TransformPoint(p);
+    return way;
+}
+
 void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& layout) {
     if (!layout || layout->network.empty()) return;
     Node* roads = Node::Create("Roads", content);

@@ -30,6 +30,9 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level);
 class LevelRoads : public engine::Component {
   public:
     std::shared_ptr<const LevelLayout> layout;
+    // The network's answers in world positions (see RoadNetwork).
+    float DistanceOffRoad(engine::Vector3 world) const;
+    std::vector<engine::Vector3> Route(engine::Vector3 from, engine::Vector3 to) const;
     std::string TypeName() const override { return "LevelRoads"; }
 };
 

@@ -65,9 +65,10 @@ void BuildGaragePanels(const MenuBuild& b) {
         b.MenuButton(garage, "BuyBtn", {-230, 440, 360, 110}, "BUY", [](MainMenuManager& mm) {
              mm.BuyBtnFun();
          })->node();
-    m.car_Coin = MakeImage(garage, "PriceCoin", {-120, -120, 60, 60}, "coin")->node();
-    m.priceTxt = MakeText(garage, "PriceText", {20, -120, 240, 70}, "", 52, kLabelColor);
-    m.lack_Image = MakeImage(garage, "LockImage", {0, -240, 120, 120}, "lock")->node();
+    // A locked truck's lock and price sit before its BUY button, off the truck shown above.
+    m.lack_Image = MakeImage(garage, "LockImage", {-770, 440, 90, 90}, "lock")->node();
+    m.car_Coin = MakeImage(garage, "PriceCoin", {-665, 440, 60, 60}, "coin")->node();
+    m.priceTxt = MakeText(garage, "PriceText", {-555, 440, 150, 70}, "", 52, kLabelColor);
     Button* rewarded = b.MenuButton(garage, "RewardedBtn", {230, 440, 360, 110}, "WATCH TO UNLOCK",
                                     [](MainMenuManager& mm) { mm.watchtruck(); });
     LockUntilRewardReady(rewarded);

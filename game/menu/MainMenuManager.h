@@ -115,6 +115,9 @@ class MainMenuManager : public engine::Component {
     void GetCoin(engine::Node* cashposition);
     void Graphbtn(int index);
     void Controlbnt(int mode);
+    // The graphics row's choice for this app run: only marked, nothing reads it. -1: none made
+    // yet, which marks the last (the highest), as the game always draws at its best.
+    static int graphicsChoice;
 
     // Garage.
     void ChangeBus(int newIndex);

@@ -48,7 +48,10 @@ void MainMenuManager::truckHighlight(int Index) {
 }
 
 void MainMenuManager::CheckStatus() {
-    if (modelNum == 0 || Data().IsCarUnlocked(modelNum)) {
+    bool owned = modelNum == 0 || Data().IsCarUnlocked(modelNum);
+    // The price label goes with the coin beside it: a bought truck shows neither.
+    if (priceTxt) SetShown(priceTxt->node(), !owned);
+    if (owned) {
         SetShown(buyBtn, false);
         SetShown(car_Coin, false);
         SetShown(lack_Image, false);

@@ -3,6 +3,7 @@
 #include "game/menu/MainMenuManager.h"
 #include "game/ui/CoinAnimationManager.h"
 #include "game/ui/SaveFailureNotice.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace trundlo {
 
@@ -12,7 +13,14 @@ namespace {
 void SetCanvasSpace(const Ref<Canvas>& canvas, CanvasSpace mode) {
     if (Canvas* c = canvas.get()) c->space = mode;
 }
+
+void MarkOnly(const std::vector<Ref<Node>>& marks, int index) {
+    HideEach(marks);
+    SetShown(At(marks, index), true);
+}
 }  // namespace
+
+int MainMenuManager::graphicsChoice = -1;
 
 void MainMenuManager::PlayBtn() {
     SetShown(truckSelectPanel, true);
@@ -33,6 +41,11 @@ void MainMenuManager::GrageBtn() {
 void MainMenuManager::SettingPanel() {
     SetShown(settingpanel, true);
     SetShown(mainMenuPanel, false);
+    // Both rows mark what is in force from the start, not only after a press.
+    int graphics =
+        graphicsChoice >= 0 ? graphicsChoice : static_cast<int>(graphhighlight.size()) - 1;
+    MarkOnly(graphhighlight, graphics);
+    MarkOnly(controlhighlight, static_cast<int>(vehicle::VehicleSettings::mobileController));
     FireBaseEvent("Show_setting");
     InterstitialAd(AdKeys::MMSettingBtn);
     Audioclip(0);
@@ -190,6 +203,7 @@ void MainMenuManager::Graphbtn(int index) {
     HideEach(graphhighlight);
     Audioclip(0);
     SetShown(At(graphhighlight, index), true);
+    graphicsChoice = index;
     FireBaseEvent("Graphbtnclick");
 }
 

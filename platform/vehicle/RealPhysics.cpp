@@ -1,16 +1,13 @@
 #include "platform/vehicle/RealPhysics.h"
 
 #include "platform/engine/Physics.h"
-#include "platform/vehicle/CarController.h"
-#include "platform/vehicle/KinematicDrivingModel.h"
-#if TRUNDLO_REAL_PHYSICS
 #include "platform/physics/BulletWorld.h"
 #include "platform/vehicle/BulletDrivingModel.h"
-#endif
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/KinematicDrivingModel.h"
 
 namespace vehicle {
 
-#if TRUNDLO_REAL_PHYSICS
 namespace {
 
 // Owned here and freed only by StopRealPhysics: a static unique_ptr could outlive the
@@ -41,15 +38,5 @@ void FitWalkerBody(engine::Rigidbody& body) {
     world->StandUpright(&body);
     body.falls = true;
 }
-
-#else  // a build without Bullet (the browser's): every truck drives the kinematic model
-
-std::unique_ptr<DrivingModel> MakeDrivingModelFor(CarController& /*car*/) {
-    return std::make_unique<KinematicDrivingModel>();
-}
-
-void FitWalkerBody(engine::Rigidbody& /*body*/) {}
-
-#endif
 
 }  // namespace vehicle

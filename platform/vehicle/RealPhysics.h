@@ -16,7 +16,6 @@ class BulletWorld;
 namespace vehicle {
 
 // Installs the Bullet world as the engine's physics backend, once; later calls return it.
-// A build without Bullet (the browser's) has neither of these two.
 physics::BulletWorld& UseRealPhysics();
 // Uninstalls and frees it (for tests and shutdown); the engine moves bodies by velocity again.
 void StopRealPhysics();

@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "app/scenario/Scenario.h"
 #include "game/core/DataManager.h"
+#include "game/gameplay/GameManagar.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -158,6 +159,39 @@ TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
     EXPECT_EQ(app::RunScenarioFile(dataDir, session, out), 2) << "a folder is no scenario";
     _Scripts::DataManager::Instance().Coins(5);
     EXPECT_EQ(Run("choose coins -2147483648\n"), 0) << "the whole range of int is taken";
+}
+
+TEST_F(SessionTest, ChooseLevelStoresTheChosenModesLevelOrFailsSayingWhichThereAre) {
+    Boot();
+    auto& data = _Scripts::DataManager::Instance();
+    struct Case {
+        const char* script;
+        int rc, level, seclevel;
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"choose mode 1\nchoose level 11\n", 0, 11, 0, ""},
+             {"choose mode 2\nchoose level 5\n", 0, 0, 5, "level 5 of mode 2, stored as seclevel"},
+             {"choose seclevel 4\n", 0, 0, 4, ""},
+             {"choose mode 1\nchoose level 12\n", 1, 0, 0, "mode 1 has levels 0 to 11, not 12"},
+             {"choose mode 2\nchoose level 6\n", 1, 0, 0, "mode 2 has levels 0 to 5, not 6"},
+             {"choose seclevel -1\n", 1, 0, 0, "mode 2 has levels 0 to 5, not -1"},
+         }) {
+        data.CurrentLevel(0);
+        data.SecCurrentLevel(0);
+        out.str("");
+        EXPECT_EQ(Run(c.script), c.rc) << c.script << out.str();
+        EXPECT_EQ(data.CurrentLevel(), c.level) << c.script;
+        EXPECT_EQ(data.SecCurrentLevel(), c.seclevel) << c.script;
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << c.script << out.str();
+    }
+    // The free-road level chosen is the one that plays, not level 0.
+    ASSERT_EQ(Run("wait 7\nchoose mode 2\nchoose level 3\nload-scene 2\nwait 0.5\n"), 0)
+        << out.str();
+    auto* gm = trundlo::GameManagar::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->mode, 2);
+    EXPECT_EQ(gm->currentLevelIndex, 3);
 }
 
 // Numbers finite and in range, and the picture and physics options' values checked.

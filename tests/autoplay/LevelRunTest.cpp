@@ -11,6 +11,7 @@
 #include "content/gameplay/LevelCatalog.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/CP_Manager.h"
+#include "game/gameplay/DriveDashboard.h"
 #include "game/gameplay/GameManagar.h"
 #include "platform/vehicle/RealPhysics.h"
 #include "tests/support/EngineTest.h"
@@ -50,11 +51,23 @@ TEST_P(LevelRunTest, BotReachesTheWinPanel) {
         data.SecCurrentLevel(c.index);
     engine::World::Get().LoadSceneNow(2);
 
+    // The bot keeps to the roads: the dashboard's off-road hint must never show.
+    int offRoadFrames = 0, dashboardFrames = 0;
+    int hook = engine::World::Get().AddFrameHook([&] {
+        if (auto* board = engine::World::Get().FindFirst<trundlo::DriveDashboard>()) {
+            dashboardFrames++;
+            offRoadFrames += board->offRoad();
+        }
+    });
     app::autoplay::Bot bot(session);
     bot.now = engine::Time::RealTime();
     std::ostringstream out;
     double start = engine::Time::GameTime();
-    ASSERT_TRUE(app::autoplay::PlayStages(bot, app::autoplay::LevelRunStages(), out)) << out.str();
+    bool won = app::autoplay::PlayStages(bot, app::autoplay::LevelRunStages(), out);
+    engine::World::Get().RemoveFrameHook(hook);
+    ASSERT_TRUE(won) << out.str();
+    EXPECT_GT(dashboardFrames, 0);
+    EXPECT_EQ(offRoadFrames, 0) << "of " << dashboardFrames << " frames with the dashboard";
     auto* gm = trundlo::GameManagar::Instance.get();
     ASSERT_TRUE(gm && gm->Level);
     EXPECT_EQ(gm->currentLevelIndex, c.index) << "the level itself, not the fallback";

@@ -26,6 +26,7 @@
 #include "app/frontend/UiLayout.h"
 #include "app/frontend/render/ViewCamera.h"
 #include "content/models/TruckModel.h"
+#include "game/core/DataManager.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/ReferenceScene.h"
@@ -223,19 +224,35 @@ TEST_F(ScreenshotCommand, WindowModeWithoutADisplaySaysSoOnceAndRunsHeadless) {
     std::string display = had ? had : "";
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", ":9999", 1);
-    std::vector<std::string> args{"trundlo", "--seconds", "2"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    std::string error;
-    auto options = app::ParseOptions(3, argv.data(), error);
-    ASSERT_TRUE(options);
-    app::Session session;
-    session.Boot(dataDir, options->fps);
-    std::ostringstream out;
-    EXPECT_EQ(desktop::RunWindow(session, *options, out), 0);
+    std::string script = dataDir + "/wait.txt";
+    std::ofstream(script) << "wait 1.5\n";
+    struct Case {
+        std::vector<std::string> args;
+        double seconds;  // of game clock the run took
+    };
+    // A script ends the run (it would play on in a window); --seconds bounds it either way.
+    for (const Case& c : std::vector<Case>{{{"--seconds", "2"}, 2.0},
+                                           {{"--script", script}, 1.5},
+                                           {{"--script", script, "--seconds", "1"}, 2.5}}) {
+        World::Reset();
+        _Scripts::DataManager::ResetInstance();
+        log.Clear();
+        std::vector<std::string> args{"trundlo"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        std::string error;
+        auto options = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+        ASSERT_TRUE(options) << error;
+        app::Session session;
+        session.Boot(dataDir, options->fps);
+        double start = Time::RealTime();
+        std::ostringstream out;
+        EXPECT_EQ(desktop::RunWindow(session, *options, out), 0) << out.str();
+        EXPECT_EQ(log.Count("No display"), 1) << c.args[0];
+        EXPECT_NEAR(Time::RealTime() - start, c.seconds, 0.05) << c.args.size();
+    }
     had ? setenv("DISPLAY", display.c_str(), 1) : unsetenv("DISPLAY");
-    EXPECT_EQ(log.Count("No display"), 1);
-    EXPECT_NEAR(Time::RealTime(), 2.0, 0.05) << "the game ran its two seconds on the stepped clock";
     SDL_Quit();
 }
 

@@ -10,22 +10,34 @@ TEST(PageOptions, ReadsTheAddressStrictly) {
     struct Case {
         const char* query;
         bool autoplay;
+        bool real;  // physics
         std::vector<std::string> warnings;
     };
     const Case cases[] = {
-        {"", false, {}},
-        {"?", false, {}},
-        {"?autoplay", true, {}},
-        {"autoplay=", true, {}},
-        {"?&autoplay&", true, {}},
-        {"?autoplay=1", false, {"Page option autoplay takes no value, not \"1\": ignored"}},
-        {"?Autoplay", false, {"Unknown page option \"Autoplay\": ignored"}},
-        {"?x=1&autoplay", true, {"Unknown page option \"x\": ignored"}},
-        {"?a%0Ab", false, {"Unknown page option \"a%0Ab\": ignored"}},
+        {"", false, true, {}},
+        {"?", false, true, {}},
+        {"?autoplay", true, false, {}},
+        {"autoplay=", true, false, {}},
+        {"?&autoplay&", true, false, {}},
+        {"?autoplay=1", false, true, {"Page option autoplay takes no value, not \"1\": ignored"}},
+        {"?Autoplay", false, true, {"Unknown page option \"Autoplay\": ignored"}},
+        {"?x=1&autoplay", true, false, {"Unknown page option \"x\": ignored"}},
+        {"?a%0Ab", false, true, {"Unknown page option \"a%0Ab\": ignored"}},
+        {"?physics=kinematic", false, false, {}},
+        {"?autoplay&physics=real", true, true, {}},
+        {"?physics=Real",
+         false,
+         true,
+         {"Page option physics takes real or kinematic, not \"Real\": ignored"}},
+        {"?physics",
+         false,
+         true,
+         {"Page option physics takes real or kinematic, not \"\": ignored"}},
     };
     for (const Case& c : cases) {
         web::PageOptions o = web::ParsePageOptions(c.query);
         EXPECT_EQ(o.autoplay, c.autoplay) << c.query;
+        EXPECT_EQ(web::UsesRealPhysics(o), c.real) << c.query;
         EXPECT_EQ(o.warnings, c.warnings) << c.query;
     }
 }

@@ -265,11 +265,23 @@ class DrawnPage(PageCase):
                                   "load-scene 2\nwait 4\ntruck\naxis Vertical 1 1.5\nwait 1\n"
                                   "click GameplayCanvas/DriveCanvas/StartButton\nwait 1")
         self.next_frames()
-        self.assertEqual(truck_speed(self.browser), 0)
+        # Gas before the engine runs moves nothing (on its springs the truck only settles).
+        self.assertLess(abs(truck_speed(self.browser)), 0.3)
         self.browser.evaluate(GAS_PAD)
         self.browser.wait_for("the truck to move on the controller's gas",
                               lambda s: truck_speed(self.browser) > 5)
         self.assertIn("Game controller: Test pad", self.browser.console)
+
+    def test_the_truck_runs_on_real_physics_as_in_the_window(self):
+        self.boot(1280, 720, 1)
+        # Lifted over the road, a truck on Bullet falls back onto its wheels; the kinematic
+        # model would leave it in the air.
+        self.browser.run_commands("ad close\nchoose mode 1\nchoose level 0\nchoose truck 0\n"
+                                  "load-scene 2\nwait 4\nmoveto Truck_RoadRunner(Clone) 5 4 20\n"
+                                  "wait 3")
+        words = self.browser.run_commands("truck").split()
+        height = float(words[words.index("position") + 2])
+        self.assertLess(height, 1.5, " ".join(words))
 
     def test_a_phone_turned_like_a_wheel_is_the_steerings_tilt(self):
         self.boot(1280, 720, 1)

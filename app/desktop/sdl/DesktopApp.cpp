@@ -103,9 +103,13 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     auto window = SdlWindow::Open("TRUNDLO", kWidth, kHeight, true, error);
     if (!window) {
-        engine::Log::Warning("No display (" + error +
-                             "): running headless. Use --screenshot FILE.png to see a frame.");
-        session.Run(options.seconds >= 0 ? options.seconds : 1e12);
+        // A scripted run ends with its script (or its --seconds), as a headless one does.
+        bool scripted = !options.script.empty();
+        engine::Log::Warning("No display (" + error + "): " +
+                             (scripted ? "the script has run, ending" : "running headless") +
+                             ". Use --screenshot FILE.png to see a frame.");
+        if (options.seconds >= 0 || !scripted)
+            session.Run(options.seconds >= 0 ? options.seconds : 1e12);
         return 0;
     }
     MixerAudio audio;

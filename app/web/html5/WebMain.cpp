@@ -1,6 +1,7 @@
 // trundlo in a browser: the page mounted the data folder on IndexedDB and read it back before
 // this runs. The game boots there, an animation-frame loop steps it from the real clock, and
-// `?autoplay` first plays the bot's session, as `trundlo --autoplay` does.
+// `?autoplay` first plays the bot's session, as `trundlo --autoplay` does. Trucks run on Bullet
+// unless `?physics=kinematic` (or the autoplay) asks for the kinematic model.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -23,6 +24,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/vehicle/RealPhysics.h"
 
 namespace {
 
@@ -143,6 +145,7 @@ int main() {
     web::PageOptions options = web::ParsePageOptions(query ? query : "");
     free(query);
 
+    if (web::UsesRealPhysics(options)) vehicle::UseRealPhysics();
     page = new Page;  // lives as long as the page
     page->storage.Attach();
     engine::Device::SetLinkOpener([](const std::string& url) { OpenInNewTab(url.c_str()); });

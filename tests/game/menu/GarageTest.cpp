@@ -18,7 +18,7 @@ class GarageTest : public MenuTest {
     bool Selectable() const {
         return menu->select_Btn->isActive() && !menu->buyBtn->isActive() &&
                !menu->rewardedbtn->isActive() && !menu->lack_Image->isActive() &&
-               !menu->car_Coin->isActive();
+               !menu->car_Coin->isActive() && !menu->priceTxt->node()->isActive();
     }
 };
 
@@ -29,6 +29,7 @@ TEST_F(GarageTest, TruckZeroIsFreeAndALockedTruckShowsItsPrice) {
     EXPECT_TRUE(menu->buyBtn->isActive() && menu->rewardedbtn->isActive() &&
                 menu->lack_Image->isActive());
     EXPECT_EQ(menu->priceTxt->text, "150");
+    EXPECT_TRUE(menu->priceTxt->node()->isActive() && menu->car_Coin->isActive());
     EXPECT_EQ(data().CurrentPlayer(), 1) << "a locked truck on show is the current truck";
 }
 

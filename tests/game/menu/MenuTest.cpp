@@ -63,7 +63,7 @@ void MenuTest::AddTrucks(const std::vector<int>& prices) {
     for (auto* slot :
          {&m.buyBtn, &m.rewardedbtn, &m.select_Btn, &m.car_Coin, &m.lack_Image, &m.lowBalencepanel})
         *slot = Obj("Status", false, garage);
-    m.priceTxt = garage->Add<Text>();
+    m.priceTxt = Obj("Price", false, garage)->Add<Text>();
     m.spImage = Obj("Picture", true, garage)->Add<Image>();
     m.coinTxt = Obj("Coins", true, garage)->Add<Text>();
 }

@@ -43,4 +43,31 @@ TEST_F(SettingsRowTest, GraphbtnOnlyMovesTheMark) {
     EXPECT_EQ(data().saveCount(), saves);
 }
 
+TEST_F(SettingsRowTest, OpeningThePanelMarksWhatIsInForce) {
+    trundlo::MainMenuManager::graphicsChoice = -1;  // a fresh app run
+    VehicleSettings::SetMobileController(MobileController::Gyro);
+    for (int i = 0; i < 3; ++i) {
+        menu->graphhighlight.emplace_back(Obj("GraphicsMark", false));
+        menu->controlhighlight.emplace_back(Obj("ControlMark", i == 0));
+    }
+    StartMenu();
+    auto marked = [](const std::vector<Ref<Node>>& marks) {
+        std::string out;
+        for (auto& m : marks) out += m->isActive() ? "1" : "0";
+        return out;
+    };
+    menu->SettingPanel();
+    EXPECT_EQ(marked(menu->graphhighlight), "001") << "the game draws at its best";
+    EXPECT_EQ(marked(menu->controlhighlight), "010") << "the kit's mode, set elsewhere";
+    // A choice made is marked when the panel opens again, for the rest of the run.
+    menu->Graphbtn(0);
+    menu->Controlbnt(2);
+    menu->settingToMainMenuBtn();
+    menu->SettingPanel();
+    EXPECT_EQ(marked(menu->graphhighlight), "100");
+    EXPECT_EQ(marked(menu->controlhighlight), "001");
+    trundlo::MainMenuManager::graphicsChoice = -1;
+    VehicleSettings::Reset();
+}
+
 }  // namespace
