@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 const Color kGlass{0.16f, 0.24f, 0.34f, 1};
-const Color kFrameWhite{0.9f, 0.9f, 0.88f, 1};
 const Color kTyre{0.08f, 0.08f, 0.09f, 1};
 const Color kRim{0.6f, 0.62f, 0.65f, 1};
 
