@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
 #include "platform/engine/MeshCollider.h"
@@ -87,7 +88,7 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     look->kind = ShapeKind::Box;
     look->size = size;
     look->color = {0.36f, 0.55f, 0.3f, 1};
-    look->material = "ground";
+    SetMaterial(*look, "ground");
     ground->Add<BoxCollider>()->size = size;
 
     for (const LevelLayout::Piece& piece : layout->pieces) {
@@ -96,7 +97,7 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
         auto* shape = o->Add<MeshShape>();
         shape->kind = ShapeKind::Mesh;
         shape->mesh = piece.mesh;
-        shape->material = piece.material;
+        SetMaterial(*shape, piece.material);
         shape->color = piece.material == "road"          ? Color{0.22f, 0.22f, 0.24f, 1}
                        : piece.material == "kerb"        ? Color{0.8f, 0.8f, 0.78f, 1}
                        : piece.material == "barrier"     ? Color{0.85f, 0.85f, 0.88f, 1}

@@ -1,5 +1,7 @@
 #include "content/models/MeshBuilder.h"
 
+#include "content/kit/SurfaceLook.h"
+
 #include <cmath>
 
 namespace models {
@@ -106,7 +108,7 @@ MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
     s->kind = ShapeKind::Mesh;
     s->mesh = std::move(mesh);
     s->color = color;
-    s->material = material;
+    content::SetMaterial(*s, material);
     return s;
 }
 

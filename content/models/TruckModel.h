@@ -14,7 +14,7 @@ namespace models {
 inline constexpr std::size_t kTruckStyles = 6;
 
 // Adds the model under `truck`, whose origin is on the ground between the wheels, facing +z.
-// Wheel nodes ("Wheel...") carry the material "wheel": the front end spins and steers them.
+// Wheel nodes ("Wheel...") carry the material "wheel": their car turns and steers them.
 void AddTruckModel(engine::Node* truck, std::size_t style, engine::Color paint);
 
 // Where the cab's back wall stands (local z): a trailer's load keeps behind it.

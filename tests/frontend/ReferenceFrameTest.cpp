@@ -9,6 +9,7 @@
 
 #include "app/desktop/PngFile.h"
 #include "app/frontend/FrameRenderer.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/models/TruckModel.h"
 #include "content/models/WalkerModel.h"
 #include "platform/engine/Engine.h"
@@ -87,7 +88,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g->kind = ShapeKind::Plane;
     g->size = {400, 1, 400};
     g->color = {0.3f, 0.6f, 0.25f, 1};
-    g->material = "grass";
+    content::SetMaterial(*g, "grass");
     Node* truck = Node::Create("Truck");
     truck->transform().SetEulerAngles({0, 60, 0});
     g_car = truck->Add<vehicle::CarController>();
@@ -101,7 +102,9 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     eye->transform().SetPosition({-2, 2.5f, -13});
     eye->transform().SetEulerAngles({5, 15, 0});
     eye->Add<Camera>();
-    Node::Create("RainDrops")->Add<ParticleSystem>()->emissionRate = 40;
+    auto* rain = Node::Create("RainDrops")->Add<ParticleSystem>();
+    rain->emissionRate = 40;
+    rain->look = ParticleLook::Rain;
     desktop::PixelImage f = Run(20, [](int) {
         g_car->speed = 3;  // held in place: only the wheels roll
         g_car->steerInput = 0.7f;

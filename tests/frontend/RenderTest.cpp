@@ -152,6 +152,40 @@ TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
             ASSERT_NE(fb.At(x, y), desktop::PackColor({1, 0, 1, 1})) << "behind the camera";
 }
 
+class PassStateTest : public RenderedTest {};
+
+TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {
+    desktop::GlState gl;
+    desktop::PassState world;
+    world.target = desktop::FrameTarget();
+    world.width = kW;
+    world.height = kH;
+    world.depthTest = true;
+    gl.Apply(world);
+    long all = gl.changes();
+    EXPECT_GE(all, 7) << "target, viewport, depth, write, blend, cull and offset";
+    GLboolean on = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_TEST, &on);
+    EXPECT_EQ(on, GL_TRUE);
+    gl.Apply(world);
+    EXPECT_EQ(gl.changes(), all) << "the same state again costs no call";
+    desktop::PassState over = world;
+    over.depthWrite = false;
+    over.blend = desktop::Blend::Over;
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), all + 2);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &on);
+    EXPECT_EQ(on, GL_FALSE);
+    glGetBooleanv(GL_BLEND, &on);
+    EXPECT_EQ(on, GL_TRUE);
+    // Someone else turned blending off behind its back: once told, it sets it again.
+    glDisable(GL_BLEND);
+    gl.Forget();
+    gl.Apply(over);
+    glGetBooleanv(GL_BLEND, &on);
+    EXPECT_EQ(on, GL_TRUE);
+}
+
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
     using desktop::SpriteShape;
     EXPECT_EQ(desktop::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);

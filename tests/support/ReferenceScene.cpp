@@ -1,5 +1,6 @@
 #include "tests/support/ReferenceScene.h"
 
+#include "content/kit/SurfaceLook.h"
 #include "content/kit/UiKit.h"
 #include "content/models/MeshBuilder.h"
 
@@ -60,7 +61,7 @@ ReferenceScene ReferenceScene::Build() {
         auto* m = o->Add<MeshShape>();
         m->kind = ShapeKind::Mesh;
         m->mesh = treeMesh;
-        m->material = "tree";
+        content::SetMaterial(*m, "tree");
     }
 
     Node* truck = Node::Create("Truck");
@@ -90,7 +91,9 @@ ReferenceScene ReferenceScene::Build() {
     scene.camera->fieldOfView = 60;
 
     Node* rain = Node::Create("RainParticles");
-    rain->Add<ParticleSystem>()->emissionRate = 60;
+    auto* falling = rain->Add<ParticleSystem>();
+    falling->emissionRate = 60;
+    falling->look = ParticleLook::Rain;
 
     Node* canvas = content::MakeCanvas("HudCanvas");
     scene.levelText = content::MakeText(canvas, "LevelText", {0, 60, 600, 80, {0.5f, 0}}, "Level 1",

@@ -7,6 +7,7 @@
 
 #include "app/frontend/render/Gl.h"
 #include "app/frontend/render/GlyphAtlas.h"
+#include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/TextRasterizer.h"
@@ -19,7 +20,10 @@ class ScreenPainter {
   public:
     static constexpr int kQuadsPerBatch = 8192;
 
-    explicit ScreenPainter(TextRasterizer& text, int atlasSize = GlyphAtlas::kSize);
+    // Sets GL's state only through `gl`; a painter on its own keeps a record of its own.
+    ScreenPainter(TextRasterizer& text, GlState& gl, int atlasSize = GlyphAtlas::kSize);
+    explicit ScreenPainter(TextRasterizer& text, int atlasSize = GlyphAtlas::kSize)
+        : ScreenPainter(text, own_, atlasSize) {}
     ~ScreenPainter();
     ScreenPainter(const ScreenPainter&) = delete;
     ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -77,6 +81,8 @@ class ScreenPainter {
         engine::Color color_;
     };
 
+    GlState own_;
+    GlState& gl_;
     ShaderProgram program_;
     GlyphAtlas atlas_;
     GlyphQuads glyphQuads_{*this};
