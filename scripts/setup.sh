@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing; with --web, those of the
 # browser build (make web) instead, so a machine that cannot install them still runs make test.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
-# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer).
+# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer);
+# `setup.sh anchor` what bench/trees_anchor.sh runs the other engine's scene with.
 set -euo pipefail
 
 native=(
@@ -18,6 +19,7 @@ case "${1:-}" in
     --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
                    emscripten node-acorn chromium) ;;
     fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
+    anchor) packages=(godot3 xvfb xauth) ;;
     *) packages=("${native[@]}") ;;
 esac
 

@@ -23,6 +23,8 @@ class FrameRenderer {
     // Renders a frame of `width` x `height` pixels and returns the layout that was drawn.
     const UiLayout& Render(int width, int height, const UiFeedback& feedback = {});
     const WorldRenderer& world() const { return world_; }
+    // Draw calls of the last frame, the world's and the interface's.
+    long drawCalls() const { return world_.drawCalls() + painter_.drawCalls(); }
 
   private:
     GlState gl_;

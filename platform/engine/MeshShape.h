@@ -22,9 +22,15 @@ enum class ShapeKind { Box, Cylinder, Sphere, Plane, Mesh };
 // Triangles in the node's local space (before `size`, which scales a mesh too).
 struct MeshData {
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;   // one per position
-    std::vector<Color> colors;      // one per position; empty: the shape's colour
-    std::vector<uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
+    std::vector<Vector3> normals;  // one per position
+    std::vector<Color> colors;     // one per position; empty: the shape's colour
+    // Three per triangle, with cross(b - a, c - a) pointing out: clockwise seen from outside, as
+    // this left-handed world (x right, y up, z ahead) sees it.
+    std::vector<uint32_t> indices;
+    // Made of solids whose every triangle faces out: from any viewpoint the back faces lie
+    // behind front ones, so a renderer may skip them. Open surfaces (a quad, a road, a leaf
+    // seen from both sides) are not.
+    bool closed = false;
     std::size_t triangleCount() const { return indices.size() / 3; }
 };
 

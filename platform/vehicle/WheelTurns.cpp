@@ -30,13 +30,22 @@ void WheelTurns::Collect(const CarController& car) {
 }
 
 void WheelTurns::Write(const CarController& car, float dt) {
-    rolled_ += car.speed * dt;
+    float rolled = car.speed * dt;
+    rolled_ += rolled;
     // Found again when the model was built after the car, or lost a part.
+    bool found = false;
     if (shapes_.empty() ||
-        std::any_of(shapes_.begin(), shapes_.end(), [](const Ref<MeshShape>& s) { return !s; }))
+        std::any_of(shapes_.begin(), shapes_.end(), [](const Ref<MeshShape>& s) { return !s; })) {
         Collect(car);
-    const Transform& body = car.transform();
+        found = true;
+    }
     bool braking = car.Brake() > 0.05f || car.speed * car.DriveDirection() < -0.1f;
+    float steer = car.Steer();
+    if (written_ && !found && rolled == 0 && steer == steer_ && braking == braking_) return;
+    written_ = true;
+    steer_ = steer;
+    braking_ = braking;
+    const Transform& body = car.transform();
     for (const Ref<MeshShape>& ref : shapes_) {
         MeshShape& shape = *ref;
         ShapeMotion& m = shape.motion;
@@ -50,7 +59,7 @@ void WheelTurns::Write(const CarController& car, float dt) {
         m.spinDegrees = std::fmod(rolled_ / radius * math::Rad2Deg, 360.0f);
         Vector3 hub = t.position() + t.rotation() * Vector3::Scale(scale, shape.offset);
         m.steers = body.InverseTransformPoint(hub).z > 0.5f;
-        m.steerDegrees = car.Steer() * kMaxSteerDegrees;
+        m.steerDegrees = steer * kMaxSteerDegrees;
     }
 }
 

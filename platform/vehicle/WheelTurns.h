@@ -19,6 +19,10 @@ class WheelTurns {
     void Collect(const CarController& car);
 
     float rolled_ = 0;  // metres rolled, the radians a one-metre wheel has turned
+    // What was last written: a car standing with the wheel and pedals as they were writes
+    // nothing again.
+    float steer_ = 0;
+    bool braking_ = false, written_ = false;
     std::vector<engine::Ref<engine::MeshShape>> shapes_;  // its wheels and brake lamps
 };
 

@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0xf45c3a6b0bb4fcd9;
-constexpr uint64_t kDuskDriveHash = 0x93ddd1190b3a4cc4;
+constexpr uint64_t kReferenceSceneHash = 0x27df04504fc0ebb2;
+constexpr uint64_t kDuskDriveHash = 0xa2ad7ed269665af6;
 
 uint64_t Hash(const desktop::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

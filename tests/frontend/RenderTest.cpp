@@ -152,6 +152,43 @@ TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
             ASSERT_NE(fb.At(x, y), desktop::PackColor({1, 0, 1, 1})) << "behind the camera";
 }
 
+TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
+    auto shape = [](const char* name, ShapeKind kind, Vector3 at, Vector3 scale) {
+        Node* o = Node::Create(name);
+        o->transform().SetPosition(at);
+        o->transform().localScale = scale;
+        auto* s = o->Add<MeshShape>();
+        s->kind = kind;
+        s->color = {1, 0, 1, 1};
+        return o;
+    };
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 2, 0});
+    cam->Add<Camera>();
+    desktop::WorldRenderer world;
+    auto magentaShare = [&] {
+        world.Render(desktop::ViewCamera::FromMain(), kW, kH);
+        desktop::PixelImage fb = Shown();
+        int hit = 0, all = 0;
+        for (int y = 0; y < kH; y += 8)
+            for (int x = 0; x < kW; x += 8, ++all)
+                hit += desktop::Red(fb.At(x, y)) > 2 * desktop::Green(fb.At(x, y)) &&
+                       desktop::Blue(fb.At(x, y)) > 2 * desktop::Green(fb.At(x, y));
+        return static_cast<float>(hit) / static_cast<float>(all);
+    };
+    // Standing inside a box: its walls face away, so none is drawn.
+    Node* room = shape("Room", ShapeKind::Box, {0, 2, 0}, {20, 20, 20});
+    EXPECT_EQ(magentaShare(), 0.0f) << "a closed box seen from inside";
+    // The same box mirrored, seen from outside, still shows its outside.
+    room->transform().SetPosition({0, 2, 15});
+    room->transform().localScale = {-6, 6, 6};
+    EXPECT_GT(magentaShare(), 0.05f) << "a mirrored box seen from outside";
+    room->Activate(false);
+    // A plane seen from below is drawn: an open surface keeps both sides.
+    shape("Ceiling", ShapeKind::Plane, {0, 6, 10}, {30, 1, 30});
+    EXPECT_GT(magentaShare(), 0.05f) << "a plane from below";
+}
+
 class PassStateTest : public RenderedTest {};
 
 TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {

@@ -43,7 +43,9 @@ void GlState::Apply(const PassState& s) {
         // far plane, a second look over the first).
         glDepthFunc(GL_LEQUAL);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        changes_ += 2;
+        // A mesh's outside faces are wound clockwise as seen, in our left-handed world.
+        glFrontFace(GL_CW);
+        changes_ += 3;
     }
     if (all || s.depthWrite != was.depthWrite) {
         glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);

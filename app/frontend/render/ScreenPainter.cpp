@@ -113,6 +113,7 @@ ScreenPainter::~ScreenPainter() {
 void ScreenPainter::Begin(int width, int height) {
     width_ = width;
     height_ = height;
+    drawCalls_ = 0;
     batch_.clear();
 }
 
@@ -142,6 +143,7 @@ void ScreenPainter::Flush() {
                     batch_.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    ++drawCalls_;
     glBindVertexArray(0);
     batch_.clear();
 }

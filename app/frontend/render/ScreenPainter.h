@@ -53,6 +53,9 @@ class ScreenPainter {
     void DrawLabel(std::string_view text, const LabelStyle& style, float x, float y,
                    engine::Color color, float alpha = 1);
 
+    // Draw calls since Begin.
+    int drawCalls() const { return drawCalls_; }
+
   private:
     enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4 };
     struct Vertex {
@@ -89,6 +92,7 @@ class ScreenPainter {
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::vector<Vertex> batch_;
     int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
     GLint uScreen_ = -1, uAtlas_ = -1;
 };
 

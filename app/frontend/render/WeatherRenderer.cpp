@@ -39,10 +39,11 @@ float WeatherRenderer::Gather() {
     return wet;
 }
 
-void WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamera& camera,
-                             const Matrix4& viewProjection, double time) {
-    if (!program_.ok()) return;
+int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamera& camera,
+                            const Matrix4& viewProjection, double time) {
+    if (!program_.ok()) return 0;
     bool any = false;
+    int draws = 0;
     for (const Effect& e : effects_) {
         if (!any) {
             any = true;
@@ -77,8 +78,10 @@ void WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCame
         glUniform1f(u_.round, s.round);
         glUniform4f(u_.tint, s.tint.r, s.tint.g, s.tint.b, s.tint.a);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+        ++draws;
     }
     if (any) glBindVertexArray(0);
+    return draws;
 }
 
 }  // namespace desktop

@@ -18,9 +18,10 @@ class WeatherRenderer {
     ~WeatherRenderer();
     // Finds the playing effects for this frame; returns how wet the scene is (0 dry, 1 rain).
     float Gather();
-    // Draws them over the world drawn in `world`, whose depth they test but do not write.
-    void Render(GlState& gl, const PassState& world, const ViewCamera& camera,
-                const Matrix4& viewProjection, double time);
+    // Draws them over the world drawn in `world`, whose depth they test but do not write;
+    // returns how many draw calls that took.
+    int Render(GlState& gl, const PassState& world, const ViewCamera& camera,
+               const Matrix4& viewProjection, double time);
 
   private:
     struct Effect {

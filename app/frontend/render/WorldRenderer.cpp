@@ -24,6 +24,18 @@ Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// A closed mesh shows only its front faces, which a mirroring pose turns into back ones; a
+// flattened one, or a decal, shows both.
+Cull FacesToSkip(const GpuMesh& mesh, const ShapeLook& look, const Matrix4& model) {
+    if (!mesh.closed || look.decal) return Cull::Off;
+    Vector3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)};
+    Vector3 y{model.at(0, 1), model.at(1, 1), model.at(2, 1)};
+    Vector3 z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
+    float det = Vector3::Dot(Vector3::Cross(x, y), z);
+    if (std::fabs(det) < 1e-12f) return Cull::Off;
+    return det > 0 ? Cull::Back : Cull::Front;
+}
+
 // A rotation of `degrees` about a world axis through `pivot`, applied after `m`.
 Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degrees) {
     return Matrix4::Translation(pivot) * Matrix4::Rotation(Quaternion::AngleAxis(degrees, axis)) *
@@ -138,8 +150,13 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         // everything stands on, last of all.
         float order = look.castsShadow ? dist : 1e9f + dist;
         Color c = shape->color;
-        Draw d{mesh, shadowMesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
-               look, order,      radius};
+        Draw d{mesh,
+               shadowMesh,
+               {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
+               look,
+               FacesToSkip(*mesh, look, model),
+               order,
+               radius};
         FillNormalMatrix(d.instance);
         draws_.push_back(d);
     }
@@ -151,20 +168,22 @@ void WorldRenderer::Batch() {
     instances_.clear();
     // Copies of one mesh with one look go out in one draw.
     auto sameBatch = [](const Draw& a, const Draw& b) {
-        return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
+        return a.mesh == b.mesh && a.look.shading == b.look.shading &&
+               a.look.decal == b.look.decal && a.cull == b.cull;
     };
     std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
         if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
         if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
         if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
+        if (a.cull != b.cull) return a.cull < b.cull;
         return a.order < b.order;
     });
     // Each batch is ordered by its nearest copy, so near things still go first.
     for (std::size_t i = 0; i < draws_.size();) {
         std::size_t end = i + 1;
         while (end < draws_.size() && sameBatch(draws_[i], draws_[end])) ++end;
-        batches_.push_back(
-            {draws_[i].mesh, draws_[i].look, instances_.size(), end - i, draws_[i].order});
+        batches_.push_back({draws_[i].mesh, draws_[i].look, draws_[i].cull, instances_.size(),
+                            end - i, draws_[i].order});
         for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);
         i = end;
     }
@@ -182,12 +201,18 @@ void WorldRenderer::Batch() {
         shadowCasters_.push_back(&d);
     }
     std::sort(shadowCasters_.begin(), shadowCasters_.end(), [](const Draw* a, const Draw* b) {
-        return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+        if (a->shadowMesh != b->shadowMesh)
+            return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+        return a->cull < b->cull;
     });
     for (std::size_t i = 0; i < shadowCasters_.size();) {
         const Draw& first = *shadowCasters_[i];
-        DrawBatch batch{first.shadowMesh, first.look, instances_.size(), 0, 0};
-        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh;
+        // The sun's view skips the faces the camera's does: the slope-scaled offset below
+        // keeps a lit face from shadowing itself as well as drawing only the far faces would,
+        // without moving a shadow off the foot of what casts it.
+        DrawBatch batch{first.shadowMesh, first.look, first.cull, instances_.size(), 0, 0};
+        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh &&
+               shadowCasters_[i]->cull == first.cull;
              ++i) {
             instances_.push_back(shadowCasters_[i]->instance);
             ++batch.count;
@@ -197,27 +222,28 @@ void WorldRenderer::Batch() {
     instanceBuffer_.Upload(instances_);
 }
 
-void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const PassState* lit) {
+void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const PassState& pass,
+                                bool lit) {
     int current = -1;
-    PassState decal;
-    if (lit) {
-        // Drawn a little nearer than the surface it lies on, so it wins the depth test there.
-        decal = *lit;
-        decal.offsetFactor = -2;
-        decal.offsetUnits = -4;
-    }
+    PassState decal = pass;
+    // Drawn a little nearer than the surface it lies on, so it wins the depth test there.
+    decal.offsetFactor = -2;
+    decal.offsetUnits = -4;
     for (const DrawBatch& b : batches) {
         if (lit) {
             if (int look = static_cast<int>(b.look.shading); look != current) {
                 glUseProgram(lit_.id(b.look.shading));
                 current = look;
             }
-            gl_.Apply(b.look.decal ? decal : *lit);
         }
+        PassState state = lit && b.look.decal ? decal : pass;
+        state.cull = b.cull;
+        gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
                                 static_cast<GLsizei>(b.count));
+        ++drawCalls_;
         if (lit) triangles_ += static_cast<long>(b.count) * (b.mesh->indexCount / 3);
     }
 }
@@ -246,6 +272,7 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     gl_.Apply(behind);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
 }
 
 void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light) {
@@ -281,7 +308,7 @@ void WorldRenderer::DrawShadows() {
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth_.id());
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightViewProjection_.data());
-    DrawBatches(shadowBatches_, nullptr);
+    DrawBatches(shadowBatches_, pass, false);
 }
 
 void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
@@ -309,13 +336,14 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_.texture());
     glActiveTexture(GL_TEXTURE0);
-    DrawBatches(batches_, &world_);
+    DrawBatches(batches_, world_, true);
     drawn_ = static_cast<long>(draws_.size());
 }
 
 void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
     triangles_ = 0;
     drawn_ = 0;
+    drawCalls_ = 0;
     PassState clear;
     clear.target = FrameTarget();
     clear.width = width;
@@ -344,7 +372,7 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     DrawShapes(*camera, viewProjection, light);
     // After the world, at the far plane: the sky is shaded only where nothing stands.
     DrawSky(*camera, aspect, light);
-    weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime());
+    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime());
     glBindVertexArray(0);
     meshes_.EndFrame();
 }

@@ -40,6 +40,8 @@ class WorldRenderer {
     void Render(const std::optional<ViewCamera>& camera, int width, int height);
     long trianglesDrawn() const { return triangles_; }
     long shapesDrawn() const { return drawn_; }
+    // Draw calls of the last frame, the sun's view, the sky and the weather among them.
+    long drawCalls() const { return drawCalls_; }
 
   private:
     // One shape as this frame draws it.
@@ -48,6 +50,7 @@ class WorldRenderer {
         const GpuMesh* shadowMesh;  // as the sun's view needs it
         Instance instance;
         engine::ShapeLook look;
+        Cull cull;  // the faces it may skip: none, or the back (the front when mirrored)
         float order;
         float radius;  // of a sphere round it, metres
     };
@@ -56,6 +59,7 @@ class WorldRenderer {
     struct DrawBatch {
         const GpuMesh* mesh;
         engine::ShapeLook look;
+        Cull cull;
         std::size_t first, count;
         float order;
     };
@@ -66,7 +70,7 @@ class WorldRenderer {
     void DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light);
     void AimShadow(const ViewCamera& camera, const SceneLight& light);
     void Batch();
-    void DrawBatches(const std::vector<DrawBatch>& batches, const PassState* lit);
+    void DrawBatches(const std::vector<DrawBatch>& batches, const PassState& pass, bool lit);
     void DrawShadows();
     void DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                     const SceneLight& light);
@@ -91,7 +95,7 @@ class WorldRenderer {
     std::vector<const Draw*> shadowCasters_;
     std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
-    long triangles_ = 0, drawn_ = 0;
+    long triangles_ = 0, drawn_ = 0, drawCalls_ = 0;
 };
 
 // The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:
