@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing; with --web, those of the
 # browser build (make web) instead, so a machine that cannot install them still runs make test.
 # As root it runs apt-get itself; otherwise it prints the command to run and stops.
-# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer).
+# `setup.sh fuzz` also installs what the fuzz targets need (clang and libFuzzer);
+# `setup.sh anchor` what bench/trees_anchor.sh runs the other engine's scene with.
 # The browser build compiles Bullet itself: --web also fetches Debian's source package `bullet`
 # into .cache/bullet (the native build links libbullet-dev instead).
 set -euo pipefail
@@ -22,6 +23,7 @@ case "${1:-}" in
     --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
                    emscripten node-acorn chromium dpkg-dev) ;;
     fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
+    anchor) packages=(godot3 xvfb xauth) ;;
     *) packages=("${native[@]}") ;;
 esac
 

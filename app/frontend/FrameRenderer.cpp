@@ -8,6 +8,8 @@ void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
 }
 
 const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& feedback) {
+    // The host may have drawn too (a page's canvas, a window's own clear) since the last frame.
+    gl_.Forget();
     world_.Render(ViewCamera::FromMain(), width, height);
     painter_.Begin(width, height);
     for (ScreenLayer* l : below_) l->Draw(painter_);

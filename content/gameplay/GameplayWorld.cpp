@@ -37,9 +37,9 @@ Node* BuildWalker() {
     return walker;
 }
 
-Node* WeatherEffect(const std::string& name) {
+Node* WeatherEffect(const std::string& name, ParticleLook look) {
     Node* o = Node::Create(name);
-    o->Add<ParticleSystem>();
+    o->Add<ParticleSystem>()->look = look;
     o->Activate(false);
     return o;
 }
@@ -87,10 +87,10 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
          {}},
         {trundlo::WeatherType::Autumn,
          Sky("autumn", {0.85f, 0.6f, 0.4f, 1}, {0.7f, 0.55f, 0.4f, 1}, true, 0.01f),
-         WeatherEffect("AutumnLeaves")},
+         WeatherEffect("AutumnLeaves", ParticleLook::Leaves)},
         {trundlo::WeatherType::Rain,
          Sky("rain", {0.35f, 0.38f, 0.42f, 1}, {0.4f, 0.42f, 0.45f, 1}, true, 0.03f),
-         WeatherEffect("RainDrops")},
+         WeatherEffect("RainDrops", ParticleLook::Rain)},
     };
 }
 

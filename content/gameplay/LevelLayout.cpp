@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/StreetModels.h"
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
@@ -103,14 +104,14 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     look->kind = ShapeKind::Box;
     look->size = size;
     look->color = {0.36f, 0.55f, 0.3f, 1};
-    look->material = "ground";
+    SetMaterial(*look, "ground");
     ground->Add<BoxCollider>()->size = size;
     Node* horizon = Node::Create("Hills", roads);
     auto* hillLook = horizon->Add<MeshShape>();
     hillLook->kind = ShapeKind::Mesh;
     hillLook->mesh = models::HillsMesh(layout->groundMin, layout->groundMax, hills);
     hillLook->color = Color::White();
-    hillLook->material = "hills";
+    SetMaterial(*hillLook, "hills");
 
     for (const LevelLayout::Piece& piece : layout->pieces) {
         if (piece.mesh->indices.empty()) continue;
@@ -118,7 +119,7 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
         auto* shape = o->Add<MeshShape>();
         shape->kind = ShapeKind::Mesh;
         shape->mesh = piece.mesh;
-        shape->material = piece.material;
+        SetMaterial(*shape, piece.material);
         shape->color = piece.material == "road"          ? Color{0.22f, 0.22f, 0.24f, 1}
                        : piece.material == "kerb"        ? Color{0.8f, 0.8f, 0.78f, 1}
                        : piece.material == "barrier"     ? Color{0.85f, 0.85f, 0.88f, 1}

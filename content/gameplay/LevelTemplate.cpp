@@ -2,6 +2,7 @@
 
 #include <map>
 #include "content/gameplay/LevelLayout.h"
+#include "content/kit/SurfaceLook.h"
 
 #include "content/models/MarkerModels.h"
 #include "content/models/StreetModels.h"
@@ -34,7 +35,7 @@ MeshShape* Shape(Node* o, ShapeKind kind, Vector3 size, Color color, const std::
     shape->kind = kind;
     shape->size = size;
     shape->color = color;
-    shape->material = material;
+    SetMaterial(*shape, material);
     return shape;
 }
 

@@ -1,5 +1,7 @@
 #include "content/kit/ShapeKit.h"
 
+#include "content/kit/SurfaceLook.h"
+
 namespace content {
 
 using namespace engine;
@@ -11,7 +13,7 @@ MeshShape* AddShape(Node* o, ShapeKind kind, Vector3 size, Vector3 offset, Color
     shape->size = size;
     shape->offset = offset;
     shape->color = color;
-    shape->material = material;
+    SetMaterial(*shape, material);
     return shape;
 }
 

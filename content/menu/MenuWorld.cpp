@@ -1,4 +1,5 @@
 // The menu's 3D view: environment, garage, drivers and characters, cameras and the intro.
+#include "content/kit/SurfaceLook.h"
 #include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
@@ -24,7 +25,7 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     shape->size = size;
     shape->offset = {0, kind == ShapeKind::Plane ? 0.0f : size.y / 2, 0};
     shape->color = color;
-    shape->material = material;
+    SetMaterial(*shape, material);
     model->Activate(shown);
     return model;
 }

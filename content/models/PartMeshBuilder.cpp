@@ -1,5 +1,7 @@
 #include "content/models/PartMeshBuilder.h"
 
+#include "content/kit/SurfaceLook.h"
+
 #include <cmath>
 
 namespace models {
@@ -25,6 +27,11 @@ void PartMeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void PartMeshBuilder::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    closed_ = false;
+    Face(a, b, c, d);
+}
+
+void PartMeshBuilder::Face(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
     Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
     uint32_t i = Vertex(a, n), j = Vertex(b, n), k = Vertex(c, n), l = Vertex(d, n);
     Triangle(i, j, k);
@@ -36,12 +43,12 @@ void PartMeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
     auto p = [&](float x, float y, float z) {
         return centre + rotation * Vector3{x * h.x, y * h.y, z * h.z};
     };
-    Quad(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1));  // back
-    Quad(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1));      // front
-    Quad(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1));  // left
-    Quad(p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1));      // right
-    Quad(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1));  // bottom
-    Quad(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1));      // top
+    Face(p(-1, -1, -1), p(-1, 1, -1), p(1, 1, -1), p(1, -1, -1));  // back
+    Face(p(-1, -1, 1), p(1, -1, 1), p(1, 1, 1), p(-1, 1, 1));      // front
+    Face(p(-1, -1, -1), p(-1, -1, 1), p(-1, 1, 1), p(-1, 1, -1));  // left
+    Face(p(1, -1, -1), p(1, 1, -1), p(1, 1, 1), p(1, -1, 1));      // right
+    Face(p(-1, -1, -1), p(1, -1, -1), p(1, -1, 1), p(-1, -1, 1));  // bottom
+    Face(p(-1, 1, -1), p(-1, 1, 1), p(1, 1, 1), p(1, 1, -1));      // top
 }
 
 void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segments,
@@ -94,7 +101,9 @@ void PartMeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segme
 }
 
 std::shared_ptr<const engine::MeshData> PartMeshBuilder::Build() const {
-    return std::make_shared<const engine::MeshData>(data_);
+    auto mesh = std::make_shared<engine::MeshData>(data_);
+    mesh->closed = closed_ && !data_.indices.empty();
+    return mesh;
 }
 
 MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
@@ -106,7 +115,7 @@ MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
     s->kind = ShapeKind::Mesh;
     s->mesh = std::move(mesh);
     s->color = color;
-    s->material = material;
+    content::SetMaterial(*s, material);
     return s;
 }
 

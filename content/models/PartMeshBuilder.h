@@ -23,7 +23,8 @@ class PartMeshBuilder {
                   engine::Quaternion rotation = engine::Quaternion::Identity());
     // An ellipsoid with the given radii.
     void Sphere(engine::Vector3 centre, engine::Vector3 radii, int rings = 12, int segments = 24);
-    // A flat quad a, b, c, d (counter-clockwise seen from its front).
+    // A flat quad a, b, c, d (counter-clockwise seen from its front). Seen from behind too, it
+    // leaves the mesh open.
     void Quad(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
 
     std::size_t triangleCount() const { return data_.triangleCount(); }
@@ -31,11 +32,13 @@ class PartMeshBuilder {
 
   private:
     uint32_t Vertex(engine::Vector3 p, engine::Vector3 n);
+    void Face(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d);
     void Triangle(uint32_t a, uint32_t b, uint32_t c);
 
     engine::MeshData data_;
     engine::Color color_ = engine::Color::White();
     bool painted_ = false;
+    bool closed_ = true;  // only solids so far
 };
 
 // A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.

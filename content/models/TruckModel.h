@@ -27,7 +27,7 @@ struct TruckPart {
 std::vector<TruckPart> TruckParts(std::size_t style, engine::Color paint);
 
 // Adds the model under `truck`, whose origin is on the ground between the wheels, facing +z.
-// Wheel nodes ("Wheel...") carry the material "wheel": the front end spins and steers them.
+// Wheel nodes ("Wheel...") carry the material "wheel": their car turns and steers them.
 void AddTruckModel(engine::Node* truck, std::size_t style, engine::Color paint);
 
 // Where the cab's back wall stands (local z): a trailer's load keeps behind it.

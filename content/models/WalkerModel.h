@@ -1,6 +1,6 @@
 #pragma once
 // The walker as a jointed figure: head, torso, and arms and legs hung from shoulder and hip
-// nodes. The limbs' materials ("limb_arm_left", "limb_leg_right", ...) let the front end swing
+// nodes. The limbs' materials ("limb_arm_left", "limb_leg_right", ...) let the walker swing
 // them with the walker's pace.
 #include "platform/engine/Math.h"
 #include "platform/engine/Node.h"

@@ -5,6 +5,7 @@
 #include "content/gameplay/LevelCatalog.h"
 #include "content/gameplay/MenuWeatherAtStart.h"
 #include "content/gameplay/TruckTemplates.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Scenes.h"
 #include "game/gameplay/GameManagar.h"
@@ -27,7 +28,7 @@ void BuildGameplayScene() {
     plane->kind = ShapeKind::Plane;
     plane->size = {2000, 0, 2000};
     plane->color = {0.35f, 0.55f, 0.3f, 1};
-    plane->material = "grass";
+    content::SetMaterial(*plane, "grass");
     auto* floor = ground->Add<BoxCollider>();  // what real physics stands on
     floor->size = {2000, 1, 2000};
     floor->center = {0, -0.5f, 0};

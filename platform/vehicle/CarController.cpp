@@ -61,6 +61,10 @@ void CarController::PhysicsStep() {
     if (model_) model_->Step(*this, transform(), body, engine::Time::PhysicsDelta());
 }
 
+void CarController::AfterUpdate() {
+    wheels_.Write(*this, engine::Time::Delta());
+}
+
 void CarController::OnDeactivated() {
     speed = 0;
     if (auto* body = node()->Get<engine::Rigidbody>()) {

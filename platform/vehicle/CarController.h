@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/vehicle/DrivingModel.h"
+#include "platform/vehicle/WheelTurns.h"
 
 namespace vehicle {
 
@@ -51,6 +52,8 @@ class CarController : public engine::Component {
     DrivingModel* drivingModel() const { return model_.get(); }
 
     void PhysicsStep() override;
+    // Turns its wheels and lights its brake lamps for the frame about to be drawn.
+    void AfterUpdate() override;
     // A car taken out of the world stops; shown again, it starts from standstill.
     void OnDeactivated() override;
     std::string TypeName() const override { return "CarController"; }
@@ -58,6 +61,7 @@ class CarController : public engine::Component {
   private:
     Gear gear_ = Gear::Forward;
     std::unique_ptr<DrivingModel> model_;
+    WheelTurns wheels_;
 };
 
 const char* ToString(Gear gear);

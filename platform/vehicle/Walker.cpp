@@ -22,6 +22,10 @@ void Walker::PhysicsStep() {
     }
 }
 
+void Walker::AfterUpdate() {
+    stride_.Write(*this, engine::Time::Delta());
+}
+
 void Walker::OnDeactivated() {
     if (auto* body = node()->Get<engine::Rigidbody>()) {
         body->velocity = {};

@@ -2,6 +2,7 @@
 // An on-foot character moved by the input: "Vertical" walks forward and back, "Horizontal"
 // turns. It moves its body by velocity, so it enters trigger volumes as it walks.
 #include "platform/engine/Component.h"
+#include "platform/vehicle/WalkerStride.h"
 
 namespace vehicle {
 
@@ -11,8 +12,13 @@ class Walker : public engine::Component {
     float turnSpeed = 120;  // degrees per second
 
     void PhysicsStep() override;
+    // Swings its limbs with the pace it walked this frame.
+    void AfterUpdate() override;
     void OnDeactivated() override;
     std::string TypeName() const override { return "Walker"; }
+
+  private:
+    WalkerStride stride_;
 };
 
 }  // namespace vehicle

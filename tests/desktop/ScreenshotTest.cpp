@@ -194,15 +194,21 @@ TEST_F(ScreenshotCommand, AFailedScriptOrAnUnwritablePathIsReportedNotSaved) {
 }
 
 TEST_F(ScreenshotCommand, BenchFramesPrintsPercentilesBesideTheRenderersName) {
-    std::string printed;
-    ASSERT_EQ(Run({"--bench-frames", "5"}, &printed), 0);
+    std::string printed, script = dataDir + "/drive.txt";
+    std::ofstream(script) << desktop_test::kDriveScript;
+    ASSERT_EQ(Run({"--script", script, "--bench-frames", "5"}, &printed), 0);
     EXPECT_NE(printed.find("frames 5  p50 "), std::string::npos) << printed;
     EXPECT_NE(printed.find("p99 "), std::string::npos) << printed;
     // "frame at 1280x720 on llvmpipe (...) in scene ..." where there is no GPU.
     std::size_t on = printed.find(" on "), in = printed.find(" in scene ");
     ASSERT_NE(on, std::string::npos) << printed;
     EXPECT_GT(in, on + 4) << "a renderer's name between them: " << printed;
-    EXPECT_NE(printed.find("triangles "), std::string::npos) << printed;
+    // A level in play draws its world and interface: some draws, many triangles.
+    std::size_t calls = printed.find("draw calls "), triangles = printed.find("triangles ");
+    ASSERT_NE(calls, std::string::npos) << printed;
+    ASSERT_NE(triangles, std::string::npos) << printed;
+    EXPECT_GT(std::stol(printed.substr(calls + 11)), 2) << printed;
+    EXPECT_GT(std::stol(printed.substr(triangles + 10)), 100) << printed;
 }
 
 TEST_F(ScreenshotCommand, WithoutOpenGlEsItSaysSoInOneLineAndFails) {

@@ -152,6 +152,77 @@ TEST_F(RenderedTest, CameraInsideTheGroundPlaneClipsItInsteadOfLosingIt) {
             ASSERT_NE(fb.At(x, y), frontend::PackColor({1, 0, 1, 1})) << "behind the camera";
 }
 
+TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
+    auto shape = [](const char* name, ShapeKind kind, Vector3 at, Vector3 scale) {
+        Node* o = Node::Create(name);
+        o->transform().SetPosition(at);
+        o->transform().localScale = scale;
+        auto* s = o->Add<MeshShape>();
+        s->kind = kind;
+        s->color = {1, 0, 1, 1};
+        return o;
+    };
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 2, 0});
+    cam->Add<Camera>();
+    frontend::WorldRenderer world;
+    auto magentaShare = [&] {
+        world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+        frontend::PixelImage fb = Shown();
+        int hit = 0, all = 0;
+        for (int y = 0; y < kH; y += 8)
+            for (int x = 0; x < kW; x += 8, ++all)
+                hit += frontend::Red(fb.At(x, y)) > 2 * frontend::Green(fb.At(x, y)) &&
+                       frontend::Blue(fb.At(x, y)) > 2 * frontend::Green(fb.At(x, y));
+        return static_cast<float>(hit) / static_cast<float>(all);
+    };
+    // Standing inside a box: its walls face away, so none is drawn.
+    Node* room = shape("Room", ShapeKind::Box, {0, 2, 0}, {20, 20, 20});
+    EXPECT_EQ(magentaShare(), 0.0f) << "a closed box seen from inside";
+    // The same box mirrored, seen from outside, still shows its outside.
+    room->transform().SetPosition({0, 2, 15});
+    room->transform().localScale = {-6, 6, 6};
+    EXPECT_GT(magentaShare(), 0.05f) << "a mirrored box seen from outside";
+    room->Activate(false);
+    // A plane seen from below is drawn: an open surface keeps both sides.
+    shape("Ceiling", ShapeKind::Plane, {0, 6, 10}, {30, 1, 30});
+    EXPECT_GT(magentaShare(), 0.05f) << "a plane from below";
+}
+
+class PassStateTest : public RenderedTest {};
+
+TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {
+    frontend::GlState gl;
+    frontend::PassState world;
+    world.target = frontend::FrameTarget();
+    world.width = kW;
+    world.height = kH;
+    world.depthTest = true;
+    gl.Apply(world);
+    long all = gl.changes();
+    EXPECT_GE(all, 7) << "target, viewport, depth, write, blend, cull and offset";
+    GLboolean on = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_TEST, &on);
+    EXPECT_EQ(on, GL_TRUE);
+    gl.Apply(world);
+    EXPECT_EQ(gl.changes(), all) << "the same state again costs no call";
+    frontend::PassState over = world;
+    over.depthWrite = false;
+    over.blend = frontend::Blend::Over;
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), all + 2);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &on);
+    EXPECT_EQ(on, GL_FALSE);
+    glGetBooleanv(GL_BLEND, &on);
+    EXPECT_EQ(on, GL_TRUE);
+    // Someone else turned blending off behind its back: once told, it sets it again.
+    glDisable(GL_BLEND);
+    gl.Forget();
+    gl.Apply(over);
+    glGetBooleanv(GL_BLEND, &on);
+    EXPECT_EQ(on, GL_TRUE);
+}
+
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
     using frontend::SpriteShape;
     EXPECT_EQ(frontend::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);

@@ -2,7 +2,7 @@
 // than pixel by pixel: the truck's paint where the truck stands, the sky over the horizon, rain
 // that shows, wheels that turn while the truck rolls and stand still while it does not.
 #include "app/frontend/FrameRenderer.h"
-#include "app/frontend/render/MaterialLook.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/models/TruckModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
@@ -30,7 +30,7 @@ class SceneLookTest : public RenderedTest {
         g->kind = ShapeKind::Plane;
         g->size = {800, 1, 800};
         g->color = {0.3f, 0.6f, 0.25f, 1};
-        g->material = "grass";
+        content::SetMaterial(*g, "grass");
         truck = Node::Create("Truck");
         truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
@@ -109,7 +109,9 @@ TEST_F(SceneLookTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
 TEST_F(SceneLookTest, RainShowsAsStreaksOverTheSameScene) {
     PixelImage dry = Frame();
     Node* rain = Node::Create("RainEffect");
-    rain->Add<ParticleSystem>()->emissionRate = 200;
+    auto* falling = rain->Add<ParticleSystem>();
+    falling->emissionRate = 200;
+    falling->look = ParticleLook::Rain;
     Step();
     PixelImage wet = Frame();
     int changed = 0;
@@ -153,7 +155,7 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
         crown->kind = ShapeKind::Sphere;
         crown->size = {3, 3, 3};
         crown->color = {0.9f, 0.1f, 0.9f, 1};  // magenta: nothing else in the scene is
-        crown->material = "foliage";
+        content::SetMaterial(*crown, "foliage");
         crown->offset = {0, 4, 0};
         return crown;
     };
@@ -179,39 +181,6 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     Step();
     Frame();
     EXPECT_GT(renderer->world().trianglesDrawn() - four, 1000);
-}
-
-TEST(MaterialLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
-    using frontend::Glow;
-    using frontend::LookOfMaterial;
-    using frontend::Shading;
-    struct Case {
-        const char* name;
-        Shading shading;
-        Glow glow;
-        bool wheel;
-        int limb;
-    };
-    for (const Case& c : std::vector<Case>{
-             {"grass", Shading::Ground, Glow::None, false, 0},
-             {"Road", Shading::Road, Glow::None, false, 0},
-             {"truck_glass", Shading::Glass, Glow::None, false, 0},
-             {"truck_paint", Shading::Paint, Glow::None, false, 0},
-             {"headlight", Shading::Lamp, Glow::Headlight, false, 0},
-             {"brake_light", Shading::Lamp, Glow::Brake, false, 0},
-             {"lamp_post", Shading::Lamp, Glow::Always, false, 0},
-             {"wheel", Shading::Rubber, Glow::None, true, 0},
-             {"limb_leg_left", Shading::Plain, Glow::None, false, 2},
-             {"footprint", Shading::Plain, Glow::None, false, 0},
-             {"", Shading::Plain, Glow::None, false, 0},
-         }) {
-        auto look = LookOfMaterial(c.name);
-        EXPECT_EQ(look.shading, c.shading) << c.name;
-        EXPECT_EQ(look.glow, c.glow) << c.name;
-        EXPECT_EQ(look.wheel, c.wheel) << c.name;
-        EXPECT_EQ(look.limb, c.limb) << c.name;
-        EXPECT_EQ(look.decal, std::string_view(c.name) == "footprint") << c.name;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/ReferenceScene.h"
 
+#include "content/kit/SurfaceLook.h"
 #include "content/kit/UiKit.h"
 #include "content/models/PartMeshBuilder.h"
 
@@ -22,6 +23,14 @@ Node* Shape(Node* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3
 }
 
 }  // namespace
+
+std::shared_ptr<const MeshData> ReferenceScene::TreeMesh() {
+    models::PartMeshBuilder tree;
+    tree.Paint({0.4f, 0.27f, 0.15f, 1}).Cylinder({0, 1.5f, 0}, 0.3f, 3, 12);
+    tree.Paint({0.2f, 0.5f, 0.2f, 1}).Sphere({0, 4.2f, 0}, {2.2f, 2.4f, 2.2f}, 20, 40);
+    tree.Paint({0.25f, 0.58f, 0.22f, 1}).Sphere({0.6f, 5.6f, 0.3f}, {1.5f, 1.6f, 1.5f}, 20, 40);
+    return tree.Build();
+}
 
 ReferenceScene ReferenceScene::Build() {
     ReferenceScene scene;
@@ -47,11 +56,7 @@ ReferenceScene ReferenceScene::Build() {
 
     // Trees beyond the buildings, round and many-sided as scenery is: the frame holds well over
     // a hundred thousand triangles, as a level in view does.
-    models::PartMeshBuilder tree;
-    tree.Paint({0.4f, 0.27f, 0.15f, 1}).Cylinder({0, 1.5f, 0}, 0.3f, 3, 12);
-    tree.Paint({0.2f, 0.5f, 0.2f, 1}).Sphere({0, 4.2f, 0}, {2.2f, 2.4f, 2.2f}, 20, 40);
-    tree.Paint({0.25f, 0.58f, 0.22f, 1}).Sphere({0.6f, 5.6f, 0.3f}, {1.5f, 1.6f, 1.5f}, 20, 40);
-    auto treeMesh = tree.Build();
+    auto treeMesh = TreeMesh();
     for (int i = 0; i < 48; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
         Node* o = Node::Create("Tree", nullptr);
@@ -60,7 +65,7 @@ ReferenceScene ReferenceScene::Build() {
         auto* m = o->Add<MeshShape>();
         m->kind = ShapeKind::Mesh;
         m->mesh = treeMesh;
-        m->material = "tree";
+        content::SetMaterial(*m, "tree");
     }
 
     Node* truck = Node::Create("Truck");
@@ -90,7 +95,9 @@ ReferenceScene ReferenceScene::Build() {
     scene.camera->fieldOfView = 60;
 
     Node* rain = Node::Create("RainParticles");
-    rain->Add<ParticleSystem>()->emissionRate = 60;
+    auto* falling = rain->Add<ParticleSystem>();
+    falling->emissionRate = 60;
+    falling->look = ParticleLook::Rain;
 
     Node* canvas = content::MakeCanvas("HudCanvas");
     scene.levelText = content::MakeText(canvas, "LevelText", {0, 60, 600, 80, {0.5f, 0}}, "Level 1",

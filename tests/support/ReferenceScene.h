@@ -19,6 +19,8 @@ struct ReferenceScene {
 
     // Builds it in the world as it stands (call inside an empty world).
     static ReferenceScene Build();
+    // Its tree: a trunk and two round crowns, 3,248 triangles.
+    static std::shared_ptr<const engine::MeshData> TreeMesh();
 };
 
 }  // namespace testing_support

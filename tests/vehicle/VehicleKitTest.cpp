@@ -232,3 +232,76 @@ TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+MeshShape* Part(Node* parent, const char* name, Vector3 at, ShapePart part,
+                Glow glow = Glow::None) {
+    Node* o = Node::Create(name, parent);
+    o->transform().localPosition = at;
+    auto* s = o->Add<MeshShape>();
+    s->kind = ShapeKind::Cylinder;
+    s->size = {1, 0.4f, 1};  // half a metre across the hub
+    s->look.part = part;
+    s->look.glow = glow;
+    return s;
+}
+
+class ShapeMotionTest : public testing_support::EngineTest {};
+
+TEST_F(ShapeMotionTest, ACarTurnsItsWheelsByDistanceSteersTheFrontAndLightsItsBrakeLamps) {
+    Node* truck = Node::Create("Truck");
+    auto* car = truck->Add<vehicle::CarController>();
+    car->useAxisInput = false;
+    MeshShape* front = Part(truck, "FrontWheel", {1, 0.5f, 2}, ShapePart::Wheel);
+    MeshShape* rear = Part(truck, "RearWheel", {1, 0.5f, -2}, ShapePart::Wheel);
+    MeshShape* lamp = Part(truck, "Lamp", {0, 1, -3}, ShapePart::Fixed, Glow::Brake);
+    // A car carried on the truck turns its own wheels.
+    Node* trailer = Node::Create("Trailer", truck);
+    trailer->Add<vehicle::CarController>()->useAxisInput = false;
+    MeshShape* towed = Part(trailer, "TowedWheel", {0, 0.5f, -6}, ShapePart::Wheel);
+    car->steerInput = 0.5f;
+    Step();
+    float turned = rear->motion.spinDegrees;
+    // Half a metre rolled on a wheel of half a metre's radius: one radian. The speed is held,
+    // as the engine is off and the driving model would bring the truck to rest.
+    for (int i = 0; i < 30; ++i) {
+        car->speed = 1;
+        Step();
+    }
+    EXPECT_FLOAT_EQ(front->motion.spinDegrees, rear->motion.spinDegrees);
+    // (less a little: each frame's physics slows it before the wheels are turned)
+    EXPECT_NEAR(rear->motion.spinDegrees - turned, 0.5f / 0.5f * math::Rad2Deg, 3);
+    EXPECT_TRUE(front->motion.steers);
+    EXPECT_FLOAT_EQ(front->motion.steerDegrees, 16);
+    EXPECT_FALSE(rear->motion.steers);
+    EXPECT_EQ(front->motion.frame.get(), truck);
+    EXPECT_EQ(towed->motion.frame.get(), trailer);
+    EXPECT_FALSE(lamp->motion.lit);
+    car->brakeInput = 1;
+    Step();
+    EXPECT_TRUE(lamp->motion.lit);
+}
+
+TEST_F(ShapeMotionTest, AWalkerSwingsArmsAndLegsOppositeWaysOnlyWhileItWalks) {
+    Node* walker = Node::Create("Walker");
+    walker->Add<vehicle::Walker>();
+    MeshShape* leftArm = Part(walker, "ArmLeft", {-0.3f, 1.5f, 0}, ShapePart::LeftArm);
+    MeshShape* leftLeg = Part(walker, "LegLeft", {-0.1f, 0.9f, 0}, ShapePart::LeftLeg);
+    MeshShape* rightLeg = Part(walker, "LegRight", {0.1f, 0.9f, 0}, ShapePart::RightLeg);
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+        walker->transform().SetPosition(walker->transform().position() + Vector3{0, 0, 0.05f});
+        Step();
+        EXPECT_FLOAT_EQ(leftLeg->motion.swingDegrees, -rightLeg->motion.swingDegrees);
+        EXPECT_FLOAT_EQ(leftArm->motion.swingDegrees, -leftLeg->motion.swingDegrees);
+        widest = std::max(widest, std::fabs(leftLeg->motion.swingDegrees));
+    }
+    EXPECT_GT(widest, 10) << "a stride at a walk";
+    Step(120);  // standing still, the swing eases out
+    EXPECT_LT(std::fabs(leftLeg->motion.swingDegrees), 0.5f);
+}
+
+}  // namespace

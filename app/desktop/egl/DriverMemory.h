@@ -5,7 +5,8 @@
 // on llvmpipe. Keeping them costs no more than the busiest frame's memory, held.
 namespace desktop {
 
-// Once, at start, before the GL driver is loaded.
-void KeepDriverMemory();
+// Once, at start, before the GL driver is loaded. False where the C library takes no such
+// setting (or a sanitizer's allocator stands in for it).
+bool KeepDriverMemory();
 
 }  // namespace desktop

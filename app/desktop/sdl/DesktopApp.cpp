@@ -190,7 +190,7 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
     fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(options.benchFrames));
-    long triangles = 0;
+    long triangles = 0, drawCalls = 0;
     // CPU time says what a frame costs even while other work shares the machine: the
     // thread that renders (a software driver's vertex work runs on it) and all threads.
     double threadCpu = 0, processCpu = 0;
@@ -209,13 +209,15 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         threadCpu += CpuMillis(CLOCK_THREAD_CPUTIME_ID) - thread0;
         processCpu += CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - process0;
         triangles = fe.renderer()->world().trianglesDrawn();
+        drawCalls = fe.renderer()->drawCalls();
     }
     double frames = std::max(1, options.benchFrames);
     out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << frontend::RendererName()
         << " in scene " << engine::World::Get().ActiveSceneName() << ": "
-        << FrameStats::Of(ms).Summary() << "  triangles " << triangles
-        << "  CPU per frame: rendering thread " << threadCpu / frames << " ms, all threads "
-        << processCpu / frames << " ms  peak RSS " << PeakRssKb() / 1024 << " MB\n";
+        << FrameStats::Of(ms).Summary() << "  draw calls " << drawCalls << "  triangles "
+        << triangles << "  CPU per frame: rendering thread " << threadCpu / frames
+        << " ms, all threads " << processCpu / frames << " ms  peak RSS " << PeakRssKb() / 1024
+        << " MB\n";
     return 0;
 }
 

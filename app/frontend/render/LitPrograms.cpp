@@ -6,10 +6,50 @@
 
 namespace frontend {
 
+namespace {
+
+const char* NameInShaders(engine::Shading s) {
+    switch (s) {
+        case engine::Shading::Plain:
+            return "PLAIN";
+        case engine::Shading::Ground:
+            return "GROUND";
+        case engine::Shading::Road:
+            return "ROAD";
+        case engine::Shading::Glass:
+            return "GLASS";
+        case engine::Shading::Paint:
+            return "PAINT";
+        case engine::Shading::Lamp:
+            return "LAMP";
+        case engine::Shading::Rubber:
+            return "RUBBER";
+        case engine::Shading::Metal:
+            return "METAL";
+        case engine::Shading::Foliage:
+            return "FOLIAGE";
+    }
+    return "UNKNOWN";
+}
+
+// Each shading's number under its name (SHADING_ROAD ...), so the shader tests names that
+// cannot drift from the enum's numbers.
+std::string ShadingNames() {
+    std::string defines;
+    for (int look = 0; look < engine::kShadingCount; ++look)
+        defines += std::string("#define SHADING_") +
+                   NameInShaders(static_cast<engine::Shading>(look)) + " " + std::to_string(look) +
+                   "\n";
+    return defines;
+}
+
+}  // namespace
+
 LitPrograms::LitPrograms() {
+    const std::string names = ShadingNames();
     for (int look = 0; look < kLooks; ++look) {
-        std::string fragment = "#version 300 es\n#define MATERIAL " + std::to_string(look) + "\n" +
-                               shaders::kWorldFragmentBody;
+        std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
+                               std::to_string(look) + "\n" + shaders::kWorldFragmentBody;
         std::string name = "world look " + std::to_string(look);
         auto& program = programs_[static_cast<std::size_t>(look)];
         program =

@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "app/frontend/render/MaterialLook.h"
 #include "app/frontend/render/ShaderProgram.h"
+#include "platform/engine/MeshShape.h"
 
 namespace frontend {
 
@@ -15,16 +15,16 @@ struct LitUniforms {
 
 class LitPrograms {
   public:
-    static constexpr int kLooks = static_cast<int>(Shading::Foliage) + 1;
+    static constexpr int kLooks = engine::kShadingCount;
 
     LitPrograms();
     // Whether every look compiled (a driver that refuses one draws no world).
     bool ok() const { return ok_; }
-    GLuint id(Shading look) const { return programs_[Index(look)]->id(); }
-    const LitUniforms& uniforms(Shading look) const { return uniforms_[Index(look)]; }
+    GLuint id(engine::Shading look) const { return programs_[Index(look)]->id(); }
+    const LitUniforms& uniforms(engine::Shading look) const { return uniforms_[Index(look)]; }
 
   private:
-    static int Index(Shading look) { return static_cast<int>(look); }
+    static int Index(engine::Shading look) { return static_cast<int>(look); }
 
     std::array<std::unique_ptr<ShaderProgram>, kLooks> programs_;
     std::array<LitUniforms, kLooks> uniforms_{};

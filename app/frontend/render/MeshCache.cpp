@@ -72,6 +72,7 @@ GpuMesh Upload(const MeshData& data) {
     if (data.indices.empty() || data.positions.empty()) return m;
     std::vector<Vertex> vertices(data.positions.size());
     m.colored = data.colors.size() == data.positions.size();
+    m.closed = data.closed;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         Vector3 p = data.positions[i];
         Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3::Up();
@@ -89,6 +90,7 @@ GpuMesh Upload(const MeshData& data) {
             indices.insert(indices.end(), {a, b, c});
     }
     if (indices.empty()) return m;
+    if (indices.size() != data.indices.size()) m.closed = false;  // holes where they were
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -97,8 +99,15 @@ GpuMesh Upload(const MeshData& data) {
                  vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
-                 indices.data(), GL_STATIC_DRAW);
+    if (vertices.size() <= 65536) {
+        std::vector<uint16_t> narrow(indices.begin(), indices.end());
+        m.indexType = GL_UNSIGNED_SHORT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2),
+                     narrow.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                     indices.data(), GL_STATIC_DRAW);
+    }
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, position)));

@@ -13,8 +13,10 @@ namespace frontend {
 struct GpuMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
-    bool colored = false;  // carries its own vertex colours
-    float radius = 0;      // of a sphere round the local origin holding every vertex
+    GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the reading
+    bool colored = false;                // carries its own vertex colours
+    bool closed = false;                 // its back faces never show (see MeshData::closed)
+    float radius = 0;                    // of a sphere round the local origin holding every vertex
 };
 
 class MeshCache {

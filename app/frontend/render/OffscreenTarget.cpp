@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/frontend/render/PassState.h"
+
 namespace frontend {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
@@ -19,9 +21,11 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }
+    SetFrameTarget(framebuffer_);  // left bound, as it is made to be drawn into
 }
 
 OffscreenTarget::~OffscreenTarget() {
+    if (FrameTarget() == framebuffer_) SetFrameTarget(0);
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &color_);
     glDeleteRenderbuffers(1, &depth_);
@@ -30,6 +34,7 @@ OffscreenTarget::~OffscreenTarget() {
 void OffscreenTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
+    SetFrameTarget(framebuffer_);
 }
 
 PixelImage ReadFrame(int width, int height) {

@@ -69,8 +69,8 @@ void main() {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(TextRasterizer& text, int atlasSize)
-    : program_("interface", kVertex, kFragment), atlas_(text, atlasSize) {
+ScreenPainter::ScreenPainter(TextRasterizer& text, GlState& gl, int atlasSize)
+    : gl_(gl), program_("interface", kVertex, kFragment), atlas_(text, atlasSize) {
     atlas_.SetBeforeChange([this] { Flush(); });
     batch_.reserve(kQuadsPerBatch * 4);
     glGenVertexArrays(1, &vao_);
@@ -113,6 +113,7 @@ ScreenPainter::~ScreenPainter() {
 void ScreenPainter::Begin(int width, int height) {
     width_ = width;
     height_ = height;
+    drawCalls_ = 0;
     batch_.clear();
 }
 
@@ -125,11 +126,12 @@ void ScreenPainter::Flush() {
         batch_.clear();
         return;
     }
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PassState over;
+    over.target = FrameTarget();
+    over.width = width_;
+    over.height = height_;
+    over.blend = Blend::Over;
+    gl_.Apply(over);
     glUseProgram(program_.id());
     glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
@@ -141,8 +143,8 @@ void ScreenPainter::Flush() {
                     batch_.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
+    ++drawCalls_;
     glBindVertexArray(0);
-    glDisable(GL_BLEND);
     batch_.clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/frontend/render/Gl.h"
 #include "app/frontend/render/GlyphAtlas.h"
+#include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/text/GlyphLayout.h"
 #include "app/frontend/text/TextRasterizer.h"
@@ -19,7 +20,10 @@ class ScreenPainter {
   public:
     static constexpr int kQuadsPerBatch = 8192;
 
-    explicit ScreenPainter(TextRasterizer& text, int atlasSize = GlyphAtlas::kSize);
+    // Sets GL's state only through `gl`; a painter on its own keeps a record of its own.
+    ScreenPainter(TextRasterizer& text, GlState& gl, int atlasSize = GlyphAtlas::kSize);
+    explicit ScreenPainter(TextRasterizer& text, int atlasSize = GlyphAtlas::kSize)
+        : ScreenPainter(text, own_, atlasSize) {}
     ~ScreenPainter();
     ScreenPainter(const ScreenPainter&) = delete;
     ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -51,6 +55,9 @@ class ScreenPainter {
     // What the labels are laid out with, in pixels, for measuring them elsewhere.
     engine::TextMetrics& glyphMetrics() { return atlas_; }
 
+    // Draw calls since Begin.
+    int drawCalls() const { return drawCalls_; }
+
   private:
     enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4 };
     struct Vertex {
@@ -79,12 +86,15 @@ class ScreenPainter {
         engine::Color color_;
     };
 
+    GlState own_;
+    GlState& gl_;
     ShaderProgram program_;
     GlyphAtlas atlas_;
     GlyphQuads glyphQuads_{*this};
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::vector<Vertex> batch_;
     int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
     GLint uScreen_ = -1, uAtlas_ = -1;
 };
 

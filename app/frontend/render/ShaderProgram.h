@@ -16,6 +16,8 @@ class ShaderProgram {
 
     bool ok() const { return program_ != 0; }
     GLuint id() const { return program_; }
+    // Asked once, when the program is made: a search by name every frame costs the driver a
+    // string lookup per uniform.
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
   private:

@@ -1,12 +1,11 @@
 #include "app/frontend/render/ShadowMap.h"
 
+#include "app/frontend/render/PassState.h"
 #include "platform/engine/Log.h"
 
 namespace frontend {
 
 ShadowMap::ShadowMap() {
-    GLint previous = 0;  // made while a frame's target is bound: leave it bound
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
@@ -27,18 +26,13 @@ ShadowMap::ShadowMap() {
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // Made while a frame's target is bound: leave it bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameTarget());
 }
 
 ShadowMap::~ShadowMap() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (texture_) glDeleteTextures(1, &texture_);
-}
-
-void ShadowMap::Begin() {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kSize, kSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace frontend

@@ -12,8 +12,7 @@ class ShadowMap {
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Binds the map as the target, cleared.
-    void Begin();
+    GLuint framebuffer() const { return framebuffer_; }
     GLuint texture() const { return texture_; }
     bool ok() const { return framebuffer_ != 0; }
 

@@ -1,10 +1,7 @@
 #include "app/frontend/render/WeatherRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
-#include <string_view>
 
 #include "app/frontend/render/WorldShaders.h"
 #include "platform/engine/Node.h"
@@ -15,26 +12,11 @@ namespace frontend {
 
 using namespace engine;
 
-namespace {
-
-bool Contains(std::string_view name, const char* word) {
-    auto it = std::search(
-        name.begin(), name.end(), word, word + std::char_traits<char>::length(word),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    return it != name.end();
-}
-
-}  // namespace
-
-ParticleLook ParticleLookOf(const char* objectName) {
-    std::string_view s(objectName);
-    if (Contains(s, "rain")) return ParticleLook::Rain;
-    if (Contains(s, "lea") || Contains(s, "autumn")) return ParticleLook::Leaves;
-    return ParticleLook::Dust;
-}
-
 WeatherRenderer::WeatherRenderer()
     : program_("weather", shaders::kWeatherVertex, shaders::kWeatherFragment) {
+    auto at = [this](const char* name) { return program_.Uniform(name); };
+    u_ = {at("uViewProjection"), at("uEye"), at("uCameraRight"), at("uTime"),  at("uFallSpeed"),
+          at("uSize"),           at("uBox"), at("uSway"),        at("uRound"), at("uTint")};
     systems_.reserve(64);
     effects_.reserve(64);
     glGenVertexArrays(1, &vao_);
@@ -50,32 +32,32 @@ float WeatherRenderer::Gather() {
     float wet = 0;
     for (ParticleSystem* ps : systems_) {
         if (!ps->isPlaying() || ps->emissionRate <= 0) continue;
-        ParticleLook look = ParticleLookOf(ps->node()->name.c_str());
+        ParticleLook look = ps->look;
         effects_.push_back({look, ps->emissionRate});
         if (look == ParticleLook::Rain) wet = 1;
     }
     return wet;
 }
 
-void WeatherRenderer::Render(const ViewCamera& camera, const Matrix4& viewProjection, double time) {
-    if (!program_.ok()) return;
+int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamera& camera,
+                            const Matrix4& viewProjection, double time) {
+    if (!program_.ok()) return 0;
     bool any = false;
+    int draws = 0;
     for (const Effect& e : effects_) {
         if (!any) {
             any = true;
             glUseProgram(program_.id());
             glBindVertexArray(vao_);
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
-                                GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+            PassState over = world;
+            over.blend = Blend::Over;
+            over.depthWrite = false;
+            gl.Apply(over);
             Vector3 right = camera.rotation * Vector3::Right();
-            glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                               viewProjection.data());
-            glUniform3f(program_.Uniform("uEye"), camera.position.x, camera.position.y,
-                        camera.position.z);
-            glUniform3f(program_.Uniform("uCameraRight"), right.x, right.y, right.z);
-            glUniform1f(program_.Uniform("uTime"), static_cast<float>(std::fmod(time, 1000.0)));
+            glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, viewProjection.data());
+            glUniform3f(u_.eye, camera.position.x, camera.position.y, camera.position.z);
+            glUniform3f(u_.cameraRight, right.x, right.y, right.z);
+            glUniform1f(u_.time, static_cast<float>(std::fmod(time, 1000.0)));
         }
         ParticleLook look = e.look;
         int count = std::clamp(static_cast<int>(e.rate * 40), 50, 12000);
@@ -89,19 +71,17 @@ void WeatherRenderer::Render(const ViewCamera& camera, const Matrix4& viewProjec
                       ? Style{1.6f, 0.18f, 0.12f, 36, 0.8f, 1, {0.85f, 0.45f, 0.1f, 0.95f}}
                       : Style{0.5f, 0.05f, 0.05f, 30, 0.3f, 1, {0.95f, 0.95f, 0.9f, 0.7f}};
         if (look != ParticleLook::Rain) count /= 6;
-        glUniform1f(program_.Uniform("uFallSpeed"), s.fall);
-        glUniform2f(program_.Uniform("uSize"), s.w, s.h);
-        glUniform1f(program_.Uniform("uBox"), s.box);
-        glUniform1f(program_.Uniform("uSway"), s.sway);
-        glUniform1f(program_.Uniform("uRound"), s.round);
-        glUniform4f(program_.Uniform("uTint"), s.tint.r, s.tint.g, s.tint.b, s.tint.a);
+        glUniform1f(u_.fallSpeed, s.fall);
+        glUniform2f(u_.size, s.w, s.h);
+        glUniform1f(u_.box, s.box);
+        glUniform1f(u_.sway, s.sway);
+        glUniform1f(u_.round, s.round);
+        glUniform4f(u_.tint, s.tint.r, s.tint.g, s.tint.b, s.tint.a);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+        ++draws;
     }
-    if (any) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glBindVertexArray(0);
-    }
+    if (any) glBindVertexArray(0);
+    return draws;
 }
 
 }  // namespace frontend

@@ -4,19 +4,13 @@
 // particle is comes from the game clock, so a frame is the same for the same time.
 #include <vector>
 
+#include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/render/ViewCamera.h"
 
-namespace engine {
-class ParticleSystem;
-}
+#include "platform/engine/ParticleSystem.h"
 
 namespace frontend {
-
-enum class ParticleLook { Rain, Leaves, Dust };
-
-// From the effect's object name: "Rain..." falls as streaks, "Leaves"/"Autumn" as flakes.
-ParticleLook ParticleLookOf(const char* objectName);
 
 class WeatherRenderer {
   public:
@@ -24,15 +18,21 @@ class WeatherRenderer {
     ~WeatherRenderer();
     // Finds the playing effects for this frame; returns how wet the scene is (0 dry, 1 rain).
     float Gather();
-    // Draws them.
-    void Render(const ViewCamera& camera, const Matrix4& viewProjection, double time);
+    // Draws them over the world drawn in `world`, whose depth they test but do not write;
+    // returns how many draw calls that took.
+    int Render(GlState& gl, const PassState& world, const ViewCamera& camera,
+               const Matrix4& viewProjection, double time);
 
   private:
     struct Effect {
-        ParticleLook look;
+        engine::ParticleLook look;
         float rate;
     };
+    struct Uniforms {
+        GLint viewProjection, eye, cameraRight, time, fallSpeed, size, box, sway, round, tint;
+    };
     ShaderProgram program_;
+    Uniforms u_{};
     GLuint vao_ = 0;
     std::vector<engine::ParticleSystem*> systems_;
     std::vector<Effect> effects_;

@@ -10,8 +10,6 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/vehicle/CarController.h"
-#include "platform/vehicle/Walker.h"
 
 namespace frontend {
 
@@ -21,18 +19,21 @@ namespace {
 
 constexpr float kShadowReach = 45;  // metres round the point the camera looks at
 constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
-constexpr float kMaxSteerDegrees = 32;                               // front wheels at full lock
-constexpr float kLimbSwingDegrees = 35;
 
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
-template <class T>
-T* InParents(Node* o) {
-    for (Node* p = o; p; p = p->parent())
-        if (auto* c = p->Get<T>()) return c;
-    return nullptr;
+// A closed mesh shows only its front faces, which a mirroring pose turns into back ones; a
+// flattened one, or a decal, shows both.
+Cull FacesToSkip(const GpuMesh& mesh, const ShapeLook& look, const Matrix4& model) {
+    if (!mesh.closed || look.decal) return Cull::Off;
+    Vector3 x{model.at(0, 0), model.at(1, 0), model.at(2, 0)};
+    Vector3 y{model.at(0, 1), model.at(1, 1), model.at(2, 1)};
+    Vector3 z{model.at(0, 2), model.at(1, 2), model.at(2, 2)};
+    float det = Vector3::Dot(Vector3::Cross(x, y), z);
+    if (std::fabs(det) < 1e-12f) return Cull::Off;
+    return det > 0 ? Cull::Back : Cull::Front;
 }
 
 // A rotation of `degrees` about a world axis through `pivot`, applied after `m`.
@@ -70,9 +71,15 @@ SceneLight ReadSceneLight() {
     return l;
 }
 
-WorldRenderer::WorldRenderer()
-    : depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
+WorldRenderer::WorldRenderer(GlState& gl)
+    : gl_(gl),
+      depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+    depthLightViewProjection_ = depth_.Uniform("uLightViewProjection");
+    skyUniforms_ = {sky_.Uniform("uCameraRotation"), sky_.Uniform("uTanHalf"),
+                    sky_.Uniform("uZenith"),         sky_.Uniform("uHorizon"),
+                    sky_.Uniform("uBelow"),          sky_.Uniform("uTowardSun"),
+                    sky_.Uniform("uSunColor")};
     glGenVertexArrays(1, &emptyVao_);
     draws_.reserve(4096);
     batches_.reserve(4096);
@@ -82,45 +89,17 @@ WorldRenderer::WorldRenderer()
     shapes_.reserve(4096);
 }
 
-void WorldRenderer::AdvanceMotion() {
-    float dt = Time::Delta();
-    World::Get().FindAllInto(cars_);
-    for (auto* car : cars_) wheels_[car].turned += car->speed * dt;
-    World::Get().FindAllInto(walkers_);
-    for (auto* walker : walkers_) {
-        Vector3 at = walker->transform().position();
-        auto [it, fresh] = strides_.try_emplace(walker, Stride{at});
-        Stride& s = it->second;
-        Vector3 moved = at - s.last;
-        moved.y = 0;
-        float step = fresh ? 0 : moved.Magnitude();
-        s.last = at;
-        // A stride of about 1.4 m a full swing; the swing eases in and out with the pace.
-        s.phase += step / 1.4f * 6.2831853f;
-        float pace = dt > 0 ? math::Clamp01(step / dt / std::max(0.1f, walker->walkSpeed)) : 0;
-        s.pace += (pace - s.pace) * math::Clamp01(dt * 8);
-    }
-}
-
-void WorldRenderer::Animate(const MeshShape& shape, const MaterialLook& look, Matrix4& model) {
-    Node* o = shape.node();
-    if (look.wheel) {
-        auto* car = InParents<vehicle::CarController>(o);
-        if (!car) return;
-        const Transform& body = car->transform();
+void WorldRenderer::Animate(const MeshShape& shape, Matrix4& model) {
+    const ShapeMotion& m = shape.motion;
+    Node* frame = m.frame.get();
+    if (!frame) return;
+    const Transform& by = frame->transform();
+    if (m.spins) {
         Vector3 hub = model.TransformPoint({});
-        float radius = std::max(0.1f, shape.size.x * o->transform().worldScale().x / 2);
-        float degrees = wheels_[car].turned / radius * math::Rad2Deg;
-        model = RotatedAbout(model, hub, body.right(), std::fmod(degrees, 360.0f));
-        if (body.InverseTransformPoint(hub).z > 0.5f)
-            model = RotatedAbout(model, hub, body.up(), car->Steer() * kMaxSteerDegrees);
-    } else if (look.limb) {
-        auto* walker = InParents<vehicle::Walker>(o);
-        if (!walker) return;
-        const Stride& s = strides_[walker];
-        float side = look.left ? 1.0f : -1.0f, limb = look.limb == 2 ? 1.0f : -1.0f;
-        float swing = std::sin(s.phase) * kLimbSwingDegrees * s.pace * side * limb;
-        model = RotatedAbout(model, o->transform().position(), walker->transform().right(), swing);
+        model = RotatedAbout(model, hub, by.right(), m.spinDegrees);
+        if (m.steers) model = RotatedAbout(model, hub, by.up(), m.steerDegrees);
+    } else if (m.swings) {
+        model = RotatedAbout(model, shape.transform().position(), by.right(), m.swingDegrees);
     }
 }
 
@@ -161,23 +140,23 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
         mesh = meshes_.For(*shape, pixels);
         const GpuMesh* shadowMesh = meshes_.For(*shape, radius / kShadowTexel);
-        MaterialLook look = LookOfMaterial(shape->material);
-        Animate(*shape, look, model);
+        const ShapeLook& look = shape->look;
+        Animate(*shape, model);
         float glow = 0;
         if (look.glow == Glow::Always) glow = 0.6f;
         if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
-        if (look.glow == Glow::Brake) {
-            auto* car = InParents<vehicle::CarController>(shape->node());
-            glow = car && (car->Brake() > 0.05f || car->speed * car->DriveDirection() < -0.1f)
-                       ? 1.6f
-                       : 0.15f;
-        }
+        if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
         // Near things first so the depth test spares the pixels they hide; the ground, which
         // everything stands on, last of all.
         float order = look.castsShadow ? dist : 1e9f + dist;
         Color c = shape->color;
-        Draw d{mesh, shadowMesh, {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
-               look, order,      radius};
+        Draw d{mesh,
+               shadowMesh,
+               {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
+               look,
+               FacesToSkip(*mesh, look, model),
+               order,
+               radius};
         FillNormalMatrix(d.instance);
         draws_.push_back(d);
     }
@@ -189,20 +168,22 @@ void WorldRenderer::Batch() {
     instances_.clear();
     // Copies of one mesh with one look go out in one draw.
     auto sameBatch = [](const Draw& a, const Draw& b) {
-        return a.mesh == b.mesh && a.look.shading == b.look.shading && a.look.decal == b.look.decal;
+        return a.mesh == b.mesh && a.look.shading == b.look.shading &&
+               a.look.decal == b.look.decal && a.cull == b.cull;
     };
     std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
         if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
         if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
         if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
+        if (a.cull != b.cull) return a.cull < b.cull;
         return a.order < b.order;
     });
     // Each batch is ordered by its nearest copy, so near things still go first.
     for (std::size_t i = 0; i < draws_.size();) {
         std::size_t end = i + 1;
         while (end < draws_.size() && sameBatch(draws_[i], draws_[end])) ++end;
-        batches_.push_back(
-            {draws_[i].mesh, draws_[i].look, instances_.size(), end - i, draws_[i].order});
+        batches_.push_back({draws_[i].mesh, draws_[i].look, draws_[i].cull, instances_.size(),
+                            end - i, draws_[i].order});
         for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);
         i = end;
     }
@@ -220,12 +201,18 @@ void WorldRenderer::Batch() {
         shadowCasters_.push_back(&d);
     }
     std::sort(shadowCasters_.begin(), shadowCasters_.end(), [](const Draw* a, const Draw* b) {
-        return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+        if (a->shadowMesh != b->shadowMesh)
+            return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+        return a->cull < b->cull;
     });
     for (std::size_t i = 0; i < shadowCasters_.size();) {
         const Draw& first = *shadowCasters_[i];
-        DrawBatch batch{first.shadowMesh, first.look, instances_.size(), 0, 0};
-        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh;
+        // The sun's view skips the faces the camera's does: the slope-scaled offset below
+        // keeps a lit face from shadowing itself as well as drawing only the far faces would,
+        // without moving a shadow off the foot of what casts it.
+        DrawBatch batch{first.shadowMesh, first.look, first.cull, instances_.size(), 0, 0};
+        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh &&
+               shadowCasters_[i]->cull == first.cull;
              ++i) {
             instances_.push_back(shadowCasters_[i]->instance);
             ++batch.count;
@@ -235,24 +222,28 @@ void WorldRenderer::Batch() {
     instanceBuffer_.Upload(instances_);
 }
 
-void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool lit) {
+void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const PassState& pass,
+                                bool lit) {
     int current = -1;
+    PassState decal = pass;
+    // Drawn a little nearer than the surface it lies on, so it wins the depth test there.
+    decal.offsetFactor = -2;
+    decal.offsetUnits = -4;
     for (const DrawBatch& b : batches) {
         if (lit) {
             if (int look = static_cast<int>(b.look.shading); look != current) {
                 glUseProgram(lit_.id(b.look.shading));
                 current = look;
             }
-            if (b.look.decal) {
-                glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(-2, -4);
-            }
         }
+        PassState state = lit && b.look.decal ? decal : pass;
+        state.cull = b.cull;
+        gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
                                 static_cast<GLsizei>(b.count));
-        if (lit && b.look.decal) glDisable(GL_POLYGON_OFFSET_FILL);
+        ++drawCalls_;
         if (lit) triangles_ += static_cast<long>(b.count) * (b.mesh->indexCount / 3);
     }
 }
@@ -265,24 +256,23 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) rot[c * 3 + row] = r.at(row, c);
     float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
-    glUniformMatrix3fv(sky_.Uniform("uCameraRotation"), 1, GL_FALSE, rot);
-    glUniform2f(sky_.Uniform("uTanHalf"), std::tan(fov / 2) * aspect, std::tan(fov / 2));
+    const SkyUniforms& u = skyUniforms_;
+    glUniformMatrix3fv(u.rotation, 1, GL_FALSE, rot);
+    glUniform2f(u.tanHalf, std::tan(fov / 2) * aspect, std::tan(fov / 2));
     Color z = light.sky, h = light.fogColor;
     // The zenith a shade deeper than the set sky colour, the horizon paler.
-    glUniform3f(sky_.Uniform("uZenith"), z.r * 0.8f, z.g * 0.85f, z.b * 0.95f);
-    glUniform3f(sky_.Uniform("uHorizon"), h.r, h.g, h.b);
-    glUniform3f(sky_.Uniform("uBelow"), h.r * 0.7f, h.g * 0.7f, h.b * 0.7f);
-    glUniform3f(sky_.Uniform("uTowardSun"), light.towardSun.x, light.towardSun.y,
-                light.towardSun.z);
+    glUniform3f(u.zenith, z.r * 0.8f, z.g * 0.85f, z.b * 0.95f);
+    glUniform3f(u.horizon, h.r, h.g, h.b);
+    glUniform3f(u.below, h.r * 0.7f, h.g * 0.7f, h.b * 0.7f);
+    glUniform3f(u.towardSun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
     float sunK = light.fogDensity > 0.01f ? 0.2f : 1;
-    glUniform3f(sky_.Uniform("uSunColor"), light.sun.r * sunK, light.sun.g * sunK,
-                light.sun.b * sunK);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glUniform3f(u.sunColor, light.sun.r * sunK, light.sun.g * sunK, light.sun.b * sunK);
+    PassState behind = world_;
+    behind.depthWrite = false;
+    gl_.Apply(behind);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    ++drawCalls_;
 }
 
 void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light) {
@@ -307,15 +297,18 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
 
 void WorldRenderer::DrawShadows() {
     if (!shadow_.ok() || !depth_.ok()) return;
-    shadow_.Begin();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2, 4);
+    PassState pass;
+    pass.target = shadow_.framebuffer();
+    pass.width = pass.height = ShadowMap::kSize;
+    pass.depthTest = true;
+    // Depth pushed away from the sun, so a lit surface does not shadow itself.
+    pass.offsetFactor = 2;
+    pass.offsetUnits = 4;
+    gl_.Apply(pass);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(depth_.id());
-    glUniformMatrix4fv(depth_.Uniform("uLightViewProjection"), 1, GL_FALSE,
-                       lightViewProjection_.data());
-    DrawBatches(shadowBatches_, false);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightViewProjection_.data());
+    DrawBatches(shadowBatches_, pass, false);
 }
 
 void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
@@ -343,17 +336,21 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_.texture());
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    DrawBatches(batches_, true);
+    DrawBatches(batches_, world_, true);
     drawn_ = static_cast<long>(draws_.size());
 }
 
 void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
     triangles_ = 0;
     drawn_ = 0;
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    glViewport(0, 0, width, height);
+    drawCalls_ = 0;
+    PassState clear;
+    clear.target = FrameTarget();
+    clear.width = width;
+    clear.height = height;
+    gl_.Apply(clear);
+    world_ = clear;
+    world_.depthTest = true;
     glClearColor(0, 0, 0, 1);
     glClearDepthf(1);
     bool drawn = camera && lit_.ok() && width > 0 && height > 0;
@@ -366,24 +363,17 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
-    AdvanceMotion();
     Gather(*camera, width, height, light);
     AimShadow(*camera, light);
     Batch();
     DrawShadows();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
     Matrix4 viewProjection = camera->Projection(aspect) * camera->View();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     DrawShapes(*camera, viewProjection, light);
     // After the world, at the far plane: the sky is shaded only where nothing stands.
     DrawSky(*camera, aspect, light);
-    weather_.Render(*camera, viewProjection, Time::GameTime());
+    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime());
     glBindVertexArray(0);
-    glDisable(GL_DEPTH_TEST);
     meshes_.EndFrame();
 }
 

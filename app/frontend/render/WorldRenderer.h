@@ -1,17 +1,16 @@
 #pragma once
 // The 3D world as the active camera sees it, on the GPU: the sky, every live MeshShape lit by
 // the sun with its shadow and the sky's ambient light, hazed by fog, and the weather falling
-// through it. It reads the world and keeps only what it needs to draw (GPU meshes, the wheels'
-// turn, the walkers' stride).
+// through it. It reads the world and keeps only what it needs to draw (GPU meshes); how a
+// shape looks and moves comes to it as data on the shape.
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "app/frontend/render/InstanceBuffer.h"
 #include "app/frontend/render/LitPrograms.h"
-#include "app/frontend/render/MaterialLook.h"
 #include "app/frontend/render/MeshCache.h"
 #include "app/frontend/render/NoiseTexture.h"
+#include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/render/ShadowMap.h"
 #include "app/frontend/render/ViewCamera.h"
@@ -21,11 +20,6 @@ namespace engine {
 class MeshShape;
 class Node;
 }  // namespace engine
-
-namespace vehicle {
-class CarController;
-class Walker;
-}  // namespace vehicle
 
 namespace frontend {
 
@@ -38,12 +32,16 @@ struct SceneLight {
 
 class WorldRenderer {
   public:
-    WorldRenderer();
-    // Draws into the bound framebuffer of `width` x `height` pixels. With no camera the frame
+    // Sets GL's state only through `gl`, which it shares with whatever draws after it.
+    explicit WorldRenderer(GlState& gl);
+    WorldRenderer() : WorldRenderer(own_) {}
+    // Draws into the frame's target of `width` x `height` pixels. With no camera the frame
     // is cleared to black, as an engine shows a scene nothing films.
     void Render(const std::optional<ViewCamera>& camera, int width, int height);
     long trianglesDrawn() const { return triangles_; }
     long shapesDrawn() const { return drawn_; }
+    // Draw calls of the last frame, the sun's view, the sky and the weather among them.
+    long drawCalls() const { return drawCalls_; }
 
   private:
     // One shape as this frame draws it.
@@ -51,7 +49,8 @@ class WorldRenderer {
         const GpuMesh* mesh;
         const GpuMesh* shadowMesh;  // as the sun's view needs it
         Instance instance;
-        MaterialLook look;
+        engine::ShapeLook look;
+        Cull cull;  // the faces it may skip: none, or the back (the front when mirrored)
         float order;
         float radius;  // of a sphere round it, metres
     };
@@ -59,30 +58,31 @@ class WorldRenderer {
     // Copies of one mesh with one look, drawn at once from `first` in the instance buffer.
     struct DrawBatch {
         const GpuMesh* mesh;
-        MaterialLook look;
+        engine::ShapeLook look;
+        Cull cull;
         std::size_t first, count;
         float order;
     };
-    struct Wheels {
-        float turned = 0;  // radians a one-metre wheel has turned
-    };
-    struct Stride {
-        engine::Vector3 last;
-        float phase = 0, pace = 0;
+    struct SkyUniforms {
+        GLint rotation, tanHalf, zenith, horizon, below, towardSun, sunColor;
     };
     void Gather(const ViewCamera& camera, int width, int height, const SceneLight& light);
     void DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light);
     void AimShadow(const ViewCamera& camera, const SceneLight& light);
     void Batch();
-    void DrawBatches(const std::vector<DrawBatch>& batches, bool lit);
+    void DrawBatches(const std::vector<DrawBatch>& batches, const PassState& pass, bool lit);
     void DrawShadows();
     void DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                     const SceneLight& light);
-    void Animate(const engine::MeshShape& shape, const MaterialLook& look, Matrix4& model);
-    void AdvanceMotion();
+    static void Animate(const engine::MeshShape& shape, Matrix4& model);
 
+    GlState own_;  // when it draws alone
+    GlState& gl_;
+    PassState world_;  // this frame's target, depth tested
     LitPrograms lit_;
     ShaderProgram depth_, sky_;
+    GLint depthLightViewProjection_ = -1;
+    SkyUniforms skyUniforms_{};
     MeshCache meshes_;
     ShadowMap shadow_;
     NoiseTexture noise_;
@@ -95,11 +95,7 @@ class WorldRenderer {
     std::vector<const Draw*> shadowCasters_;
     std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
-    std::vector<vehicle::CarController*> cars_;
-    std::vector<vehicle::Walker*> walkers_;
-    std::unordered_map<const void*, Wheels> wheels_;
-    std::unordered_map<const void*, Stride> strides_;
-    long triangles_ = 0, drawn_ = 0;
+    long triangles_ = 0, drawn_ = 0, drawCalls_ = 0;
 };
 
 // The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:

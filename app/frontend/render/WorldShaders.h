@@ -33,10 +33,10 @@ void main() {
 }
 )";
 
-// The lit surface, compiled once per material with MATERIAL defined (0 plain, 1 ground, 2 road,
-// 3 glass, 4 paint, 5 lamp, 6 rubber, 7 metal, 8 foliage): each draw runs only its own
-// material's shading, where one program branching on a uniform would run every branch for
-// every pixel on a software rasterizer. The source follows the version line.
+// The lit surface, compiled once per shading with MATERIAL defined as one of the SHADING_
+// numbers the programs define from the shading enum: each draw runs only its own shading, where one
+// program branching on a uniform would run every branch for every pixel on a software rasterizer.
+// The source follows the version line.
 inline constexpr const char* kWorldFragmentBody = R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -76,29 +76,29 @@ void main() {
     toEye /= max(dist, 1e-4);
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = vColor.rgb;
-#if MATERIAL == 1
+#if MATERIAL == SHADING_GROUND
     float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
     base *= 0.78 + 0.4 * v;
-#elif MATERIAL == 2
+#elif MATERIAL == SHADING_ROAD
     base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
     float shine = 0.5 * uWet, power = 24.0 + 40.0 * uWet;
-#elif MATERIAL == 3
+#elif MATERIAL == SHADING_GLASS
     const float shine = 0.9, power = 60.0;
-#elif MATERIAL == 4
+#elif MATERIAL == SHADING_PAINT
     const float shine = 0.45, power = 40.0;
-#elif MATERIAL == 7
+#elif MATERIAL == SHADING_METAL
     const float shine = 0.7, power = 30.0;
-#elif MATERIAL == 8
+#elif MATERIAL == SHADING_FOLIAGE
     base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
 #endif
     float lit = max(dot(n, uTowardSun), 0.0) * sunShadow();
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-#if MATERIAL == 2 || MATERIAL == 3 || MATERIAL == 4 || MATERIAL == 7
+#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
 #endif
-#if MATERIAL == 3
+#if MATERIAL == SHADING_GLASS
     float rim = 1.0 - max(dot(n, toEye), 0.0);
     c += uSkyAmbient * 0.25 * rim * rim * rim;
 #endif

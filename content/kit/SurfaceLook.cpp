@@ -1,9 +1,13 @@
-#include "app/frontend/render/MaterialLook.h"
+#include "content/kit/SurfaceLook.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace frontend {
+namespace content {
+
+using engine::Glow;
+using engine::Shading;
+using engine::ShapePart;
 
 namespace {
 
@@ -13,14 +17,13 @@ bool Has(std::string_view name, std::string_view word) {
 
 }  // namespace
 
-MaterialLook LookOfMaterial(std::string_view given) {
-    // Lower-cased into a buffer of our own: looked up for every shape every frame.
+engine::ShapeLook LookOfMaterial(std::string_view given) {
     char lower[64];
     std::size_t n = std::min(given.size(), sizeof lower);
     for (std::size_t i = 0; i < n; ++i)
         lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(given[i])));
     std::string_view name(lower, n);
-    MaterialLook m;
+    engine::ShapeLook m;
     if (Has(name, "ground") || Has(name, "grass") || Has(name, "terrain")) {
         m.shading = Shading::Ground;
         m.castsShadow = false;
@@ -53,12 +56,20 @@ MaterialLook LookOfMaterial(std::string_view given) {
     }
     m.decal = Has(name, "footprint") || Has(name, "marking") || Has(name, "decal");
     if (m.decal) m.castsShadow = false;
-    m.wheel = Has(name, "wheel");
+    if (Has(name, "wheel")) m.part = ShapePart::Wheel;
     if (Has(name, "limb")) {
-        m.limb = Has(name, "leg") ? 2 : 1;
-        m.left = Has(name, "left");
+        bool left = Has(name, "left");
+        if (Has(name, "leg"))
+            m.part = left ? ShapePart::LeftLeg : ShapePart::RightLeg;
+        else
+            m.part = left ? ShapePart::LeftArm : ShapePart::RightArm;
     }
     return m;
 }
 
-}  // namespace frontend
+void SetMaterial(engine::MeshShape& shape, const std::string& name) {
+    shape.material = name;
+    shape.look = LookOfMaterial(name);
+}
+
+}  // namespace content
