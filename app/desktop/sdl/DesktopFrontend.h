@@ -4,14 +4,8 @@
 // the sources' sounds; renders the frame. It reads engine state and feeds input, nothing more.
 #include <memory>
 
-#include "app/frontend/AdOverlay.h"
-#include "app/frontend/AudioTracker.h"
-#include "app/frontend/DriveInput.h"
 #include "app/frontend/FrameRenderer.h"
-#include "app/frontend/OnScreenControls.h"
-#include "app/frontend/PointerRouter.h"
-#include "app/frontend/ScreenTouches.h"
-#include "platform/engine/Input.h"
+#include "app/frontend/FrontEnd.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -39,28 +33,21 @@ class DesktopFrontend {
     const UiLayout& Render();
     const FrameRenderer* renderer() const { return renderer_.get(); }
 
-    PointerRouter& router() { return router_; }
-    OnScreenControls& controls() { return controls_; }
-    bool wantsTextInput() const { return router_.editing(); }
+    PointerRouter& router() { return core_.router(); }
+    OnScreenControls& controls() { return core_.controls(); }
+    bool wantsTextInput() const { return core_.editing(); }
 
   private:
     engine::Vector2 ToPixels(float x, float y) const;
     void OpenController();
 
     std::unique_ptr<TextRasterizer> text_;
-    AudioSink* audio_;
+    FrontEnd core_;
     std::unique_ptr<FrameRenderer> renderer_;  // made at the first frame, once GL is there
-    PointerRouter router_;
-    OnScreenControls controls_;
-    AdOverlay adverts_;
-    DriveInput drive_;
-    AudioTracker tracker_;
     PadState pad_;
     _SDL_GameController* controller_ = nullptr;
     int windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
-    engine::Vector2 mouse_;
     bool mouseInside_ = false;
-    ScreenTouches touches_;
 };
 
 }  // namespace desktop

@@ -4,17 +4,14 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
-#include "app/frontend/PlayControls.h"
 #include "app/frontend/UiHitTest.h"
 #include "app/web/DeviceTilt.h"
 #include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace web {
@@ -34,8 +31,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
     // The canvas fills the page from its top-left corner, so the page's coordinates are the
     // canvas's, also for moves and releases over other elements.
-    Of(user)->Pointer(kind, desktop::PointerRouter::kMouse, static_cast<float>(e->clientX),
-                      static_cast<float>(e->clientY));
+    Of(user)->Mouse(kind, static_cast<float>(e->clientX), static_cast<float>(e->clientY));
     return EM_TRUE;
 }
 
@@ -97,9 +93,8 @@ EM_JS(void, ShowTextEntry, (int on), {
 
 PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
                            std::unique_ptr<desktop::AudioSink> audio)
-    : renderer_(std::move(renderer)), audio_(std::move(audio)) {
-    router_.SetLayers({&adverts_}, {&controls_});
-    if (renderer_) renderer_->SetLayers({&adverts_}, {&controls_});
+    : renderer_(std::move(renderer)), audio_(std::move(audio)), core_(audio_.get()) {
+    if (renderer_) core_.ShowLayersOn(*renderer_);
 }
 
 void PageFrontend::Listen() {
@@ -130,31 +125,27 @@ void PageFrontend::FitCanvas() {
     if (ratio <= 0) ratio = 1;
     cssW_ = w;
     cssH_ = h;
-    pixelW_ = std::max(1, static_cast<int>(w * ratio + 0.5));
-    pixelH_ = std::max(1, static_cast<int>(h * ratio + 0.5));
-    emscripten_set_canvas_element_size(kCanvas, pixelW_, pixelH_);
-    controls_.SetScreen(pixelW_, pixelH_);
-}
-
-desktop::UiLayout PageFrontend::Layout() const {
-    return desktop::UiLayout::Build(pixelW_, pixelH_);
+    core_.SetScreen(static_cast<int>(w * ratio + 0.5), static_cast<int>(h * ratio + 0.5));
+    emscripten_set_canvas_element_size(kCanvas, core_.pixelWidth(), core_.pixelHeight());
 }
 
 Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
-    return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
+    return {cssX * static_cast<float>(core_.pixelWidth() / cssW_),
+            cssY * static_cast<float>(core_.pixelHeight() / cssH_)};
 }
 
 std::string PageFrontend::Locate(const std::string& path) const {
-    desktop::UiLayout layout = Layout();
+    desktop::UiLayout layout = core_.Layout();
+    double toCss = cssW_ / core_.pixelWidth();
     const Node* object = World::Get().FindByPath(path);
     Json j{{"live", object && object->isLive()}, {"hit", ""}};
     for (const desktop::UiNode& n : layout.nodes) {
         if (n.object != object) continue;
         Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
-        j["x"] = centre.x * cssW_ / pixelW_;
-        j["y"] = centre.y * cssH_ / pixelH_;
-        j["width"] = n.screen.width * cssW_ / pixelW_;
-        j["height"] = n.screen.height * cssH_ / pixelH_;
+        j["x"] = centre.x * toCss;
+        j["y"] = centre.y * cssH_ / core_.pixelHeight();
+        j["width"] = n.screen.width * toCss;
+        j["height"] = n.screen.height * cssH_ / core_.pixelHeight();
         if (const desktop::UiNode* hit = desktop::HitTest(layout, centre).node)
             j["hit"] = hit->object->name;
         break;
@@ -162,55 +153,45 @@ std::string PageFrontend::Locate(const std::string& path) const {
     return j.dump();
 }
 
-void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
-    Vector2 p = ToPixels(cssX, cssY);
-    // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
-    Input::SetMousePosition({p.x, static_cast<float>(pixelH_) - p.y});
-    mouse_ = p;
+namespace {
+
+desktop::FrontEnd::Phase PhaseOf(int kind) {
+    using Phase = desktop::FrontEnd::Phase;
+    return kind == 0 ? Phase::Down : kind == 1 ? Phase::Move : Phase::Up;
+}
+
+}  // namespace
+
+void PageFrontend::Mouse(int kind, float cssX, float cssY) {
     mouseSeen_ = true;
-    if (kind == 1) {
-        router_.PointerMove(id, p, Layout());
-        return;
-    }
-    Input::SetMouseButton(0, kind == 0);
-    if (kind == 0)
-        router_.PointerDown(id, p, Layout());
-    else
-        router_.PointerUp(id, p, Layout());
-    SyncTextEntry();
+    core_.Mouse(PhaseOf(kind), ToPixels(cssX, cssY));
+    if (kind != 1) SyncTextEntry();
 }
 
 void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
-    Vector2 p = ToPixels(cssX, cssY);
-    Vector2 input{p.x, static_cast<float>(pixelH_) - p.y};
-    if (kind == 0)
-        router_.PointerDown(touches_.Down(touchId, input), p, Layout());
-    else if (kind == 1)
-        router_.PointerMove(touches_.Move(touchId, input), p, Layout());
-    else
-        router_.PointerUp(touches_.Up(touchId, input), p, Layout());
+    core_.Touch(PhaseOf(kind), touchId, ToPixels(cssX, cssY));
     if (kind != 1) SyncTextEntry();
 }
 
 bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std::string& code) {
-    if (router_.editing()) {
+    if (core_.editing()) {
         // Text itself comes from the page's text box; only these keys end or cancel it.
-        if (down && (code == "Enter" || code == "NumpadEnter")) router_.CommitEdit();
-        if (down && code == "Escape") router_.CancelEdit();
+        if (down && (code == "Enter" || code == "NumpadEnter")) core_.router().CommitEdit();
+        if (down && code == "Escape") core_.router().CancelEdit();
         return code == "Enter" || code == "NumpadEnter" || code == "Escape";
     }
     std::string name = EngineKeyName(key, code);
     if (name.empty()) return false;  // the browser's own keys (reload, zoom, ...) stay its own
-    if (!repeat) drive_.SetKey(name, down);
+    if (!repeat) core_.Key(name, down);
     return true;
 }
 
 void PageFrontend::TypeText(const std::string& utf8) {
-    if (router_.editing()) router_.TypeText(utf8);
+    if (core_.editing()) core_.router().TypeText(utf8);
 }
 
 void PageFrontend::EraseText() {
-    if (router_.editing()) router_.Backspace();
+    if (core_.editing()) core_.router().Backspace();
 }
 
 void PageFrontend::Motion(double gx, double gy) {
@@ -221,18 +202,12 @@ void PageFrontend::Motion(double gx, double gy) {
 void PageFrontend::FocusChanged(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    if (!focused) {
-        drive_.ReleaseKeys();
-        router_.CancelAll(Layout());
-        touches_.Clear();
-        Input::SetMouseButton(0, false);
-    }
-    World::Get().SetApplicationFocus(focused);
+    core_.SetFocus(focused);
 }
 
 void PageFrontend::SyncTextEntry() {
-    if (router_.editing() == typing_) return;
-    typing_ = router_.editing();
+    if (core_.editing() == typing_) return;
+    typing_ = core_.editing();
     ShowTextEntry(typing_ ? 1 : 0);
 }
 
@@ -247,9 +222,8 @@ void PageFrontend::BeforeStep(float realDt) {
     else if (hasMotion_)
         tilt_ = deviceTilt_;
     else if (mouseSeen_)
-        tilt_ = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(desktop::StepPlayControls(controls_, realDt, tilt_), pad);
-    touches_.Publish();
+        tilt_ = (core_.mouse().x / static_cast<float>(core_.pixelWidth())) * 2 - 1;
+    core_.BeforeStep(realDt, tilt_, pad);
 }
 
 desktop::PadState PageFrontend::SampleGamepad() {
@@ -274,14 +248,12 @@ desktop::PadState PageFrontend::SampleGamepad() {
 }
 
 void PageFrontend::AfterStep() {
-    if (audio_) tracker_.Sync(*audio_);
+    core_.AfterStep();
 }
 
 void PageFrontend::Draw() {
     if (!renderer_) return;
-    desktop::UiFeedback feedback = router_.Feedback();
-    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
-    renderer_->Draw(pixelW_, pixelH_, feedback);
+    renderer_->Draw(core_.pixelWidth(), core_.pixelHeight(), core_.Feedback());
 }
 
 }  // namespace web

@@ -1,0 +1,82 @@
+#include "app/frontend/FrontEnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frontend/PlayControls.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+
+namespace desktop {
+
+using namespace engine;
+
+FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
+    router_.SetLayers({&adverts_}, {&controls_});
+}
+
+void FrontEnd::SetScreen(int pixelW, int pixelH) {
+    pixelW_ = std::max(1, pixelW);
+    pixelH_ = std::max(1, pixelH);
+    controls_.SetScreen(pixelW_, pixelH_);
+}
+
+void FrontEnd::Mouse(Phase phase, Vector2 pos, int button) {
+    mouse_ = pos;
+    Input::SetMousePosition(ToInput(pos));
+    if (phase != Phase::Move) Input::SetMouseButton(button, phase == Phase::Down);
+    if (phase == Phase::Move || button == 0) Pointer(phase, PointerRouter::kMouse, pos);
+}
+
+void FrontEnd::Pointer(Phase phase, int id, Vector2 pos) {
+    switch (phase) {
+        case Phase::Down:
+            router_.PointerDown(id, pos, Layout());
+            break;
+        case Phase::Move:
+            router_.PointerMove(id, pos, Layout());
+            break;
+        case Phase::Up:
+            router_.PointerUp(id, pos, Layout());
+            break;
+    }
+}
+
+void FrontEnd::Touch(Phase phase, int64_t finger, Vector2 pos) {
+    Vector2 input = ToInput(pos);
+    int id = phase == Phase::Down   ? touches_.Down(finger, input)
+             : phase == Phase::Move ? touches_.Move(finger, input)
+                                    : touches_.Up(finger, input);
+    Pointer(phase, id, pos);
+}
+
+void FrontEnd::Key(const std::string& name, bool down) {
+    if (!name.empty()) drive_.SetKey(name, down);
+}
+
+void FrontEnd::SetFocus(bool focused) {
+    if (!focused) {
+        drive_.ReleaseKeys();
+        router_.CancelAll(Layout());
+        touches_.Clear();
+        Input::SetMouseButton(0, false);
+    }
+    World::Get().SetApplicationFocus(focused);
+}
+
+void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
+    drive_.Apply(StepPlayControls(controls_, realDt, tilt), pad);
+    touches_.Publish();
+}
+
+void FrontEnd::AfterStep() {
+    if (audio_) tracker_.Sync(*audio_);
+}
+
+UiFeedback FrontEnd::Feedback() const {
+    UiFeedback feedback = router_.Feedback();
+    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
+    return feedback;
+}
+
+}  // namespace desktop

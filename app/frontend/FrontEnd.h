@@ -1,0 +1,84 @@
+#pragma once
+// The part of a front end that does not depend on where the events come from: the window's and
+// the page's front ends turn their own events into these calls. It routes pointers and fingers
+// to the layers and widgets, keys to Input, lets everything go when the player looks away,
+// steps the driving controls once a frame, plays the sources' sounds and says what to draw.
+// Positions are pixels from the screen's top-left corner.
+#include <cstdint>
+#include <vector>
+
+#include "app/frontend/AdOverlay.h"
+#include "app/frontend/AudioTracker.h"
+#include "app/frontend/DriveInput.h"
+#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/PointerRouter.h"
+#include "app/frontend/ScreenTouches.h"
+#include "platform/engine/Input.h"
+
+namespace desktop {
+
+class FrontEnd {
+  public:
+    enum class Phase { Down, Move, Up };
+
+    // `audio` may be null (screenshots, benchmarks, a page without Web Audio): then nothing is
+    // played. It outlives this.
+    explicit FrontEnd(AudioSink* audio);
+
+    // The screen in pixels.
+    void SetScreen(int pixelW, int pixelH);
+    int pixelWidth() const { return pixelW_; }
+    int pixelHeight() const { return pixelH_; }
+    UiLayout Layout() const { return UiLayout::Build(pixelW_, pixelH_); }
+
+    // The mouse moved or its button `button` (0 main, 1 secondary, 2 other) went down or up;
+    // only the main button presses widgets.
+    void Mouse(Phase phase, engine::Vector2 pos, int button = 0);
+    // A finger of the device's own id.
+    void Touch(Phase phase, int64_t finger, engine::Vector2 pos);
+    // A key under its engine name ("" is ignored).
+    void Key(const std::string& name, bool down);
+    // The window or page gained or lost the player; on a loss keys, pointers and fingers are
+    // let go.
+    void SetFocus(bool focused);
+    // Where the mouse was last, and whether it was seen at all.
+    engine::Vector2 mouse() const { return mouse_; }
+
+    // Before the world steps: the on-screen controls, with `tilt` in -1..1 as the tilt source,
+    // and the controller's state into Input, then this frame's touches.
+    void BeforeStep(float realDt, float tilt, const PadState& pad);
+    // After the world stepped: sounds.
+    void AfterStep();
+
+    // What the painter shows of the pointers this frame: the held button, the field being typed
+    // into and its blinking caret.
+    UiFeedback Feedback() const;
+    // The layers a renderer draws above and below the game's canvases (they outlive it).
+    template <class Renderer>
+    void ShowLayersOn(Renderer& renderer) {
+        renderer.SetLayers({&adverts_}, {&controls_});
+    }
+
+    PointerRouter& router() { return router_; }
+    OnScreenControls& controls() { return controls_; }
+    bool editing() const { return router_.editing(); }
+
+  private:
+    void Pointer(Phase phase, int id, engine::Vector2 pos);
+    // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
+    engine::Vector2 ToInput(engine::Vector2 p) const {
+        return {p.x, static_cast<float>(pixelH_) - p.y};
+    }
+
+    AudioSink* audio_;
+    PointerRouter router_;
+    OnScreenControls controls_;
+    AdOverlay adverts_;
+    DriveInput drive_;
+    AudioTracker tracker_;
+    ScreenTouches touches_;
+    int pixelW_ = 1280, pixelH_ = 720;
+    engine::Vector2 mouse_;
+};
+
+}  // namespace desktop
