@@ -7,11 +7,11 @@ void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
     below_ = std::move(below);
 }
 
-const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& feedback) {
-    world_.Render(ViewCamera::FromMain(), width, height);
-    painter_.Begin(width, height);
+const UiLayout& FrameRenderer::Render(const ScreenShape& screen, const UiFeedback& feedback) {
+    world_.Render(ViewCamera::FromMain(), screen.width, screen.height);
+    painter_.Begin(screen.width, screen.height);
     for (ScreenLayer* l : below_) l->Draw(painter_);
-    layout_.Rebuild(width, height);
+    layout_.Rebuild(screen);
     PaintWidgets(painter_, layout_, feedback);
     for (ScreenLayer* l : above_) l->Draw(painter_);
     painter_.End();

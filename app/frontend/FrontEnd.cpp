@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/BackKey.h"
 #include "app/frontend/PlayControls.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -15,10 +16,10 @@ FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
     router_.SetLayers({&adverts_}, {&controls_});
 }
 
-void FrontEnd::SetScreen(int pixelW, int pixelH) {
-    pixelW_ = std::max(1, pixelW);
-    pixelH_ = std::max(1, pixelH);
-    controls_.SetScreen(pixelW_, pixelH_);
+void FrontEnd::SetScreen(int pixelW, int pixelH, float density, ScreenInsets insets) {
+    screen_ = {std::max(1, pixelW), std::max(1, pixelH), std::max(0.25f, density), insets};
+    controls_.SetScreen(screen_.width, screen_.height);
+    adverts_.SetScreen(screen_);
 }
 
 void FrontEnd::Mouse(Phase phase, Vector2 pos, int button) {
@@ -51,7 +52,13 @@ void FrontEnd::Touch(Phase phase, int64_t finger, Vector2 pos) {
 }
 
 void FrontEnd::Key(const std::string& name, bool down) {
-    if (!name.empty()) drive_.SetKey(name, down);
+    if (name.empty()) return;
+    drive_.SetKey(name, down);
+    if (name == "escape" && down) Back();
+}
+
+void FrontEnd::Back() {
+    PressBack(Layout());
 }
 
 void FrontEnd::SetFocus(bool focused) {

@@ -25,19 +25,22 @@ class FrontEnd {
     // played. It outlives this.
     explicit FrontEnd(AudioSink* audio);
 
-    // The screen in pixels.
-    void SetScreen(int pixelW, int pixelH);
-    int pixelWidth() const { return pixelW_; }
-    int pixelHeight() const { return pixelH_; }
-    UiLayout Layout() const { return UiLayout::Build(pixelW_, pixelH_); }
+    // The screen in pixels, its pixels per dp and the notch's insets.
+    void SetScreen(int pixelW, int pixelH, float density = 1, ScreenInsets insets = {});
+    const ScreenShape& screen() const { return screen_; }
+    int pixelWidth() const { return screen_.width; }
+    int pixelHeight() const { return screen_.height; }
+    UiLayout Layout() const { return UiLayout::Build(screen_); }
 
     // The mouse moved or its button `button` (0 main, 1 secondary, 2 other) went down or up;
     // only the main button presses widgets.
     void Mouse(Phase phase, engine::Vector2 pos, int button = 0);
     // A finger of the device's own id.
     void Touch(Phase phase, int64_t finger, engine::Vector2 pos);
-    // A key under its engine name ("" is ignored).
+    // A key under its engine name ("" is ignored); "escape" is also the back key.
     void Key(const std::string& name, bool down);
+    // The back key: the panel's back, the menu's exit, the level's pause (BackKey.h).
+    void Back();
     // The window or page gained or lost the player; on a loss keys, pointers and fingers are
     // let go.
     void SetFocus(bool focused);
@@ -67,7 +70,7 @@ class FrontEnd {
     void Pointer(Phase phase, int id, engine::Vector2 pos);
     // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
     engine::Vector2 ToInput(engine::Vector2 p) const {
-        return {p.x, static_cast<float>(pixelH_) - p.y};
+        return {p.x, static_cast<float>(screen_.height) - p.y};
     }
 
     AudioSink* audio_;
@@ -77,7 +80,7 @@ class FrontEnd {
     DriveInput drive_;
     AudioTracker tracker_;
     ScreenTouches touches_;
-    int pixelW_ = 1280, pixelH_ = 720;
+    ScreenShape screen_;
     engine::Vector2 mouse_;
 };
 

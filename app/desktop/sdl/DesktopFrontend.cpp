@@ -45,7 +45,7 @@ void DesktopFrontend::SetScreen(int windowW, int windowH, int pixelW, int pixelH
     windowH_ = std::max(1, windowH);
     pixelW_ = std::max(1, pixelW);
     pixelH_ = std::max(1, pixelH);
-    core_.SetScreen(pixelW_, pixelH_);
+    core_.SetScreen(pixelW_, pixelH_, static_cast<float>(pixelH_) / static_cast<float>(windowH_));
 }
 
 Vector2 DesktopFrontend::ToPixels(float x, float y) const {
@@ -153,7 +153,7 @@ const UiLayout& DesktopFrontend::Render() {
         renderer_ = std::make_unique<FrameRenderer>(*text_);
         core_.ShowLayersOn(*renderer_);
     }
-    return renderer_->Render(pixelW_, pixelH_, core_.Feedback());
+    return renderer_->Render(core_.screen(), core_.Feedback());
 }
 
 }  // namespace desktop

@@ -82,6 +82,18 @@ EM_JS(int, ScreenAngle, (), {
 });
 // clang-format on
 
+// The insets (CSS pixels) the page's #safe-area holds: a notch's, a rounded corner's.
+// clang-format off
+EM_JS(void, SafeInsets, (double* out), {
+    var box = document.getElementById('safe-area');
+    var style = box ? getComputedStyle(box) : null;
+    ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'].forEach(function(side, i) {
+        var v = style ? parseFloat(style[side]) : 0;
+        HEAPF64[(out >> 3) + i] = isFinite(v) ? v : 0;
+    });
+});
+// clang-format on
+
 // The page's hidden text box brings up a phone's keyboard while a field is being typed into.
 // clang-format off
 EM_JS(void, ShowTextEntry, (int on), {
@@ -125,7 +137,12 @@ void PageFrontend::FitCanvas() {
     if (ratio <= 0) ratio = 1;
     cssW_ = w;
     cssH_ = h;
-    core_.SetScreen(static_cast<int>(w * ratio + 0.5), static_cast<int>(h * ratio + 0.5));
+    double inset[4] = {};
+    SafeInsets(inset);
+    auto px = [&](double css) { return static_cast<float>(css * ratio); };
+    core_.SetScreen(static_cast<int>(w * ratio + 0.5), static_cast<int>(h * ratio + 0.5),
+                    static_cast<float>(ratio),
+                    {px(inset[0]), px(inset[1]), px(inset[2]), px(inset[3])});
     emscripten_set_canvas_element_size(kCanvas, core_.pixelWidth(), core_.pixelHeight());
 }
 
@@ -188,6 +205,14 @@ bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std
 
 void PageFrontend::TypeText(const std::string& utf8) {
     if (core_.editing()) core_.router().TypeText(utf8);
+}
+
+void PageFrontend::Back() {
+    if (core_.editing())
+        core_.router().CancelEdit();
+    else
+        core_.Back();
+    SyncTextEntry();
 }
 
 void PageFrontend::EraseText() {
@@ -253,7 +278,7 @@ void PageFrontend::AfterStep() {
 
 void PageFrontend::Draw() {
     if (!renderer_) return;
-    renderer_->Draw(core_.pixelWidth(), core_.pixelHeight(), core_.Feedback());
+    renderer_->Draw(core_.screen(), core_.Feedback());
 }
 
 }  // namespace web

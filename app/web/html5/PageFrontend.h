@@ -45,6 +45,8 @@ class PageFrontend {
     void Touch(int kind, int64_t touchId, float cssX, float cssY);
     bool Key(bool down, bool repeat, const std::string& key, const std::string& code);
     void TypeText(const std::string& utf8);
+    // A phone's Back: the back key, unless a field is being typed into (then it ends typing).
+    void Back();
     void EraseText();
     void FocusChanged(bool focused);
     // The motion sensor's acceleration with gravity along the device's x and y.

@@ -37,9 +37,9 @@ void WebGlCanvas::SetLayers(std::vector<desktop::ScreenLayer*> above,
     renderer_.SetLayers(std::move(above), std::move(below));
 }
 
-void WebGlCanvas::Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) {
+void WebGlCanvas::Draw(const desktop::ScreenShape& screen, const desktop::UiFeedback& feedback) {
     emscripten_webgl_make_context_current(context_);
-    renderer_.Render(pixelW, pixelH, feedback);
+    renderer_.Render(screen, feedback);
 }
 
 }  // namespace web

@@ -15,7 +15,7 @@ class WebGlCanvas : public CanvasRenderer {
     static std::unique_ptr<WebGlCanvas> Open(std::unique_ptr<desktop::TextRasterizer> text);
     void SetLayers(std::vector<desktop::ScreenLayer*> above,
                    std::vector<desktop::ScreenLayer*> below) override;
-    void Draw(int pixelW, int pixelH, const desktop::UiFeedback& feedback) override;
+    void Draw(const desktop::ScreenShape& screen, const desktop::UiFeedback& feedback) override;
 
   private:
     WebGlCanvas(int context, std::unique_ptr<desktop::TextRasterizer> text);

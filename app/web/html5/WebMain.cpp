@@ -117,6 +117,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_type_text(const char* utf8) {
 extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
     if (page && page->frontend) page->frontend->EraseText();
 }
+// A phone's Back, which the page takes from its history (web/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_back() {
+    if (page && page->frontend) page->frontend->Back();
+}
 
 // For page scripts (the page tests): where an object is, and scenario commands run on the live
 // game as `trundlo --script` runs them. Each answer lasts until the next call.
