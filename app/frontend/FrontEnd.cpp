@@ -13,13 +13,14 @@ namespace desktop {
 using namespace engine;
 
 FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
-    router_.SetLayers({&adverts_}, {&controls_});
+    router_.SetLayers({&adverts_}, {&controls_, &walk_});
 }
 
 void FrontEnd::SetScreen(int pixelW, int pixelH, float density, ScreenInsets insets) {
     screen_ = {std::max(1, pixelW), std::max(1, pixelH), std::max(0.25f, density), insets};
     controls_.SetScreen(screen_.width, screen_.height);
     adverts_.SetScreen(screen_);
+    walk_.SetScreen(screen_);
 }
 
 void FrontEnd::Mouse(Phase phase, Vector2 pos, int button) {
@@ -72,7 +73,12 @@ void FrontEnd::SetFocus(bool focused) {
 }
 
 void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
-    drive_.Apply(StepPlayControls(controls_, realDt, tilt), pad);
+    ControlOutput out = StepPlayControls(controls_, realDt, tilt);
+    // On foot the walking stick drives the same two axes the truck's controls do.
+    walk_.Step(realDt);
+    out.steer += walk_.output().turn;
+    out.pedal += walk_.output().forward;
+    drive_.Apply(out, pad);
     touches_.Publish();
 }
 

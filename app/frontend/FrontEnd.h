@@ -13,6 +13,7 @@
 #include "app/frontend/OnScreenControls.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/ScreenTouches.h"
+#include "app/frontend/WalkControls.h"
 #include "platform/engine/Input.h"
 
 namespace desktop {
@@ -59,11 +60,12 @@ class FrontEnd {
     // The layers a renderer draws above and below the game's canvases (they outlive it).
     template <class Renderer>
     void ShowLayersOn(Renderer& renderer) {
-        renderer.SetLayers({&adverts_}, {&controls_});
+        renderer.SetLayers({&adverts_}, {&controls_, &walk_});
     }
 
     PointerRouter& router() { return router_; }
     OnScreenControls& controls() { return controls_; }
+    WalkControls& walk() { return walk_; }
     bool editing() const { return router_.editing(); }
 
   private:
@@ -76,6 +78,7 @@ class FrontEnd {
     AudioSink* audio_;
     PointerRouter router_;
     OnScreenControls controls_;
+    WalkControls walk_;
     AdOverlay adverts_;
     DriveInput drive_;
     AudioTracker tracker_;
