@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/AdvertSpace.h"
 #include "app/frontend/BackKey.h"
 #include "app/frontend/PlayControls.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/Widgets.h"
 
 namespace desktop {
 
@@ -84,6 +86,28 @@ void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
 
 void FrontEnd::AfterStep() {
     if (audio_) tracker_.Sync(*audio_);
+}
+
+std::vector<FrontEnd::Pressable> FrontEnd::Pressables() const {
+    std::vector<Pressable> out;
+    for (const UiNode& n : Layout().nodes) {
+        Node* o = n.object;
+        bool widget = o->Get<Button>() || o->Get<InputField>() || o->Get<Slider>();
+        if (widget && n.interactable && n.alpha > 0.01f && n.screen.width > 0)
+            out.push_back({o->name, n.screen});
+    }
+    if (walk_.visible()) {
+        out.push_back({"WalkStick", walk_.RectOf(WalkControls::Part::Stick)});
+        if (walk_.door()) out.push_back({"GetIn", walk_.RectOf(WalkControls::Part::GetIn)});
+    }
+    return out;
+}
+
+std::vector<Rect> FrontEnd::Banners() const {
+    std::vector<Rect> out;
+    for (const ads::BannerState& b : ads::AdDisplay::Banners())
+        if (b.loaded && b.visible) out.push_back(BannerRect(b.size, b.position, screen_));
+    return out;
 }
 
 UiFeedback FrontEnd::Feedback() const {

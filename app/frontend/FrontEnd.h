@@ -5,6 +5,7 @@
 // steps the driving controls once a frame, plays the sources' sounds and says what to draw.
 // Positions are pixels from the screen's top-left corner.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/frontend/AdOverlay.h"
@@ -62,6 +63,15 @@ class FrontEnd {
     void ShowLayersOn(Renderer& renderer) {
         renderer.SetLayers({&adverts_}, {&controls_, &walk_});
     }
+
+    // What a player can press on the screen now (the canvases' buttons, fields and sliders, and
+    // the layers' controls) and the banners drawn, for page scripts and layout checks.
+    struct Pressable {
+        std::string name;
+        engine::Rect rect;  // pixels
+    };
+    std::vector<Pressable> Pressables() const;
+    std::vector<engine::Rect> Banners() const;
 
     PointerRouter& router() { return router_; }
     OnScreenControls& controls() { return controls_; }

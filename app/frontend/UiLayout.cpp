@@ -65,6 +65,7 @@ UiLayout UiLayout::Build(const ScreenShape& screen) {
 void UiLayout::Rebuild(const ScreenShape& screen) {
     UiLayout& layout = *this;
     Rect safe = SafeArea(screen);
+    density = screen.density;
     Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     canvases.clear();
     nodes.clear();

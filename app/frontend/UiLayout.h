@@ -47,6 +47,7 @@ class UiLayout {
 
     std::vector<CanvasPlacement> canvases;  // in draw order
     std::vector<UiNode> nodes;              // in draw order, bottom first
+    float density = 1;                      // the screen's pixels per dp
 
     // A screen point in the canvas's units.
     engine::Vector2 ToCanvas(int canvas, engine::Vector2 screen) const;

@@ -179,6 +179,24 @@ desktop::FrontEnd::Phase PhaseOf(int kind) {
 
 }  // namespace
 
+std::string PageFrontend::Pressables() const {
+    double toCss = cssW_ / core_.pixelWidth();
+    auto box = [&](const Rect& r) {
+        return Json{{"x", r.x * toCss},
+                    {"y", r.y * toCss},
+                    {"width", r.width * toCss},
+                    {"height", r.height * toCss}};
+    };
+    Json controls = Json::array(), banners = Json::array();
+    for (const desktop::FrontEnd::Pressable& p : core_.Pressables()) {
+        Json j = box(p.rect);
+        j["name"] = p.name;
+        controls.push_back(j);
+    }
+    for (const Rect& r : core_.Banners()) banners.push_back(box(r));
+    return CompactJson(Json{{"controls", controls}, {"banners", banners}});
+}
+
 void PageFrontend::Mouse(int kind, float cssX, float cssY) {
     mouseSeen_ = true;
     core_.Mouse(PhaseOf(kind), ToPixels(cssX, cssY));

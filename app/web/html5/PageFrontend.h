@@ -34,6 +34,10 @@ class PageFrontend {
     // "hit", the name of the topmost graphic a press at its centre meets ("" when none).
     std::string Locate(const std::string& path) const;
 
+    // What a player can press now and the banners drawn, in page pixels: JSON with "controls",
+    // each a "name" and its "x", "y", "width", "height", and "banners", each a rectangle.
+    std::string Pressables() const;
+
     // What steers in tilt mode this frame, -1 .. 1.
     float tilt() const { return tilt_; }
     int pixelWidth() const { return core_.pixelWidth(); }

@@ -129,6 +129,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_locate(const char* path) {
     answer = page && page->frontend && path ? page->frontend->Locate(path) : "{}";
     return answer.c_str();
 }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_pressables() {
+    static std::string answer;
+    answer = page && page->frontend ? page->frontend->Pressables() : "{}";
+    return answer.c_str();
+}
 extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_run_commands(const char* commands) {
     static std::string answer;
     if (!page || !commands) return "";
