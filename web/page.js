@@ -44,3 +44,11 @@ canvas.addEventListener('touchstart', function() {
     if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
   }).catch(function() {});
 }, {once: true});
+
+// A phone's Back goes through the page's history: one entry is kept ahead of the page, and each
+// Back that takes it is given to the game as its back key instead of leaving the page.
+history.pushState({trundlo: true}, '');
+window.addEventListener('popstate', function() {
+  history.pushState({trundlo: true}, '');
+  if (Module.calledRun) Module.ccall('trundlo_back', null, [], []);
+});

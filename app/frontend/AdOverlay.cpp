@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/AdvertSpace.h"
 #include "app/frontend/WidgetPainter.h"
 #include "platform/ads_sdk/AdDisplay.h"
 #include "platform/engine/Time.h"
@@ -14,10 +15,8 @@ using engine::Rect;
 
 namespace {
 
-// Banner sizes are in density-independent pixels; a phone held landscape is about 360 dp tall.
-float DpScale(int height) {
-    return std::max(1.0f, static_cast<float>(height) / 360.0f);
-}
+// The smallest a control a thumb presses is, in dp (about 9 mm).
+constexpr float kThumbDp = 48;
 
 const char* FormatLabel(ads::AdFormat f) {
     switch (f) {
@@ -43,34 +42,11 @@ std::optional<ads::FullScreenState> Up() {
 
 }  // namespace
 
-Rect AdOverlay::CloseButton(int width, int height) {
-    float s = static_cast<float>(std::min(width, height)) * 0.09f;
-    return {static_cast<float>(width) - s * 1.4f, s * 0.4f, s, s};
-}
-
-Rect AdOverlay::BannerRect(int unitWidthDp, int unitHeightDp, int anchor, int width, int height) {
-    float k = DpScale(height);
-    float w = std::min(static_cast<float>(width), static_cast<float>(unitWidthDp) * k);
-    float h = static_cast<float>(unitHeightDp) * k;
-    float W = static_cast<float>(width), H = static_cast<float>(height);
-    float cx = (W - w) / 2, cy = (H - h) / 2;
-    switch (static_cast<ads::AdPosition>(anchor)) {
-        case ads::AdPosition::Top:
-            return {cx, 0, w, h};
-        case ads::AdPosition::Bottom:
-            return {cx, H - h, w, h};
-        case ads::AdPosition::TopLeft:
-            return {0, 0, w, h};
-        case ads::AdPosition::TopRight:
-            return {W - w, 0, w, h};
-        case ads::AdPosition::BottomLeft:
-            return {0, H - h, w, h};
-        case ads::AdPosition::BottomRight:
-            return {W - w, H - h, w, h};
-        case ads::AdPosition::Center:
-            return {cx, cy, w, h};
-    }
-    return {cx, cy, w, h};
+Rect AdOverlay::CloseButton(const ScreenShape& screen) {
+    float s = std::max(static_cast<float>(std::min(screen.width, screen.height)) * 0.09f,
+                       kThumbDp * screen.density);
+    return {static_cast<float>(screen.width) - screen.insets.right - s * 1.4f,
+            screen.insets.top + s * 0.4f, s, s};
 }
 
 void AdOverlay::Track() {
@@ -90,14 +66,13 @@ std::optional<double> AdOverlay::watched() const {
 }
 
 void AdOverlay::Draw(ScreenPainter& painter) {
-    screenW_ = painter.width();
-    screenH_ = painter.height();
+    screen_.width = painter.width();
+    screen_.height = painter.height();
     Track();
     const Color ink{0.1f, 0.1f, 0.12f, 1};
     for (const ads::BannerState& b : ads::AdDisplay::Banners()) {
         if (!b.loaded || !b.visible) continue;
-        int wdp = b.size.width > 0 ? b.size.width : 360 * screenW_ / std::max(1, screenH_);
-        Rect r = BannerRect(wdp, b.size.height, static_cast<int>(b.position), screenW_, screenH_);
+        Rect r = BannerRect(b.size, b.position, screen_);
         painter.FillRect(r, {0.96f, 0.96f, 0.9f, 1});
         painter.FillRect({r.x, r.y + r.height - 3, r.width, 3}, {0.25f, 0.55f, 0.95f, 1});
         PaintLabel(painter, "Test advert", r, std::max(10, static_cast<int>(r.height * 0.35f)), ink,
@@ -106,9 +81,9 @@ void AdOverlay::Draw(ScreenPainter& painter) {
 
     auto up = Up();
     if (!up) return;
-    Rect screen{0, 0, static_cast<float>(screenW_), static_cast<float>(screenH_)};
+    Rect screen{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
     painter.FillRect(screen, {0.08f, 0.09f, 0.12f, 1});
-    float H = static_cast<float>(screenH_);
+    float H = static_cast<float>(screen_.height);
     Rect card{screen.width * 0.2f, H * 0.2f, screen.width * 0.6f, H * 0.6f};
     painter.FillRoundedRect(card, H * 0.03f, {0.95f, 0.95f, 0.92f, 1});
     PaintLabel(painter, "Test advert", {card.x, card.y + H * 0.06f, card.width, H * 0.12f},
@@ -124,20 +99,26 @@ void AdOverlay::Draw(ScreenPainter& painter) {
                    static_cast<int>(H * 0.045f),
                    left > 0 ? Color{0.6f, 0.35f, 0.1f, 1} : Color{0.1f, 0.55f, 0.2f, 1}, 1, false);
     }
-    Rect close = CloseButton(screenW_, screenH_);
+    Rect close = CloseButton(screen_);
     painter.FillEllipse(close, {0.85f, 0.85f, 0.85f, 1});
     PaintLabel(painter, "X", close, static_cast<int>(close.height * 0.6f), ink, 1, false);
 }
 
 bool AdOverlay::PointerDown(int id, engine::Vector2 pos) {
     Track();
-    if (!Up()) return false;
-    if (CloseButton(screenW_, screenH_).Contains(pos)) pressed_ = id;
+    if (!Up()) {
+        // A banner takes the press: nothing under it is pressed through it.
+        for (const ads::BannerState& b : ads::AdDisplay::Banners())
+            if (b.loaded && b.visible && BannerRect(b.size, b.position, screen_).Contains(pos))
+                return true;
+        return false;
+    }
+    if (CloseButton(screen_).Contains(pos)) pressed_ = id;
     return true;  // a full-screen advert takes every pointer
 }
 
 void AdOverlay::PointerUp(int id, engine::Vector2 pos) {
-    bool onClose = pressed_ == id && CloseButton(screenW_, screenH_).Contains(pos);
+    bool onClose = pressed_ == id && CloseButton(screen_).Contains(pos);
     pressed_ = -1;
     auto up = Up();
     if (!onClose || !up) return;

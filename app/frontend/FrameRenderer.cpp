@@ -7,13 +7,13 @@ void FrameRenderer::SetLayers(std::vector<ScreenLayer*> above, std::vector<Scree
     below_ = std::move(below);
 }
 
-const UiLayout& FrameRenderer::Render(int width, int height, const UiFeedback& feedback) {
+const UiLayout& FrameRenderer::Render(const ScreenShape& screen, const UiFeedback& feedback) {
     // The host may have drawn too (a page's canvas, a window's own clear) since the last frame.
     gl_.Forget();
-    world_.Render(ViewCamera::FromMain(), width, height);
-    painter_.Begin(width, height);
+    world_.Render(ViewCamera::FromMain(), screen.width, screen.height);
+    painter_.Begin(screen.width, screen.height);
     for (ScreenLayer* l : below_) l->Draw(painter_);
-    layout_.Rebuild(width, height);
+    layout_.Rebuild(screen);
     // The game measures its labels in the font and at the scale they are drawn in.
     if (!layout_.canvases.empty()) {
         float scale = layout_.canvases.front().scale;

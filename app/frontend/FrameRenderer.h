@@ -22,8 +22,11 @@ class FrameRenderer {
     // Needs a current GL ES 3 context for its whole life.
     explicit FrameRenderer(TextRasterizer& text) : world_(gl_), painter_(text, gl_) {}
     void SetLayers(std::vector<ScreenLayer*> above, std::vector<ScreenLayer*> below);
-    // Renders a frame of `width` x `height` pixels and returns the layout that was drawn.
-    const UiLayout& Render(int width, int height, const UiFeedback& feedback = {});
+    // Renders a frame of the screen's size and returns the layout that was drawn.
+    const UiLayout& Render(const ScreenShape& screen, const UiFeedback& feedback = {});
+    const UiLayout& Render(int width, int height, const UiFeedback& feedback = {}) {
+        return Render(ScreenShape{width, height}, feedback);
+    }
     const WorldRenderer& world() const { return world_; }
     // Draw calls of the last frame, the world's and the interface's.
     long drawCalls() const { return world_.drawCalls() + painter_.drawCalls(); }

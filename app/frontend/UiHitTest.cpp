@@ -1,5 +1,8 @@
 #include "app/frontend/UiHitTest.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
 
@@ -39,9 +42,45 @@ Node* Up(Node* from, Node* canvasRoot, Pred pred) {
     return nullptr;
 }
 
-}  // namespace
+// The smallest place a thumb can press, in dp (about 9 mm).
+constexpr float kThumbDp = 48;
 
-UiHit HitTest(const UiLayout& layout, Vector2 p) {
+// Whether a press at `p` is near enough `r` to be meant for it: inside the rectangle grown
+// to a thumb's size around its centre.
+bool InThumbReach(const Rect& r, Vector2 p, float thumb) {
+    float w = std::max(r.width, thumb), h = std::max(r.height, thumb);
+    Vector2 c = r.center();
+    return std::abs(p.x - c.x) <= w / 2 && std::abs(p.y - c.y) <= h / 2;
+}
+
+bool Pressable(Node* o) {
+    return o->Get<Button>() || o->Get<InputField>();
+}
+
+UiHit HitAt(const UiLayout& layout, Vector2 p);
+
+// A press that found nothing to press, beside a control drawn smaller than a thumb: the
+// nearest such control it is within a thumb's reach of, where nothing covers it.
+const UiNode* NearSmallControl(const UiLayout& layout, Vector2 p) {
+    float thumb = kThumbDp * layout.density;
+    const UiNode* best = nullptr;
+    float bestDistance = 0;
+    for (const UiNode& n : layout.nodes) {
+        if (!n.blocksRaycasts || !n.interactable || n.alpha <= 0.01f || !Pressable(n.object))
+            continue;
+        if ((n.screen.width >= thumb && n.screen.height >= thumb) ||
+            !InThumbReach(n.screen, p, thumb))
+            continue;
+        float d = (n.screen.center() - p).Magnitude();
+        if (best && d >= bestDistance) continue;
+        if (HitAt(layout, n.screen.center()).clickTarget != n.object) continue;
+        best = &n;
+        bestDistance = d;
+    }
+    return best;
+}
+
+UiHit HitAt(const UiLayout& layout, Vector2 p) {
     UiHit hit;
     for (auto it = layout.nodes.rbegin(); it != layout.nodes.rend(); ++it) {
         if (!it->blocksRaycasts || !it->screen.Contains(p) || !TakesRaycasts(it->object)) continue;
@@ -58,6 +97,16 @@ UiHit HitTest(const UiLayout& layout, Vector2 p) {
         Up(from, root, [](Node* o) { return o->Get<Slider>() || HandlerOn<DragReceiver>(o); });
     hit.downTarget = Up(from, root, [](Node* o) { return HandlerOn<PressReceiver>(o) != nullptr; });
     hit.upTarget = Up(from, root, [](Node* o) { return HandlerOn<ReleaseReceiver>(o) != nullptr; });
+    return hit;
+}
+
+}  // namespace
+
+UiHit HitTest(const UiLayout& layout, Vector2 p) {
+    UiHit hit = HitAt(layout, p);
+    if (hit.clickTarget || hit.dragTarget || hit.downTarget) return hit;
+    if (const UiNode* near = NearSmallControl(layout, p))
+        return HitAt(layout, near->screen.center());
     return hit;
 }
 

@@ -22,6 +22,8 @@ struct UiHit {
     engine::Node* upTarget = nullptr;    // ReleaseReceiver
 };
 
+// A press beside a button or field drawn smaller than a thumb (48 dp) but within a thumb's
+// reach of its centre, on nothing else that takes it, is a press on that control.
 UiHit HitTest(const UiLayout& layout, engine::Vector2 screen);
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/frontend/AdvertSpace.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -11,21 +12,33 @@ using namespace engine;
 
 namespace {
 
+bool FillsParent(const UiRect& r) {
+    return r.anchorMin == Vector2{0, 0} && r.anchorMax == Vector2{1, 1} && r.size == Vector2{} &&
+           r.offset == Vector2{};
+}
+
 struct Walk {
     UiLayout& layout;
     int canvas;
     float scale;
+    Vector2 origin;
+    Rect fullScreen;
 
     void Visit(Node* o, const Rect& parentRect, float alpha, bool interactable, bool blocks) {
         if (!o->isLive()) return;
         Rect rect = parentRect;
-        if (auto* rt = o->Get<UiRect>(); rt && !o->Get<Canvas>()) rect = rt->RectIn(parentRect);
+        auto* rt = o->Get<UiRect>();
+        if (rt && !o->Get<Canvas>()) rect = rt->RectIn(parentRect);
         if (auto* g = o->Get<ControlGroup>(); g && g->isLive()) {
             alpha *= math::Clamp01(g->alpha);
             interactable = interactable && g->interactable;
             blocks = blocks && g->blocksRaycasts;
         }
-        Rect screen{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+        Rect screen{origin.x + rect.x * scale, origin.y + rect.y * scale, rect.width * scale,
+                    rect.height * scale};
+        // A backdrop reaches the screen's edges; what it holds stays in the safe area.
+        bool backdrop = rt && o->parent() && o->parent()->Get<Canvas>() && FillsParent(*rt);
+        if (backdrop) screen = fullScreen;
         layout.nodes.push_back({o, screen, alpha, interactable, blocks, canvas});
         for (Node* child : o->children()) Visit(child, rect, alpha, interactable, blocks);
     }
@@ -40,13 +53,20 @@ bool HasCanvasAbove(Node* o) {
 }  // namespace
 
 UiLayout UiLayout::Build(int width, int height) {
+    return Build(ScreenShape{width, height});
+}
+
+UiLayout UiLayout::Build(const ScreenShape& screen) {
     UiLayout layout;
-    layout.Rebuild(width, height);
+    layout.Rebuild(screen);
     return layout;
 }
 
-void UiLayout::Rebuild(int width, int height) {
+void UiLayout::Rebuild(const ScreenShape& screen) {
     UiLayout& layout = *this;
+    Rect safe = SafeArea(screen);
+    density = screen.density;
+    Rect full{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     canvases.clear();
     nodes.clear();
     World::Get().FindAllInto(roots_);
@@ -62,21 +82,20 @@ void UiLayout::Rebuild(int width, int height) {
     for (Canvas* c : roots) {
         Vector2 ref = c->referenceResolution;
         if (ref.x <= 0 || ref.y <= 0) ref = {1920, 1080};
-        float scale =
-            std::min(static_cast<float>(width) / ref.x, static_cast<float>(height) / ref.y);
+        float scale = std::min(safe.width / ref.x, safe.height / ref.y);
         if (scale <= 0) continue;
-        Rect canvasRect{0, 0, static_cast<float>(width) / scale,
-                        static_cast<float>(height) / scale};
+        Rect canvasRect{0, 0, safe.width / scale, safe.height / scale};
+        Vector2 origin{safe.x, safe.y};
         int index = static_cast<int>(layout.canvases.size());
-        layout.canvases.push_back({c->node(), scale, canvasRect});
+        layout.canvases.push_back({c->node(), scale, canvasRect, origin});
         float alpha = 1;
-        Walk{layout, index, scale}.Visit(c->node(), canvasRect, alpha, true, true);
+        Walk{layout, index, scale, origin, full}.Visit(c->node(), canvasRect, alpha, true, true);
     }
 }
 
 Vector2 UiLayout::ToCanvas(int canvas, Vector2 screen) const {
-    float s = canvases[static_cast<std::size_t>(canvas)].scale;
-    return {screen.x / s, screen.y / s};
+    const CanvasPlacement& c = canvases[static_cast<std::size_t>(canvas)];
+    return {(screen.x - c.origin.x) / c.scale, (screen.y - c.origin.y) / c.scale};
 }
 
 }  // namespace frontend

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/frontend/ScreenLayer.h"
+#include "app/frontend/ScreenShape.h"
 #include "app/frontend/WidgetPainter.h"
 
 namespace web {
@@ -15,9 +16,10 @@ class CanvasRenderer {
     // The front end's layers, drawn above and below the game's canvases; they outlive this.
     virtual void SetLayers(std::vector<frontend::ScreenLayer*> above,
                            std::vector<frontend::ScreenLayer*> below) = 0;
-    // `pixelW` x `pixelH` is the canvas's size in device pixels; `feedback` the held button
-    // and the field being typed into.
-    virtual void Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) = 0;
+    // `screen` is the canvas in device pixels; `feedback` the held button and the field being
+    // typed into.
+    virtual void Draw(const frontend::ScreenShape& screen,
+                      const frontend::UiFeedback& feedback) = 0;
 };
 
 }  // namespace web

@@ -107,8 +107,10 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
             box->car ? box->car.get() : World::Get().FindFirst<vehicle::CarController>();
         box->ChangeGear(car && car->inReverse() ? 0 : 2);
     });
-    // The pedal that stays while the other buttons are faded out for the trailer manoeuvre.
+    // The pedal that stays while the other buttons are faded out for the trailer manoeuvre, on
+    // the gas pedal's spot: shown only then, so one pedal is ever there.
     Button* race = MakeButton(controls, "RaceButton", {800, 380, 200, 220}, "Race");
+    Hidden(race->node());
     hold(race->node(), &vehicle::MobileSteeringControls::gasHeld);
     gm.raceBtnAnimator = race->node()->Add<Animator>();
     gm.raceBtnAnimator->SetEnabled(false);

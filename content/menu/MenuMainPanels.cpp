@@ -72,17 +72,18 @@ void BuildMainPanels(const MenuBuild& b) {
     b.MenuButton(settings, "BackBtn", {0, 350, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.settingToMainMenuBtn(); });
 
-    // The rectangle banner takes the middle of the screen: the question on its left, the
-    // answers on its right.
+    // The rectangle banner takes the middle of the screen: the question keeps to the left edge,
+    // the answers to the right one, clear of it on a narrow phone too.
     Node* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
     CarryRectangleBanner(exit);
     m.exitPanel = exit;
-    Text* question = MakeText(exit, "Question", {-720, 0, 440, 300}, "Leave the road for today?",
-                              56, kLabelColor);
+    Text* question = MakeText(exit, "Question", {260, 0, 440, 300, {0, 0.5f}},
+                              "Leave the road for today?", 56, kLabelColor);
     question->wordWrap = true;
-    b.MenuButton(exit, "YesBtn", {720, -90, 300, 110}, "YES",
+    b.MenuButton(exit, "YesBtn", {-190, -90, 300, 110, {1, 0.5f}}, "YES",
                  [](MainMenuManager& mm) { mm.YesBtn(); });
-    b.MenuButton(exit, "NoBtn", {720, 90, 300, 110}, "NO", [](MainMenuManager& mm) { mm.NoBtn(); });
+    b.MenuButton(exit, "NoBtn", {-190, 90, 300, 110, {1, 0.5f}}, "NO",
+                 [](MainMenuManager& mm) { mm.NoBtn(); });
 }
 
 }  // namespace content

@@ -60,7 +60,11 @@ void GameManagar::AttachToTralier() {
     if (buttonToOff) buttonToOff->alpha = 0;
     Show(handobject);
     if (buttonToOff) buttonToOff->interactable = false;
-    if (raceBtnAnimator) raceBtnAnimator->SetEnabled(true);
+    if (raceBtnAnimator) {
+        // The race pedal stands in for the faded gas pedal, on its spot.
+        Show(raceBtnAnimator->node());
+        raceBtnAnimator->SetEnabled(true);
+    }
     MultiAudio(0, true);
     if (drive_UIDashboardButton) drive_UIDashboardButton->ChangeGear(2);
     if (drive_Camera) drive_Camera->ChangeCamera(vehicle::CameraMode::WHEEL);
@@ -90,6 +94,7 @@ void GameManagar::ChangeUISetting() {
     if (raceBtnAnimator) {
         raceBtnAnimator->SetEnabled(false);
         raceBtnAnimator->transform().localScale = Vector3::One();
+        Hide(raceBtnAnimator->node());
     }
     if (buttonToOff) {
         buttonToOff->alpha = 1;

@@ -51,20 +51,17 @@ class AdOverlayTest : public desktop_test::RenderedTest {
 
 }  // namespace
 
-TEST_F(AdOverlayTest, BannersAreDrawnAtTheirAnchors) {
-    struct Case {
-        ads::AdPosition anchor;
-        float x, y;  // a point the banner must cover on a 1280x720 screen
-    } cases[] = {
-        {ads::AdPosition::TopLeft, 10, 10},
-        {ads::AdPosition::TopRight, 1270, 10},
-        {ads::AdPosition::Center, 640, 360},
-    };
-    for (const Case& c : cases) {
-        engine::Rect r = AdOverlay::BannerRect(320, 50, static_cast<int>(c.anchor), 1280, 720);
-        EXPECT_TRUE(r.Contains({c.x, c.y})) << ads::PositionName(c.anchor);
-        EXPECT_FLOAT_EQ(r.width, 640);  // 320 dp on a 360-dp-tall screen of 720 pixels
-    }
+TEST_F(AdOverlayTest, ABannerIsDrawnWhereItIsAndTakesThePressesOnIt) {
+    auto view = ads::BannerView::Create("banner", ads::AdSize::Banner(), ads::AdPosition::TopLeft);
+    view->LoadAd({});
+    StepSeconds(1);
+    Frame();
+    EXPECT_NE(fb.At(300, 40), fb.At(340, 40)) << "320x50 at one pixel a dp";
+    EXPECT_TRUE(overlay.PointerDown(1, {160, 25})) << "the banner's, not the button's beneath";
+    overlay.PointerUp(1, {160, 25});
+    EXPECT_FALSE(overlay.PointerDown(2, {400, 25})) << "beside it the game has the press";
+    view->Hide();
+    EXPECT_FALSE(overlay.PointerDown(3, {160, 25})) << "a hidden banner takes nothing";
 }
 
 TEST_F(AdOverlayTest, ClosedBeforeTheViewTimeThePlayerEarnsNothing) {

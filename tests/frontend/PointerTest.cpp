@@ -56,6 +56,33 @@ TEST_F(PointerTest, APanelOverTheButtonOrAGroupThatTurnsItOffStopsTheClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, APressWithinAThumbOfASmallButtonIsOnIt) {
+    // A phone of three pixels a dp: the canvas is 1.083 pixels a unit, so a 90x60-unit button is
+    // 32x22 dp, smaller than a thumb (48 dp, 144 pixels).
+    const frontend::ScreenShape phone{2532, 1170, 3};
+    button->node()->Activate(false);
+    int small = 0, big = 0;
+    Button* b = content::MakeButton(canvas, "Small", {-600, 0, 90, 60}, "s", [&] { ++small; });
+    content::MakeButton(canvas, "Big", {-400, 0, 200, 160}, "B", [&] { ++big; });
+    Rect r;
+    for (auto& n : UiLayout::Build(phone).nodes)
+        if (n.object == b->node()) r = n.screen;
+    auto press = [&](Vector2 p) {
+        router.PointerDown(1, p, UiLayout::Build(phone));
+        router.PointerUp(1, p, UiLayout::Build(phone));
+    };
+    press({r.center().x, r.y - 30});  // 30 pixels above it: within 72 of its centre
+    EXPECT_EQ(small, 1);
+    press({r.center().x, r.y - 120});  // beyond a thumb's reach
+    EXPECT_EQ(small, 1);
+    press({r.center().x + 200, r.center().y});  // on the big button beside it
+    EXPECT_EQ(small, 1);
+    EXPECT_EQ(big, 1) << "a control pressed directly keeps its press";
+    content::MakePanel(canvas, "Dialog", "panel", {0, 0, 0, 0.5f});
+    press({r.center().x, r.y - 30});
+    EXPECT_EQ(small, 1) << "a panel over the small button covers its reach too";
+}
+
 TEST_F(PointerTest, SliderFollowsThePointerWithinItsRange) {
     Slider* s = content::MakeSlider(canvas, "Volume", {0, 300, 600, 60}, 0, 10, true);
     std::vector<float> seen;

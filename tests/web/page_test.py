@@ -7,6 +7,8 @@ Exits 77 (skipped) with a message when
 there is no chromium or no web build."""
 
 import argparse
+import json
+import math
 import os
 import shutil
 import sys
@@ -176,8 +178,8 @@ class FreshPage(PageCase):
         self.assertIn("GameData.json.bad", self.browser.evaluate("FS.readdir('/data')"))
 
 
-class DrawnPage(PageCase):
-    """What the page draws and what a player's presses on it do."""
+class PlayedPage(PageCase):
+    """A page booted at a size and pixel ratio, played through its first run."""
 
     def boot(self, width, height, ratio):
         self.browser.pixel_ratio(ratio, width, height)
@@ -207,6 +209,11 @@ class DrawnPage(PageCase):
         drawn = self.browser.status()["frames"]
         return self.browser.wait_for("%d more frames" % frames,
                                      lambda s: s["frames"] >= drawn + frames)
+
+
+
+class DrawnPage(PlayedPage):
+    """What the page draws and what a player's presses on it do."""
 
     def test_the_menu_and_a_level_are_drawn_as_a_player_sees_them(self):
         self.boot(1280, 720, 1)
@@ -323,6 +330,184 @@ class DrawnPage(PageCase):
         self.browser.call("Input.insertText", text="Rosa")
         self.browser.call("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter")
         self.browser.run_commands('expect MenuCanvas/ProfilePanel/NameInput text "Rosa"')
+
+
+def overlaps(a, b):
+    return (a["x"] < b["x"] + b["width"] and b["x"] < a["x"] + a["width"]
+            and a["y"] < b["y"] + b["height"] and b["y"] < a["y"] + a["height"])
+
+
+DRIVE = "GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/"
+FIRST_CHECKPOINT = "Level1_0(Clone)/Content/Checkpoints/CheckPoint0"
+FIRST_CHECKPOINT_AT = (14.2, 109.6)  # level 0's, x and z
+
+
+class TouchPage(PlayedPage):
+    """A first level played with fingers alone, on a phone and on a window-sized page."""
+
+    def touch(self, kind, points):
+        """Fingers as the page's touch screen reports them: `points` are the fingers down after
+        the change, each (id, x, y) in page pixels."""
+        self.browser.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+            {"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4} for i, x, y in points])
+
+    def tap_at(self, where):
+        self.touch("touchStart", [(9, where["x"], where["y"])])
+        self.touch("touchEnd", [])
+
+    def pressables(self):
+        return json.loads(self.browser.evaluate(
+            "Module.ccall('trundlo_pressables', 'string', [], [])"))
+
+    def control(self, name):
+        for c in self.pressables()["controls"]:
+            if c["name"] == name:
+                return c
+        return None
+
+    def centre(self, c):
+        return c["x"] + c["width"] / 2, c["y"] + c["height"] / 2
+
+    def assert_clear_of_banners(self, where):
+        """No control a player presses is under a banner, and each is a thumb's size."""
+        shown = self.pressables()
+        for c in shown["controls"]:
+            for b in shown["banners"]:
+                self.assertFalse(overlaps(c, b), "%s: %s under a banner %s" % (where, c, b))
+        return shown
+
+    def truck(self):
+        words = self.browser.run_commands("truck").split()
+        at = words.index("position")
+        return (float(words[at + 1]), float(words[at + 3]),
+                float(words[words.index("heading") + 1]))
+
+    def passed_first_checkpoint(self):
+        try:
+            self.browser.run_commands("expect %s inactive" % FIRST_CHECKPOINT)
+            return True
+        except browser.BrowserError:
+            return False
+
+    def close_advert_by_touch(self):
+        if self.browser.run_commands("ads").startswith("shown: none"):
+            return
+        width, height = self.browser.status()["canvas"]
+        ratio = width / self.browser.evaluate("window.innerWidth")
+        size = max(min(width, height) * 0.09, 48 * ratio)
+        self.tap_at({"x": (width - size * 0.9) / ratio, "y": size * 0.9 / ratio})
+        self.next_frames()
+        self.browser.run_commands("expect-ad none")
+
+    def first_level_by_touch(self, width, height, ratio):
+        self.boot(width, height, ratio)
+        self.browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.browser.run_commands("expect-ad app_open")
+        self.close_advert_by_touch()
+        self.to_main_panel()
+        self.next_frames()
+        shown = self.assert_clear_of_banners("the main menu")
+        self.assertTrue(shown["banners"], "the menu's banners are up")
+
+        self.browser.run_commands("choose mode 1\nchoose level 0\nchoose truck 0\n"
+                                  "load-scene 2\nwait 4")
+        self.close_advert_by_touch()
+        self.next_frames()
+        self.assert_clear_of_banners("on foot")
+        stick = self.control("WalkStick")
+        self.assertIsNotNone(stick, "the walking stick is up")
+        x, y = self.centre(stick)
+        # The left thumb pushes the stick up until GET IN comes up at the truck's door.
+        self.touch("touchStart", [(1, x, y)])
+        self.touch("touchMove", [(1, x, y - stick["height"] * 0.45)])
+        self.browser.wait_for("GET IN", lambda _: self.control("GetIn") is not None)
+        self.touch("touchEnd", [])
+        self.assert_clear_of_banners("at the door")
+        self.tap_at(dict(zip(("x", "y"), self.centre(self.control("GetIn")))))
+        start = "GameplayCanvas/DriveCanvas/StartButton"
+        self.browser.wait_for("the cab", lambda _: self.browser.locate(start)["live"])
+        self.next_frames()
+        self.assert_clear_of_banners("in the cab")
+        # The cab fades in over the button: a tap during the fade is the fade's, as a player's.
+        for attempt in range(6):
+            self.tap_at(self.browser.locate(start))
+            try:
+                self.browser.wait_for("the pedals", lambda _: self.browser.locate(
+                    DRIVE + "GasButton")["live"] and not self.browser.locate(start)["live"],
+                    timeout=15)
+                break
+            except browser.BrowserError:
+                if attempt == 5:
+                    raise
+        self.assert_clear_of_banners("driving")
+
+        # Gas held under the right thumb; the left one steers with the arrows toward the
+        # first checkpoint.
+        gas = self.browser.locate(DRIVE + "GasButton")
+        arrows = {side: self.browser.locate(DRIVE + "TouchSteering/%sButton" % side)
+                  for side in ("Left", "Right")}
+        self.assertTrue(all(a["live"] for a in arrows.values()), "the touch arrows are up")
+        held = (1, gas["x"], gas["y"])
+        self.touch("touchStart", [held])
+        steering = None
+        for step in range(1500):
+            if self.passed_first_checkpoint():
+                break
+            x, z, heading = self.truck()
+            if os.environ.get("TRUNDLO_PAGE_TRACE"):
+                print("drive", step, x, z, heading, steering, flush=True)
+            aim = math.degrees(math.atan2(FIRST_CHECKPOINT_AT[0] - x, FIRST_CHECKPOINT_AT[1] - z))
+            error = (aim - heading + 540) % 360 - 180
+            want = "Right" if error > 6 else "Left" if error < -6 else None
+            if want != steering:
+                # Every finger up, then the gas and the arrow wanted down again: the browser's
+                # emulated touch screen lets go of one finger of two unreliably.
+                self.touch("touchEnd", [])
+                fingers = [held] + ([(2, arrows[want]["x"], arrows[want]["y"])] if want else [])
+                self.touch("touchStart", fingers)
+                steering = want
+            # One frame between looks (the page publishes its state only every 30 frames, too
+            # seldom to steer by).
+            self.browser.evaluate("new Promise(function(done) { requestAnimationFrame(done); })",
+                                  await_promise=True)
+        self.touch("touchEnd", [])
+        self.assertTrue(self.passed_first_checkpoint(), "drove through the first checkpoint")
+        self.assert_clear_of_banners("past the first checkpoint")
+
+    def test_a_phone_plays_the_first_level_by_touch(self):
+        self.first_level_by_touch(844, 390, 3)
+        self.browser.screenshot(os.path.join(tempfile.gettempdir(), "trundlo-phone-drive.png"))
+
+    def test_a_window_sized_page_plays_the_first_level_by_touch(self):
+        self.first_level_by_touch(1280, 720, 1)
+
+
+class BackPage(PlayedPage):
+    """The phone's Back, which the page takes from its history."""
+
+    def back(self):
+        self.browser.evaluate("history.back()")
+        self.next_frames(3)
+
+    def test_the_phones_back_steps_back_through_the_menu_and_the_level(self):
+        self.boot(844, 390, 3)
+        self.browser.run_commands("ad close")
+        self.to_main_panel()
+        self.back()
+        self.browser.run_commands("expect MenuCanvas/ExitPanel active")
+        self.back()
+        self.browser.run_commands("expect MenuCanvas/ExitPanel inactive")
+        self.browser.run_commands("choose mode 1\nchoose level 0\nchoose truck 0\n"
+                                  "load-scene 2\nwait 4")
+        if not self.browser.run_commands("ads").startswith("shown: none"):
+            self.back()  # under a full-screen advert Back does nothing
+            self.assertFalse(self.browser.run_commands("ads").startswith("shown: none"))
+            self.browser.run_commands("ad close\nwait 0.5")
+        self.back()
+        self.browser.run_commands("expect GameplayCanvas/PausePanel active")
+        self.back()
+        self.browser.run_commands("expect GameplayCanvas/PausePanel inactive")
+        self.assertIn("index.html", self.browser.evaluate("location.href"), "still on the page")
 
 
 def main():

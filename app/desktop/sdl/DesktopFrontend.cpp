@@ -5,10 +5,7 @@
 #include <cmath>
 
 #include "app/desktop/sdl/SdlKeys.h"
-#include "app/frontend/PlayControls.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/World.h"
 
 namespace desktop {
 
@@ -26,8 +23,7 @@ float AxisValue(int raw) {
 
 DesktopFrontend::DesktopFrontend(std::unique_ptr<frontend::TextRasterizer> text,
                                  frontend::AudioSink* audio)
-    : text_(std::move(text)), audio_(audio) {
-    router_.SetLayers({&adverts_}, {&controls_});
+    : text_(std::move(text)), core_(audio) {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         OpenController();
 }
@@ -50,7 +46,7 @@ void DesktopFrontend::SetScreen(int windowW, int windowH, int pixelW, int pixelH
     windowH_ = std::max(1, windowH);
     pixelW_ = std::max(1, pixelW);
     pixelH_ = std::max(1, pixelH);
-    controls_.SetScreen(pixelW_, pixelH_);
+    core_.SetScreen(pixelW_, pixelH_, static_cast<float>(pixelH_) / static_cast<float>(windowH_));
 }
 
 Vector2 DesktopFrontend::ToPixels(float x, float y) const {
@@ -59,80 +55,59 @@ Vector2 DesktopFrontend::ToPixels(float x, float y) const {
 }
 
 bool DesktopFrontend::HandleEvent(const SDL_Event& e) {
-    auto layout = [&] { return frontend::UiLayout::Build(pixelW_, pixelH_); };
-    // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
-    auto toInput = [&](Vector2 p) { return Vector2{p.x, static_cast<float>(pixelH_) - p.y}; };
+    using Phase = frontend::FrontEnd::Phase;
     switch (e.type) {
         case SDL_QUIT:
             return false;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                World::Get().SetApplicationFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                drive_.ReleaseKeys();
-                router_.CancelAll(layout());
-                touches_.Clear();
-                World::Get().SetApplicationFocus(false);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) core_.SetFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) core_.SetFocus(false);
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
             if (e.window.event == SDL_WINDOWEVENT_ENTER) mouseInside_ = true;
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // fingers come as finger events
-            Vector2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            bool down = e.type == SDL_MOUSEBUTTONDOWN;
             int button = e.button.button == SDL_BUTTON_LEFT    ? 0
                          : e.button.button == SDL_BUTTON_RIGHT ? 1
                                                                : 2;
-            mouse_ = p;
-            Input::SetPointerPosition(toInput(p));
-            Input::SetPointerButton(button, down);
-            if (button == 0) {
-                if (down)
-                    router_.PointerDown(frontend::PointerRouter::kMouse, p, layout());
-                else
-                    router_.PointerUp(frontend::PointerRouter::kMouse, p, layout());
-            }
+            core_.Mouse(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up,
+                        ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                        button);
             return true;
         }
-        case SDL_MOUSEMOTION: {
+        case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Vector2 p = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            mouse_ = p;
             mouseInside_ = true;
-            Input::SetPointerPosition(toInput(p));
-            router_.PointerMove(frontend::PointerRouter::kMouse, p, layout());
+            core_.Mouse(Phase::Move,
+                        ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
-        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vector2 p{e.tfinger.x * static_cast<float>(pixelW_),
-                      e.tfinger.y * static_cast<float>(pixelH_)};
-            if (e.type == SDL_FINGERDOWN)
-                router_.PointerDown(touches_.Down(e.tfinger.fingerId, toInput(p)), p, layout());
-            else if (e.type == SDL_FINGERMOTION)
-                router_.PointerMove(touches_.Move(e.tfinger.fingerId, toInput(p)), p, layout());
-            else
-                router_.PointerUp(touches_.Up(e.tfinger.fingerId, toInput(p)), p, layout());
+        case SDL_FINGERUP:
+            core_.Touch(e.type == SDL_FINGERDOWN     ? Phase::Down
+                        : e.type == SDL_FINGERMOTION ? Phase::Move
+                                                     : Phase::Up,
+                        e.tfinger.fingerId,
+                        {e.tfinger.x * static_cast<float>(pixelW_),
+                         e.tfinger.y * static_cast<float>(pixelH_)});
             return true;
-        }
         case SDL_TEXTINPUT:
-            if (router_.editing()) router_.TypeText(e.text.text);
+            if (core_.editing()) core_.router().TypeText(e.text.text);
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             bool down = e.type == SDL_KEYDOWN;
-            if (down && router_.editing()) {
-                if (e.key.keysym.sym == SDLK_BACKSPACE) router_.Backspace();
+            if (down && core_.editing()) {
+                frontend::PointerRouter& router = core_.router();
+                if (e.key.keysym.sym == SDLK_BACKSPACE) router.Backspace();
                 if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    router_.CommitEdit();
-                if (e.key.keysym.sym == SDLK_ESCAPE) router_.CancelEdit();
+                    router.CommitEdit();
+                if (e.key.keysym.sym == SDLK_ESCAPE) router.CancelEdit();
                 return true;  // typing is not driving
             }
             if (e.key.repeat) return true;
-            drive_.SetKey(EngineKeyName(e.key.keysym.sym), down);
+            core_.Key(EngineKeyName(e.key.keysym.sym), down);
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -166,23 +141,20 @@ void DesktopFrontend::BeforeStep(float realDt) {
     if (pad_.steer != 0)
         tilt = pad_.steer;
     else if (mouseInside_)
-        tilt = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(frontend::StepPlayControls(controls_, realDt, tilt), pad_);
-    touches_.Publish();
+        tilt = (core_.mouse().x / static_cast<float>(pixelW_)) * 2 - 1;
+    core_.BeforeStep(realDt, tilt, pad_);
 }
 
 void DesktopFrontend::AfterStep() {
-    if (audio_) tracker_.Sync(*audio_);
+    core_.AfterStep();
 }
 
 const frontend::UiLayout& DesktopFrontend::Render() {
     if (!renderer_) {
         renderer_ = std::make_unique<frontend::FrameRenderer>(*text_);
-        renderer_->SetLayers({&adverts_}, {&controls_});
+        core_.ShowLayersOn(*renderer_);
     }
-    frontend::UiFeedback feedback = router_.Feedback();
-    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
-    return renderer_->Render(pixelW_, pixelH_, feedback);
+    return renderer_->Render(core_.screen(), core_.Feedback());
 }
 
 }  // namespace desktop

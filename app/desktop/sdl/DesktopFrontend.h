@@ -4,14 +4,8 @@
 // the sources' sounds; renders the frame. It reads engine state and feeds input, nothing more.
 #include <memory>
 
-#include "app/frontend/AdOverlay.h"
-#include "app/frontend/AudioTracker.h"
-#include "app/frontend/DriveInput.h"
 #include "app/frontend/FrameRenderer.h"
-#include "app/frontend/OnScreenControls.h"
-#include "app/frontend/PointerRouter.h"
-#include "app/frontend/ScreenTouches.h"
-#include "platform/engine/Input.h"
+#include "app/frontend/FrontEnd.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -39,29 +33,22 @@ class DesktopFrontend {
     const frontend::UiLayout& Render();
     const frontend::FrameRenderer* renderer() const { return renderer_.get(); }
 
-    frontend::PointerRouter& router() { return router_; }
-    frontend::OnScreenControls& controls() { return controls_; }
-    bool wantsTextInput() const { return router_.editing(); }
+    frontend::PointerRouter& router() { return core_.router(); }
+    frontend::OnScreenControls& controls() { return core_.controls(); }
+    bool wantsTextInput() const { return core_.editing(); }
 
   private:
     engine::Vector2 ToPixels(float x, float y) const;
     void OpenController();
 
     std::unique_ptr<frontend::TextRasterizer> text_;
-    frontend::AudioSink* audio_;
+    frontend::FrontEnd core_;
     std::unique_ptr<frontend::FrameRenderer>
         renderer_;  // made at the first frame, once GL is there
-    frontend::PointerRouter router_;
-    frontend::OnScreenControls controls_;
-    frontend::AdOverlay adverts_;
-    frontend::DriveInput drive_;
-    frontend::AudioTracker tracker_;
     frontend::PadState pad_;
     _SDL_GameController* controller_ = nullptr;
     int windowW_ = 1280, windowH_ = 720, pixelW_ = 1280, pixelH_ = 720;
-    engine::Vector2 mouse_;
     bool mouseInside_ = false;
-    frontend::ScreenTouches touches_;
 };
 
 }  // namespace desktop

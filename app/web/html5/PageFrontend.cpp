@@ -4,17 +4,14 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
-#include "app/frontend/PlayControls.h"
 #include "app/frontend/UiHitTest.h"
 #include "app/web/DeviceTilt.h"
 #include "app/web/GamepadMap.h"
 #include "app/web/KeyNames.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
 namespace web {
@@ -34,8 +31,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
     // The canvas fills the page from its top-left corner, so the page's coordinates are the
     // canvas's, also for moves and releases over other elements.
-    Of(user)->Pointer(kind, frontend::PointerRouter::kMouse, static_cast<float>(e->clientX),
-                      static_cast<float>(e->clientY));
+    Of(user)->Mouse(kind, static_cast<float>(e->clientX), static_cast<float>(e->clientY));
     return EM_TRUE;
 }
 
@@ -86,6 +82,18 @@ EM_JS(int, ScreenAngle, (), {
 });
 // clang-format on
 
+// The insets (CSS pixels) the page's #safe-area holds: a notch's, a rounded corner's.
+// clang-format off
+EM_JS(void, SafeInsets, (double* out), {
+    var box = document.getElementById('safe-area');
+    var style = box ? getComputedStyle(box) : null;
+    ['paddingLeft', 'paddingTop', 'paddingRight', 'paddingBottom'].forEach(function(side, i) {
+        var v = style ? parseFloat(style[side]) : 0;
+        HEAPF64[(out >> 3) + i] = isFinite(v) ? v : 0;
+    });
+});
+// clang-format on
+
 // The page's hidden text box brings up a phone's keyboard while a field is being typed into.
 // clang-format off
 EM_JS(void, ShowTextEntry, (int on), {
@@ -97,9 +105,8 @@ EM_JS(void, ShowTextEntry, (int on), {
 
 PageFrontend::PageFrontend(std::unique_ptr<CanvasRenderer> renderer,
                            std::unique_ptr<frontend::AudioSink> audio)
-    : renderer_(std::move(renderer)), audio_(std::move(audio)) {
-    router_.SetLayers({&adverts_}, {&controls_});
-    if (renderer_) renderer_->SetLayers({&adverts_}, {&controls_});
+    : renderer_(std::move(renderer)), audio_(std::move(audio)), core_(audio_.get()) {
+    if (renderer_) core_.ShowLayersOn(*renderer_);
 }
 
 void PageFrontend::Listen() {
@@ -130,31 +137,32 @@ void PageFrontend::FitCanvas() {
     if (ratio <= 0) ratio = 1;
     cssW_ = w;
     cssH_ = h;
-    pixelW_ = std::max(1, static_cast<int>(w * ratio + 0.5));
-    pixelH_ = std::max(1, static_cast<int>(h * ratio + 0.5));
-    emscripten_set_canvas_element_size(kCanvas, pixelW_, pixelH_);
-    controls_.SetScreen(pixelW_, pixelH_);
-}
-
-frontend::UiLayout PageFrontend::Layout() const {
-    return frontend::UiLayout::Build(pixelW_, pixelH_);
+    double inset[4] = {};
+    SafeInsets(inset);
+    auto px = [&](double css) { return static_cast<float>(css * ratio); };
+    core_.SetScreen(static_cast<int>(w * ratio + 0.5), static_cast<int>(h * ratio + 0.5),
+                    static_cast<float>(ratio),
+                    {px(inset[0]), px(inset[1]), px(inset[2]), px(inset[3])});
+    emscripten_set_canvas_element_size(kCanvas, core_.pixelWidth(), core_.pixelHeight());
 }
 
 Vector2 PageFrontend::ToPixels(float cssX, float cssY) const {
-    return {cssX * static_cast<float>(pixelW_ / cssW_), cssY * static_cast<float>(pixelH_ / cssH_)};
+    return {cssX * static_cast<float>(core_.pixelWidth() / cssW_),
+            cssY * static_cast<float>(core_.pixelHeight() / cssH_)};
 }
 
 std::string PageFrontend::Locate(const std::string& path) const {
-    frontend::UiLayout layout = Layout();
+    frontend::UiLayout layout = core_.Layout();
+    double toCss = cssW_ / core_.pixelWidth();
     const Node* object = World::Get().FindByPath(path);
     Json j{{"live", object && object->isLive()}, {"hit", ""}};
     for (const frontend::UiNode& n : layout.nodes) {
         if (n.object != object) continue;
         Vector2 centre{n.screen.x + n.screen.width / 2, n.screen.y + n.screen.height / 2};
-        j["x"] = centre.x * cssW_ / pixelW_;
-        j["y"] = centre.y * cssH_ / pixelH_;
-        j["width"] = n.screen.width * cssW_ / pixelW_;
-        j["height"] = n.screen.height * cssH_ / pixelH_;
+        j["x"] = centre.x * toCss;
+        j["y"] = centre.y * cssH_ / core_.pixelHeight();
+        j["width"] = n.screen.width * toCss;
+        j["height"] = n.screen.height * cssH_ / core_.pixelHeight();
         if (const frontend::UiNode* hit = frontend::HitTest(layout, centre).node)
             j["hit"] = hit->object->name;
         break;
@@ -162,55 +170,71 @@ std::string PageFrontend::Locate(const std::string& path) const {
     return j.dump();
 }
 
-void PageFrontend::Pointer(int kind, int id, float cssX, float cssY) {
-    Vector2 p = ToPixels(cssX, cssY);
-    // Input's pointer positions are pixels from the bottom-left, as an engine's screen space is.
-    Input::SetPointerPosition({p.x, static_cast<float>(pixelH_) - p.y});
-    mouse_ = p;
-    mouseSeen_ = true;
-    if (kind == 1) {
-        router_.PointerMove(id, p, Layout());
-        return;
+namespace {
+
+frontend::FrontEnd::Phase PhaseOf(int kind) {
+    using Phase = frontend::FrontEnd::Phase;
+    return kind == 0 ? Phase::Down : kind == 1 ? Phase::Move : Phase::Up;
+}
+
+}  // namespace
+
+std::string PageFrontend::Pressables() const {
+    double toCss = cssW_ / core_.pixelWidth();
+    auto box = [&](const Rect& r) {
+        return Json{{"x", r.x * toCss},
+                    {"y", r.y * toCss},
+                    {"width", r.width * toCss},
+                    {"height", r.height * toCss}};
+    };
+    Json controls = Json::array(), banners = Json::array();
+    for (const frontend::FrontEnd::Pressable& p : core_.Pressables()) {
+        Json j = box(p.rect);
+        j["name"] = p.name;
+        controls.push_back(j);
     }
-    Input::SetPointerButton(0, kind == 0);
-    if (kind == 0)
-        router_.PointerDown(id, p, Layout());
-    else
-        router_.PointerUp(id, p, Layout());
-    SyncTextEntry();
+    for (const Rect& r : core_.Banners()) banners.push_back(box(r));
+    return CompactJson(Json{{"controls", controls}, {"banners", banners}});
+}
+
+void PageFrontend::Mouse(int kind, float cssX, float cssY) {
+    mouseSeen_ = true;
+    core_.Mouse(PhaseOf(kind), ToPixels(cssX, cssY));
+    if (kind != 1) SyncTextEntry();
 }
 
 void PageFrontend::Touch(int kind, int64_t touchId, float cssX, float cssY) {
-    Vector2 p = ToPixels(cssX, cssY);
-    Vector2 input{p.x, static_cast<float>(pixelH_) - p.y};
-    if (kind == 0)
-        router_.PointerDown(touches_.Down(touchId, input), p, Layout());
-    else if (kind == 1)
-        router_.PointerMove(touches_.Move(touchId, input), p, Layout());
-    else
-        router_.PointerUp(touches_.Up(touchId, input), p, Layout());
+    core_.Touch(PhaseOf(kind), touchId, ToPixels(cssX, cssY));
     if (kind != 1) SyncTextEntry();
 }
 
 bool PageFrontend::Key(bool down, bool repeat, const std::string& key, const std::string& code) {
-    if (router_.editing()) {
+    if (core_.editing()) {
         // Text itself comes from the page's text box; only these keys end or cancel it.
-        if (down && (code == "Enter" || code == "NumpadEnter")) router_.CommitEdit();
-        if (down && code == "Escape") router_.CancelEdit();
+        if (down && (code == "Enter" || code == "NumpadEnter")) core_.router().CommitEdit();
+        if (down && code == "Escape") core_.router().CancelEdit();
         return code == "Enter" || code == "NumpadEnter" || code == "Escape";
     }
     std::string name = EngineKeyName(key, code);
     if (name.empty()) return false;  // the browser's own keys (reload, zoom, ...) stay its own
-    if (!repeat) drive_.SetKey(name, down);
+    if (!repeat) core_.Key(name, down);
     return true;
 }
 
 void PageFrontend::TypeText(const std::string& utf8) {
-    if (router_.editing()) router_.TypeText(utf8);
+    if (core_.editing()) core_.router().TypeText(utf8);
+}
+
+void PageFrontend::Back() {
+    if (core_.editing())
+        core_.router().CancelEdit();
+    else
+        core_.Back();
+    SyncTextEntry();
 }
 
 void PageFrontend::EraseText() {
-    if (router_.editing()) router_.Backspace();
+    if (core_.editing()) core_.router().Backspace();
 }
 
 void PageFrontend::Motion(double gx, double gy) {
@@ -221,18 +245,12 @@ void PageFrontend::Motion(double gx, double gy) {
 void PageFrontend::FocusChanged(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    if (!focused) {
-        drive_.ReleaseKeys();
-        router_.CancelAll(Layout());
-        touches_.Clear();
-        Input::SetPointerButton(0, false);
-    }
-    World::Get().SetApplicationFocus(focused);
+    core_.SetFocus(focused);
 }
 
 void PageFrontend::SyncTextEntry() {
-    if (router_.editing() == typing_) return;
-    typing_ = router_.editing();
+    if (core_.editing() == typing_) return;
+    typing_ = core_.editing();
     ShowTextEntry(typing_ ? 1 : 0);
 }
 
@@ -247,9 +265,8 @@ void PageFrontend::BeforeStep(float realDt) {
     else if (hasMotion_)
         tilt_ = deviceTilt_;
     else if (mouseSeen_)
-        tilt_ = (mouse_.x / static_cast<float>(pixelW_)) * 2 - 1;
-    drive_.Apply(frontend::StepPlayControls(controls_, realDt, tilt_), pad);
-    touches_.Publish();
+        tilt_ = (core_.mouse().x / static_cast<float>(core_.pixelWidth())) * 2 - 1;
+    core_.BeforeStep(realDt, tilt_, pad);
 }
 
 frontend::PadState PageFrontend::SampleGamepad() {
@@ -274,14 +291,12 @@ frontend::PadState PageFrontend::SampleGamepad() {
 }
 
 void PageFrontend::AfterStep() {
-    if (audio_) tracker_.Sync(*audio_);
+    core_.AfterStep();
 }
 
 void PageFrontend::Draw() {
     if (!renderer_) return;
-    frontend::UiFeedback feedback = router_.Feedback();
-    feedback.caretOn = std::fmod(Time::RealTime(), 1.0) < 0.5;
-    renderer_->Draw(pixelW_, pixelH_, feedback);
+    renderer_->Draw(core_.screen(), core_.Feedback());
 }
 
 }  // namespace web

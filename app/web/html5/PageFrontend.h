@@ -7,14 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/frontend/AdOverlay.h"
-#include "app/frontend/AudioTracker.h"
-#include "app/frontend/DriveInput.h"
-#include "app/frontend/OnScreenControls.h"
-#include "app/frontend/PointerRouter.h"
-#include "app/frontend/ScreenTouches.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/web/CanvasRenderer.h"
-#include "platform/engine/Input.h"
 
 namespace web {
 
@@ -40,24 +34,29 @@ class PageFrontend {
     // "hit", the name of the topmost graphic a press at its centre meets ("" when none).
     std::string Locate(const std::string& path) const;
 
+    // What a player can press now and the banners drawn, in page pixels: JSON with "controls",
+    // each a "name" and its "x", "y", "width", "height", and "banners", each a rectangle.
+    std::string Pressables() const;
+
     // What steers in tilt mode this frame, -1 .. 1.
     float tilt() const { return tilt_; }
-    int pixelWidth() const { return pixelW_; }
-    int pixelHeight() const { return pixelH_; }
+    int pixelWidth() const { return core_.pixelWidth(); }
+    int pixelHeight() const { return core_.pixelHeight(); }
     bool hasRenderer() const { return renderer_ != nullptr; }
 
     // From the page's event handlers (public for the C callbacks html5 calls).
-    void Pointer(int kind, int id, float cssX, float cssY);  // kind: 0 down, 1 move, 2 up
+    void Mouse(int kind, float cssX, float cssY);  // kind: 0 down, 1 move, 2 up
     void Touch(int kind, int64_t touchId, float cssX, float cssY);
     bool Key(bool down, bool repeat, const std::string& key, const std::string& code);
     void TypeText(const std::string& utf8);
+    // A phone's Back: the back key, unless a field is being typed into (then it ends typing).
+    void Back();
     void EraseText();
     void FocusChanged(bool focused);
     // The motion sensor's acceleration with gravity along the device's x and y.
     void Motion(double gx, double gy);
 
   private:
-    frontend::UiLayout Layout() const;
     engine::Vector2 ToPixels(float cssX, float cssY) const;
     // Shows or hides the page's text box as a field starts or stops being typed into; called
     // from the press that opened the field too, as a phone shows its keyboard only from one.
@@ -67,21 +66,14 @@ class PageFrontend {
 
     std::unique_ptr<CanvasRenderer> renderer_;
     std::unique_ptr<frontend::AudioSink> audio_;
-    frontend::AudioTracker tracker_;
-    frontend::PointerRouter router_;
-    frontend::OnScreenControls controls_;
-    frontend::AdOverlay adverts_;
-    frontend::DriveInput drive_;
+    frontend::FrontEnd core_;  // after audio_, which it plays on
     double cssW_ = 1280, cssH_ = 720;
-    int pixelW_ = 1280, pixelH_ = 720;
-    engine::Vector2 mouse_;
     bool mouseSeen_ = false;
     bool focused_ = true;
     bool typing_ = false;
     bool gamepadNamed_ = false;
     bool hasMotion_ = false;  // a phone's sensor has reported; its tilt then steers
     float deviceTilt_ = 0, tilt_ = 0;
-    frontend::ScreenTouches touches_;
 };
 
 }  // namespace web

@@ -37,9 +37,9 @@ void WebGlCanvas::SetLayers(std::vector<frontend::ScreenLayer*> above,
     renderer_.SetLayers(std::move(above), std::move(below));
 }
 
-void WebGlCanvas::Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) {
+void WebGlCanvas::Draw(const frontend::ScreenShape& screen, const frontend::UiFeedback& feedback) {
     emscripten_webgl_make_context_current(context_);
-    renderer_.Render(pixelW, pixelH, feedback);
+    renderer_.Render(screen, feedback);
 }
 
 }  // namespace web

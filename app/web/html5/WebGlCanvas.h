@@ -15,7 +15,7 @@ class WebGlCanvas : public CanvasRenderer {
     static std::unique_ptr<WebGlCanvas> Open(std::unique_ptr<frontend::TextRasterizer> text);
     void SetLayers(std::vector<frontend::ScreenLayer*> above,
                    std::vector<frontend::ScreenLayer*> below) override;
-    void Draw(int pixelW, int pixelH, const frontend::UiFeedback& feedback) override;
+    void Draw(const frontend::ScreenShape& screen, const frontend::UiFeedback& feedback) override;
 
   private:
     WebGlCanvas(int context, std::unique_ptr<frontend::TextRasterizer> text);

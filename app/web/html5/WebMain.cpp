@@ -122,12 +122,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_type_text(const char* utf8) {
 extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
     if (page && page->frontend) page->frontend->EraseText();
 }
+// A phone's Back, which the page takes from its history (web/page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_back() {
+    if (page && page->frontend) page->frontend->Back();
+}
 
 // For page scripts (the page tests): where an object is, and scenario commands run on the live
 // game as `trundlo --script` runs them. Each answer lasts until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_locate(const char* path) {
     static std::string answer;
     answer = page && page->frontend && path ? page->frontend->Locate(path) : "{}";
+    return answer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_pressables() {
+    static std::string answer;
+    answer = page && page->frontend ? page->frontend->Pressables() : "{}";
     return answer.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_run_commands(const char* commands) {
