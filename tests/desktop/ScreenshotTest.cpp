@@ -29,6 +29,7 @@
 #include "game/core/DataManager.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/support/DesktopTest.h"
+#include "tests/support/FirstRun.h"
 #include "tests/support/ReferenceScene.h"
 
 using namespace engine;
@@ -132,13 +133,7 @@ click MenuCanvas/ProfilePanel/SaveBtn
 wait 1
 ad close
 wait 0.5
-click MenuCanvas/AvatarPanel/SaveBtn
-click MenuCanvas/FlagPanel/SaveBtn
-click MenuCanvas/PlayerInfoPanel/ContinueBtn
-click MenuCanvas/PrivacyPanel/AcceptBtn
-click MenuCanvas/DailyRewardPanel/CloseBtn
-expect MenuCanvas/MainPanel active
-)";
+)" << testing_support::kProfileSavedToMainMenu;
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
     PixelImage shot = DecodePng(ReadFile(png));
     ASSERT_EQ(shot.width(), 1280);

@@ -7,6 +7,7 @@
 #include "app/scenario/Scenario.h"
 #include "platform/ads_sdk/AdDisplay.h"
 #include "tests/support/DesktopTest.h"
+#include "tests/support/FirstRun.h"
 
 namespace {
 
@@ -44,14 +45,7 @@ wait 1
 )");
     // The profile's save may bring an interstitial, by its countdown.
     if (ads::AdDisplay::Shown()) Run("ad close\nwait 0.5");
-    Run(R"(click MenuCanvas/AvatarPanel/SaveBtn
-click MenuCanvas/FlagPanel/SaveBtn
-click MenuCanvas/PlayerInfoPanel/ContinueBtn
-click MenuCanvas/PrivacyPanel/AcceptBtn
-click MenuCanvas/DailyRewardPanel/CloseBtn
-expect MenuCanvas/MainPanel active
-wait 1
-)");
+    Run(std::string(testing_support::kProfileSavedToMainMenu) + "wait 1\n");
     struct Case {
         const char* screen;
         const char* before;  // commands that open it

@@ -19,14 +19,7 @@ class RouteMarkerLookTest : public desktop_test::RenderedTest {
     void SetUp() override {
         RenderedTest::SetUp();
         renderer = std::make_unique<frontend::FrameRenderer>(text);
-        Node* sun = Node::Create("Sun");
-        sun->transform().SetEulerAngles({50, -30, 0});
-        sun->Add<Light>();
-        Node* ground = Node::Create("Ground");
-        auto* g = ground->Add<MeshShape>();
-        g->kind = ShapeKind::Plane;
-        g->size = {800, 1, 800};
-        g->color = {0.3f, 0.6f, 0.25f, 1};
+        desktop_test::AddSunlitGround();
         Node* eye = Node::Create("Eye");
         eye->transform().SetPosition({0, 2, 0});
         eye->Add<Camera>();

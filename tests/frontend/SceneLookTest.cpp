@@ -22,15 +22,7 @@ class SceneLookTest : public RenderedTest {
     void SetUp() override {
         RenderedTest::SetUp();
         renderer = std::make_unique<frontend::FrameRenderer>(text);
-        Node* sun = Node::Create("Sun");
-        sun->transform().SetEulerAngles({50, -30, 0});
-        sun->Add<Light>();
-        Node* ground = Node::Create("Ground");
-        auto* g = ground->Add<MeshShape>();
-        g->kind = ShapeKind::Plane;
-        g->size = {800, 1, 800};
-        g->color = {0.3f, 0.6f, 0.25f, 1};
-        content::SetMaterial(*g, "grass");
+        content::SetMaterial(*desktop_test::AddSunlitGround(), "grass");
         truck = Node::Create("Truck");
         truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();

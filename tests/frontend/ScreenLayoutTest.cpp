@@ -13,6 +13,7 @@
 #include "platform/ads_sdk/BannerView.h"
 #include "platform/engine/ui/Widgets.h"
 #include "tests/support/DesktopTest.h"
+#include "tests/support/FirstRun.h"
 
 namespace {
 
@@ -139,13 +140,8 @@ TEST_F(ScreenLayoutTest, NoPanelOrHudControlIsUnderABannerOrTheNotch) {
 click MenuCanvas/ProfilePanel/SaveBtn
 wait 1)");
     CloseAdvert();
-    Run(R"(click MenuCanvas/AvatarPanel/SaveBtn
-click MenuCanvas/FlagPanel/SaveBtn
-click MenuCanvas/PlayerInfoPanel/ContinueBtn
-click MenuCanvas/PrivacyPanel/AcceptBtn
-click MenuCanvas/DailyRewardPanel/CloseBtn
-expect MenuCanvas/MainPanel active
-click MenuCanvas/MainPanel/ExitBtn
+    Run(std::string(testing_support::kProfileSavedToMainMenu) +
+        R"(click MenuCanvas/MainPanel/ExitBtn
 wait 2
 expect MenuCanvas/ExitPanel active)");
     bool rectangle = false;

@@ -8,6 +8,7 @@
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/frontend/render/OffscreenTarget.h"
 #include "app/frontend/render/PixelImage.h"
+#include "platform/engine/Engine.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -63,6 +64,19 @@ wait 1
 click GameplayCanvas/DriveCanvas/StartButton
 wait 0.5
 )";
+
+// The look tests' stage: the sun at 50 degrees over an 800-m plane of grass-green ground.
+inline engine::MeshShape* AddSunlitGround() {
+    engine::Node* sun = engine::Node::Create("Sun");
+    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->Add<engine::Light>();
+    engine::Node* ground = engine::Node::Create("Ground");
+    auto* g = ground->Add<engine::MeshShape>();
+    g->kind = engine::ShapeKind::Plane;
+    g->size = {800, 1, 800};
+    g->color = {0.3f, 0.6f, 0.25f, 1};
+    return g;
+}
 
 inline bool Near(frontend::Pixel p, engine::Color c, int tolerance = 3) {
     frontend::Pixel q = frontend::PackColor(c);
