@@ -1,6 +1,7 @@
 #include "content/gameplay/LevelTemplate.h"
 
 #include <map>
+#include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/kit/SurfaceLook.h"
 
@@ -72,7 +73,8 @@ void AddMarker(Node* volume, const TriggerSpec& spec) {
     if (tag == "PlayerChange") {
         Node* ring = OnGround(volume, "GetInRing", spec.size, 0);
         auto* pulse = ring->Add<trundlo::MarkerPulse>();
-        pulse->shape = models::AddGroundRing(ring, 1.1f, pulse->bright);
+        // Small enough to stand beside a cab door without reaching under the truck.
+        pulse->shape = models::AddGroundRing(ring, 0.8f, pulse->bright);
     } else if (tag == "rightSide" || tag == "leftSide") {
         bool right = tag == "rightSide";
         float side = (spec.size.x / 2 + 1.2f) * (right ? 1.0f : -1.0f);
@@ -139,6 +141,7 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
     std::vector<std::pair<const TriggerSpec*, Node*>> triggers;
     for (const TriggerSpec& spec : level.triggers) {
         Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag);
+        if (spec.atCabDoor) o->Add<CabDoorPlace>()->lift = spec.size.y / 2;
         AddMarker(o, spec);
         if (spec.tag == "CompleteLevel") {
             // The goal's flag stays once the level is complete, so it stands beside the volume.
@@ -194,11 +197,17 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
     for (std::size_t i = 0; i < level.footprints.size(); ++i) {
         const FootprintTrailSpec& trail = level.footprints[i];
         Node* o = Node::Create("Footprints" + std::to_string(i), content);
+        Vector3 way = trail.to - trail.from;
+        way.y = 0;
+        // Each print points along the trail, the way the walker is led.
+        Quaternion along =
+            way.Magnitude() > 0.01f ? Quaternion::LookRotation(way) : Quaternion::Identity();
         for (int k = 0; k < trail.count; ++k) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
+            print->transform().localRotation = along;
             Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");
         }
         o->Add<trundlo::FootprintPathway>();

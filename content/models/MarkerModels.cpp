@@ -60,7 +60,8 @@ MeshShape* AddCheckpointGate(Node* parent, float span) {
 MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
     PartMeshBuilder b;
     const int segments = 40;
-    const float inner = radius - 0.12f, outer = radius + 0.12f, y = 0.04f;
+    // Clear of the carriageway and its paint, which stand a few centimetres proud of the ground.
+    const float inner = radius - 0.12f, outer = radius + 0.12f, y = 0.08f;
     for (int i = 0; i < segments; ++i) {
         float a0 = 6.2831853f * static_cast<float>(i) / segments;
         float a1 = 6.2831853f * static_cast<float>(i + 1) / segments;
@@ -68,7 +69,9 @@ MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
         // Ordered so the face looks up.
         b.Quad(at(inner, a0), at(inner, a1), at(outer, a1), at(outer, a0));
     }
-    return AddMeshNode(parent, "Ring", {}, b.Build(), color, "marker");
+    MeshShape* ring = AddMeshNode(parent, "Ring", {}, b.Build(), color, "marker_lamp");
+    ring->look.castsShadow = false;  // flat on the ground: it glows, it shades nothing
+    return ring;
 }
 
 void AddTurnSign(Node* parent, bool right) {

@@ -14,7 +14,7 @@ namespace models {
 // under the beam is returned so it can be lit.
 engine::MeshShape* AddCheckpointGate(engine::Node* parent, float span);
 
-// A flat ring on the ground, `radius` metres across its middle, in `color`.
+// A flat ring on the ground, `radius` metres across its middle, glowing in `color`.
 engine::MeshShape* AddGroundRing(engine::Node* parent, float radius, engine::Color color);
 
 // A road sign on a post, its board facing -z (towards a driver coming along +z), showing a

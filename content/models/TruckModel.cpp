@@ -29,6 +29,7 @@ constexpr Style kStyles[kTruckStyles] = {
 constexpr float kWheelRadius = 0.52f;
 constexpr float kChassisTop = 1.25f;
 constexpr float kFrontZ = 3.9f;
+constexpr float kCabWidth = 2.5f;
 
 const Color kDark{0.12f, 0.12f, 0.13f, 1};
 const Color kSteel{0.55f, 0.56f, 0.58f, 1};
@@ -68,12 +69,16 @@ struct Parts {
     PartMeshBuilder paint, details, glass, headlights, brakes;
 };
 
+float CabFrontZ(const Style& s) {
+    return s.longNose ? 2.95f : kFrontZ;
+}
+
 void BuildCab(Parts& p, const Style& s) {
-    float cabBack = CabBackZ(&s - kStyles);
-    float cabFront = s.longNose ? 2.95f : kFrontZ;
+    float cabBack = CabBackZ(static_cast<std::size_t>(&s - kStyles));
+    float cabFront = CabFrontZ(s);
     float cabZ = (cabBack + cabFront) / 2, cabLen = cabFront - cabBack;
     float cabY = kChassisTop + s.cabHeight / 2;
-    p.paint.Box({0, cabY, cabZ}, {2.5f, s.cabHeight, cabLen});
+    p.paint.Box({0, cabY, cabZ}, {kCabWidth, s.cabHeight, cabLen});
     if (s.longNose) {
         // The bonnet over the engine, lower than the cab, with its grille in front.
         p.paint.Box({0, kChassisTop + 0.55f, (cabFront + kFrontZ) / 2},
@@ -163,6 +168,11 @@ void BuildChassis(Parts& p, const Style& s, std::vector<Vector3>& wheels) {
 
 float CabBackZ(std::size_t style) {
     return kStyles[style % kTruckStyles].longNose ? 0.8f : 1.5f;
+}
+
+Vector3 DriverDoor(std::size_t style) {
+    const Style& s = kStyles[style % kTruckStyles];
+    return {-kCabWidth / 2, 0, (CabBackZ(style) + CabFrontZ(s)) / 2};
 }
 
 std::vector<TruckPart> TruckParts(std::size_t style, Color paint) {
