@@ -208,7 +208,8 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
             print->transform().localRotation = along;
-            Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");
+            Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), "footprint")->mesh =
+                models::BootPrintsMesh();
         }
         o->Add<trundlo::FootprintPathway>();
     }

@@ -28,6 +28,10 @@ void AddGroundArrow(engine::Node* parent, float length);
 // and cross bars in `color`, not a slab.
 void AddReversingGuide(engine::Node* parent, engine::Vector3 size, engine::Color color);
 
+// A pair of boot prints side by side on the ground, pointing along +z: one step of a trail.
+// They take the shape's colour, so a trail can light them one after another.
+std::shared_ptr<const engine::MeshData> BootPrintsMesh();
+
 // A chequered flag on a pole, the pole's foot at the origin.
 void AddGoalFlag(engine::Node* parent);
 
