@@ -1,5 +1,6 @@
 #include "content/gameplay/LevelTemplate.h"
 
+#include <cmath>
 #include <map>
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/LevelLayout.h"
@@ -197,17 +198,15 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
     for (std::size_t i = 0; i < level.footprints.size(); ++i) {
         const FootprintTrailSpec& trail = level.footprints[i];
         Node* o = Node::Create("Footprints" + std::to_string(i), content);
-        Vector3 way = trail.to - trail.from;
-        way.y = 0;
         // Each print points along the trail, the way the walker is led.
-        Quaternion along =
-            way.Magnitude() > 0.01f ? Quaternion::LookRotation(way) : Quaternion::Identity();
+        Vector3 way = trail.to - trail.from;
+        float heading = std::atan2(way.x, way.z) * math::Rad2Deg;
         for (int k = 0; k < trail.count; ++k) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
-            print->transform().localRotation = along;
+            print->transform().SetLocalEulerAngles({0, heading, 0});
             Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), "footprint")->mesh =
                 models::BootPrintsMesh();
         }
