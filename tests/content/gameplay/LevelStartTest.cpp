@@ -22,7 +22,8 @@ class LevelStartTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         content::RegisterScenes();
     }
-    // Loads the gameplay scene and steps until the walker is out beside the truck.
+    // Loads the gameplay scene and has the walker out beside the truck, the intro skipped as
+    // its reward does.
     trundlo::GameManagar* Start(int mode, int level, int truck, int character = 0) {
         auto& data = _Scripts::DataManager::Instance();
         data.CurrentMode(mode);
@@ -33,13 +34,12 @@ class LevelStartTest : public testing_support::EngineTest {
         data.CurrentPlayer(truck);
         data.CurrentCharacter(character);
         World::Get().LoadSceneNow(2);
-        auto* gm = trundlo::GameManagar::Instance.get();
-        for (int i = 0; i < 600 && !(gm && gm->TPSPlayer && gm->TPSPlayer->isLive()); ++i) {
-            Step();
-            gm = trundlo::GameManagar::Instance.get();
-        }
         Step();
-        return gm;
+        auto* gm = trundlo::GameManagar::Instance.get();
+        if (!gm) return nullptr;
+        gm->AfterCutScene();
+        Step(2);
+        return gm->TPSPlayer && gm->TPSPlayer->isLive() ? gm : nullptr;
     }
     static std::vector<MeshShape*> LiveShapes(Node* under) {
         std::vector<MeshShape*> live;
