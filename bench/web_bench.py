@@ -45,7 +45,7 @@ def load_times(chromium, server, loads):
 
 # In level 0 with the engine started; a controller holding the gas keeps the truck driving.
 TO_DRIVING = ("ad close\nchoose mode 1\nchoose level 0\nchoose truck 0\nload-scene 2\nwait 4\n"
-              "axis Vertical 1 1.5\nwait 1\nclick GameplayCanvas/DriveCanvas/StartButton\nwait 1")
+              "walkto PlayerChange 5\nwait 1\nclick GameplayCanvas/DriveCanvas/StartButton\nwait 1")
 GAS_PAD = """navigator.getGamepads = function() {
   return [{id: 'Bench pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
            axes: [0, 0, 0, 0],

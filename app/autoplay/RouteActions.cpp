@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-// A walker turns on the spot, so it may aim hard.
-constexpr float kWalkerFullLock = 30;
-
 // Steers `body` toward the nearest trigger tagged `tag`; false when there is none to aim at.
 bool Head(Transform* body, const std::string& tag, float fullLock) {
     Node* target = body ? NearestTrigger(tag, body->position()) : nullptr;

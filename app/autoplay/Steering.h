@@ -5,6 +5,9 @@
 
 namespace app::autoplay {
 
+// A walker turns on the spot, so it may aim hard: full turn at this bearing.
+inline constexpr float kWalkerFullLock = 30;
+
 struct Controls {
     float horizontal = 0;  // -1 left .. 1 right
     float vertical = 0;    // -1 back .. 1 forward

@@ -1,9 +1,11 @@
 // Driving, walking and inspecting the gameplay scene from a scenario:
-// axis, key, moveto, truck, choose, load-scene,
+// axis, key, walkto, moveto, truck, choose, load-scene,
 // expect-audio, expect-truck, expect-event.
 #include <cmath>
 #include <ostream>
 
+#include "app/autoplay/Screen.h"
+#include "app/autoplay/Steering.h"
 #include "app/scenario/CommandModules.h"
 #include "app/scenario/Scenario.h"
 #include "content/gameplay/LevelCatalog.h"
@@ -11,6 +13,7 @@
 #include "game/gameplay/GameManagar.h"
 #include "platform/app_services/Analytics.h"
 #include "platform/engine/Engine.h"
+#include "platform/vehicle/Walker.h"
 
 namespace app {
 
@@ -65,6 +68,39 @@ bool StoreChoice(ScenarioContext& ctx, const std::string& name, int value, std::
     return true;
 }
 
+// Steers the walker frame by frame into the nearest trigger tagged `tag`, as a player would
+// walk there, until it stands inside it or is out on foot no more (it got in).
+bool WalkInto(Session& session, const std::string& tag, const std::string& secondsText,
+              float seconds, std::string& error) {
+    using namespace app::autoplay;
+    const long frames = std::lround(std::ceil(seconds / session.frameSeconds()));
+    for (long frame = 0;; ++frame) {
+        auto* walker = World::Get().FindFirst<vehicle::Walker>();
+        if (!walker) {
+            if (frame == 0) return Fail(error, "no walker out on foot");
+            break;
+        }
+        Vector3 at = walker->transform().position();
+        Node* target = NearestTrigger(tag, at);
+        auto* volume = target ? target->Get<Collider>() : nullptr;
+        if (!volume) {
+            ReleaseControls();
+            return Fail(error, "no trigger tagged " + tag + " to walk into");
+        }
+        Bounds b = volume->bounds();
+        if (at.x >= b.min.x && at.x <= b.max.x && at.z >= b.min.z && at.z <= b.max.z) break;
+        if (frame == frames || session.quit()) {
+            ReleaseControls();
+            return Fail(error,
+                        "the walker did not reach a " + tag + " trigger in " + secondsText + " s");
+        }
+        Apply(SteerToward(walker->transform(), target->transform().position(), kWalkerFullLock));
+        session.StepFrame();
+    }
+    ReleaseControls();
+    return true;
+}
+
 void PrintTruck(std::ostream& out) {
     auto* gm = trundlo::GameManagar::Instance.get();
     Node* truck = gm ? gm->playertruck.get() : nullptr;
@@ -109,6 +145,15 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               ctx.session.Run(seconds);
               Input::SetKey(a[0], false);
               return true;
+          });
+    c.Add("walkto",
+          "walkto TAG SECONDS: walk the on-foot character into the nearest trigger tagged TAG, "
+          "turning toward it, for at most SECONDS",
+          [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
+              float seconds = 0;
+              if (a.size() != 2 || !ParseSeconds(a[1], seconds))
+                  return Fail(error, "walkto takes a trigger tag and a number of seconds");
+              return WalkInto(ctx.session, a[0], a[1], seconds, error);
           });
     c.Add("moveto", "moveto PATH X Y Z: put the object at PATH at a world position",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {

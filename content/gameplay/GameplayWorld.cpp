@@ -1,7 +1,7 @@
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/gameplay/LevelTraffic.h"
-#include "content/models/WalkerModel.h"
+#include "content/gameplay/WalkerFigure.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
@@ -28,7 +28,7 @@ Node* BuildWalker() {
     vehicle::FitWalkerBody(*walker->Get<Rigidbody>());
     walker->Add<vehicle::Walker>();
     walker->Add<trundlo::PlayerHendle>();
-    models::AddWalkerModel(walker, {0.3f, 0.5f, 0.9f, 1});
+    AddWalkerFigures(walker);
     Node* eye = Node::Create("WalkerCamera", walker);
     eye->transform().localPosition = {0, 3, -5};
     eye->transform().localRotation = Quaternion::Euler(15, 0, 0);

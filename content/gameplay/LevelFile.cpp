@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/LevelFileReader.h"
 #include "platform/engine/DataFolder.h"
 
@@ -77,8 +78,20 @@ void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelS
         if (!trigger.tag.empty() && std::find(limits.triggerTags.begin(), limits.triggerTags.end(),
                                               trigger.tag) == limits.triggerTags.end())
             r.Problem(p + "tag", "unknown tag \"" + trigger.tag + "\"");
-        trigger.at = r.Place(t, p);
+        if (const Json* door = r.Member(t, p + "atCabDoor", "atCabDoor", false)) {
+            if (door->is_boolean())
+                trigger.atCabDoor = door->get<bool>();
+            else
+                r.Problem(p + "atCabDoor", "must be true or false");
+        }
+        if (!trigger.atCabDoor)
+            trigger.at = r.Place(t, p);
+        else if (t.contains("position") || t.contains("yaw"))
+            r.Problem(p + "atCabDoor", "the truck places the trigger: give no position or yaw");
+        else
+            trigger.at = DoorStepAt(level.truckSpwaner, 0);
         trigger.size = r.Size(t, p, trigger.size);
+        if (trigger.atCabDoor) trigger.at.position.y += trigger.size.y / 2;
         if (const Json* tp = r.Object(t, p + "truckPosition", "truckPosition", false)) {
             TruckPositionSpec spec;
             std::string q = p + "truckPosition.";

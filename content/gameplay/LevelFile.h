@@ -38,6 +38,9 @@ struct TriggerSpec {
     Placement at;
     engine::Vector3 size{1, 1, 1};
     std::optional<TruckPositionSpec> truckPosition;
+    // Set: the trigger stands beside the driver's door of the level's truck, which places it
+    // ("atCabDoor": true in place of a position and yaw); `at` is the first truck's door.
+    bool atCabDoor = false;
 };
 
 struct CheckpointSpec {

@@ -1,6 +1,8 @@
 #include "content/gameplay/LevelTemplate.h"
 
+#include <cmath>
 #include <map>
+#include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/kit/SurfaceLook.h"
 
@@ -72,7 +74,8 @@ void AddMarker(Node* volume, const TriggerSpec& spec) {
     if (tag == "PlayerChange") {
         Node* ring = OnGround(volume, "GetInRing", spec.size, 0);
         auto* pulse = ring->Add<trundlo::MarkerPulse>();
-        pulse->shape = models::AddGroundRing(ring, 1.1f, pulse->bright);
+        // Small enough to stand beside a cab door without reaching under the truck.
+        pulse->shape = models::AddGroundRing(ring, 0.8f, pulse->bright);
     } else if (tag == "rightSide" || tag == "leftSide") {
         bool right = tag == "rightSide";
         float side = (spec.size.x / 2 + 1.2f) * (right ? 1.0f : -1.0f);
@@ -139,6 +142,7 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
     std::vector<std::pair<const TriggerSpec*, Node*>> triggers;
     for (const TriggerSpec& spec : level.triggers) {
         Node* o = TriggerVolume(spec.name, content, spec.at, spec.size, spec.tag);
+        if (spec.atCabDoor) o->Add<CabDoorPlace>()->lift = spec.size.y / 2;
         AddMarker(o, spec);
         if (spec.tag == "CompleteLevel") {
             // The goal's flag stays once the level is complete, so it stands beside the volume.
@@ -194,12 +198,17 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
     for (std::size_t i = 0; i < level.footprints.size(); ++i) {
         const FootprintTrailSpec& trail = level.footprints[i];
         Node* o = Node::Create("Footprints" + std::to_string(i), content);
+        // Each print points along the trail, the way the walker is led.
+        Vector3 way = trail.to - trail.from;
+        float heading = std::atan2(way.x, way.z) * math::Rad2Deg;
         for (int k = 0; k < trail.count; ++k) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
-            Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");
+            print->transform().SetLocalEulerAngles({0, heading, 0});
+            Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), "footprint")->mesh =
+                models::BootPrintsMesh();
         }
         o->Add<trundlo::FootprintPathway>();
     }

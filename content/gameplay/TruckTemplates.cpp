@@ -1,6 +1,7 @@
 #include "content/gameplay/TruckTemplates.h"
 #include "content/kit/TruckPaints.h"
 
+#include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GameplayAssets.h"
 #include "content/kit/ShapeKit.h"
 #include "content/models/FigureModel.h"
@@ -47,6 +48,7 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
 
     models::AddTruckModel(truck, style, paint);
+    Node::Create(kDoorStepNode, truck)->transform().localPosition = DoorStep(style);
 
     auto* handler = truck->Add<trundlo::PlayerHendle>();
     handler->drivercharacter = Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, 0);

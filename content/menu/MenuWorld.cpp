@@ -7,7 +7,6 @@
 #include "content/models/FigureModel.h"
 #include "content/models/GarageHall.h"
 #include "content/models/TruckModel.h"
-#include "content/models/WalkerModel.h"
 #include "game/menu/MainMenuCamera.h"
 
 namespace content {

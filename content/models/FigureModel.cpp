@@ -141,9 +141,9 @@ void AddFigureModel(Node* figure, const FigureLook& look) {
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
         AddMeshNode(frame, left ? "ArmLeft" : "ArmRight", {side * 0.29f * g, 1.47f, 0}, arm,
-                    Color::White(), "figure");
+                    Color::White(), left ? "figure_limb_arm_left" : "figure_limb_arm_right");
         AddMeshNode(frame, left ? "LegLeft" : "LegRight", {side * 0.11f * g, 0.9f, 0}, leg,
-                    Color::White(), "figure");
+                    Color::White(), left ? "figure_limb_leg_left" : "figure_limb_leg_right");
     }
 }
 

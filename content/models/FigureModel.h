@@ -1,6 +1,7 @@
 #pragma once
-// People built in code on the walker's jointed frame (hips, torso, head, arms and legs on their
-// joints), each in a look of their own: build, skin, hair, clothes and colours.
+// People built in code on one jointed frame (hips, torso, head, arms and legs on their joints),
+// each in a look of their own: build, skin, hair, clothes and colours. The crew in the cab, the
+// menu's figures and the walker in a level are all of them.
 #include <cstddef>
 
 #include "platform/engine/Math.h"
@@ -22,7 +23,9 @@ struct FigureLook {
 // The crew's looks: drivers first, then characters, told apart by index.
 FigureLook CrewLook(std::size_t index);
 
-// The figure under `figure`, its feet at the node's origin, facing +z.
+// The figure under `figure`, its feet at the node's origin, facing +z. Its arms and legs hang
+// from their shoulder and hip joints and play their parts ("figure_limb_leg_left", ...), so a
+// walker above them swings them with its stride; a seated or standing figure keeps them still.
 void AddFigureModel(engine::Node* figure, const FigureLook& look);
 
 }  // namespace models

@@ -26,7 +26,35 @@ void Chevron(PartMeshBuilder& b, Vector3 tip, float arm, float width) {
     }
 }
 
+// A flat octagon on the ground round `centre`, facing up.
+void GroundOval(PartMeshBuilder& b, Vector3 centre, float halfWidth, float halfLength) {
+    Vector3 p[8];
+    for (int k = 0; k < 8; ++k) {
+        // Round the other way from the ring's quads, so the faces look up.
+        float a = -0.7853982f * static_cast<float>(k);
+        p[k] = centre + Vector3{std::cos(a) * halfWidth, 0, std::sin(a) * halfLength};
+    }
+    b.Quad(p[0], p[1], p[2], p[3]);
+    b.Quad(p[0], p[3], p[4], p[7]);
+    b.Quad(p[4], p[5], p[6], p[7]);
+}
+
 }  // namespace
+
+std::shared_ptr<const MeshData> BootPrintsMesh() {
+    static std::shared_ptr<const MeshData> mesh;
+    if (mesh) return mesh;
+    PartMeshBuilder b;
+    const float k = 1.5f;  // larger than life, to be seen from behind the walker
+    for (float side : {-1.0f, 1.0f}) {
+        // The right foot a little ahead of the left, as in a stride: sole, then heel.
+        Vector3 at{side * 0.1f * k, 0, side * 0.08f * k};
+        GroundOval(b, at + Vector3{0, 0, 0.06f * k}, 0.055f * k, 0.085f * k);
+        GroundOval(b, at + Vector3{0, 0, -0.1f * k}, 0.045f * k, 0.05f * k);
+    }
+    mesh = b.Build();
+    return mesh;
+}
 
 MeshShape* AddCheckpointGate(Node* parent, float span) {
     const float height = 5.2f, half = span / 2;
@@ -60,7 +88,8 @@ MeshShape* AddCheckpointGate(Node* parent, float span) {
 MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
     PartMeshBuilder b;
     const int segments = 40;
-    const float inner = radius - 0.12f, outer = radius + 0.12f, y = 0.04f;
+    // Clear of the carriageway and its paint, which stand a few centimetres proud of the ground.
+    const float inner = radius - 0.12f, outer = radius + 0.12f, y = 0.08f;
     for (int i = 0; i < segments; ++i) {
         float a0 = 6.2831853f * static_cast<float>(i) / segments;
         float a1 = 6.2831853f * static_cast<float>(i + 1) / segments;
@@ -68,7 +97,9 @@ MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
         // Ordered so the face looks up.
         b.Quad(at(inner, a0), at(inner, a1), at(outer, a1), at(outer, a0));
     }
-    return AddMeshNode(parent, "Ring", {}, b.Build(), color, "marker");
+    MeshShape* ring = AddMeshNode(parent, "Ring", {}, b.Build(), color, "marker_lamp");
+    ring->look.castsShadow = false;  // flat on the ground: it glows, it shades nothing
+    return ring;
 }
 
 void AddTurnSign(Node* parent, bool right) {

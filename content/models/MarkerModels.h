@@ -14,7 +14,7 @@ namespace models {
 // under the beam is returned so it can be lit.
 engine::MeshShape* AddCheckpointGate(engine::Node* parent, float span);
 
-// A flat ring on the ground, `radius` metres across its middle, in `color`.
+// A flat ring on the ground, `radius` metres across its middle, glowing in `color`.
 engine::MeshShape* AddGroundRing(engine::Node* parent, float radius, engine::Color color);
 
 // A road sign on a post, its board facing -z (towards a driver coming along +z), showing a
@@ -27,6 +27,10 @@ void AddGroundArrow(engine::Node* parent, float length);
 // The reversing guide on the ground, `size` (width, -, length) centred on the node: side lines
 // and cross bars in `color`, not a slab.
 void AddReversingGuide(engine::Node* parent, engine::Vector3 size, engine::Color color);
+
+// A pair of boot prints side by side on the ground, pointing along +z: one step of a trail.
+// They take the shape's colour, so a trail can light them one after another.
+std::shared_ptr<const engine::MeshData> BootPrintsMesh();
 
 // A chequered flag on a pole, the pole's foot at the origin.
 void AddGoalFlag(engine::Node* parent);

@@ -29,6 +29,7 @@ constexpr Style kStyles[kTruckStyles] = {
 constexpr float kWheelRadius = 0.52f;
 constexpr float kChassisTop = 1.25f;
 constexpr float kFrontZ = 3.9f;
+constexpr float kCabWidth = 2.5f;
 
 const Color kDark{0.12f, 0.12f, 0.13f, 1};
 const Color kSteel{0.55f, 0.56f, 0.58f, 1};
@@ -68,12 +69,23 @@ struct Parts {
     PartMeshBuilder paint, details, glass, headlights, brakes;
 };
 
+float CabFrontZ(const Style& s) {
+    return s.longNose ? 2.95f : kFrontZ;
+}
+
+// The door's middle along the cab: its front edge at the side window's, a little behind the
+// cab's front.
+constexpr float kDoorWidth = 1.3f;
+float DoorZ(const Style& s) {
+    return CabFrontZ(s) - 0.1f - kDoorWidth / 2;
+}
+
 void BuildCab(Parts& p, const Style& s) {
-    float cabBack = CabBackZ(&s - kStyles);
-    float cabFront = s.longNose ? 2.95f : kFrontZ;
+    float cabBack = CabBackZ(static_cast<std::size_t>(&s - kStyles));
+    float cabFront = CabFrontZ(s);
     float cabZ = (cabBack + cabFront) / 2, cabLen = cabFront - cabBack;
     float cabY = kChassisTop + s.cabHeight / 2;
-    p.paint.Box({0, cabY, cabZ}, {2.5f, s.cabHeight, cabLen});
+    p.paint.Box({0, cabY, cabZ}, {kCabWidth, s.cabHeight, cabLen});
     if (s.longNose) {
         // The bonnet over the engine, lower than the cab, with its grille in front.
         p.paint.Box({0, kChassisTop + 0.55f, (cabFront + kFrontZ) / 2},
@@ -120,13 +132,24 @@ void BuildCab(Parts& p, const Style& s) {
         for (float x : {-1.1f, 1.1f})
             p.details.Cylinder({x, roof - 0.2f, cabBack - 0.15f}, 0.09f, 2.6f, 16);
     }
-    // Steps and fuel tanks under the doors.
-    p.details.Paint(kSteel);
-    for (float x : {-1.2f, 1.2f}) {
-        p.details.Cylinder({x, kChassisTop - 0.35f, cabBack - 0.9f}, 0.32f, 1.2f, 20,
-                           Quaternion::Euler(90, 0, 0));
-        p.details.Paint(kDark).Box({x * 1.03f, kChassisTop - 0.2f, cabZ}, {0.25f, 0.06f, 0.6f});
-        p.details.Paint(kSteel);
+    // A door each side under its window: its seams and handle, a step under it; fuel tanks
+    // behind.
+    const float doorZ = DoorZ(s), doorTop = roof - 0.12f, doorBottom = kChassisTop + 0.05f;
+    const float doorMid = (doorTop + doorBottom) / 2, doorHeight = doorTop - doorBottom;
+    for (float side : {-1.0f, 1.0f}) {
+        float x = side * (kCabWidth / 2 + 0.01f);
+        p.details.Paint(kDark);
+        for (float z : {doorZ - kDoorWidth / 2, doorZ + kDoorWidth / 2})
+            p.details.Box({x, doorMid, z}, {0.02f, doorHeight, 0.03f});
+        for (float y : {doorBottom, doorTop})
+            p.details.Box({x, y, doorZ}, {0.02f, 0.03f, kDoorWidth});
+        p.details.Paint(kChrome).Box(
+            {x + side * 0.02f, kChassisTop + s.cabHeight * 0.45f, doorZ - kDoorWidth / 2 + 0.2f},
+            {0.04f, 0.05f, 0.2f});
+        p.details.Paint(kSteel).Cylinder({side * 1.2f, kChassisTop - 0.35f, cabBack - 0.9f}, 0.32f,
+                                         1.2f, 20, Quaternion::Euler(90, 0, 0));
+        p.details.Paint(kDark).Box({side * 1.236f, kChassisTop - 0.2f, doorZ},
+                                   {0.25f, 0.06f, 0.6f});
     }
 }
 
@@ -163,6 +186,11 @@ void BuildChassis(Parts& p, const Style& s, std::vector<Vector3>& wheels) {
 
 float CabBackZ(std::size_t style) {
     return kStyles[style % kTruckStyles].longNose ? 0.8f : 1.5f;
+}
+
+Vector3 DriverDoor(std::size_t style) {
+    const Style& s = kStyles[style % kTruckStyles];
+    return {-kCabWidth / 2, 0, DoorZ(s)};
 }
 
 std::vector<TruckPart> TruckParts(std::size_t style, Color paint) {

@@ -33,6 +33,10 @@ void AddTruckModel(engine::Node* truck, std::size_t style, engine::Color paint);
 // Where the cab's back wall stands (local z): a trailer's load keeps behind it.
 float CabBackZ(std::size_t style);
 
+// The middle of the driver's door at the foot of the cab's left side, on the ground: the
+// driver sits on the left, and cabs of different shapes have their doors further forward or back.
+engine::Vector3 DriverDoor(std::size_t style);
+
 // A shipping container on a flatbed trailer; `centre` is the box's middle. The box takes the
 // shape's colour.
 void AddContainerModel(engine::Node* holder, engine::Vector3 centre, engine::Vector3 size,

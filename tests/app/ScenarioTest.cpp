@@ -151,7 +151,8 @@ TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
           "choose coins 2147483648", "choose level 1.5",
           "slide MenuCanvas/ProfilePanel/AgeSlider nan", "load-scene 99", "load-scene -1",
           "alert autohide \"T\" \"M\" nan", "axis Vertical nan 1", "axis Vertical 1 inf",
-          "key Space 1e30", "expect-scene nan", "clock +99999999999999d"}) {
+          "key Space 1e30", "expect-scene nan", "clock +99999999999999d",
+          "walkto PlayerChange inf"}) {
         out.str("");
         EXPECT_EQ(Run(std::string("wait 0\n") + line + "\n"), 1) << line;
         EXPECT_NE(out.str().find(std::string("line 2: ") + line), std::string::npos) << out.str();
@@ -159,6 +160,26 @@ TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
     EXPECT_EQ(app::RunScenarioFile(dataDir, session, out), 2) << "a folder is no scenario";
     _Scripts::DataManager::Instance().Coins(5);
     EXPECT_EQ(Run("choose coins -2147483648\n"), 0) << "the whole range of int is taken";
+}
+
+TEST_F(SessionTest, WalktoWalksTheWalkerIntoTheTriggerOrSaysWhyItCannot) {
+    Boot();
+    struct Case {
+        const char* line;
+        const char* says;  // empty: the line holds
+    };
+    for (const Case& c : std::vector<Case>{
+             {"walkto PlayerChange 5", "no walker out on foot"},
+             {"choose mode 1\nchoose level 0\nload-scene 2\nwait 0.5", ""},
+             {"walkto CompleteLevel 0.5",
+              "the walker did not reach a CompleteLevel trigger in 0.5 s"},
+             {"walkto Nowhere 5", "no trigger tagged Nowhere to walk into"},
+             {"walkto PlayerChange 5\nwait 1\nexpect TPSPlayer inactive", ""},
+         }) {
+        out.str("");
+        EXPECT_EQ(Run(std::string("wait 0\n") + c.line + "\n"), *c.says ? 1 : 0) << c.line;
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    }
 }
 
 TEST_F(SessionTest, ChooseLevelStoresTheChosenModesLevelOrFailsSayingWhichThereAre) {

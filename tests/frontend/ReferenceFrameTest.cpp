@@ -10,8 +10,8 @@
 #include "app/desktop/PngFile.h"
 #include "app/frontend/FrameRenderer.h"
 #include "content/kit/SurfaceLook.h"
+#include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
-#include "content/models/WalkerModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/Walker.h"
@@ -24,7 +24,7 @@ namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
 constexpr uint64_t kReferenceSceneHash = 0x27df04504fc0ebb2;
-constexpr uint64_t kDuskDriveHash = 0xa2ad7ed269665af6;
+constexpr uint64_t kDuskDriveHash = 0x9b6904f786cafd3a;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;
@@ -97,7 +97,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g_walker = Node::Create("Walker");
     g_walker->transform().SetPosition({-4, 0, -2});
     g_walker->Add<vehicle::Walker>();
-    models::AddWalkerModel(g_walker, {0.9f, 0.5f, 0.1f, 1});
+    models::AddFigureModel(g_walker, models::CrewLook(4));
     Node* eye = Node::Create("Eye");
     eye->transform().SetPosition({-2, 2.5f, -13});
     eye->transform().SetEulerAngles({5, 15, 0});

@@ -153,7 +153,7 @@ expect MenuCanvas/ExitPanel active)");
     Run("choose mode 1\nchoose level 0\nchoose truck 0\nload-scene 2\nwait 4");
     CloseAdvert();
     Check("a level on foot");
-    Run("axis Vertical 1 1.5\nwait 1\nexpect GameplayCanvas/DriveCanvas/StartButton active");
+    Run("walkto PlayerChange 5\nwait 1\nexpect GameplayCanvas/DriveCanvas/StartButton active");
     Check("a level in the cab");
     Run("click GameplayCanvas/DriveCanvas/StartButton\nwait 1");
     Check("driving");

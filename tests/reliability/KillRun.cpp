@@ -85,7 +85,7 @@ std::string WinLevelZeroScript() {
         "choose truck 0\n"
         "load-scene 2\n"
         "wait 0.5\n"
-        "axis Vertical 1 1.5\n"
+        "walkto PlayerChange 5\n"
         "wait 1\n"
         "click GameplayCanvas/DriveCanvas/StartButton\n"
         "moveto Truck_RoadRunner(Clone) 14.2 0 109.6\n"

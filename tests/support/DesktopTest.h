@@ -59,7 +59,7 @@ choose level 0
 choose truck 0
 load-scene 2
 wait 0.5
-axis Vertical 1 1.5
+walkto PlayerChange 5
 wait 1
 click GameplayCanvas/DriveCanvas/StartButton
 wait 0.5

@@ -269,7 +269,7 @@ class DrawnPage(PlayedPage):
     def test_a_game_controller_drives_the_truck(self):
         self.boot(1280, 720, 1)
         self.browser.run_commands("ad close\nchoose mode 1\nchoose level 0\nchoose truck 0\n"
-                                  "load-scene 2\nwait 4\ntruck\naxis Vertical 1 1.5\nwait 1\n"
+                                  "load-scene 2\nwait 4\ntruck\nwalkto PlayerChange 5\nwait 1\n"
                                   "click GameplayCanvas/DriveCanvas/StartButton\nwait 1")
         self.next_frames()
         # Gas before the engine runs moves nothing (on its springs the truck only settles).

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GeneratedLevel.h"
 #include "content/gameplay/LevelCatalog.h"
 #include "content/gameplay/LevelTemplate.h"
@@ -115,8 +116,24 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
         {"\"objects\": [", "\"startCutScene\": {\"timer\": 0}, \"objects\": [",
          "bad.json: startCutScene.timer: out of range"},
         {"{", "", "bad.json: (file): not valid JSON"},
+        {"\"position\": [0, 0, 5]", "\"atCabDoor\": 1",
+         "bad.json: triggers[0].atCabDoor: must be true or false"},
+        {"\"position\": [0, 0, 5]", "\"atCabDoor\": true, \"position\": [0, 0, 5]",
+         "bad.json: triggers[0].atCabDoor: the truck places the trigger"},
     };
     ExpectEachRefused(good, cases);
+
+    // Placed by the truck, the door stands beside its driver's door, turned as the truck is and
+    // standing on the ground.
+    std::string atDoor = good;
+    atDoor.replace(atDoor.find("\"position\": [0, 0, 5]"), 21, "\"atCabDoor\": true");
+    auto door = content::ReadLevelText("door.json", atDoor, limits);
+    ASSERT_TRUE(door.level);
+    const content::TriggerSpec& t = door.level->triggers[0];
+    EXPECT_TRUE(t.atCabDoor);
+    EXPECT_FLOAT_EQ(t.at.yaw, 90);
+    Vector3 step = Vector3{5, 0, 0} + Quaternion::Euler(0, 90, 0) * content::DoorStep(0);
+    EXPECT_LT(Vector3::Distance(t.at.position, step + Vector3{0, t.size.y / 2, 0}), 1e-4f);
 
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
     ASSERT_EQ(missing.problems.size(), 1u);
