@@ -25,8 +25,8 @@ namespace {
 
 Node* Placed(const std::string& name, Node* parent, const Placement& at) {
     Node* o = Node::Create(name, parent);
-    o->transform().localPosition = at.position;
-    o->transform().localRotation = Quaternion::Euler(0, at.yaw, 0);
+    o->transform().SetLocalPosition(at.position);
+    o->transform().SetLocalRotation(Quaternion::Euler(0, at.yaw, 0));
     return o;
 }
 
@@ -62,7 +62,7 @@ Node* TriggerVolume(const std::string& name, Node* parent, const Placement& at, 
 // A child of the volume on the ground under its centre, `across` metres to its right.
 Node* OnGround(Node* volume, const std::string& name, Vector3 size, float across) {
     Node* o = Node::Create(name, volume);
-    o->transform().localPosition = {across, -size.y / 2, 0};
+    o->transform().SetLocalPosition({across, -size.y / 2, 0});
     return o;
 }
 
@@ -143,8 +143,10 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
         if (spec.tag == "CompleteLevel") {
             // The goal's flag stays once the level is complete, so it stands beside the volume.
             Node* flag = Placed(spec.name + "Flag", content, spec.at);
-            flag->transform().localPosition += flag->transform().localRotation *
-                                               Vector3{spec.size.x / 2 + 1.6f, -spec.size.y / 2, 0};
+            flag->transform().SetLocalPosition(
+                flag->transform().localPosition() +
+                flag->transform().localRotation() *
+                    Vector3{spec.size.x / 2 + 1.6f, -spec.size.y / 2, 0});
             models::AddGoalFlag(flag);
         }
         byName[spec.name] = o;
@@ -174,7 +176,8 @@ trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
         manager->checkPoints.emplace_back(o);
         // The gate outlives its volume, which hides once passed: it stays, lit.
         Node* gate = Placed("Gate" + std::to_string(i), chain, cp.at);
-        gate->transform().localPosition.y -= cp.size.y / 2;
+        gate->transform().SetLocalPosition(gate->transform().localPosition() -
+                                           Vector3{0, cp.size.y / 2, 0});
         auto* lamp = gate->Add<trundlo::GateLamp>();
         lamp->checkpoint = o;
         lamp->lamps = models::AddCheckpointGate(gate, cp.size.x + 1.0f);
@@ -198,7 +201,7 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
-            print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
+            print->transform().SetLocalPosition(Vector3::Lerp(trail.from, trail.to, t));
             Shape(print, ShapeKind::Plane, {0.4f, 0.01f, 0.6f}, Color::White(), "footprint");
         }
         o->Add<trundlo::FootprintPathway>();

@@ -25,7 +25,7 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
     std::vector<Ref<Node>> models;
     for (std::size_t i = 0; i < names.size(); ++i) {
         Node* m = Node::Create(names[i], holder);
-        m->transform().localPosition = seat - Vector3{0, 0.9f, 0};
+        m->transform().SetLocalPosition(seat - Vector3{0, 0.9f, 0});
         models::AddFigureModel(m, models::CrewLook(firstLook + i));
         m->Activate(false);
         models.emplace_back(m);

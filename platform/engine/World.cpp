@@ -270,6 +270,7 @@ void World::DestroyNow(Node* object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
     }
     object->parent_ = nullptr;
+    object->transform_.MarkStale();
 }
 
 void World::FlushDestroys() {

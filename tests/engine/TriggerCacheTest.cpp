@@ -54,13 +54,13 @@ TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
         ExpectSameBox(ball->cachedBounds(), ball->bounds());
     };
     same();
-    parent->transform().localPosition = {3, 0, 0};
+    parent->transform().SetLocalPosition({3, 0, 0});
     same();
-    parent->transform().localRotation = Quaternion::Euler(0, 45, 0);
+    parent->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
     same();
-    parent->transform().localScale = {2, 1, 1};
+    parent->transform().SetLocalScale({2, 1, 1});
     same();
-    node->transform().localPosition = {0, 1, 0};
+    node->transform().SetLocalPosition({0, 1, 0});
     same();
     box->size = {4, 1, 1};
     ball->radius = 2;
@@ -83,15 +83,15 @@ TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
     truck->Add<Rigidbody>()->followsPhysics = false;
     auto* seen = truck->Add<Seen>();
     Node* gate = Node::Create("gate");
-    gate->transform().localPosition = {10, 0, 0};
+    gate->transform().SetLocalPosition({10, 0, 0});
     gate->Add<BoxCollider>()->isTrigger = true;
     Step(3);
     EXPECT_EQ(seen->enters, 0);
-    gate->transform().localPosition = {0, 0, 0};
+    gate->transform().SetLocalPosition({0, 0, 0});
     Step(3);
     EXPECT_EQ(seen->enters, 1);
     gate->Get<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
-    gate->transform().localPosition = {0.8f, 0, 0};
+    gate->transform().SetLocalPosition({0.8f, 0, 0});
     Step(3);
     EXPECT_EQ(seen->leaves, 1) << "shrunk and moved off";
 }
