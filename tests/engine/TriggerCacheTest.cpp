@@ -1,5 +1,8 @@
 // What the trigger pass remembers between steps (each collider's body and world box) is
 // dropped as soon as the tree, the bodies, the pose or the shape change.
+#include <string>
+#include <vector>
+
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -94,4 +97,34 @@ TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
     gate->transform().SetLocalPosition({0.8f, 0, 0});
     Step(3);
     EXPECT_EQ(seen->leaves, 1) << "shrunk and moved off";
+}
+
+TEST_F(TriggerCacheTest, AMovingTriggerMeetsPlainStaticCollidersInTheirOrder) {
+    // The pass skips plain static colliders while only plain colliders move; a trigger that
+    // moves must still meet them, and the order of events must not depend on the skipping.
+    struct Seen : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnVolumeEnter(Collider& other) override {
+            log->push_back(node()->name + " meets " + other.node()->name);
+        }
+    };
+    std::vector<std::string> log;
+    Node* scoop = Node::Create("scoop");
+    scoop->Add<BoxCollider>()->isTrigger = true;
+    scoop->Add<Rigidbody>()->followsPhysics = false;
+    scoop->transform().SetLocalPosition({50, 0, 0});
+    Node* truck = Node::Create("truck");  // a plain mover first, so the skipping pass runs
+    truck->Add<BoxCollider>();
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->transform().SetLocalPosition({-50, 0, 0});
+    for (const char* name : {"wall", "post"}) {
+        Node* n = Node::Create(name);
+        n->Add<BoxCollider>();
+        n->Add<Seen>()->log = &log;
+    }
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    scoop->transform().SetLocalPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"wall meets scoop", "post meets scoop"}));
 }
