@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "platform/engine/Node.h"
 
@@ -32,10 +33,16 @@ void Transform::SetParent(Transform* p, bool keepWorldPose) {
 
 namespace {
 
-// Equal to the bit, so a write of -0 over 0 (or of a NaN) still counts as a change.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Equal to the bit, so a write of -0 over 0 (or of a NaN) still counts as a change. Compared
+// a float at a time: a value passed in registers is not stored and reloaded whole to compare.
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z) & SameBits(a.w, b.w);
 }
 
 }  // namespace
