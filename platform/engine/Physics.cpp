@@ -38,9 +38,19 @@ struct PhysicsState {
     // Changes whenever a body comes or goes: what a collider's remembered body is checked by.
     uint64_t bodiesVersion = 1;
 
-    // The step's working lists, kept for their room: a settled step allocates nothing.
+    // Changes whenever a collider comes or goes.
+    uint64_t collidersVersion = 1;
+
+    // The colliders a step looks at (what moves or is a trigger, or all while a trigger
+    // moves), kept while nothing they were picked by has changed.
+    struct RosterKey {
+        uint64_t colliders = 0, liveness = 0, tree = 0, bodies = 0, triggers = 0;
+        bool operator==(const RosterKey&) const = default;
+    } rosterKey;
     std::vector<Seen> seen;
     std::vector<std::size_t> moving, triggers;
+
+    // The step's working lists, kept for their room: a settled step allocates nothing.
     std::vector<PairKey> now;
     std::vector<std::pair<Collider*, Collider*>> entered;
     std::vector<Pair> kept, left, fresh;
@@ -118,9 +128,11 @@ bool Holds(const std::vector<PairKey>& keys, const PairKey& k) {
 
 Collider::Collider() {
     P().colliders.push_back(this);
+    P().collidersVersion++;
 }
 Collider::~Collider() {
     std::erase(P().colliders, this);
+    P().collidersVersion++;
 }
 Rigidbody::Rigidbody() {
     P().bodies.push_back(this);
@@ -198,24 +210,30 @@ void Physics::Step(float dt) {
     // with a body, and the two are not parts of the same body.
     // Only what moves or is a trigger can be part of a pair, unless a trigger moves: then
     // every collider is seen. Both ways keep the colliders' order.
-    const uint64_t tree = Node::treeVersion();
-    bool triggerMoves = false;
-    auto gather = [&](bool all) {
-        s.seen.clear();
-        s.moving.clear();
-        s.triggers.clear();
-        for (Collider* c : s.colliders) {
-            if (!Usable(c)) continue;
-            Rigidbody* body = c->BodyAt(tree, s.bodiesVersion);
-            if (!body && !c->isTrigger && !all) continue;
-            if (body) s.moving.push_back(s.seen.size());
-            if (c->isTrigger) s.triggers.push_back(s.seen.size());
-            if (body && c->isTrigger) triggerMoves = true;
-            s.seen.push_back({c, body, c->isTrigger});
-        }
-    };
-    gather(false);
-    if (triggerMoves) gather(true);
+    const PhysicsState::RosterKey key{s.collidersVersion, Component::livenessVersion(),
+                                      Node::treeVersion(), s.bodiesVersion, TriggerFlag::changes()};
+    if (key == s.rosterKey) {
+        for (Seen& c : s.seen) c.box = nullptr;  // poses may have changed: asked again
+    } else {
+        bool triggerMoves = false;
+        auto gather = [&](bool all) {
+            s.seen.clear();
+            s.moving.clear();
+            s.triggers.clear();
+            for (Collider* c : s.colliders) {
+                if (!Usable(c)) continue;
+                Rigidbody* body = c->BodyAt(key.tree, key.bodies);
+                if (!body && !c->isTrigger && !all) continue;
+                if (body) s.moving.push_back(s.seen.size());
+                if (c->isTrigger) s.triggers.push_back(s.seen.size());
+                if (body && c->isTrigger) triggerMoves = true;
+                s.seen.push_back({c, body, c->isTrigger});
+            }
+        };
+        gather(false);
+        if (triggerMoves) gather(true);
+        s.rosterKey = key;
+    }
 
     s.now.clear();
     s.entered.clear();

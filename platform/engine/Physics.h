@@ -27,11 +27,32 @@ struct Bounds {
     bool operator==(const Bounds&) const = default;
 };
 
+// A collider's trigger flag, read and written as a plain bool. A write that changes a flag is
+// counted, so the trigger pass may keep its list of what can meet until one does.
+class TriggerFlag {
+  public:
+    constexpr TriggerFlag(bool on = false) : on_(on) {}
+    TriggerFlag(const TriggerFlag&) = default;
+    TriggerFlag& operator=(const TriggerFlag& other) { return *this = other.on_; }
+    TriggerFlag& operator=(bool on) {
+        if (on != on_) changes_++;
+        on_ = on;
+        return *this;
+    }
+    operator bool() const { return on_; }
+    // Changes whenever any collider's flag changes.
+    static uint64_t changes() { return changes_; }
+
+  private:
+    bool on_;
+    static inline uint64_t changes_ = 1;
+};
+
 class Collider : public Component {
   public:
     Collider();
     ~Collider() override;
-    bool isTrigger = false;
+    TriggerFlag isTrigger = false;
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;

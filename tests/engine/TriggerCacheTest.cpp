@@ -128,3 +128,46 @@ TEST_F(TriggerCacheTest, AMovingTriggerMeetsPlainStaticCollidersInTheirOrder) {
     Step(3);
     EXPECT_EQ(log, (std::vector<std::string>{"wall meets scoop", "post meets scoop"}));
 }
+
+TEST_F(TriggerCacheTest, TheCollidersAStepLooksAtFollowEveryChangeThatPicksThem) {
+    // The pass keeps its list of what can meet between steps; each change below must reach
+    // it on the next step.
+    struct Log : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnVolumeEnter(Collider& other) override { log->push_back("enter " + other.name()); }
+        void OnVolumeLeave(Collider& other) override { log->push_back("leave " + other.name()); }
+    };
+    std::vector<std::string> log;
+    Node* truck = Node::Create("truck");
+    truck->Add<BoxCollider>();
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<Log>()->log = &log;
+    Node* gate = Node::Create("gate");
+    auto* volume = gate->Add<BoxCollider>();
+    auto expect = [&](std::vector<std::string> want, const char* after) {
+        Step(2);
+        EXPECT_EQ(log, want) << after;
+        log.clear();
+    };
+    expect({}, "a plain box under a standing body");
+    volume->isTrigger = true;
+    expect({"enter gate"}, "made a trigger");
+    gate->Activate(false);
+    expect({}, "switched off: no leave");
+    gate->Activate(true);
+    expect({"enter gate"}, "switched on");
+    Destroy(truck->Get<Rigidbody>());
+    expect({"leave gate"}, "the body gone: nothing moves");
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    expect({"enter gate"}, "a body again");
+    Node* second = Node::Create("second");
+    second->Add<BoxCollider>()->isTrigger = true;
+    expect({"enter second"}, "a trigger made");
+    gate->SetParent(truck);
+    // The gate now moves with the truck's body: it leaves the truck's box, and as a moving
+    // trigger meets the second one; the body's node hears both sides.
+    expect({"leave gate", "leave truck", "enter second"}, "now part of the same body");
+    volume->isTrigger = false;
+    second->Get<BoxCollider>()->isTrigger = false;
+    expect({"leave second", "leave second"}, "no trigger left: the truck's box and the gate");
+}
