@@ -30,8 +30,8 @@ Node* BuildWalker() {
     walker->Add<trundlo::PlayerHendle>();
     AddWalkerFigures(walker);
     Node* eye = Node::Create("WalkerCamera", walker);
-    eye->transform().localPosition = {0, 3, -5};
-    eye->transform().localRotation = Quaternion::Euler(15, 0, 0);
+    eye->transform().SetLocalPosition({0, 3, -5});
+    eye->transform().SetLocalRotation(Quaternion::Euler(15, 0, 0));
     eye->Add<Camera>();
     walker->Activate(false);  // placed and shown when the level's intro ends
     return walker;

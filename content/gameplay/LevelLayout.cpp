@@ -98,8 +98,8 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     Node* ground = Node::Create("Ground", roads);
     Vector3 size{layout->groundMax.x - layout->groundMin.x + 2 * hills + 120, 1,
                  layout->groundMax.z - layout->groundMin.z + 2 * hills + 120};
-    ground->transform().localPosition = (layout->groundMin + layout->groundMax) * 0.5f;
-    ground->transform().localPosition.y = -0.5f;
+    Vector3 middle = (layout->groundMin + layout->groundMax) * 0.5f;
+    ground->transform().SetLocalPosition({middle.x, -0.5f, middle.z});
     auto* look = ground->Add<MeshShape>();
     look->kind = ShapeKind::Box;
     look->size = size;

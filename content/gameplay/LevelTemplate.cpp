@@ -27,8 +27,8 @@ namespace {
 
 Node* Placed(const std::string& name, Node* parent, const Placement& at) {
     Node* o = Node::Create(name, parent);
-    o->transform().localPosition = at.position;
-    o->transform().localRotation = Quaternion::Euler(0, at.yaw, 0);
+    o->transform().SetLocalPosition(at.position);
+    o->transform().SetLocalRotation(Quaternion::Euler(0, at.yaw, 0));
     return o;
 }
 
@@ -64,7 +64,7 @@ Node* TriggerVolume(const std::string& name, Node* parent, const Placement& at, 
 // A child of the volume on the ground under its centre, `across` metres to its right.
 Node* OnGround(Node* volume, const std::string& name, Vector3 size, float across) {
     Node* o = Node::Create(name, volume);
-    o->transform().localPosition = {across, -size.y / 2, 0};
+    o->transform().SetLocalPosition({across, -size.y / 2, 0});
     return o;
 }
 
@@ -147,8 +147,10 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
         if (spec.tag == "CompleteLevel") {
             // The goal's flag stays once the level is complete, so it stands beside the volume.
             Node* flag = Placed(spec.name + "Flag", content, spec.at);
-            flag->transform().localPosition += flag->transform().localRotation *
-                                               Vector3{spec.size.x / 2 + 1.6f, -spec.size.y / 2, 0};
+            flag->transform().SetLocalPosition(
+                flag->transform().localPosition() +
+                flag->transform().localRotation() *
+                    Vector3{spec.size.x / 2 + 1.6f, -spec.size.y / 2, 0});
             models::AddGoalFlag(flag);
         }
         byName[spec.name] = o;
@@ -178,7 +180,8 @@ trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
         manager->checkPoints.emplace_back(o);
         // The gate outlives its volume, which hides once passed: it stays, lit.
         Node* gate = Placed("Gate" + std::to_string(i), chain, cp.at);
-        gate->transform().localPosition.y -= cp.size.y / 2;
+        gate->transform().SetLocalPosition(gate->transform().localPosition() -
+                                           Vector3{0, cp.size.y / 2, 0});
         auto* lamp = gate->Add<trundlo::GateLamp>();
         lamp->checkpoint = o;
         lamp->lamps = models::AddCheckpointGate(gate, cp.size.x + 1.0f);
@@ -205,7 +208,7 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
-            print->transform().localPosition = Vector3::Lerp(trail.from, trail.to, t);
+            print->transform().SetLocalPosition(Vector3::Lerp(trail.from, trail.to, t));
             print->transform().SetLocalEulerAngles({0, heading, 0});
             Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), "footprint")->mesh =
                 models::BootPrintsMesh();

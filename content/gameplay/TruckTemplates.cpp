@@ -26,7 +26,7 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
     std::vector<Ref<Node>> models;
     for (std::size_t i = 0; i < names.size(); ++i) {
         Node* m = Node::Create(names[i], holder);
-        m->transform().localPosition = seat - Vector3{0, 0.9f, 0};
+        m->transform().SetLocalPosition(seat - Vector3{0, 0.9f, 0});
         models::AddFigureModel(m, models::CrewLook(firstLook + i));
         m->Activate(false);
         models.emplace_back(m);
@@ -48,7 +48,7 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
 
     models::AddTruckModel(truck, style, paint);
-    Node::Create(kDoorStepNode, truck)->transform().localPosition = DoorStep(style);
+    Node::Create(kDoorStepNode, truck)->transform().SetLocalPosition(DoorStep(style));
 
     auto* handler = truck->Add<trundlo::PlayerHendle>();
     handler->drivercharacter = Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, 0);

@@ -18,7 +18,7 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
                 ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
                 Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
     Node* model = Node::Create(name, parent);
-    model->transform().localPosition = at;
+    model->transform().SetLocalPosition(at);
     auto* shape = model->Add<MeshShape>();
     shape->kind = kind;
     shape->size = size;
@@ -32,8 +32,8 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
 // One of the crew, facing the camera that shows them.
 Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, std::size_t look) {
     Node* person = Node::Create(name, parent);
-    person->transform().localPosition = at;
-    person->transform().localRotation = Quaternion::Euler(0, 180, 0);
+    person->transform().SetLocalPosition(at);
+    person->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
     models::AddFigureModel(person, models::CrewLook(look));
     person->Activate(shown);
     return person;
@@ -52,7 +52,7 @@ Node* MakeShowroomTruck(Node* parent, std::size_t index) {
 
 Node* MakeCamera(const std::string& name, Vector3 at, int depth, bool shown) {
     Node* o = Node::Create(name);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     o->Add<Camera>()->depth = depth;
     o->Activate(shown);
     return o;
@@ -97,7 +97,7 @@ void BuildMenuWorld(const MenuBuild& b) {
             MakePerson(characters, "Character" + std::to_string(i), {-30, 0, 0}, i == 0, crew + i));
 
     Node* target = Node::Create("CameraTarget");
-    target->transform().localPosition = b.data.cameraTarget;
+    target->transform().SetLocalPosition(b.data.cameraTarget);
     // Far enough back that the longest truck stands whole in the view.
     Node* menuCamera = MakeCamera("MenuCamera", {0, 4.2f, -14}, 0, true);
     auto* orbit = menuCamera->Add<trundlo::MainMenuCamera>();

@@ -21,7 +21,8 @@ class Turntable : public engine::Component {
         if (to.x * to.x + to.z * to.z < 1e-4f) return;
         float facing = std::atan2(to.x, to.z) * engine::math::Rad2Deg;
         float sway = swayDegrees * std::sin(elapsed_ / swaySeconds * 6.2831853f);
-        transform().localRotation = engine::Quaternion::Euler(0, facing - offsetDegrees + sway, 0);
+        transform().SetLocalRotation(
+            engine::Quaternion::Euler(0, facing - offsetDegrees + sway, 0));
     }
 
   private:

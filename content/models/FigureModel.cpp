@@ -134,7 +134,7 @@ FigureLook CrewLook(std::size_t index) {
 
 void AddFigureModel(Node* figure, const FigureLook& look) {
     Node* frame = Node::Create("Figure", figure);
-    frame->transform().localScale = {look.height, look.height, look.height};
+    frame->transform().SetLocalScale({look.height, look.height, look.height});
     const float g = look.girth;
     AddMeshNode(frame, "Body", {}, Body(look), Color::White(), "figure");
     auto arm = Limb(false, look), leg = Limb(true, look);

@@ -78,7 +78,7 @@ void AddGarageHall(Node* parent, Vector3 centre) {
         lamps = Lamps();
     }
     Node* hall = Node::Create("GarageHall", parent);
-    hall->transform().localPosition = centre;
+    hall->transform().SetLocalPosition(centre);
     AddMeshNode(hall, "Walls", {}, shell, Color::White(), "building");
     AddMeshNode(hall, "Windows", {}, windows, {0.3f, 0.42f, 0.55f, 1}, "window_glass");
     AddMeshNode(hall, "Lamps", {}, lamps, Color::White(), "lamp");

@@ -110,7 +110,7 @@ MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
                        std::shared_ptr<const MeshData> mesh, Color color,
                        const std::string& material) {
     Node* o = Node::Create(name, parent);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     auto* s = o->Add<MeshShape>();
     s->kind = ShapeKind::Mesh;
     s->mesh = std::move(mesh);

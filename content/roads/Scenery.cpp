@@ -76,8 +76,8 @@ float SceneryRadius(const SceneryItem& item) {
 Node* BuildScenery(const SceneryItem& item, Node* parent) {
     const Look* look = LookOf(item.kind);
     Node* o = Node::Create(item.kind, parent);
-    o->transform().localPosition = item.position;
-    o->transform().localRotation = Quaternion::Euler(0, item.yaw, 0);
+    o->transform().SetLocalPosition(item.position);
+    o->transform().SetLocalRotation(Quaternion::Euler(0, item.yaw, 0));
     Vector3 size = ScenerySize(item);
     Color color = look ? look->color : Color::White();
     if (item.kind == "tree") {

@@ -60,7 +60,7 @@ void CutsceneView::BuildStandIn(Node* truck) {
         Node* part = Node::Create(from->name, copy);
         Transform& t = part->transform();
         t.SetPositionAndRotation(from->transform().position(), from->transform().rotation());
-        t.localScale = from->transform().worldScale();
+        t.SetLocalScale(from->transform().worldScale());
         auto* look = part->Add<MeshShape>();
         look->kind = shape->kind;
         look->size = shape->size;

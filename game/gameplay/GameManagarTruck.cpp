@@ -93,7 +93,7 @@ void GameManagar::ChangeUISetting() {
     if (drive_UIDashboardButton) drive_UIDashboardButton->ChangeGear(0);
     if (raceBtnAnimator) {
         raceBtnAnimator->SetEnabled(false);
-        raceBtnAnimator->transform().localScale = Vector3::One();
+        raceBtnAnimator->transform().SetLocalScale(Vector3::One());
         Hide(raceBtnAnimator->node());
     }
     if (buttonToOff) {

@@ -92,7 +92,7 @@ void DailyRewardManager::UpdateUI() {
         RewardButton& day = rewardButtons[static_cast<std::size_t>(i)];
         if (Image* icon = day.icon.get()) {
             tween::Kill(icon->node());
-            icon->transform().localScale = Vector3::One();
+            icon->transform().SetLocalScale(Vector3::One());
         }
         bool claimable = i == currentRewardIndex && rewardAvailable;
         if (i < currentRewardIndex) {
@@ -121,7 +121,7 @@ void DailyRewardManager::UpdateUI() {
 void DailyRewardManager::AnimateButtonPulse(Image* target) {
     if (!target) return;
     tween::Kill(target->node());
-    target->transform().localScale = Vector3::One();
+    target->transform().SetLocalScale(Vector3::One());
     tween::ScaleTo(target->transform(), 1.15f, 0.5f)
         ->SetLoops(-1, tween::LoopType::Yoyo)
         .SetEase(tween::Ease::InOutSine);

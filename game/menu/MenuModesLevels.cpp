@@ -13,11 +13,11 @@ Task ScaleOnce(Ref<Node> image, Vector3 from, Vector3 to) {
     const float length = 0.2f;
     for (float elapsed = 0; elapsed < length;) {
         if (!image) co_return;
-        image->transform().localScale = Vector3::Lerp(from, to, math::Clamp01(elapsed / length));
+        image->transform().SetLocalScale(Vector3::Lerp(from, to, math::Clamp01(elapsed / length)));
         elapsed += Time::Delta();
         co_await NextFrame{};
     }
-    if (image) image->transform().localScale = to;
+    if (image) image->transform().SetLocalScale(to);
 }
 }  // namespace
 
@@ -109,7 +109,7 @@ void MainMenuManager::LevelUnlock() {
 }
 
 Task MainMenuManager::PlaySelectAnimation(Ref<Node> selectImage) {
-    const Vector3 original = selectImage->transform().localScale;
+    const Vector3 original = selectImage->transform().localScale();
     const Vector3 enlarged = original * 1.2f;
     co_await ScaleOnce(selectImage, original, enlarged);
     co_await ScaleOnce(selectImage, enlarged, original);

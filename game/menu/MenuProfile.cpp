@@ -35,13 +35,13 @@ void MainMenuManager::OnAgeSliderChanged(float value) {
 
 void MainMenuManager::Gender(int index) {
     for (auto& b : Genderbtn)
-        if (b) b->transform().localScale = Vector3::One();
+        if (b) b->transform().SetLocalScale(Vector3::One());
     if (index < 0 || index >= static_cast<int>(Genderbtn.size())) {
         Log::Warning("Invalid index for gender button: " + std::to_string(index));
         return;
     }
     if (auto& b = Genderbtn[static_cast<std::size_t>(index)])
-        b->transform().localScale = Vector3{1.1f, 1.1f, 1.1f};
+        b->transform().SetLocalScale(Vector3{1.1f, 1.1f, 1.1f});
     if (index == 0) Data().Gender("Male");
     if (index == 1) Data().Gender("Female");
 }

@@ -45,7 +45,7 @@ void CoinAnimationManager::ShowCoin(float delay) {
     float b = offset(spread_);
     Vector3 origin = coinStart ? coinStart->transform().position() : Vector3::Zero();
     coin->transform().SetPosition(origin + Vector3{a, b, 0});
-    coin->transform().localScale = Vector3::One();
+    coin->transform().SetLocalScale(Vector3::One());
     Vector3 end = coinEnd ? coinEnd->transform().position() : origin;
     Ref<Node> flying(coin);
     Ref<CoinAnimationManager> self(this);

@@ -1,15 +1,32 @@
 #include "platform/engine/Camera.h"
 
-#include "platform/engine/World.h"
+#include <vector>
 
 namespace engine {
 
+namespace {
+
+// Every camera in the order made, so a lookup asked every frame (the renderer, the things
+// that face the view) reads a few cameras, not every component of the scene.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> all;
+    return all;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
+
 Camera* Camera::Active() {
     Camera* best = nullptr;
-    static std::vector<Camera*> cameras;  // kept: the renderer asks every frame
-    World::Get().FindAllInto(cameras);
-    for (Camera* c : cameras)
-        if (!best || c->depth > best->depth) best = c;
+    for (Camera* c : Cameras())
+        if (c->isLive() && !c->destroyRequested() && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 

@@ -7,13 +7,16 @@ namespace engine {
 
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
     float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 1000;
     int depth = 0;
     Color backgroundColor{0.45f, 0.65f, 0.9f, 1};
 
-    // The enabled camera with the highest depth on an active object; nullptr when none.
+    // The enabled camera with the highest depth on an active object, the first made of
+    // equals; nullptr when none.
     static Camera* Active();
 };
 

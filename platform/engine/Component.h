@@ -53,6 +53,9 @@ class Component : public EngineObject {
     void SetEnabled(bool on);
     // Enabled, on an object that is active in the hierarchy, and past Init.
     bool isLive() const { return live_; }
+    // Changes whenever any component becomes live or stops being live, or is marked for
+    // destroy: what a list of live components may be kept until.
+    static uint64_t livenessVersion() { return livenessVersion_; }
 
     // Timed sequences owned by this component; they end when its object is
     // deactivated or destroyed.
@@ -98,6 +101,7 @@ class Component : public EngineObject {
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    static inline uint64_t livenessVersion_ = 1;
 };
 
 template <class T>

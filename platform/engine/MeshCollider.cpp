@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Bounds MeshCollider::bounds() const {
+const Bounds& MeshCollider::LocalBox() const {
     if (boundsOf_ != mesh) {
         boundsOf_ = mesh;
         local_ = {};
@@ -21,6 +21,11 @@ Bounds MeshCollider::bounds() const {
             }
         }
     }
+    return local_;
+}
+
+Bounds MeshCollider::bounds() const {
+    LocalBox();
     const Transform& t = node()->transform();
     Bounds world{t.TransformPoint(local_.min + center), t.TransformPoint(local_.min + center)};
     for (int i = 0; i < 8; ++i) {

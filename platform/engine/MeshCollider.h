@@ -14,7 +14,14 @@ class MeshCollider : public Collider {
     std::shared_ptr<const MeshData> mesh;  // in the node's local space
     Bounds bounds() const override;
 
+  protected:
+    bool shapeKey(Bounds& key) const override {
+        key = LocalBox();
+        return true;
+    }
+
   private:
+    const Bounds& LocalBox() const;
     // The mesh's own box, found once per mesh: the trigger pass asks for bounds every step.
     mutable std::shared_ptr<const MeshData> boundsOf_;
     mutable Bounds local_;

@@ -26,6 +26,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     treeVersion_++;
+    transform_.MarkStale();
     if (newParent) {
         newParent->children_.push_back(this);
         scene_ = newParent->scene_;

@@ -16,11 +16,17 @@ struct Pair {
 
 using PairKey = std::pair<uint64_t, uint64_t>;
 
-// A collider as one step sees it.
+// A collider as one step sees it. Its box is asked for only once a pair needs it: a level's
+// many plain static colliders meet nothing unless a moving trigger comes by.
 struct Seen {
     Collider* collider;
     Rigidbody* body;
-    Bounds box;
+    bool trigger;
+    const Bounds* box = nullptr;
+    const Bounds& Box() {
+        if (!box) box = &collider->cachedBounds();
+        return *box;
+    }
 };
 
 struct PhysicsState {
@@ -32,9 +38,19 @@ struct PhysicsState {
     // Changes whenever a body comes or goes: what a collider's remembered body is checked by.
     uint64_t bodiesVersion = 1;
 
-    // The step's working lists, kept for their room: a settled step allocates nothing.
+    // Changes whenever a collider comes or goes.
+    uint64_t collidersVersion = 1;
+
+    // The colliders a step looks at (what moves or is a trigger, or all while a trigger
+    // moves), kept while nothing they were picked by has changed.
+    struct RosterKey {
+        uint64_t colliders = 0, liveness = 0, tree = 0, bodies = 0, triggers = 0;
+        bool operator==(const RosterKey&) const = default;
+    } rosterKey;
     std::vector<Seen> seen;
-    std::vector<std::size_t> moving;
+    std::vector<std::size_t> moving, triggers;
+
+    // The step's working lists, kept for their room: a settled step allocates nothing.
     std::vector<PairKey> now;
     std::vector<std::pair<Collider*, Collider*>> entered;
     std::vector<Pair> kept, left, fresh;
@@ -112,9 +128,11 @@ bool Holds(const std::vector<PairKey>& keys, const PairKey& k) {
 
 Collider::Collider() {
     P().colliders.push_back(this);
+    P().collidersVersion++;
 }
 Collider::~Collider() {
     std::erase(P().colliders, this);
+    P().collidersVersion++;
 }
 Rigidbody::Rigidbody() {
     P().bodies.push_back(this);
@@ -126,42 +144,26 @@ Rigidbody::~Rigidbody() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    // Found again once the tree or the set of bodies has changed; a body being destroyed is
-    // passed over at once, as the lookup would.
-    if (treeSeen_ != Node::treeVersion() || bodiesSeen_ != P().bodiesVersion ||
-        (body_ && body_->destroyRequested())) {
-        body_ = node()->FindInParents<Rigidbody>();
-        treeSeen_ = Node::treeVersion();
-        bodiesSeen_ = P().bodiesVersion;
-    }
-    return body_;
+    return BodyAt(Node::treeVersion(), P().bodiesVersion);
+}
+
+void Collider::FindBody(uint64_t tree, uint64_t bodies) const {
+    body_ = node()->FindInParents<Rigidbody>();
+    treeSeen_ = tree;
+    bodiesSeen_ = bodies;
 }
 
 const Bounds& Collider::cachedBounds() const {
-    // The world pose in one walk down from the root, computed as Transform computes it, so
-    // an unchanged pose means an unchanged box.
-    const Node* chain[32];
-    int depth = 0;
-    for (const Node* n = node(); n && depth < 32; n = n->parent()) chain[depth++] = n;
-    Pose pose{};
-    bool known = depth < 32 && shapeKey(pose.shape);
-    if (known) {
-        const Transform& root = chain[depth - 1]->transform();
-        pose.position = root.localPosition;
-        pose.rotation = root.localRotation;
-        pose.scale = root.localScale;
-        for (int i = depth - 2; i >= 0; --i) {
-            const Transform& t = chain[i]->transform();
-            pose.position =
-                pose.position + pose.rotation * Vector3::Scale(pose.scale, t.localPosition);
-            pose.rotation = pose.rotation * t.localRotation;
-            pose.scale = Vector3::Scale(pose.scale, t.localScale);
-        }
-        pose.center = center;
-    }
-    if (!known || !boxKnown_ || !(pose == pose_)) {
+    // The stamp is read after the box is built, so a pose composed while building it counts.
+    Bounds shape{};
+    bool known = shapeKey(shape);
+    const Transform& t = node()->transform();
+    if (!known || !boxKnown_ || t.poseStamp() != poseSeen_ || !(center == centerSeen_) ||
+        !(shape == shapeSeen_)) {
         box_ = bounds();
-        pose_ = pose;
+        poseSeen_ = t.poseStamp();
+        centerSeen_ = center;
+        shapeSeen_ = shape;
         boxKnown_ = known;
     }
     return box_;
@@ -206,29 +208,51 @@ void Physics::Step(float dt) {
 
     // Trigger volumes: a pair counts when one side is a trigger and at least one side moves
     // with a body, and the two are not parts of the same body.
-    s.seen.clear();
-    s.moving.clear();
-    for (Collider* c : s.colliders) {
-        if (!Usable(c)) continue;
-        Rigidbody* body = c->attachedRigidbody();
-        if (body) s.moving.push_back(s.seen.size());
-        s.seen.push_back({c, body, c->cachedBounds()});
+    // Only what moves or is a trigger can be part of a pair, unless a trigger moves: then
+    // every collider is seen. Both ways keep the colliders' order.
+    const PhysicsState::RosterKey key{s.collidersVersion, Component::livenessVersion(),
+                                      Node::treeVersion(), s.bodiesVersion, TriggerFlag::changes()};
+    if (key == s.rosterKey) {
+        for (Seen& c : s.seen) c.box = nullptr;  // poses may have changed: asked again
+    } else {
+        bool triggerMoves = false;
+        auto gather = [&](bool all) {
+            s.seen.clear();
+            s.moving.clear();
+            s.triggers.clear();
+            for (Collider* c : s.colliders) {
+                if (!Usable(c)) continue;
+                Rigidbody* body = c->BodyAt(key.tree, key.bodies);
+                if (!body && !c->isTrigger && !all) continue;
+                if (body) s.moving.push_back(s.seen.size());
+                if (c->isTrigger) s.triggers.push_back(s.seen.size());
+                if (body && c->isTrigger) triggerMoves = true;
+                s.seen.push_back({c, body, c->isTrigger});
+            }
+        };
+        gather(false);
+        if (triggerMoves) gather(true);
+        s.rosterKey = key;
     }
 
     s.now.clear();
     s.entered.clear();
     for (std::size_t mi : s.moving) {
-        const Seen& m = s.seen[mi];
-        for (const Seen& c : s.seen) {
-            if (c.collider == m.collider || !(c.collider->isTrigger || m.collider->isTrigger))
-                continue;
-            if (c.body == m.body) continue;
-            if (!m.box.Intersects(c.box)) continue;
+        Seen& m = s.seen[mi];
+        auto meet = [&](Seen& c) {
+            if (c.collider == m.collider || !(c.trigger || m.trigger)) return;
+            if (c.body == m.body) return;
+            if (!m.Box().Intersects(c.Box())) return;
             PairKey k = KeyOf(m.collider, c.collider);
-            if (Holds(s.now, k)) continue;  // both move: met from either side
+            if (Holds(s.now, k)) return;  // both move: met from either side
             s.now.push_back(k);
             s.entered.emplace_back(m.collider, c.collider);
-        }
+        };
+        // A plain collider meets triggers only; both lists keep the colliders' order.
+        if (m.trigger)
+            for (Seen& c : s.seen) meet(c);
+        else
+            for (std::size_t ti : s.triggers) meet(s.seen[ti]);
     }
 
     s.kept.clear();

@@ -24,13 +24,35 @@ struct Bounds {
                p.z <= max.z;
     }
     Vector3 center() const { return (min + max) * 0.5f; }
+    bool operator==(const Bounds&) const = default;
+};
+
+// A collider's trigger flag, read and written as a plain bool. A write that changes a flag is
+// counted, so the trigger pass may keep its list of what can meet until one does.
+class TriggerFlag {
+  public:
+    constexpr TriggerFlag(bool on = false) : on_(on) {}
+    TriggerFlag(const TriggerFlag&) = default;
+    TriggerFlag& operator=(const TriggerFlag& other) { return *this = other.on_; }
+    TriggerFlag& operator=(bool on) {
+        if (on != on_) changes_++;
+        on_ = on;
+        return *this;
+    }
+    operator bool() const { return on_; }
+    // Changes whenever any collider's flag changes.
+    static uint64_t changes() { return changes_; }
+
+  private:
+    bool on_;
+    static inline uint64_t changes_ = 1;
 };
 
 class Collider : public Component {
   public:
     Collider();
     ~Collider() override;
-    bool isTrigger = false;
+    TriggerFlag isTrigger = false;
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;
@@ -42,19 +64,23 @@ class Collider : public Component {
     const Bounds& cachedBounds() const;
 
   protected:
-    // The shape's own fields, for cachedBounds() to see a change. A collider that gives none
-    // (returns false) has its box rebuilt on every call.
-    virtual bool shapeKey(Vector3& /*key*/) const { return false; }
+    // The shape's own extent in its local space, for cachedBounds() to see a change. A
+    // collider that gives none (returns false) has its box rebuilt on every call.
+    virtual bool shapeKey(Bounds& /*key*/) const { return false; }
 
   private:
-    struct Pose {
-        Vector3 position, scale, center, shape;
-        Quaternion rotation;
-        bool operator==(const Pose&) const = default;
-    };
+    friend class Physics;
+    // attachedRigidbody() at the given versions of the tree and of the set of bodies, which
+    // a step reads once for all its colliders.
+    Rigidbody* BodyAt(uint64_t tree, uint64_t bodies) const;
+    void FindBody(uint64_t tree, uint64_t bodies) const;
+
     mutable Rigidbody* body_ = nullptr;
     mutable uint64_t treeSeen_ = 0, bodiesSeen_ = 0;  // the versions body_ was found at
-    mutable Pose pose_{};
+    // What box_ was built from: the pose's stamp, the center and the shape.
+    mutable uint64_t poseSeen_ = 0;
+    mutable Vector3 centerSeen_{};
+    mutable Bounds shapeSeen_{};
     mutable Bounds box_{};
     mutable bool boxKnown_ = false;
 };
@@ -65,8 +91,8 @@ class BoxCollider : public Collider {
     Bounds bounds() const override;
 
   protected:
-    bool shapeKey(Vector3& key) const override {
-        key = size;
+    bool shapeKey(Bounds& key) const override {
+        key = {size, Vector3::Zero()};
         return true;
     }
 };
@@ -77,8 +103,8 @@ class SphereCollider : public Collider {
     Bounds bounds() const override;
 
   protected:
-    bool shapeKey(Vector3& key) const override {
-        key = {radius, 0, 0};
+    bool shapeKey(Bounds& key) const override {
+        key = {{radius, 0, 0}, Vector3::Zero()};
         return true;
     }
 };
@@ -96,6 +122,14 @@ class Rigidbody : public Component {
     // Set by a physics backend that moves this body itself.
     void* backendBody = nullptr;
 };
+
+inline Rigidbody* Collider::BodyAt(uint64_t tree, uint64_t bodies) const {
+    // Found again once the tree or the set of bodies has changed; a body being destroyed is
+    // passed over at once, as the lookup would.
+    if (treeSeen_ != tree || bodiesSeen_ != bodies || (body_ && body_->destroyRequested()))
+        FindBody(tree, bodies);
+    return body_;
+}
 
 // A full physics engine plugged in under the same components (the vehicle layer's).
 class PhysicsBackend {

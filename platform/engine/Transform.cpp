@@ -1,5 +1,8 @@
 #include "platform/engine/Transform.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/engine/Node.h"
 
 namespace engine {
@@ -28,40 +31,79 @@ void Transform::SetParent(Transform* p, bool keepWorldPose) {
     owner_->SetParent(p ? p->node() : nullptr, keepWorldPose);
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+namespace {
+
+// Equal to the bit, so a write of -0 over 0 (or of a NaN) still counts as a change. Compared
+// a float at a time: a value passed in registers is not stored and reloaded whole to compare.
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z) & SameBits(a.w, b.w);
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    MarkStale();
+}
+
+void Transform::SetLocalRotation(Quaternion r) {
+    if (SameBits(r, localRotation_)) return;
+    localRotation_ = r;
+    MarkStale();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    MarkStale();
+}
+
+void Transform::MarkStale() {
+    if (stale_) return;  // its subtree is stale already
+    stale_ = true;
+    for (Node* child : owner_->children()) child->transform().MarkStale();
+}
+
+void Transform::Compose() const {
+    if (const Transform* p = parent()) {
+        const Pose& up = p->world();
+        world_.position = up.position + up.rotation * Vector3::Scale(up.scale, localPosition_);
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = Vector3::Scale(up.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    stale_ = false;
+    stamp_ = ++compositions_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    localRotation = p ? p->rotation().Inverse() * world : world;
-}
-
-Vector3 Transform::worldScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->worldScale(), localScale) : localScale;
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::Scale(worldScale(), local);
+    const Pose& w = world();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 s = worldScale();
-    Vector3 v = rotation().Inverse() * (world - position());
+    const Pose& w = this->world();
+    Vector3 v = w.rotation.Inverse() * (world - w.position);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+    return {div(v.x, w.scale.x), div(v.y, w.scale.y), div(v.z, w.scale.z)};
 }
 
 void Transform::LookAt(Vector3 target) {

@@ -1,5 +1,11 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
+//
+// The world pose is composed once after the object or one of its ancestors changed, not per
+// query: a write marks the object and everything under it stale, and a query composes only
+// what is stale, from the root down. An object that is stale has every descendant stale too,
+// so a second write before the next query stops at once.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -21,19 +27,24 @@ class Transform {
     Transform* Find(std::string_view path) const;
     void SetParent(Transform* parent, bool keepWorldPose = true);
 
-    Vector3 localPosition = Vector3::Zero();
-    Quaternion localRotation = Quaternion::Identity();
-    Vector3 localScale = Vector3::One();
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    // Writing the value already held leaves the world pose of the subtree standing.
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(Quaternion r);
+    void SetLocalScale(Vector3 s);
 
-    Vector3 position() const;
+    Vector3 position() const { return world().position; }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return world().rotation; }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
-    Vector3 worldScale() const;
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    // The scale composed up the parent chain, axis by axis.
+    Vector3 worldScale() const { return world().scale; }
     void SetPositionAndRotation(Vector3 p, Quaternion r) {
         SetPosition(p);
         SetRotation(r);
@@ -47,12 +58,43 @@ class Transform {
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDegrees) {
-        localRotation = localRotation * Quaternion::Euler(eulerDegrees);
+        SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
     }
     void LookAt(Vector3 target);
 
+    // Changes whenever this object's world pose is composed anew, and only then: what a cache
+    // of something derived from the pose (a collider's world box) is keyed on.
+    uint64_t poseStamp() const {
+        world();
+        return stamp_;
+    }
+    // World poses composed since start-up, over all objects.
+    static uint64_t compositions() { return compositions_; }
+
   private:
+    friend class Node;
+    friend class World;
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+    };
+    const Pose& world() const {
+        if (stale_) Compose();
+        return world_;
+    }
+    void Compose() const;
+    // This object and all under it must compose again: a local field or the parent changed.
+    void MarkStale();
+
     Node* owner_;
+    Vector3 localPosition_ = Vector3::Zero();
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+    mutable Pose world_{};
+    mutable uint64_t stamp_ = 0;
+    mutable bool stale_ = true;
+    static inline uint64_t compositions_ = 0;
 };
 
 }  // namespace engine

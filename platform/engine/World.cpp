@@ -175,6 +175,7 @@ void World::RefreshComponent(Component* c) {
     bool shouldLive = c->initialised_ && c->enabled_ && o->live_ && !c->destroyRequested();
     if (shouldLive && !c->live_) {
         c->live_ = true;
+        Component::livenessVersion_++;
         ListInPasses(c);
         Notify(c, &Component::OnActivated, "OnActivated");
         if (!c->started_ && !c->startQueued_) {
@@ -183,6 +184,7 @@ void World::RefreshComponent(Component* c) {
         }
     } else if (!shouldLive && c->live_) {
         c->live_ = false;
+        Component::livenessVersion_++;
         ListInPasses(c);
         Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
@@ -210,6 +212,7 @@ void World::Destroy(Node* object, float delaySeconds) {
         return;
     }
     object->destroyRequested_ = true;
+    Component::livenessVersion_++;
     for (auto& c : object->components_) {
         c->destroyRequested_ = true;
         ListInPasses(c.get());
@@ -221,6 +224,7 @@ void World::Destroy(Node* object, float delaySeconds) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    Component::livenessVersion_++;
     ListInPasses(component);
     destroysPending_ = true;
 }
@@ -243,6 +247,7 @@ void World::KeepAcrossScenes(Node* object) {
 void World::DestroyComponentNow(Component* c) {
     if (c->live_) {
         c->live_ = false;
+        Component::livenessVersion_++;
         ListInPasses(c);
         Notify(c, &Component::OnDeactivated, "OnDeactivated");
     }
@@ -270,6 +275,7 @@ void World::DestroyNow(Node* object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
     }
     object->parent_ = nullptr;
+    object->transform_.MarkStale();
 }
 
 void World::FlushDestroys() {

@@ -192,14 +192,14 @@ TweenRef MoveTo(engine::Transform& t, engine::Vector3 end, float duration) {
 
 TweenRef LocalMoveTo(engine::Transform& t, engine::Vector3 end, float duration) {
     return VectorTween(
-        t, end, duration, [](engine::Transform& x) { return x.localPosition; },
-        [](engine::Transform& x, engine::Vector3 v) { x.localPosition = v; });
+        t, end, duration, [](engine::Transform& x) { return x.localPosition(); },
+        [](engine::Transform& x, engine::Vector3 v) { x.SetLocalPosition(v); });
 }
 
 TweenRef ScaleTo(engine::Transform& t, engine::Vector3 end, float duration) {
     return VectorTween(
-        t, end, duration, [](engine::Transform& x) { return x.localScale; },
-        [](engine::Transform& x, engine::Vector3 v) { x.localScale = v; });
+        t, end, duration, [](engine::Transform& x) { return x.localScale(); },
+        [](engine::Transform& x, engine::Vector3 v) { x.SetLocalScale(v); });
 }
 
 TweenRef ScaleTo(engine::Transform& t, float end, float duration) {

@@ -17,7 +17,7 @@ TemplateRef LevelTemplate() {
     return std::make_shared<Template>("Level", [] {
         Node* root = Node::Create("Level");
         Node* spawn = Node::Create("Spawn", root);
-        spawn->transform().localPosition = {1, 0, 2};
+        spawn->transform().SetLocalPosition({1, 0, 2});
         root->Add<Detail>()->spawnPoint = spawn;
         return root;
     });
@@ -52,7 +52,7 @@ TEST_F(EngineTest, TemplateCopiesPointIntoThemselves) {
 TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
     Node* gate = Node::Create("Gate");
     gate->tag = "Checkpoint";
-    gate->transform().localPosition = {0, 0, 10};
+    gate->transform().SetLocalPosition({0, 0, 10});
     auto* volume = gate->Add<BoxCollider>();
     volume->isTrigger = true;
     volume->size = {4, 4, 2};
@@ -107,15 +107,15 @@ TEST_F(EngineTest, MainThreadQueueRunsAfterItsRealTimeLatencyInOrder) {
 TEST_F(EngineTest, ChildTransformFollowsParent) {
     Node* parent = Node::Create("parent");
     Node* child = Node::Create("child", parent);
-    child->transform().localPosition = {0, 0, 1};
+    child->transform().SetLocalPosition({0, 0, 1});
     parent->transform().SetPosition({5, 0, 0});
     parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
-    parent->transform().localScale = {2, 2, 2};
+    parent->transform().SetLocalScale({2, 2, 2});
     Vector3 p = child->transform().position();
     EXPECT_NEAR(p.x, 7, 1e-4);
     EXPECT_NEAR(p.z, 0, 1e-4);
     child->transform().SetPosition({5, 0, 4});
-    EXPECT_NEAR(child->transform().localPosition.x, -2, 1e-4);
+    EXPECT_NEAR(child->transform().localPosition().x, -2, 1e-4);
     Vector3 e = Quaternion::Euler(30, 45, 10).EulerAngles();
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);

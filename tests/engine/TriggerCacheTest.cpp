@@ -1,5 +1,8 @@
 // What the trigger pass remembers between steps (each collider's body and world box) is
 // dropped as soon as the tree, the bodies, the pose or the shape change.
+#include <string>
+#include <vector>
+
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -54,13 +57,13 @@ TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
         ExpectSameBox(ball->cachedBounds(), ball->bounds());
     };
     same();
-    parent->transform().localPosition = {3, 0, 0};
+    parent->transform().SetLocalPosition({3, 0, 0});
     same();
-    parent->transform().localRotation = Quaternion::Euler(0, 45, 0);
+    parent->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
     same();
-    parent->transform().localScale = {2, 1, 1};
+    parent->transform().SetLocalScale({2, 1, 1});
     same();
-    node->transform().localPosition = {0, 1, 0};
+    node->transform().SetLocalPosition({0, 1, 0});
     same();
     box->size = {4, 1, 1};
     ball->radius = 2;
@@ -83,15 +86,88 @@ TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
     truck->Add<Rigidbody>()->followsPhysics = false;
     auto* seen = truck->Add<Seen>();
     Node* gate = Node::Create("gate");
-    gate->transform().localPosition = {10, 0, 0};
+    gate->transform().SetLocalPosition({10, 0, 0});
     gate->Add<BoxCollider>()->isTrigger = true;
     Step(3);
     EXPECT_EQ(seen->enters, 0);
-    gate->transform().localPosition = {0, 0, 0};
+    gate->transform().SetLocalPosition({0, 0, 0});
     Step(3);
     EXPECT_EQ(seen->enters, 1);
     gate->Get<BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
-    gate->transform().localPosition = {0.8f, 0, 0};
+    gate->transform().SetLocalPosition({0.8f, 0, 0});
     Step(3);
     EXPECT_EQ(seen->leaves, 1) << "shrunk and moved off";
+}
+
+TEST_F(TriggerCacheTest, AMovingTriggerMeetsPlainStaticCollidersInTheirOrder) {
+    // The pass skips plain static colliders while only plain colliders move; a trigger that
+    // moves must still meet them, and the order of events must not depend on the skipping.
+    struct Seen : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnVolumeEnter(Collider& other) override {
+            log->push_back(node()->name + " meets " + other.node()->name);
+        }
+    };
+    std::vector<std::string> log;
+    Node* scoop = Node::Create("scoop");
+    scoop->Add<BoxCollider>()->isTrigger = true;
+    scoop->Add<Rigidbody>()->followsPhysics = false;
+    scoop->transform().SetLocalPosition({50, 0, 0});
+    Node* truck = Node::Create("truck");  // a plain mover first, so the skipping pass runs
+    truck->Add<BoxCollider>();
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->transform().SetLocalPosition({-50, 0, 0});
+    for (const char* name : {"wall", "post"}) {
+        Node* n = Node::Create(name);
+        n->Add<BoxCollider>();
+        n->Add<Seen>()->log = &log;
+    }
+    Step(3);
+    EXPECT_TRUE(log.empty());
+    scoop->transform().SetLocalPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"wall meets scoop", "post meets scoop"}));
+}
+
+TEST_F(TriggerCacheTest, TheCollidersAStepLooksAtFollowEveryChangeThatPicksThem) {
+    // The pass keeps its list of what can meet between steps; each change below must reach
+    // it on the next step.
+    struct Log : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnVolumeEnter(Collider& other) override { log->push_back("enter " + other.name()); }
+        void OnVolumeLeave(Collider& other) override { log->push_back("leave " + other.name()); }
+    };
+    std::vector<std::string> log;
+    Node* truck = Node::Create("truck");
+    truck->Add<BoxCollider>();
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<Log>()->log = &log;
+    Node* gate = Node::Create("gate");
+    auto* volume = gate->Add<BoxCollider>();
+    auto expect = [&](std::vector<std::string> want, const char* after) {
+        Step(2);
+        EXPECT_EQ(log, want) << after;
+        log.clear();
+    };
+    expect({}, "a plain box under a standing body");
+    volume->isTrigger = true;
+    expect({"enter gate"}, "made a trigger");
+    gate->Activate(false);
+    expect({}, "switched off: no leave");
+    gate->Activate(true);
+    expect({"enter gate"}, "switched on");
+    Destroy(truck->Get<Rigidbody>());
+    expect({"leave gate"}, "the body gone: nothing moves");
+    truck->Add<Rigidbody>()->followsPhysics = false;
+    expect({"enter gate"}, "a body again");
+    Node* second = Node::Create("second");
+    second->Add<BoxCollider>()->isTrigger = true;
+    expect({"enter second"}, "a trigger made");
+    gate->SetParent(truck);
+    // The gate now moves with the truck's body: it leaves the truck's box, and as a moving
+    // trigger meets the second one; the body's node hears both sides.
+    expect({"leave gate", "leave truck", "enter second"}, "now part of the same body");
+    volume->isTrigger = false;
+    second->Get<BoxCollider>()->isTrigger = false;
+    expect({"leave second", "leave second"}, "no trigger left: the truck's box and the gate");
 }

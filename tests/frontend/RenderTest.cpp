@@ -156,7 +156,7 @@ TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
     auto shape = [](const char* name, ShapeKind kind, Vector3 at, Vector3 scale) {
         Node* o = Node::Create(name);
         o->transform().SetPosition(at);
-        o->transform().localScale = scale;
+        o->transform().SetLocalScale(scale);
         auto* s = o->Add<MeshShape>();
         s->kind = kind;
         s->color = {1, 0, 1, 1};
@@ -181,7 +181,7 @@ TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
     EXPECT_EQ(magentaShare(), 0.0f) << "a closed box seen from inside";
     // The same box mirrored, seen from outside, still shows its outside.
     room->transform().SetPosition({0, 2, 15});
-    room->transform().localScale = {-6, 6, 6};
+    room->transform().SetLocalScale({-6, 6, 6});
     EXPECT_GT(magentaShare(), 0.05f) << "a mirrored box seen from outside";
     room->Activate(false);
     // A plane seen from below is drawn: an open surface keeps both sides.

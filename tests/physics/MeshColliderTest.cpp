@@ -34,7 +34,7 @@ class MeshColliderTest : public testing_support::EngineTest {
                 std::shared_ptr<const MeshData> mesh = Deck()) {
         Node* o = Node::Create("Deck");
         o->transform().SetPosition(at);
-        o->transform().localScale = scale;
+        o->transform().SetLocalScale(scale);
         o->Add<MeshCollider>()->mesh = mesh;
         return o;
     }

@@ -13,7 +13,7 @@ namespace {
 Node* Shape(Node* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3 size, Color color,
             Vector3 euler = {}) {
     Node* o = Node::Create(name, parent);
-    o->transform().localPosition = pos;
+    o->transform().SetLocalPosition(pos);
     o->transform().SetLocalEulerAngles(euler);
     auto* s = o->Add<MeshShape>();
     s->kind = kind;
@@ -60,8 +60,8 @@ ReferenceScene ReferenceScene::Build() {
     for (int i = 0; i < 48; ++i) {
         float side = i % 2 ? 1.0f : -1.0f;
         Node* o = Node::Create("Tree", nullptr);
-        o->transform().localPosition = {side * (27 + static_cast<float>(i % 5) * 3), 0,
-                                        8.0f + static_cast<float>(i / 2) * 12.0f};
+        o->transform().SetLocalPosition({side * (27 + static_cast<float>(i % 5) * 3), 0,
+                                         8.0f + static_cast<float>(i / 2) * 12.0f});
         auto* m = o->Add<MeshShape>();
         m->kind = ShapeKind::Mesh;
         m->mesh = treeMesh;
@@ -69,7 +69,7 @@ ReferenceScene ReferenceScene::Build() {
     }
 
     Node* truck = Node::Create("Truck");
-    truck->transform().localPosition = {0, 0, 12};
+    truck->transform().SetLocalPosition({0, 0, 12});
     Shape(truck, "Cab", ShapeKind::Box, {0, 1.9f, 3.2f}, {2.5f, 2.6f, 2.4f}, kTruckColor);
     Shape(truck, "Chassis", ShapeKind::Box, {0, 0.9f, 0}, {2.4f, 0.5f, 9}, {0.2f, 0.2f, 0.22f, 1});
     for (float z : {3.2f, -1.5f, -3.5f})
@@ -81,7 +81,7 @@ ReferenceScene ReferenceScene::Build() {
     scene.truck = truck;
 
     Node* walker = Node::Create("Walker");
-    walker->transform().localPosition = {3, 0, 14};
+    walker->transform().SetLocalPosition({3, 0, 14});
     Shape(walker, "Body", ShapeKind::Cylinder, {0, 0.9f, 0}, {0.6f, 1.3f, 0.6f},
           {0.2f, 0.4f, 0.8f, 1});
     Shape(walker, "Head", ShapeKind::Sphere, {0, 1.8f, 0}, {0.45f, 0.45f, 0.45f},

@@ -65,9 +65,9 @@ TEST_F(TweenTest, InfiniteYoyoGoesBackAndForth) {
         ->SetLoops(-1, tween::LoopType::Yoyo)
         .SetEase(tween::Ease::Linear);
     StepSeconds(0.5);
-    EXPECT_NEAR(o->transform().localScale.x, 1.15f, 0.01f);
+    EXPECT_NEAR(o->transform().localScale().x, 1.15f, 0.01f);
     StepSeconds(0.5);
-    EXPECT_NEAR(o->transform().localScale.x, 1.0f, 0.01f);
+    EXPECT_NEAR(o->transform().localScale().x, 1.0f, 0.01f);
     EXPECT_TRUE(tween::IsTweening(o));
     EXPECT_EQ(tween::Kill(o), 1);
     EXPECT_FALSE(tween::IsTweening(o));

@@ -240,7 +240,7 @@ using namespace engine;
 MeshShape* Part(Node* parent, const char* name, Vector3 at, ShapePart part,
                 Glow glow = Glow::None) {
     Node* o = Node::Create(name, parent);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     auto* s = o->Add<MeshShape>();
     s->kind = ShapeKind::Cylinder;
     s->size = {1, 0.4f, 1};  // half a metre across the hub

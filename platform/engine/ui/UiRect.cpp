@@ -16,7 +16,7 @@ Rect UiRect::RectIn(const Rect& p) const {
 }
 
 float UiRect::localScaleFactor(bool x) const {
-    Vector3 s = node()->transform().localScale;
+    Vector3 s = node()->transform().localScale();
     return x ? s.x : s.y;
 }
 

@@ -34,9 +34,9 @@ TemplateRef LevelTemplate(const std::string& name, const LevelShape& shape) {
         detail->levelno = shape.levelno;
         detail->musicIndex = shape.musicIndex;
         detail->characterSpwaner = Node::Create("CharacterSpawn", root);
-        detail->characterSpwaner->transform().localPosition = shape.characterSpawn;
+        detail->characterSpwaner->transform().SetLocalPosition(shape.characterSpawn);
         detail->truckSpwaner = Node::Create("TruckSpawn", root);
-        detail->truckSpwaner->transform().localPosition = shape.truckSpawn;
+        detail->truckSpwaner->transform().SetLocalPosition(shape.truckSpawn);
         if (shape.intro) {
             detail->startCutScene = Hidden(Node::Create("Intro", root));
             detail->startCutscneTimer = *shape.intro;

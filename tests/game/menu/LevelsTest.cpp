@@ -66,9 +66,9 @@ TEST_F(LevelsTest, TheNextLevelsHighlightPulsesOnceAndReturnsToItsScale) {
     StartMenu();
     Transform& mark = menu->levels[0].highlight->transform();
     StepSeconds(0.2);
-    EXPECT_GT(mark.localScale.x, 1.1f);
+    EXPECT_GT(mark.localScale().x, 1.1f);
     StepSeconds(0.3);
-    EXPECT_EQ(mark.localScale, Vector3::One());
+    EXPECT_EQ(mark.localScale(), Vector3::One());
 }
 
 TEST_F(LevelsTest, ModeTwoGoesFromTheWeatherPanelToTheGameplaySceneAfterThreeRealSeconds) {

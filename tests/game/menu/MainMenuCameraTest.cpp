@@ -12,9 +12,9 @@ class MainMenuCameraTest : public EngineTest {
         EngineTest::SetUp();
         Input::Reset();
         Node* target = Node::Create("Target");
-        target->transform().localPosition = {0, 1, 0};
+        target->transform().SetLocalPosition({0, 1, 0});
         Node* o = Node::Create("Camera");
-        o->transform().localPosition = {0, 3, -8};
+        o->transform().SetLocalPosition({0, 3, -8});
         cam = o->Add<trundlo::MainMenuCamera>();
         cam->target = target;
         Step();

@@ -64,11 +64,11 @@ TEST_F(ProfileTest, GenderButtonsStoreMaleOrFemaleAndAnyOtherIndexNothing) {
     StartMenu();
     menu->Gender(1);
     EXPECT_EQ(data().Gender(), "Female");
-    EXPECT_FLOAT_EQ(menu->Genderbtn[1]->transform().localScale.x, 1.1f);
+    EXPECT_FLOAT_EQ(menu->Genderbtn[1]->transform().localScale().x, 1.1f);
     menu->Gender(2);
     EXPECT_EQ(data().Gender(), "Female") << "a third button enlarges but stores nothing";
-    EXPECT_FLOAT_EQ(menu->Genderbtn[2]->transform().localScale.x, 1.1f);
-    EXPECT_FLOAT_EQ(menu->Genderbtn[1]->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(menu->Genderbtn[2]->transform().localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(menu->Genderbtn[1]->transform().localScale().x, 1);
     menu->Gender(5);
     EXPECT_TRUE(log.Contains("Invalid index for gender button: 5"));
     menu->Gender(0);

@@ -27,9 +27,9 @@ class CoinAnimationTest : public EngineTest {
         coins->coinPrefab = std::make_shared<Template>("Coin", [] { return Node::Create("Coin"); });
         coins->coinParant = canvas;
         Node* start = Node::Create("From", canvas);
-        start->transform().localPosition = {100, 900, 0};
+        start->transform().SetLocalPosition({100, 900, 0});
         Node* end = Node::Create("To", canvas);
-        end->transform().localPosition = {1700, 60, 0};
+        end->transform().SetLocalPosition({1700, 60, 0});
         coins->coinEnd = end;
         from = start;
         coins->coinText = Node::Create("Balance", canvas)->Add<Text>();
