@@ -50,7 +50,9 @@ bool TrafficWatch::RoomRight(const PathFollower& path, float along, float shift,
     const engine::Transform& space = roads->transform();
     // Along the stretch the truck drives aside, not just where the car is: both right corners
     // of the truck there, which on a bend to the right cut toward the kerb.
-    for (float a = path.here(); a <= along + 5; a += 3) {
+    // (Short of the path's last metres, which leave the road for a bay or a yard.)
+    const float to = std::min(along + 5, path.length() - truck.halfLength);
+    for (float a = path.here(); a <= to; a += 3) {
         Vector3 d = path.DirectionAt(a), side{d.z, 0, -d.x};
         Vector3 middle = path.PointAt(a) + side * (shift + truck.halfWidth + kEdgeRoom);
         for (float end : {-truck.halfLength, truck.halfLength}) {

@@ -163,8 +163,10 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
             car.heldFor = 0;
         }
         const float stopShort = kStopShort + car.giveWay;
-        bool back = (car.giveWay > 0 && truckStands && clear < stopShort - 0.5f) ||
-                    (ahead && backing[static_cast<std::size_t>(leader[i])] && gap[i] < 3);
+        // Backing on while the truck creeps after it, so the two do not take turns standing.
+        bool back =
+            (car.giveWay > 0 && player.speed < kBackSpeed * 1.5f && clear < stopShort - 0.5f) ||
+            (ahead && backing[static_cast<std::size_t>(leader[i])] && gap[i] < 3);
         car.backing = back;
         float step = 0;
         if (back) {
@@ -191,6 +193,9 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
         }
         car.along += step;
         if (std::fabs(step) < std::fabs(car.speed * dt)) car.speed = step / dt;
+        // Backed to where it came onto the road and still in the truck's way: it leaves as it
+        // came, to wait at its lane's end with the cars that have run their lane.
+        if (back && car.along <= kHalf + 0.01f && behind[i] > 1e8f) LiftOff(i, player);
         bool held = !back && car.speed < 0.1f && clear < stopShort + 1;
         car.heldFor = held ? car.heldFor + dt : 0;
         junctions_.Release(id, car.lane, car.along, kHalf);
@@ -199,11 +204,36 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
     }
 }
 
+void TrafficFlow::LiftOff(std::size_t index, const TrafficObstacle& player) {
+    TrafficCar& car = cars_[index];
+    // At the end of the queue there, if some have run their lane and wait at its end.
+    float spot = LaneLength(car.lane) - kHalf;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TrafficCar& other : cars_)
+            if (&other != &car && other.lane == car.lane &&
+                std::fabs(other.along - spot) < kCarLength + 2) {
+                spot = other.along - kCarLength - 2;
+                moved = true;
+            }
+    }
+    if (spot < car.along + kCarLength * 4) return;
+    if (ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2) return;
+    if (!junctions_.PutDown(static_cast<int>(index), car.lane, spot, kHalf)) return;
+    car.along = spot;
+    car.speed = 0;
+    car.giveWay = 0;
+    car.heldFor = 0;
+    car.backing = false;
+}
+
 void TrafficFlow::WrapAround(std::size_t index, const TrafficObstacle& player) {
     // Off the end of its lane: back to the start once the start is clear.
     TrafficCar& car = cars_[index];
     const int id = static_cast<int>(index);
-    bool startClear = ClearAhead(car.lane, kHalf, 12, player) >= 12;
+    // Not into the truck's way: a car put down where it must stand for the truck at once
+    // would only come back to be lifted off again.
+    bool startClear = ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
     for (const TrafficCar& other : cars_)
         if (&other != &car && other.lane == car.lane && other.along < 15) startClear = false;
     if (startClear) startClear = junctions_.PutDown(id, car.lane, kHalf, kHalf);

@@ -73,6 +73,7 @@ class TrafficFlow {
     float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap, float room) const;
     void Place(TrafficCar& car) const;
     void WrapAround(std::size_t index, const TrafficObstacle& player);
+    void LiftOff(std::size_t index, const TrafficObstacle& player);
 
     std::vector<TrafficLane> lanes_;
     std::vector<Line> lines_;

@@ -128,6 +128,25 @@ TEST(TrafficFlowTest, ACarStopsShortOfTheTruckBacksOffWhenItWaitsAndGoesOnOnceIt
     EXPECT_GT(car.speed, 5.0f);
 }
 
+TEST(TrafficFlowTest, ACarBackedToWhereItCameOnLeavesAsItCameAndWaitsAtItsLanesEnd) {
+    TrafficFlow flow;
+    flow.SetLanes(Road());
+    flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
+    const auto& car = flow.cars()[0];
+    const TrafficObstacle truck = Truck({2, 0, 36}, {1, 0, 0});  // standing across the lane
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 40; ++i) {
+        flow.Step(1.0f / 60, truck);
+        closest = std::min(closest, car.body().Gap(truck.body));
+    }
+    EXPECT_GT(closest, 0.5f);
+    EXPECT_GT(car.along, flow.LaneLength(0) - 10) << "gone from the truck's way";
+    EXPECT_NEAR(car.speed, 0, 1e-3f) << "waiting for the start to clear";
+    for (int i = 0; i < 60 * 5; ++i) flow.Step(1.0f / 60, TrafficObstacle::None());
+    EXPECT_LT(car.along, 60.0f) << "back on the road once the start is clear";
+    EXPECT_GT(car.speed, 3.0f);
+}
+
 // Two straight roads crossing at right angles, 300 m each, a lane each way 2 m off the line.
 std::vector<trundlo::TrafficLane> Crossing() {
     std::vector<trundlo::TrafficLane> lanes;
