@@ -1,7 +1,8 @@
 #pragma once
-// How the bot drives among traffic, as a player would: behind a car going its way it keeps a
-// gap and its speed; a car coming the other way, or standing, it passes on the right when the
-// road leaves room, and otherwise slows to stand short of it until it has gone.
+// How the bot drives among traffic, as a player would: on the straight it keeps right of the
+// road's middle, out of the way of what comes the other way; behind a car going its way it
+// keeps a gap and its speed; a car coming the other way, or standing, it passes on the right
+// when the road leaves room, and otherwise slows to stand short of it until it has gone.
 #include "app/autoplay/PathFollower.h"
 #include "game/gameplay/TrafficFlow.h"
 
