@@ -65,7 +65,35 @@ Vector3 PathFollower::PointAt(float distance) const {
     return Vector3::Lerp(path_[i - 1], path_[i], t);
 }
 
-Pedals PathFollower::Step(const engine::Transform& truck, float speed, const DrivingStyle& style) {
+Vector3 PathFollower::DirectionAt(float distance) const {
+    Vector3 a = PointAt(distance - 1), b = PointAt(distance + 1);
+    Vector3 d{b.x - a.x, 0, b.z - a.z};
+    return d.Magnitude() > 1e-4f ? d.Normalized() : Vector3{0, 0, 1};
+}
+
+bool PathFollower::Locate(Vector3 p, float from, float to, float& along, float& right) const {
+    if (path_.size() < 2) return false;
+    float best = 1e30f;
+    for (std::size_t i = 0; i + 1 < path_.size(); ++i) {
+        if (along_[i + 1] < from || along_[i] > to) continue;
+        Vector3 a{path_[i].x, 0, path_[i].z}, b{path_[i + 1].x, 0, path_[i + 1].z};
+        Vector3 q{p.x, 0, p.z}, ab = b - a;
+        float len2 = Vector3::Dot(ab, ab);
+        if (len2 <= 0) continue;
+        float t = std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f);
+        Vector3 foot = a + ab * t;
+        float d = Vector3::Distance(q, foot);
+        if (d >= best) continue;
+        best = d;
+        along = along_[i] + (along_[i + 1] - along_[i]) * t;
+        Vector3 f = ab.Normalized();
+        right = Vector3::Dot(q - foot, Vector3{f.z, 0, -f.x});
+    }
+    return best < 1e30f;
+}
+
+Pedals PathFollower::Step(const engine::Transform& truck, float speed, const DrivingStyle& style,
+                          float aside, float cap) {
     Pedals pedals;
     if (path_.empty()) {
         pedals.brake = 1;
@@ -84,7 +112,8 @@ Pedals PathFollower::Step(const engine::Transform& truck, float speed, const Dri
     }
     float here = along_[progress_];
     float ahead = std::clamp(5 + 0.5f * std::fabs(speed), 6.0f, 14.0f);
-    Vector3 aim = PointAt(here + ahead);
+    Vector3 way = DirectionAt(here + ahead);
+    Vector3 aim = PointAt(here + ahead) + Vector3{way.z, 0, -way.x} * aside;
     pedals.steer = std::clamp(BearingTo(truck, aim) / style.fullLock, -1.0f, 1.0f);
 
     // The fastest speed from which every bend ahead, and the end, can still be braked for.
@@ -101,10 +130,16 @@ Pedals PathFollower::Step(const engine::Transform& truck, float speed, const Dri
     // Steering hard at speed tips a tall truck: ease off while the wheel is far over.
     target *= 1 - 0.3f * std::fabs(pedals.steer);
     target = std::max(target, std::min(style.slowest, arrive_ > 0 ? arrive_ : style.slowest));
+    target = std::min(target, cap);
     if (speed < target - 0.3f)
         pedals.throttle = std::clamp((target - speed) / 2, 0.3f, 1.0f);
     else if (speed > target + 0.8f)
         pedals.brake = std::clamp((speed - target) / 4, 0.2f, 1.0f);
+    // Told to stand: held on the brake, not left to roll.
+    if (cap < 0.3f && std::fabs(speed) < 1.5f) {
+        pedals.throttle = 0;
+        pedals.brake = 1;
+    }
     return pedals;
 }
 

@@ -31,10 +31,20 @@ class PathFollower {
     // Metres from `p` to the path.
     float DistanceFrom(engine::Vector3 p) const;
     // The pedals and wheel for a truck at `truck` moving at `speed` (m/s along its heading).
-    Pedals Step(const engine::Transform& truck, float speed, const DrivingStyle& style);
+    // `aside`: metres right of the path to keep to; `cap`: a speed not to go over.
+    Pedals Step(const engine::Transform& truck, float speed, const DrivingStyle& style,
+                float aside = 0, float cap = 1e9f);
+
+    // Metres along the path to where the truck was last found.
+    float here() const { return along_.empty() ? 0 : along_[progress_]; }
+    engine::Vector3 PointAt(float distance) const;
+    // The path's level heading at `distance`.
+    engine::Vector3 DirectionAt(float distance) const;
+    // Where `p` lies by the stretch [from, to] of the path: metres along it and to its right
+    // (negative: left). False when the path is empty.
+    bool Locate(engine::Vector3 p, float from, float to, float& along, float& right) const;
 
   private:
-    engine::Vector3 PointAt(float distance) const;
     std::vector<engine::Vector3> path_;
     std::vector<float> along_;    // metres from the start to each point
     std::vector<float> allowed_;  // the bend's speed at each point

@@ -5,7 +5,9 @@
 
 #include "app/autoplay/Screen.h"
 #include "content/gameplay/LevelLayout.h"
+#include "content/gameplay/LevelTraffic.h"
 #include "platform/engine/World.h"
+#include "platform/vehicle/SolidBodies.h"
 
 namespace app::autoplay {
 
@@ -105,7 +107,17 @@ Pedals RouteDriver::Step(vehicle::CarController& car) {
         Plan(at, ChooseTarget(at, reversing));
     }
     if (!target_) return {0, 0, 1};
-    if (!reversing_) return follower_.Step(truck, car.speed, style_);
+    if (!reversing_) {
+        auto* traffic = engine::World::Get().FindFirst<content::LevelTraffic>();
+        auto* box = car.node()->Get<engine::BoxCollider>();
+        if (traffic && traffic->isLive() && box)
+            traffic_.Look(traffic->flow().cars(), follower_,
+                          vehicle::FootprintAt(*box, at, truck.rotation()), Roads(), style_,
+                          engine::Time::Delta());
+        else
+            traffic_ = {};
+        return follower_.Step(truck, car.speed, style_, traffic_.aside(), traffic_.cap());
+    }
 
     // Backing up: the tail aims at the hitch, the wheel turned the way the tail should go.
     Pedals pedals;

@@ -1,8 +1,10 @@
 #pragma once
 // The level's route as a player drives it: along the roads to the shown checkpoint or
 // trailer yard that comes first from where the drive began, backwards onto the trailer once
-// the truck stands before it in reverse gear, and at last into the goal's parking bay.
+// the truck stands before it in reverse gear, and at last into the goal's parking bay; minding
+// the traffic on the way.
 #include "app/autoplay/PathFollower.h"
+#include "app/autoplay/TrafficWatch.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/vehicle/CarController.h"
@@ -25,6 +27,7 @@ class RouteDriver {
 
     DrivingStyle style_;
     PathFollower follower_;
+    TrafficWatch traffic_;
     engine::Ref<engine::Node> target_;
     bool started_ = false, reversing_ = false;
     engine::Vector3 origin_, last_;

@@ -1,10 +1,12 @@
 #include "content/gameplay/LevelTraffic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/gameplay/LevelLayout.h"
 #include "content/models/StreetModels.h"
 #include "game/gameplay/GameManagar.h"
+#include "platform/vehicle/CarController.h"
 
 namespace content {
 
@@ -12,17 +14,23 @@ using namespace engine;
 
 namespace {
 
-// Each road long enough to drive gives a lane either side of its centre-line.
+// Each road wide and long enough to drive gives a lane either side of its centre-line.
 std::vector<trundlo::TrafficLane> LanesOf(const LevelLayout& layout, const Transform& level) {
     std::vector<trundlo::TrafficLane> lanes;
+    int road = 0;
     for (const auto& line : layout.network.lines()) {
+        ++road;
         if (line.size() < 2 || line.back().distance < 60) continue;
+        bool narrow = std::any_of(line.begin(), line.end(), [](const RoadSample& s) {
+            return s.width < LevelTraffic::kNarrowest;
+        });
+        if (narrow) continue;
         trundlo::TrafficLane there, back;
+        there.road = back.road = road;
         for (const RoadSample& s : line) {
             float off = s.width / 4;
             there.points.push_back(level.TransformPoint(s.position + s.right() * off));
             back.points.push_back(level.TransformPoint(s.position - s.right() * off));
-            there.halfWidth = back.halfWidth = std::max(1.4f, off - 0.2f);
         }
         std::reverse(back.points.begin(), back.points.end());
         lanes.push_back(std::move(there));
@@ -31,15 +39,33 @@ std::vector<trundlo::TrafficLane> LanesOf(const LevelLayout& layout, const Trans
     return lanes;
 }
 
+std::vector<trundlo::JunctionBox> BoxesOf(const LevelLayout& layout, const Transform& level) {
+    std::vector<trundlo::JunctionBox> boxes;
+    for (const JunctionSpec& j : layout.network.junctions())
+        boxes.push_back({level.TransformPoint(j.position), j.radius});
+    return boxes;
+}
+
 }  // namespace
 
 trundlo::TrafficObstacle LevelTraffic::Player() const {
     trundlo::GameManagar* gm = trundlo::GameManagar::Instance.get();
     Node* truck = gm ? gm->playertruck.get() : nullptr;
-    if (!truck || !truck->isActive()) return {{1e6f, 0, 1e6f}, 0};
-    // The truck with its trailer behind it: a circle round the middle of the rig.
-    Vector3 middle = truck->transform().TransformPoint({0, 0, -2});
-    return {middle, 7.5f};
+    if (!truck || !truck->isActive()) return trundlo::TrafficObstacle::None();
+    // The rig's solid box, seen from above.
+    const Transform& t = truck->transform();
+    Vector3 half{1.3f, 0, 4};
+    Vector3 middle = t.position();
+    if (auto* box = truck->Get<BoxCollider>()) {
+        half = Vector3::Scale(box->size, t.worldScale()) * 0.5f;
+        middle = t.TransformPoint(box->center);
+    }
+    Vector3 f = t.forward();
+    Vector3 level = Vector3{f.x, 0, f.z}.Normalized();
+    auto* car = truck->Get<vehicle::CarController>();
+    return {{middle, level.Magnitude() > 0 ? level : Vector3{0, 0, 1}, std::fabs(half.z),
+             std::fabs(half.x)},
+            car ? std::fabs(car->speed) : 0.0f};
 }
 
 void LevelTraffic::OnActivated() {
@@ -50,11 +76,21 @@ void LevelTraffic::OnActivated() {
     Node* roads = level ? level->node()->Find("Layout/Roads") : nullptr;
     LevelRoads* layout = roads ? roads->Get<LevelRoads>() : nullptr;
     if (!layout || !layout->layout) return;
-    flow_.SetLanes(LanesOf(*layout->layout, level->node()->transform()));
+    const Transform& space = level->node()->transform();
+    flow_.SetLanes(LanesOf(*layout->layout, space));
+    flow_.SetJunctions(BoxesOf(*layout->layout, space));
     flow_.Populate(spacing, most, Player(), 25);
     for (std::size_t i = 0; i < flow_.cars().size(); ++i) {
         Node* car = Node::Create("TrafficCar" + std::to_string(i), node());
-        models::AddVehicleModel(car, {2.1f, 1.5f, 4.4f}, static_cast<uint32_t>(i * 7 + 3));
+        const Vector3 size{trundlo::TrafficFlow::kCarWidth, 1.5f, 4.4f};
+        models::AddVehicleModel(car, size, static_cast<uint32_t>(i * 7 + 3));
+        // Solid, and held where the flow puts it: the truck is pushed off, never the car.
+        auto* body = car->Add<Rigidbody>();
+        body->followsPhysics = false;
+        body->falls = false;
+        auto* box = car->Add<BoxCollider>();
+        box->size = {size.x * 0.9f, 2.0f, size.z};  // the body with its mirrors, a van's roof
+        box->center = {0, 1.0f, 0};
         cars_.emplace_back(car);
     }
     Update();

@@ -1,6 +1,7 @@
 #pragma once
 // The traffic source: once switched on, cars and vans drive the played level's roads, one
-// lane each way, as the traffic flow moves them on the game clock.
+// lane each way, as the traffic flow moves them on the game clock. Each car is a solid box
+// held where the flow puts it, so the player's truck meets it in either driving model.
 #include <vector>
 
 #include "game/gameplay/TrafficFlow.h"
@@ -12,6 +13,8 @@ class LevelTraffic : public engine::Component {
   public:
     float spacing = 55;  // metres of lane a car
     int most = 24;
+    // Roads narrower than this carry no traffic: a truck could not pass a car on them.
+    static constexpr float kNarrowest = 6.5f;
 
     void OnActivated() override;
     void Update() override;

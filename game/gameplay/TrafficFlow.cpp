@@ -9,11 +9,18 @@ using namespace engine;
 
 namespace {
 
+constexpr float kHalf = TrafficFlow::kCarLength / 2;
+constexpr float kLookAhead = 40;  // metres of lane a car watches for the truck
+
 float Flat(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 }  // namespace
+
+GroundBox TrafficCar::body() const {
+    return {position, forward, TrafficFlow::kCarLength / 2, TrafficFlow::kCarWidth / 2};
+}
 
 void TrafficFlow::SetLanes(std::vector<TrafficLane> lanes) {
     lanes_ = std::move(lanes);
@@ -28,6 +35,20 @@ void TrafficFlow::SetLanes(std::vector<TrafficLane> lanes) {
         lines_.push_back(std::move(line));
     }
     cars_.clear();
+    SetJunctions({});
+}
+
+void TrafficFlow::SetJunctions(const std::vector<JunctionBox>& boxes) {
+    std::vector<std::vector<Vector3>> points;
+    std::vector<std::vector<float>> at;
+    std::vector<int> roads;
+    for (std::size_t i = 0; i < lanes_.size(); ++i) {
+        points.push_back(lanes_[i].points);
+        at.push_back(lines_[i].at);
+        roads.push_back(lanes_[i].road);
+    }
+    junctions_.Build(boxes, points, at, roads);
+    junctions_.Reset(cars_.size());
 }
 
 float TrafficFlow::LaneLength(int lane) const {
@@ -54,9 +75,14 @@ Vector3 TrafficFlow::ForwardAt(int lane, float along) const {
 }
 
 float TrafficFlow::ClearAhead(int lane, float along, float range, const TrafficObstacle& o) const {
-    const float reach = o.radius + lanes_[static_cast<std::size_t>(lane)].halfWidth;
-    for (float d = 0; d <= range; d += 1.0f)
-        if (Flat(PointAt(lane, along + d), o.position) < reach) return d;
+    // Far off, nothing to look at closely.
+    if (Flat(PointAt(lane, along), o.body.centre) >
+        range + kCarLength + o.body.halfLength + o.body.halfWidth)
+        return range;
+    for (float d = 0; d <= range; d += 0.5f) {
+        GroundBox at{PointAt(lane, along + d), ForwardAt(lane, along + d), kHalf, kCarWidth / 2};
+        if (at.Gap(o.body) < kSideRoom) return d;
+    }
     return range;
 }
 
@@ -67,22 +93,25 @@ void TrafficFlow::Place(TrafficCar& car) const {
 
 void TrafficFlow::Populate(float spacing, int most, const TrafficObstacle& keepClear, float clear) {
     cars_.clear();
-    if (spacing <= 0) return;
-    for (int lane = 0; lane < static_cast<int>(lanes_.size()); ++lane)
-        for (float s = spacing * 0.5f; s < LaneLength(lane) - kCarLength; s += spacing) {
-            if (static_cast<int>(cars_.size()) >= most) return;
-            TrafficCar car;
-            car.lane = lane;
-            car.along = s;
-            Place(car);
-            if (Flat(car.position, keepClear.position) < keepClear.radius + clear) continue;
-            car.speed = cruise * 0.8f;
-            cars_.push_back(car);
-        }
+    if (spacing > 0) {
+        for (int lane = 0; lane < static_cast<int>(lanes_.size()); ++lane)
+            for (float s = spacing * 0.5f; s < LaneLength(lane) - kCarLength; s += spacing) {
+                if (static_cast<int>(cars_.size()) >= most) break;
+                TrafficCar car;
+                car.lane = lane;
+                car.along = s;
+                Place(car);
+                if (car.body().Gap(keepClear.body) < clear) continue;
+                if (junctions_.Inside(lane, s, kHalf, 3)) continue;
+                car.speed = cruise * 0.8f;
+                cars_.push_back(car);
+            }
+    }
+    junctions_.Reset(cars_.size());
 }
 
 float TrafficFlow::TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap,
-                               float clear) const {
+                               float room) const {
     float target = cruise;
     // Slower for a bend seen coming: the more the road turns over the next 25 m, the slower.
     Vector3 now = ForwardAt(car.lane, car.along), later = ForwardAt(car.lane, car.along + 25);
@@ -94,57 +123,127 @@ float TrafficFlow::TargetSpeed(const TrafficCar& car, const TrafficCar* leader, 
         if (gap < wanted)
             target = std::min(target, leader->speed * std::max(0.0f, gap - 2) / wanted);
     }
-    // Stop short of the player's truck: slow so it could still stop before it.
-    float room = clear - kStopShort;
+    // Slow so it could still stop within the room it has (short of the truck, or at a
+    // junction's edge).
     target = std::min(target, room <= 0 ? 0.0f : std::sqrt(2 * brake * 0.6f * room));
     return target;
 }
 
 void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
     if (dt <= 0) return;
-    // The car ahead of each in its lane, found once before any moves.
-    std::vector<int> leader(cars_.size(), -1);
-    std::vector<float> gap(cars_.size(), 1e9f);
-    for (std::size_t i = 0; i < cars_.size(); ++i)
-        for (std::size_t j = 0; j < cars_.size(); ++j) {
+    junctions_.NextStep();
+    // The cars ahead of and behind each in its lane, found once before any moves.
+    const std::size_t n = cars_.size();
+    std::vector<int> leader(n, -1);
+    std::vector<float> gap(n, 1e9f), behind(n, 1e9f);
+    std::vector<bool> backing(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        backing[i] = cars_[i].backing;
+        for (std::size_t j = 0; j < n; ++j) {
             if (i == j || cars_[j].lane != cars_[i].lane) continue;
             float d = cars_[j].along - cars_[i].along - kCarLength;
             if (cars_[j].along >= cars_[i].along && d < gap[i]) {
                 gap[i] = d;
                 leader[i] = static_cast<int>(j);
             }
+            if (cars_[j].along < cars_[i].along)
+                behind[i] = std::min(behind[i], cars_[i].along - cars_[j].along - kCarLength);
         }
-    for (std::size_t i = 0; i < cars_.size(); ++i) {
+    }
+    const bool truckStands = player.speed < 0.3f;
+    for (std::size_t i = 0; i < n; ++i) {
         TrafficCar& car = cars_[i];
+        const int id = static_cast<int>(i);
         const TrafficCar* ahead =
             leader[i] >= 0 ? &cars_[static_cast<std::size_t>(leader[i])] : nullptr;
-        // Measured from the car's front bumper.
-        float clear = ClearAhead(car.lane, car.along + kCarLength / 2, 40, player);
-        float target = TargetSpeed(car, ahead, gap[i], clear);
-        float change = target > car.speed ? accel * dt : -brake * dt;
-        car.speed = target > car.speed ? std::min(target, car.speed + change)
-                                       : std::max(target, car.speed + change);
-        float step = car.speed * dt;
-        // Whatever the speed, never into the car ahead nor up to the truck.
-        if (ahead) step = std::min(step, std::max(0.0f, gap[i] - 1.5f));
-        step = std::min(step, std::max(0.0f, clear - kStopShort * 0.5f));
-        car.along += step;
-        if (step < car.speed * dt) car.speed = step / dt;
-        // Off the end of its lane: back to the start once the start is clear.
-        if (car.along > LaneLength(car.lane) - kCarLength / 2) {
-            bool startClear = ClearAhead(car.lane, 0, 12, player) >= 12;
-            for (const TrafficCar& other : cars_)
-                if (&other != &car && other.lane == car.lane && other.along < 15)
-                    startClear = false;
-            if (startClear) {
-                car.along = 0;
-                car.speed = cruise * 0.5f;
-            } else {
-                car.along = LaneLength(car.lane) - kCarLength / 2;
-                car.speed = 0;
-            }
+        float clear = ClearAhead(car.lane, car.along, kLookAhead, player);
+        if (clear >= kLookAhead) car.giveWay = 0;
+        if (car.heldFor > kYieldAfter && truckStands) {
+            car.giveWay = std::min(car.giveWay + kYieldRoom, kMostYield);
+            car.heldFor = 0;
         }
+        const float stopShort = kStopShort + car.giveWay;
+        // Backing on while the truck creeps after it, so the two do not take turns standing.
+        bool back =
+            (car.giveWay > 0 && player.speed < kBackSpeed * 1.5f && clear < stopShort - 0.5f) ||
+            (ahead && backing[static_cast<std::size_t>(leader[i])] && gap[i] < 3);
+        car.backing = back;
+        float step = 0;
+        if (back) {
+            car.speed = std::max(-kBackSpeed, std::min(car.speed, 0.0f) - accel * dt);
+            // Never into the car behind, a junction it has left, or off the lane's start.
+            float room = std::min({std::max(0.0f, behind[i] - 1.5f),
+                                   junctions_.BackRoom(id, car.lane, car.along, kHalf),
+                                   std::max(0.0f, car.along - kHalf)});
+            step = std::max(car.speed * dt, -room);
+        } else {
+            float junction = junctions_.Room(id, car.lane, car.along, kHalf, car.speed, brake);
+            float room = std::min(clear - stopShort, junction);
+            float target = TargetSpeed(car, ahead, gap[i], room);
+            car.speed = std::max(car.speed, 0.0f);
+            float change = target > car.speed ? accel * dt : -brake * dt;
+            car.speed = target > car.speed ? std::min(target, car.speed + change)
+                                           : std::max(target, car.speed + change);
+            step = car.speed * dt;
+            // Whatever the speed, never into the car ahead, up to the truck or into a box that
+            // is not its turn.
+            if (ahead) step = std::min(step, std::max(0.0f, gap[i] - 1.5f));
+            step = std::min(step, std::max(0.0f, clear - kStopShort * 0.5f));
+            step = std::min(step, std::max(0.0f, junction + 0.5f));
+        }
+        car.along += step;
+        if (std::fabs(step) < std::fabs(car.speed * dt)) car.speed = step / dt;
+        // Backed to where it came onto the road and still in the truck's way: it leaves as it
+        // came, to wait at its lane's end with the cars that have run their lane.
+        if (back && car.along <= kHalf + 0.01f && behind[i] > 1e8f) LiftOff(i, player);
+        bool held = !back && car.speed < 0.1f && clear < stopShort + 1;
+        car.heldFor = held ? car.heldFor + dt : 0;
+        junctions_.Release(id, car.lane, car.along, kHalf);
+        if (car.along > LaneLength(car.lane) - kHalf) WrapAround(i, player);
         Place(car);
+    }
+}
+
+void TrafficFlow::LiftOff(std::size_t index, const TrafficObstacle& player) {
+    TrafficCar& car = cars_[index];
+    // At the end of the queue there, if some have run their lane and wait at its end.
+    float spot = LaneLength(car.lane) - kHalf;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const TrafficCar& other : cars_)
+            if (&other != &car && other.lane == car.lane &&
+                std::fabs(other.along - spot) < kCarLength + 2) {
+                spot = other.along - kCarLength - 2;
+                moved = true;
+            }
+    }
+    if (spot < car.along + kCarLength * 4) return;
+    if (ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2) return;
+    if (!junctions_.PutDown(static_cast<int>(index), car.lane, spot, kHalf)) return;
+    car.along = spot;
+    car.speed = 0;
+    car.giveWay = 0;
+    car.heldFor = 0;
+    car.backing = false;
+}
+
+void TrafficFlow::WrapAround(std::size_t index, const TrafficObstacle& player) {
+    // Off the end of its lane: back to the start once the start is clear.
+    TrafficCar& car = cars_[index];
+    const int id = static_cast<int>(index);
+    // Not into the truck's way: a car put down where it must stand for the truck at once
+    // would only come back to be lifted off again.
+    bool startClear = ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
+    for (const TrafficCar& other : cars_)
+        if (&other != &car && other.lane == car.lane && other.along < 15) startClear = false;
+    if (startClear) startClear = junctions_.PutDown(id, car.lane, kHalf, kHalf);
+    if (startClear) {
+        car.along = kHalf;
+        car.speed = cruise * 0.5f;
+        car.giveWay = 0;
+    } else {
+        car.along = LaneLength(car.lane) - kHalf;
+        car.speed = 0;
     }
 }
 

@@ -1,65 +1,84 @@
 #pragma once
 // Traffic on the level's roads, as plain motion on the game clock: cars follow their lane's
 // line at a steady cruising speed, keep a gap to the car ahead that grows with speed, slow for
-// the bends they see coming, and stop short of the player's truck wherever it stands in their
-// lane. Nothing here draws; a driver of the flow moves the cars' nodes to where it says.
+// the bends they see coming, take junctions one road at a time, and stop short of the player's
+// truck wherever it stands in their way, backing off when it waits for them. Nothing here draws; a
+// driver of the flow moves the cars' nodes to where it says.
 #include <vector>
 
+#include "game/gameplay/TrafficJunctions.h"
+#include "platform/engine/GroundBox.h"
 #include "platform/engine/Math.h"
 
 namespace trundlo {
 
 struct TrafficLane {
     std::vector<engine::Vector3> points;  // in driving order, about every two metres
-    float halfWidth = 1.8f;               // how far either side of its line the lane reaches
+    int road = 0;                         // lanes of one road run side by side, never across
 };
 
 struct TrafficCar {
     int lane = 0;
-    float along = 0;  // metres along the lane
+    float along = 0;  // metres along the lane to the car's middle
     float speed = 0;  // metres a second
     engine::Vector3 position, forward{0, 0, 1};
+    float heldFor = 0;     // seconds stood still for the truck
+    float giveWay = 0;     // metres of room it backs off to and keeps for the standing truck
+    bool backing = false;  // backing this step (or would, were the car behind out of the way)
+    engine::GroundBox body() const;
 };
 
-// Something in the way: the player's truck, as a circle on the ground.
+// Something in the way: the player's truck as its box on the ground, and its speed.
 struct TrafficObstacle {
-    engine::Vector3 position;
-    float radius = 0;
+    engine::GroundBox body;
+    float speed = 0;
+    static TrafficObstacle None() { return {{{1e6f, 0, 1e6f}, {0, 0, 1}, 0, 0}, 0}; }
 };
 
 class TrafficFlow {
   public:
-    static constexpr float kCarLength = 4.6f;
-    static constexpr float kStopShort = 4.0f;  // metres clear of the obstacle's edge
+    static constexpr float kCarLength = 4.6f, kCarWidth = 2.1f;
+    static constexpr float kStopShort = 4.0f;  // metres clear of the obstacle
+    static constexpr float kSideRoom = 0.5f;   // metres kept from it passing alongside
+    // A car and the truck waiting for each other would wait for ever: each time the car has
+    // stood kYieldAfter seconds for a truck that stands too, it backs off, slowly, kYieldRoom
+    // metres further (up to kMostYield), and keeps that room until the truck is out of its way.
+    static constexpr float kYieldAfter = 2, kYieldRoom = 8, kMostYield = 32, kBackSpeed = 2;
 
     float cruise = 11;  // metres a second
     float accel = 2.5f, brake = 7;
 
     void SetLanes(std::vector<TrafficLane> lanes);
+    // Junction boxes, where lanes of different roads cross; after SetLanes.
+    void SetJunctions(const std::vector<JunctionBox>& boxes);
     // Cars spread along every lane, one per `spacing` metres, at most `most` in all; none
-    // placed within `clear` metres of the obstacle.
+    // placed within `clear` metres of the obstacle nor inside a junction box.
     void Populate(float spacing, int most, const TrafficObstacle& keepClear, float clear);
     void Step(float dt, const TrafficObstacle& player);
 
     const std::vector<TrafficCar>& cars() const { return cars_; }
     const std::vector<TrafficLane>& lanes() const { return lanes_; }
+    const TrafficJunctions& junctions() const { return junctions_; }
     float LaneLength(int lane) const;
     engine::Vector3 PointAt(int lane, float along) const;
     engine::Vector3 ForwardAt(int lane, float along) const;
-    // Metres along the lane to where it first runs into the obstacle, looking `range` ahead.
+    // Metres a car with its middle at `along` can move on before it comes within kSideRoom of
+    // the obstacle, looking `range` ahead.
     float ClearAhead(int lane, float along, float range, const TrafficObstacle& o) const;
 
   private:
     struct Line {
         std::vector<float> at;  // metres along to each point
     };
-    float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap,
-                      float clear) const;
+    float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap, float room) const;
     void Place(TrafficCar& car) const;
+    void WrapAround(std::size_t index, const TrafficObstacle& player);
+    void LiftOff(std::size_t index, const TrafficObstacle& player);
 
     std::vector<TrafficLane> lanes_;
     std::vector<Line> lines_;
     std::vector<TrafficCar> cars_;
+    TrafficJunctions junctions_;
 };
 
 }  // namespace trundlo

@@ -53,6 +53,9 @@ void BulletVehicle::SetActing(bool acting) {
     if (acting == acting_) return;
     acting_ = acting;
     if (acting) {
+        // Released from a hold the chassis was woken with a plain wake-up, which lets it fall
+        // asleep once it stands a while; asleep, it no longer feels the wheels' drive.
+        chassis_->forceActivationState(DISABLE_DEACTIVATION);
         ResetSuspension();
         world_->addVehicle(vehicle_.get());
     } else {

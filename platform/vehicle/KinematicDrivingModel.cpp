@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/SolidBodies.h"
 
 namespace vehicle {
 
@@ -27,16 +29,25 @@ void KinematicDrivingModel::Step(CarController& car, engine::Transform& transfor
         speed = engine::math::MoveTowards(speed, 0, slowing * dt);
     }
     if (brake > 0) speed = engine::math::MoveTowards(speed, 0, brake * brakeDeceleration * dt);
-    car.speed = speed;
-
     float yawRate = car.Steer() * turnRate * std::clamp(speed / referenceSpeed, -1.0f, 1.0f);
     engine::Vector3 velocity = transform.forward() * speed;
+    engine::Quaternion turned =
+        engine::Quaternion::Euler(0, yawRate * dt, 0) * transform.rotation();
+    // Another body's solid box in the way: the car stops against it.
+    auto* box = car.node()->Get<engine::BoxCollider>();
+    if (box && speed != 0 && RunsIntoBody(*box, transform.position() + velocity * dt, turned)) {
+        speed = 0;
+        yawRate = 0;
+        velocity = engine::Vector3::Zero();
+        turned = transform.rotation();
+    }
+    car.speed = speed;
     if (body) {
         body->velocity = velocity;
         body->angularVelocity = {0, yawRate, 0};
     } else {
         transform.SetPosition(transform.position() + velocity * dt);
-        transform.SetRotation(engine::Quaternion::Euler(0, yawRate * dt, 0) * transform.rotation());
+        transform.SetRotation(turned);
     }
 }
 

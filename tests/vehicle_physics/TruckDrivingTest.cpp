@@ -126,6 +126,12 @@ TEST_F(TruckDrivingTest, KinematicSwitchHoldsTheTruckThenLetsItDriveOn) {
     EXPECT_GT(car->speed, 8);
     EXPECT_GT(position().z, held.z + 15);
     EXPECT_TRUE(StandsOnAllWheels());
+
+    // Released, it may stand a long while (waiting for traffic) and still drive off.
+    Drive(0, 0, 10, 1);
+    Vector3 stood = position();
+    Drive(1, 0, 3);
+    EXPECT_GT(position().z, stood.z + 5) << "not fallen asleep";
 }
 
 TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {

@@ -1,6 +1,8 @@
 // Traffic over a long run on a road with a sharp bend: every car keeps its lane and its
 // distance to the car ahead, slows for the bend, and stops short of the player's truck wherever
-// it stands, never overlapping it; with the truck gone the traffic flows again.
+// it stands, never overlapping it, while the other lane passes it, backing off when the truck
+// waits for it; with the truck gone the traffic flows again. At a crossing, cars of the two
+// roads take the junction in turn.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,12 @@ namespace {
 
 using namespace engine;
 using trundlo::TrafficFlow;
+using trundlo::TrafficObstacle;
+
+// The truck's box, 2.6 m by 8 m, standing at `at` facing `heading`.
+TrafficObstacle Truck(Vector3 at, Vector3 heading) {
+    return {{at, heading.Normalized(), 4, 1.3f}, 0};
+}
 
 // 200 m north, a quarter turn of radius 18 m to the east, 200 m east; two lanes 4 m apart.
 std::vector<trundlo::TrafficLane> Road() {
@@ -47,30 +55,34 @@ float OffLane(const trundlo::TrafficLane& lane, Vector3 p) {
 TEST(TrafficFlowTest, KeepsLaneAndDistanceSlowsForBendsAndNeverRunsIntoTheTruck) {
     TrafficFlow flow;
     flow.SetLanes(Road());
-    // The truck parked across the first lane's straight, then moved along to the bend's exit,
-    // then gone.
-    const trundlo::TrafficObstacle parked{{1, 0, 120}, 7.5f}, later{{60, 0, 218}, 7.5f},
-        gone{{1e6f, 0, 1e6f}, 0};
+    // The truck parked on the crown of the first straight, over the first lane's line but
+    // clear of the second's cars, then moved along past the bend, then gone.
+    const TrafficObstacle parked = Truck({1, 0, 120}, {0, 0, 1}),
+                          later = Truck({60, 0, 219}, {1, 0, 0}), gone = TrafficObstacle::None();
     flow.Populate(35, 30, parked, 20);
     ASSERT_GE(flow.cars().size(), 10u);
     const float dt = 1.0f / 60;
-    float straightSpeed = 0, bendSpeed = 1e9f, moved = 0;
+    float straightSpeed = 0, bendSpeed = 1e9f, moved = 0, passedIt = 0;
     for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
-        const trundlo::TrafficObstacle& truck = frame < 60 * 80    ? parked
-                                                : frame < 60 * 160 ? later
-                                                                   : gone;
-        std::vector<float> before;
-        for (const auto& c : flow.cars()) before.push_back(c.along);
+        const TrafficObstacle& truck = frame < 60 * 80 ? parked : frame < 60 * 160 ? later : gone;
+        std::vector<float> before, clearBefore;
+        for (const auto& c : flow.cars()) {
+            before.push_back(c.along);
+            clearBefore.push_back(c.body().Gap(truck.body));
+        }
         flow.Step(dt, truck);
         const auto& cars = flow.cars();
         for (std::size_t i = 0; i < cars.size(); ++i) {
             const auto& c = cars[i];
             ASSERT_LT(OffLane(flow.lanes()[static_cast<std::size_t>(c.lane)], c.position), 0.05f)
                 << "frame " << frame;
-            Vector3 front = c.position + c.forward * (TrafficFlow::kCarLength / 2);
-            for (Vector3 p : {c.position, front})
-                ASSERT_GT(std::hypot(p.x - truck.position.x, p.z - truck.position.z), truck.radius)
-                    << "a car in the truck at frame " << frame;
+            // (A car the truck was put down on stays where it is.)
+            if (clearBefore[i] > 0) {
+                ASSERT_GT(c.body().Gap(truck.body), 0.0f)
+                    << "a car into the truck at frame " << frame;
+            }
+            if (frame < 60 * 80 && c.lane == 1 && std::fabs(c.position.z - 120) < 1)
+                passedIt = std::max(passedIt, c.speed);
             for (std::size_t j = 0; j < i; ++j) {
                 if (cars[j].lane != c.lane) continue;
                 ASSERT_GT(std::fabs(cars[j].along - c.along), TrafficFlow::kCarLength + 1)
@@ -86,22 +98,112 @@ TEST(TrafficFlowTest, KeepsLaneAndDistanceSlowsForBendsAndNeverRunsIntoTheTruck)
     EXPECT_GT(straightSpeed, flow.cruise * 0.9f);
     EXPECT_LT(bendSpeed, straightSpeed * 0.75f) << "slower through the bend";
     EXPECT_GT(moved, 15000.0f) << "the traffic flowed";
+    EXPECT_GT(passedIt, 5.0f) << "the other lane drove past the parked truck";
 }
 
-TEST(TrafficFlowTest, ACarStopsShortOfTheTruckAndGoesOnOnceItIsGone) {
+TEST(TrafficFlowTest, ACarStopsShortOfTheTruckBacksOffWhenItWaitsAndGoesOnOnceItIsGone) {
     TrafficFlow flow;
     flow.SetLanes(Road());
-    flow.Populate(60, 1, {{1e6f, 0, 1e6f}, 0}, 0);  // one car, near the start of lane 0
+    flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, near the start of lane 0
     ASSERT_EQ(flow.cars().size(), 1u);
-    const trundlo::TrafficObstacle truck{{2, 0, 80}, 6};
-    for (int i = 0; i < 60 * 30; ++i) flow.Step(1.0f / 60, truck);
     const auto& car = flow.cars()[0];
+    // Across the lane, inching on (as a truck turning out of a yard does), then standing.
+    TrafficObstacle truck = Truck({2, 0, 80}, {1, 0, 0});
+    truck.speed = 1;
+    for (int i = 0; i < 60 * 30; ++i) flow.Step(1.0f / 60, truck);
     EXPECT_NEAR(car.speed, 0, 1e-3f);
-    float gap = 80 - truck.radius - (car.along + TrafficFlow::kCarLength / 2);
+    float gap = car.body().Gap(truck.body);
     EXPECT_GT(gap, 1.0f);
     EXPECT_LT(gap, 10.0f) << "short of it, not far back";
-    for (int i = 0; i < 60 * 5; ++i) flow.Step(1.0f / 60, {{1e6f, 0, 1e6f}, 0});
-    EXPECT_GT(flow.cars()[0].speed, 5.0f);
+    // A truck that waits for the car would wait for ever: the car gives it room.
+    truck.speed = 0;
+    float closest = gap;
+    for (int i = 0; i < 60 * 30; ++i) {
+        flow.Step(1.0f / 60, truck);
+        closest = std::min(closest, car.body().Gap(truck.body));
+    }
+    EXPECT_GT(car.body().Gap(truck.body), gap + TrafficFlow::kYieldRoom * 2) << "backed off";
+    EXPECT_GE(closest, gap - 0.01f) << "never toward the truck";
+    for (int i = 0; i < 60 * 5; ++i) flow.Step(1.0f / 60, TrafficObstacle::None());
+    EXPECT_GT(car.speed, 5.0f);
+}
+
+TEST(TrafficFlowTest, ACarBackedToWhereItCameOnLeavesAsItCameAndWaitsAtItsLanesEnd) {
+    TrafficFlow flow;
+    flow.SetLanes(Road());
+    flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
+    const auto& car = flow.cars()[0];
+    const TrafficObstacle truck = Truck({2, 0, 36}, {1, 0, 0});  // standing across the lane
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 40; ++i) {
+        flow.Step(1.0f / 60, truck);
+        closest = std::min(closest, car.body().Gap(truck.body));
+    }
+    EXPECT_GT(closest, 0.5f);
+    EXPECT_GT(car.along, flow.LaneLength(0) - 10) << "gone from the truck's way";
+    EXPECT_NEAR(car.speed, 0, 1e-3f) << "waiting for the start to clear";
+    for (int i = 0; i < 60 * 5; ++i) flow.Step(1.0f / 60, TrafficObstacle::None());
+    EXPECT_LT(car.along, 60.0f) << "back on the road once the start is clear";
+    EXPECT_GT(car.speed, 3.0f);
+}
+
+// Two straight roads crossing at right angles, 300 m each, a lane each way 2 m off the line.
+std::vector<trundlo::TrafficLane> Crossing() {
+    std::vector<trundlo::TrafficLane> lanes;
+    for (int road = 0; road < 2; ++road)
+        for (float side : {1.0f, -1.0f}) {
+            trundlo::TrafficLane lane;
+            lane.road = road;
+            for (float s = -150; s <= 150; s += 2) {
+                float a = s * side;  // the way back runs the other way
+                lane.points.push_back(road == 0 ? Vector3{2 * side, 0, a}
+                                                : Vector3{a, 0, -2 * side});
+            }
+            lanes.push_back(lane);
+        }
+    return lanes;
+}
+
+TEST(TrafficFlowTest, CarsFromCrossingRoadsTakeTheJunctionInTurn) {
+    struct Case {
+        const char* what;
+        bool rule;
+    };
+    for (Case c : {Case{"with the junction box", true}, Case{"without it", false}}) {
+        SCOPED_TRACE(c.what);
+        TrafficFlow flow;
+        flow.SetLanes(Crossing());
+        if (c.rule) flow.SetJunctions({{{0, 0, 0}, 10}});
+        flow.Populate(22, 40, TrafficObstacle::None(), 0);
+        ASSERT_GE(flow.cars().size(), 40u);
+        std::vector<float> moved(flow.cars().size(), 0);
+        int overlaps = 0;
+        for (int frame = 0; frame < 60 * 240; ++frame) {
+            std::vector<float> before;
+            for (const auto& car : flow.cars()) before.push_back(car.along);
+            flow.Step(1.0f / 60, TrafficObstacle::None());
+            const auto& cars = flow.cars();
+            for (std::size_t i = 0; i < cars.size(); ++i) {
+                if (cars[i].along > before[i]) moved[i] += cars[i].along - before[i];
+                for (std::size_t j = 0; j < i; ++j) {
+                    const auto& lanes = flow.lanes();
+                    if (lanes[static_cast<std::size_t>(cars[i].lane)].road ==
+                        lanes[static_cast<std::size_t>(cars[j].lane)].road)
+                        continue;
+                    if (cars[i].body().Overlaps(cars[j].body())) overlaps++;
+                }
+            }
+            if (c.rule) {
+                ASSERT_EQ(overlaps, 0) << "two cars in one place at frame " << frame;
+            }
+        }
+        if (!c.rule) {
+            EXPECT_GT(overlaps, 0) << "the crossing is busy enough to need the rule";
+            continue;
+        }
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            EXPECT_GT(moved[i], 500.0f) << "car " << i << " got its turn, again and again";
+    }
 }
 
 }  // namespace
