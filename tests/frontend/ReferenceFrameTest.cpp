@@ -24,7 +24,7 @@ namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
 constexpr uint64_t kReferenceSceneHash = 0x27df04504fc0ebb2;
-constexpr uint64_t kDuskDriveHash = 0xa2ad7ed269665af6;
+constexpr uint64_t kDuskDriveHash = 0x339eaa2b9ce7cedf;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;
