@@ -162,8 +162,8 @@ void main() {
 }
 )";
 
-// Falling streaks or flakes round the camera, one instance each; where each is comes from its
-// instance number and the clock, so no buffer of particles is kept.
+// Falling streaks or flakes round the camera, four corners each; where each is comes from its
+// number and the clock, so no buffer of particles is kept.
 inline constexpr const char* kWeatherVertex = R"(#version 300 es
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
@@ -176,7 +176,7 @@ uniform float uSway;
 out vec2 vCorner;
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 void main() {
-    float i = float(gl_InstanceID);
+    float i = float(gl_VertexID >> 2);
     vec3 seed = vec3(hash(i + 0.1), hash(i + 7.3), hash(i + 3.7));
     float speed = uFallSpeed * (0.7 + 0.6 * hash(i + 11.0));
     vec3 p = seed * uBox;
