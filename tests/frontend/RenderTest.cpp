@@ -189,6 +189,55 @@ TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
     EXPECT_GT(magentaShare(), 0.05f) << "a plane from below";
 }
 
+// The gameplay ground is a plane flattened to no thickness: its face must light as a thick
+// plane's does, not turn black or vanish with a normal of zero length.
+TEST_F(RenderedTest, APlaneOfNoThicknessIsLitAsOneWithThickness) {
+    Node* sun = Node::Create("Sun");
+    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->Add<Light>();
+    Node* ground = Node::Create("Ground");
+    auto* g = ground->Add<MeshShape>();
+    g->kind = ShapeKind::Plane;
+    g->color = {0.6f, 0.6f, 0.6f, 1};
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 3, 0});
+    cam->transform().SetEulerAngles({30, 0, 0});
+    cam->Add<Camera>();
+    frontend::WorldRenderer world;
+    auto groundAt = [&](Vector3 size) {
+        g->size = size;
+        world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+        return Shown().At(640, 600);
+    };
+    frontend::Pixel thick = groundAt({100, 1, 100});
+    frontend::Pixel flat = groundAt({100, 0, 100});
+    EXPECT_GT(frontend::Green(thick), 60) << std::hex << thick;
+    EXPECT_NEAR(frontend::Red(flat), frontend::Red(thick), 2) << std::hex << flat << " " << thick;
+    EXPECT_NEAR(frontend::Green(flat), frontend::Green(thick), 2);
+}
+
+// A scene where nothing moves sends its copies' placements once; a move sends them again.
+TEST_F(RenderedTest, UnmovedShapesAreNotSentToTheGpuAgain) {
+    Node* box = Node::Create("Box");
+    box->transform().SetPosition({0, 2, 8});
+    box->Add<MeshShape>();
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 2, 0});
+    cam->Add<Camera>();
+    frontend::WorldRenderer world;
+    auto draw = [&] { world.Render(frontend::ViewCamera::FromMain(), kW, kH); };
+    draw();
+    long first = world.instanceUploads();
+    draw();
+    draw();
+    EXPECT_EQ(world.instanceUploads(), first);
+    frontend::PixelImage still = Shown();
+    box->transform().SetPosition({1, 2, 8});
+    draw();
+    EXPECT_EQ(world.instanceUploads(), first + 1);
+    EXPECT_NE(Shown().At(640, 360), still.At(640, 360)) << "the box moved off the centre";
+}
+
 class PassStateTest : public RenderedTest {};
 
 TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {

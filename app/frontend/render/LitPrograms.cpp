@@ -62,7 +62,8 @@ LitPrograms::LitPrograms() {
         uniforms_[static_cast<std::size_t>(look)] = {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
-            at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise")};
+            at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
+            at("uLayeredNoise")};
     }
 }
 

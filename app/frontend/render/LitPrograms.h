@@ -10,7 +10,8 @@
 namespace frontend {
 
 struct LitUniforms {
-    GLint viewProj, shadow, eye, sun, sunColor, sky, ground, fogColor, fog, wet, shadowMap, noise;
+    GLint viewProj, shadow, eye, sun, sunColor, sky, ground, fogColor, fog, wet, shadowMap, noise,
+        layeredNoise;
 };
 
 class LitPrograms {

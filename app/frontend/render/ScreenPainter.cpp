@@ -152,16 +152,24 @@ void ScreenPainter::Quad(const Rect& r, Kind kind, float radius, Color c, float 
                          float v0, float u1, float v1) {
     float a = math::Clamp01(c.a * alpha);
     if (a <= 0 || r.width <= 0 || r.height <= 0) return;
+    QuadPart(r, {0, 0, r.width, r.height}, kind, radius, {c.r, c.g, c.b, a}, u0, v0, u1, v1);
+}
+
+void ScreenPainter::QuadPart(const Rect& r, const Rect& part, Kind kind, float radius, Color c,
+                             float u0, float v0, float u1, float v1) {
     if (batch_.size() + 4 > batch_.capacity()) Flush();
     float hw = r.width / 2, hh = r.height / 2, k = static_cast<float>(kind);
-    auto corner = [&](float sx, float sy, float u, float v) {
-        batch_.push_back({r.x + hw + sx * hw, r.y + hh + sy * hh, sx * hw, sy * hh, hw, hh, radius,
-                          k, u, v, c.r, c.g, c.b, a});
+    // Corners from the shape's centre, so every part of one shape meets the next exactly.
+    auto corner = [&](float lx, float ly, float u, float v) {
+        batch_.push_back(
+            {r.x + hw + lx, r.y + hh + ly, lx, ly, hw, hh, radius, k, u, v, c.r, c.g, c.b, c.a});
     };
-    corner(-1, -1, u0, v0);
-    corner(1, -1, u1, v0);
-    corner(1, 1, u1, v1);
-    corner(-1, 1, u0, v1);
+    float x0 = part.x - hw, y0 = part.y - hh;
+    float x1 = part.x + part.width - hw, y1 = part.y + part.height - hh;
+    corner(x0, y0, u0, v0);
+    corner(x1, y0, u1, v0);
+    corner(x1, y1, u1, v1);
+    corner(x0, y1, u0, v1);
 }
 
 void ScreenPainter::FillRect(const Rect& r, Color color, float alpha) {
@@ -169,7 +177,22 @@ void ScreenPainter::FillRect(const Rect& r, Color color, float alpha) {
 }
 
 void ScreenPainter::FillRoundedRect(const Rect& r, float radius, Color color, float alpha) {
-    Quad(r, kRounded, std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2), color, alpha);
+    float corner = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    // The smooth edge is worked out per pixel only on the rim, a pixel wider than the corners:
+    // inside it every pixel is wholly covered, and a plain fill costs a software rasterizer
+    // less there. A shape too small to have an inside is one quad.
+    float rim = corner + 1, w = r.width, h = r.height;
+    float a = math::Clamp01(color.a * alpha);
+    if (w < 2 * rim + 4 || h < 2 * rim + 4 || a <= 0) {
+        Quad(r, kRounded, corner, color, alpha);
+        return;
+    }
+    Color c{color.r, color.g, color.b, a};
+    QuadPart(r, {0, 0, w, rim}, kRounded, corner, c);
+    QuadPart(r, {0, h - rim, w, rim}, kRounded, corner, c);
+    QuadPart(r, {0, rim, rim, h - 2 * rim}, kRounded, corner, c);
+    QuadPart(r, {w - rim, rim, rim, h - 2 * rim}, kRounded, corner, c);
+    QuadPart(r, {rim, rim, w - 2 * rim, h - 2 * rim}, kSolid, 0, c);
 }
 
 void ScreenPainter::FillEllipse(const Rect& r, Color color, float alpha) {

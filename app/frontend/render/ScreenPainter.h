@@ -71,6 +71,10 @@ class ScreenPainter {
     };
     void Quad(const engine::Rect& r, Kind kind, float radius, engine::Color color, float alpha,
               float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
+    // The part of shape `r` that `part` covers (from r's corner, pixels), at colour `c` whose
+    // alpha is final.
+    void QuadPart(const engine::Rect& r, const engine::Rect& part, Kind kind, float radius,
+                  engine::Color c, float u0 = 0, float v0 = 0, float u1 = 0, float v1 = 0);
     void Flush();
     // Queues each glyph the layout places as a quad from the atlas.
     class GlyphQuads : public GlyphSink {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/frontend/render/WorldShaders.h"
 #include "platform/engine/Node.h"
@@ -19,11 +21,30 @@ WeatherRenderer::WeatherRenderer()
           at("uSize"),           at("uBox"), at("uSway"),        at("uRound"), at("uTint")};
     systems_.reserve(64);
     effects_.reserve(64);
+    // One draw of indexed quads rather than a draw of one quad per instance: a software
+    // rasterizer runs its vertex stage once per instance, four corners on lanes for eight.
+    static_assert(kMostParticles * 4 <= 65536, "corners fit 16-bit indices");
+    std::vector<uint16_t> indices;
+    indices.reserve(kMostParticles * 6);
+    for (int i = 0; i < kMostParticles; ++i) {
+        auto b = static_cast<uint16_t>(i * 4);
+        // As a strip of the four corners would turn them.
+        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1),
+                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 2),
+                                       static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 3)});
+    }
     glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &quads_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quads_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
 }
 
 WeatherRenderer::~WeatherRenderer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (quads_) glDeleteBuffers(1, &quads_);
 }
 
 float WeatherRenderer::Gather() {
@@ -60,7 +81,7 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
             glUniform1f(u_.time, static_cast<float>(std::fmod(time, 1000.0)));
         }
         ParticleLook look = e.look;
-        int count = std::clamp(static_cast<int>(e.rate * 40), 50, 12000);
+        int count = std::clamp(static_cast<int>(e.rate * 40), 50, kMostParticles);
         struct Style {
             float fall, w, h, box, sway, round;
             Color tint;
@@ -77,7 +98,7 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
         glUniform1f(u_.sway, s.sway);
         glUniform1f(u_.round, s.round);
         glUniform4f(u_.tint, s.tint.r, s.tint.g, s.tint.b, s.tint.a);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
         ++draws;
     }
     if (any) glBindVertexArray(0);

@@ -1,5 +1,5 @@
 #pragma once
-// The weather's particle effects in the world round the camera: rain as instanced streaks,
+// The weather's particle effects in the world round the camera: rain as streaks,
 // autumn's falling leaves as tumbling flakes, anything else as drifting dust. Where every
 // particle is comes from the game clock, so a frame is the same for the same time.
 #include <vector>
@@ -31,9 +31,11 @@ class WeatherRenderer {
     struct Uniforms {
         GLint viewProjection, eye, cameraRight, time, fallSpeed, size, box, sway, round, tint;
     };
+    // The most particles one effect draws.
+    static constexpr int kMostParticles = 12000;
     ShaderProgram program_;
     Uniforms u_{};
-    GLuint vao_ = 0;
+    GLuint vao_ = 0, quads_ = 0;  // quads_: two triangles for each particle's four corners
     std::vector<engine::ParticleSystem*> systems_;
     std::vector<Effect> effects_;
 };

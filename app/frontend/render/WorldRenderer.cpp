@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kShadowReach = 45;  // metres round the point the camera looks at
 constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
+constexpr float kAfterCasters = 1e9f;  // draw order past every shadow caster's distance
 
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -146,19 +147,14 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         if (look.glow == Glow::Always) glow = 0.6f;
         if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
         if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
-        // Near things first so the depth test spares the pixels they hide; the ground, which
-        // everything stands on, last of all.
-        float order = look.castsShadow ? dist : 1e9f + dist;
+        // Near things first so the depth test spares the pixels they hide; what casts no shadow
+        // (the ground, roads, hills) after them, the broadest last, so a road is shaded before
+        // the ground under it and the ground's shading is spared there.
+        float order = look.castsShadow ? dist : kAfterCasters + radius * 64 + dist;
         Color c = shape->color;
-        Draw d{mesh,
-               shadowMesh,
-               {model, {c.r, c.g, c.b, glow}, mesh->colored ? 1.0f : 0.0f},
-               look,
-               FacesToSkip(*mesh, look, model),
-               order,
-               radius};
-        FillNormalMatrix(d.instance);
-        draws_.push_back(d);
+        float color[4] = {c.r, c.g, c.b, glow};
+        draws_.push_back({mesh, shadowMesh, model, MakeInstance(model, color, mesh->colored), look,
+                          FacesToSkip(*mesh, look, model), order, radius});
     }
 }
 
@@ -195,7 +191,7 @@ void WorldRenderer::Batch() {
     for (const Draw& d : draws_) {
         if (!d.look.castsShadow) continue;
         // Outside the sun's square round the camera it falls on nothing drawn.
-        Vector3 p = lightViewProjection_.TransformPoint(d.instance.model.TransformPoint({}));
+        Vector3 p = lightViewProjection_.TransformPoint(d.model.TransformPoint({}));
         float margin = 1 + d.radius / kShadowReach;
         if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
         shadowCasters_.push_back(&d);
@@ -330,11 +326,14 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform1f(u.wet, light.wet);
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
+        glUniform1i(u.layeredNoise, 2);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, noise_.texture());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, noise_.layered());
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(batches_, world_, true);
     drawn_ = static_cast<long>(draws_.size());

@@ -42,12 +42,15 @@ class WorldRenderer {
     long shapesDrawn() const { return drawn_; }
     // Draw calls of the last frame, the sun's view, the sky and the weather among them.
     long drawCalls() const { return drawCalls_; }
+    // Frames whose placements of shapes went to the GPU: not one where nothing moved.
+    long instanceUploads() const { return instanceBuffer_.uploads(); }
 
   private:
     // One shape as this frame draws it.
     struct Draw {
         const GpuMesh* mesh;
         const GpuMesh* shadowMesh;  // as the sun's view needs it
+        Matrix4 model;
         Instance instance;
         engine::ShapeLook look;
         Cull cull;  // the faces it may skip: none, or the back (the front when mirrored)

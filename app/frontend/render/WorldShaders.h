@@ -3,33 +3,30 @@
 
 namespace frontend::shaders {
 
-// A copy of a mesh placed by its instance's model matrix, its normals turned by the
-// instance's normal matrix.
+// A copy of a mesh placed by its instance's model rows, its normals turned by the same rows
+// after scaling by the instance's normal scale.
 inline constexpr const char* kWorldVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in float iVertexColors;
-layout(location = 9) in vec3 iNormal0;
-layout(location = 10) in vec3 iNormal1;
-layout(location = 11) in vec3 iNormal2;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec3 iNormalScale;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vWorld = world;
+    vec3 n = aNormal * iNormalScale;
+    vNormal = vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n));
     // The colour's alpha is how brightly the surface glows.
-    vColor = vec4(mix(iColor.rgb, aColor.rgb, iVertexColors), iColor.a);
-    gl_Position = uViewProjection * world;
+    vColor = vec4(iColor.rgb * aColor.rgb, iColor.a);
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
@@ -56,6 +53,7 @@ uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 uniform sampler2D uNoise;
+uniform sampler2D uLayeredNoise;
 // Smooth value noise from a tiling texture: one filtered fetch, cheap on software GL.
 float noise(vec2 p) {
     return texture(uNoise, p * (1.0 / 64.0)).r;
@@ -77,7 +75,8 @@ void main() {
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = vColor.rgb;
 #if MATERIAL == SHADING_GROUND
-    float v = noise(vWorld.xz * 0.08) * 0.6 + noise(vWorld.xz * 0.7) * 0.4;
+    // Two octaves (0.0875 and 0.7 a metre) in one fetch of the texture that holds both.
+    float v = texture(uLayeredNoise, vWorld.xz * (0.0875 / 64.0)).r;
     base *= 0.78 + 0.4 * v;
 #elif MATERIAL == SHADING_ROAD
     base *= 0.94 + 0.12 * noise(vWorld.xz * 11.0);
@@ -91,7 +90,10 @@ void main() {
 #elif MATERIAL == SHADING_FOLIAGE
     base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
 #endif
-    float lit = max(dot(n, uTowardSun), 0.0) * sunShadow();
+    // A face turned from the sun is unlit whatever shadows it: it skips the shadow's fetch.
+    float lit = dot(n, uTowardSun);
+    if (lit > 0.0) lit *= sunShadow();
+    else lit = 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
 #if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL
@@ -110,13 +112,13 @@ void main() {
 
 inline constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
 uniform mat4 uLightViewProjection;
 void main() {
-    gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec4 p = vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
 }
 )";
 
@@ -160,8 +162,8 @@ void main() {
 }
 )";
 
-// Falling streaks or flakes round the camera, one instance each; where each is comes from its
-// instance number and the clock, so no buffer of particles is kept.
+// Falling streaks or flakes round the camera, four corners each; where each is comes from its
+// number and the clock, so no buffer of particles is kept.
 inline constexpr const char* kWeatherVertex = R"(#version 300 es
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
@@ -174,7 +176,7 @@ uniform float uSway;
 out vec2 vCorner;
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 void main() {
-    float i = float(gl_InstanceID);
+    float i = float(gl_VertexID >> 2);
     vec3 seed = vec3(hash(i + 0.1), hash(i + 7.3), hash(i + 3.7));
     float speed = uFallSpeed * (0.7 + 0.6 * hash(i + 11.0));
     vec3 p = seed * uBox;
