@@ -68,6 +68,19 @@ TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
         EXPECT_NEAR(std::fabs(p.x), 4 + content::kKerbWidth * 0.5f,
                     content::kKerbWidth * 0.5f + 1e-4f);
     }
+    // Both sides' strips stop short of the junction, so four runs; each is capped at both
+    // ends, facing away from it, so its back faces hide and it may be drawn closed.
+    EXPECT_TRUE(meshes.edges.closed);
+    int caps = 0;
+    for (std::size_t t = 0; t < meshes.edges.indices.size(); t += 3) {
+        uint32_t i = meshes.edges.indices[t];
+        Vector3 n = meshes.edges.normals[i];
+        if (std::fabs(n.z) < 0.99f) continue;
+        ++caps;
+        float z = meshes.edges.positions[i].z, middle = z < 50 ? 20 : 80;
+        EXPECT_GT(n.z * (z - middle), 0) << "the cap at z " << z << " faces into its run";
+    }
+    EXPECT_EQ(caps, 4 * 2 * 2);
     road.bridge = true;
     float railing = -1e9f;
     for (Vector3 p : content::BuildRoadMeshes(road, network, 0).edges.positions)
