@@ -52,7 +52,7 @@ void PartMeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
 }
 
 void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segments,
-                               Quaternion rotation) {
+                               Quaternion rotation, Ends ends) {
     segments = std::max(3, segments);
     float hh = height / 2;
     auto at = [&](Vector3 local) { return centre + rotation * local; };
@@ -72,8 +72,8 @@ void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int s
         uint32_t a = first + static_cast<uint32_t>(i) * 4, b = a + 4;
         Triangle(a, b, a + 1);
         Triangle(b, b + 1, a + 1);
-        Triangle(topCentre, b + 2, a + 2);
-        Triangle(bottomCentre, a + 3, b + 3);
+        if (ends != Ends::None) Triangle(topCentre, b + 2, a + 2);
+        if (ends == Ends::Both) Triangle(bottomCentre, a + 3, b + 3);
     }
 }
 
