@@ -95,8 +95,10 @@ void PartMeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segme
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             uint32_t a = first + r * row + s, b = a + 1, c = a + row + 1, d = a + row;
-            Triangle(a, b, c);
-            Triangle(a, c, d);
+            // The first and last rings meet in a point: half their quads would be slivers of
+            // no area, which still cost the GPU a setup each.
+            if (r > 0) Triangle(a, b, c);
+            if (r + 1 < static_cast<uint32_t>(rings)) Triangle(a, c, d);
         }
 }
 

@@ -1,5 +1,5 @@
-// A cylinder's flat ends go only where asked, and the one kept faces the way it should, so a
-// stack of stripes shows no gap at its top and draws no hidden disc inside.
+// The builder's round parts carry no triangle nobody sees: a cylinder's flat ends go only where
+// asked (the one kept facing the way it should), a sphere's poles have no slivers of no area.
 #include <gtest/gtest.h>
 
 #include "content/models/PartMeshBuilder.h"
@@ -39,6 +39,22 @@ TEST(PartMeshBuilder, ACylinderHasOnlyTheEndsAskedForAndStaysClosed) {
         EXPECT_EQ(round, 2 * segments);
         EXPECT_TRUE(mesh->closed);
     }
+}
+
+TEST(PartMeshBuilder, ASphereHasNoTrianglesOfNoAreaAtItsPoles) {
+    PartMeshBuilder b;
+    b.Sphere({}, {1, 2, 1}, 6, 8);
+    auto mesh = b.Build();
+    float area = 0;
+    for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
+        Vector3 p = mesh->positions[mesh->indices[t]], q = mesh->positions[mesh->indices[t + 1]],
+                r = mesh->positions[mesh->indices[t + 2]];
+        float twice = Vector3::Cross(q - p, r - p).Magnitude();
+        EXPECT_GT(twice, 1e-4f) << "triangle " << t / 3;
+        area += twice / 2;
+    }
+    // Nothing of the surface is lost: an ellipsoid of radii 1, 2, 1 has about 21.5 m² of it.
+    EXPECT_NEAR(area, 21.48f, 2.5f);
 }
 
 }  // namespace
