@@ -57,6 +57,14 @@ void EdgeEnd(FaceMeshBuilder& mesh, const RoadSample& s, float side, float width
               s.forward * facing);
 }
 
+// The carriageway's cross-section at `s`, closing it where it starts (`facing` -1) or ends (+1).
+void SurfaceEnd(FaceMeshBuilder& mesh, const RoadSample& s, float facing) {
+    float h = s.width * 0.5f, top = s.position.y + kRoadTop;
+    Vector3 l = s.position - s.right() * h, r = s.position + s.right() * h;
+    mesh.Quad(At(l, top), At(r, top), At(r, Bottom(s.position)), At(l, Bottom(s.position)),
+              s.forward * facing);
+}
+
 // A painted line from `offsetA` metres right of the centre-line at `a` (negative: left) to
 // `offsetB` at `b`.
 void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float offsetA,
@@ -107,12 +115,17 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
         for (float side : {-1.0f, 1.0f})  // edge lines a little in from the kerbs
             Line(markings, a, b, side * (ha - 0.35f), side * (hb - 0.35f));
     }
+    if (line.size() >= 2) {
+        SurfaceEnd(surface, line.front(), -1);
+        SurfaceEnd(surface, line.back(), 1);
+    }
     for (int k = 0; k < 2 && !line.empty(); ++k)
         if (running[k])
             EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth, edgeHeight, 1);
     RoadMeshes meshes{surface.Take(), edges.Take(), markings.Take()};
-    // Capped at both ends of every run and sunk below the ground, the strips hide their own
-    // back faces; the surface, open where it stops, keeps both sides.
+    // Capped at both ends and sunk below the ground, the surface and every run of strips hide
+    // their own back faces.
+    meshes.surface.closed = !meshes.surface.indices.empty();
     meshes.edges.closed = true;
     return meshes;
 }
