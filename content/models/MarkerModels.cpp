@@ -61,11 +61,13 @@ MeshShape* AddCheckpointGate(Node* parent, float span) {
     PartMeshBuilder b;
     for (float side : {-1.0f, 1.0f}) {
         b.Paint(kDark).Box({side * half, 0.15f, 0}, {0.7f, 0.3f, 0.7f});  // footing
-        // Posts striped red and white, as barriers are.
+        // Posts striped red and white, as barriers are: the stripes stand on the footing and
+        // on each other, so only the top one needs an end.
         for (int i = 0; i < 5; ++i)
             b.Paint(i % 2 ? kWhite : kRed)
                 .Cylinder({side * half, 0.3f + (static_cast<float>(i) + 0.5f) * 0.98f, 0}, 0.18f,
-                          0.98f, 14);
+                          0.98f, 14, Quaternion::Identity(),
+                          i == 4 ? PartMeshBuilder::Ends::Top : PartMeshBuilder::Ends::None);
     }
     // The beam, in blocks of red and white across the road.
     const int blocks = std::max(3, static_cast<int>(span / 1.4f)) | 1;

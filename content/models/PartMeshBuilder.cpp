@@ -52,7 +52,7 @@ void PartMeshBuilder::Box(Vector3 centre, Vector3 size, Quaternion rotation) {
 }
 
 void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int segments,
-                               Quaternion rotation) {
+                               Quaternion rotation, Ends ends) {
     segments = std::max(3, segments);
     float hh = height / 2;
     auto at = [&](Vector3 local) { return centre + rotation * local; };
@@ -72,8 +72,8 @@ void PartMeshBuilder::Cylinder(Vector3 centre, float radius, float height, int s
         uint32_t a = first + static_cast<uint32_t>(i) * 4, b = a + 4;
         Triangle(a, b, a + 1);
         Triangle(b, b + 1, a + 1);
-        Triangle(topCentre, b + 2, a + 2);
-        Triangle(bottomCentre, a + 3, b + 3);
+        if (ends != Ends::None) Triangle(topCentre, b + 2, a + 2);
+        if (ends == Ends::Both) Triangle(bottomCentre, a + 3, b + 3);
     }
 }
 
@@ -95,8 +95,10 @@ void PartMeshBuilder::Sphere(Vector3 centre, Vector3 radii, int rings, int segme
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             uint32_t a = first + r * row + s, b = a + 1, c = a + row + 1, d = a + row;
-            Triangle(a, b, c);
-            Triangle(a, c, d);
+            // The first and last rings meet in a point: half their quads would be slivers of
+            // no area, which still cost the GPU a setup each.
+            if (r > 0) Triangle(a, b, c);
+            if (r + 1 < static_cast<uint32_t>(rings)) Triangle(a, c, d);
         }
 }
 

@@ -18,9 +18,13 @@ class PartMeshBuilder {
 
     void Box(engine::Vector3 centre, engine::Vector3 size,
              engine::Quaternion rotation = engine::Quaternion::Identity());
+    // Which flat ends a cylinder gets: one stacked on another, or standing on a part, hides
+    // its own, and the mesh stays closed.
+    enum class Ends { Both, Top, None };
     // A cylinder along the rotated y axis; `segments` round its side.
     void Cylinder(engine::Vector3 centre, float radius, float height, int segments = 24,
-                  engine::Quaternion rotation = engine::Quaternion::Identity());
+                  engine::Quaternion rotation = engine::Quaternion::Identity(),
+                  Ends ends = Ends::Both);
     // An ellipsoid with the given radii.
     void Sphere(engine::Vector3 centre, engine::Vector3 radii, int rings = 12, int segments = 24);
     // A flat quad a, b, c, d (counter-clockwise seen from its front). Seen from behind too, it

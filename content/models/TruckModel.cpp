@@ -44,22 +44,23 @@ std::shared_ptr<const MeshData> WheelMesh(bool twin) {
     PartMeshBuilder b;
     Quaternion sideways = Quaternion::Euler(0, 0, 90);
     float width = twin ? 0.75f : 0.38f;
-    b.Paint(kRubber).Cylinder({}, kWheelRadius, width, 32, sideways);
+    // Facets and blocks as few as keep it round at a truck's length off: every wheel is drawn
+    // for the camera and the sun each frame.
+    b.Paint(kRubber).Cylinder({}, kWheelRadius, width, 24, sideways);
     // Tread blocks round the tyre, so the turning shows.
-    for (int i = 0; i < 16; ++i) {
-        Quaternion q = Quaternion::AngleAxis(22.5f * static_cast<float>(i), Vector3::Right());
-        b.Box(q * Vector3{0, kWheelRadius - 0.012f, 0}, {width * 1.02f, 0.04f, 0.09f}, q);
+    for (int i = 0; i < 12; ++i) {
+        Quaternion q = Quaternion::AngleAxis(30.0f * static_cast<float>(i), Vector3::Right());
+        b.Box(q * Vector3{0, kWheelRadius - 0.012f, 0}, {width * 1.02f, 0.04f, 0.11f}, q);
     }
-    b.Paint(kHub);
+    // Alike on both sides, so a left and a right wheel share one draw.
     for (float side : {-1.0f, 1.0f}) {
-        b.Cylinder({side * width / 2, 0, 0}, kWheelRadius * 0.62f, 0.04f, 24, sideways);
+        b.Paint(kHub).Cylinder({side * width / 2, 0, 0}, kWheelRadius * 0.62f, 0.04f, 16, sideways);
         b.Paint(kSteel);
         for (int i = 0; i < 6; ++i) {
             Quaternion q = Quaternion::AngleAxis(60.0f * static_cast<float>(i), Vector3::Right());
-            b.Cylinder(Vector3{side * (width / 2 + 0.03f), 0, 0} + q * Vector3{0, 0.18f, 0}, 0.035f,
-                       0.05f, 8, sideways);
+            b.Box(Vector3{side * (width / 2 + 0.03f), 0, 0} + q * Vector3{0, 0.18f, 0},
+                  {0.05f, 0.06f, 0.06f}, q);
         }
-        b.Paint(kHub);
     }
     cached = b.Build();
     return cached;

@@ -45,6 +45,26 @@ void EdgeStrip(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, 
               -inward);
 }
 
+// The cross-section of an edge strip at `s`, closing a run of strips that starts there
+// (`facing` -1, facing back along the road) or ends there (+1).
+void EdgeEnd(FaceMeshBuilder& mesh, const RoadSample& s, float side, float width, float height,
+             float facing) {
+    float i = s.width * 0.5f;
+    Vector3 p0 = s.position + s.right() * (side * i),
+            p1 = s.position + s.right() * (side * (i + width));
+    float road = s.position.y + kRoadTop, top = road + height;
+    mesh.Quad(At(p0, road), At(p0, top), At(p1, top), At(p1, Bottom(s.position)),
+              s.forward * facing);
+}
+
+// The carriageway's cross-section at `s`, closing it where it starts (`facing` -1) or ends (+1).
+void SurfaceEnd(FaceMeshBuilder& mesh, const RoadSample& s, float facing) {
+    float h = s.width * 0.5f, top = s.position.y + kRoadTop;
+    Vector3 l = s.position - s.right() * h, r = s.position + s.right() * h;
+    mesh.Quad(At(l, top), At(r, top), At(r, Bottom(s.position)), At(l, Bottom(s.position)),
+              s.forward * facing);
+}
+
 // A painted line from `offsetA` metres right of the centre-line at `a` (negative: left) to
 // `offsetB` at `b`.
 void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float offsetA,
@@ -62,6 +82,8 @@ void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float
 RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index) {
     FaceMeshBuilder surface, edges, markings;
     const auto& line = network.lines().at(index);
+    float edgeHeight = road.bridge ? kRailingHeight : road.kerbs ? kKerbHeight : 0;
+    bool running[2] = {false, false};  // whether each side's edge strip is open at this sample
     auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index, 1) <= 0; };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const RoadSample& a = line[i];
@@ -77,14 +99,15 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
         surface.Quad(At(ra, ya), At(rb, yb), At(rb, Bottom(b.position)), At(ra, Bottom(a.position)),
                      a.right());
 
-        for (float side : {-1.0f, 1.0f}) {
+        for (int k = 0; k < 2; ++k) {
+            float side = k == 0 ? -1.0f : 1.0f;
             Vector3 edgeA = a.position + a.right() * (side * (ha + kKerbWidth * 0.5f));
             Vector3 edgeB = b.position + b.right() * (side * (hb + kKerbWidth * 0.5f));
-            if (pavedByOthers(edgeA) || pavedByOthers(edgeB)) continue;
-            if (road.bridge)
-                EdgeStrip(edges, a, b, side, kKerbWidth, kRailingHeight);
-            else if (road.kerbs)
-                EdgeStrip(edges, a, b, side, kKerbWidth, kKerbHeight);
+            bool built = edgeHeight > 0 && !pavedByOthers(edgeA) && !pavedByOthers(edgeB);
+            if (built && !running[k]) EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, -1);
+            if (!built && running[k]) EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, 1);
+            if (built) EdgeStrip(edges, a, b, side, kKerbWidth, edgeHeight);
+            running[k] = built;
         }
         if (!road.markings || pavedByOthers(a.position) || pavedByOthers(b.position)) continue;
         float middle = (a.distance + b.distance) * 0.5f;
@@ -92,7 +115,19 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
         for (float side : {-1.0f, 1.0f})  // edge lines a little in from the kerbs
             Line(markings, a, b, side * (ha - 0.35f), side * (hb - 0.35f));
     }
-    return {surface.Take(), edges.Take(), markings.Take()};
+    if (line.size() >= 2) {
+        SurfaceEnd(surface, line.front(), -1);
+        SurfaceEnd(surface, line.back(), 1);
+    }
+    for (int k = 0; k < 2 && !line.empty(); ++k)
+        if (running[k])
+            EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth, edgeHeight, 1);
+    RoadMeshes meshes{surface.Take(), edges.Take(), markings.Take()};
+    // Capped at both ends and sunk below the ground, the surface and every run of strips hide
+    // their own back faces.
+    meshes.surface.closed = !meshes.surface.indices.empty();
+    meshes.edges.closed = true;
+    return meshes;
 }
 
 engine::MeshData BuildJunctionMesh(const JunctionSpec& junction) {

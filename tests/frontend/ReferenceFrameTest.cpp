@@ -24,7 +24,7 @@ namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
 constexpr uint64_t kReferenceSceneHash = 0x27df04504fc0ebb2;
-constexpr uint64_t kDuskDriveHash = 0x29fc5ae3d4bb8a21;
+constexpr uint64_t kDuskDriveHash = 0x051a06c5788550e5;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

@@ -45,6 +45,21 @@ TEST(CentreLine, PassesThroughEveryPointInStepsOfAboutTwoMetres) {
     EXPECT_LT(content::LineLength(line), 120);
 }
 
+// The triangles of `mesh` that face along the road (north or south), each checked to face
+// away from the middle of the part it closes, `middleOf` its place along the road.
+int CapsFacingAway(const engine::MeshData& mesh, float (*middleOf)(float)) {
+    int caps = 0;
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+        uint32_t i = mesh.indices[t];
+        Vector3 n = mesh.normals[i];
+        if (std::fabs(n.z) < 0.99f) continue;
+        ++caps;
+        float z = mesh.positions[i].z;
+        EXPECT_GT(n.z * (z - middleOf(z)), 0) << "the cap at z " << z << " faces inward";
+    }
+    return caps;
+}
+
 TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
     RoadSpec road = Road("Main", {{0, 0, 0}, {0, 0, 100}});
     JunctionSpec junction{{0, 0, 50}, 10};
@@ -68,6 +83,14 @@ TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
         EXPECT_NEAR(std::fabs(p.x), 4 + content::kKerbWidth * 0.5f,
                     content::kKerbWidth * 0.5f + 1e-4f);
     }
+    // The road is capped at both of its ends; both sides' strips stop short of the junction,
+    // so four runs, each capped at both of its. Every cap faces away from what it closes, so
+    // the back faces hide and both may be drawn closed.
+    EXPECT_TRUE(meshes.surface.closed);
+    EXPECT_TRUE(meshes.edges.closed);
+    EXPECT_EQ(CapsFacingAway(meshes.surface, [](float) { return 50.0f; }), 2 * 2);
+    EXPECT_EQ(CapsFacingAway(meshes.edges, [](float z) { return z < 50 ? 20.0f : 80.0f; }),
+              4 * 2 * 2);
     road.bridge = true;
     float railing = -1e9f;
     for (Vector3 p : content::BuildRoadMeshes(road, network, 0).edges.positions)
