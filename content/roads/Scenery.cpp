@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/kit/ShapeKit.h"
+#include "content/models/PartMeshBuilder.h"
 #include "content/models/StreetModels.h"
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Physics.h"
@@ -49,6 +50,20 @@ uint32_t Variant(const SceneryItem& item) {
     return (metres(item.position.x) * 73856093u) ^ (metres(item.position.z) * 19349663u);
 }
 
+// A trunk stands on the ground, so its foot is never seen, and its top is hidden in the crown
+// unless the trunk is wider than the crown where they meet: a tube of ten facets, built once,
+// draws a sixth of a capped round primitive's triangles when near and two thirds when far.
+std::shared_ptr<const MeshData> TrunkMesh(bool topShows) {
+    auto build = [](models::PartMeshBuilder::Ends ends) {
+        models::PartMeshBuilder b;
+        b.Cylinder({}, 0.5f, 1, 10, Quaternion::Identity(), ends);
+        return b.Build();
+    };
+    static const auto open = build(models::PartMeshBuilder::Ends::None);
+    static const auto topped = build(models::PartMeshBuilder::Ends::Top);
+    return topShows ? topped : open;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneryKinds() {
@@ -81,8 +96,12 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
     Vector3 size = ScenerySize(item);
     Color color = look ? look->color : Color::White();
     if (item.kind == "tree") {
-        AddShape(o, ShapeKind::Cylinder, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
-                 {0.45f, 0.3f, 0.18f, 1}, "tree_trunk");
+        // The crown (radius a quarter of the height, centred at 0.7 of it) is 0.15 of the
+        // height across where the trunk's top meets it.
+        bool topShows = std::max(size.x, size.z) * 0.5f >= 0.15f * size.y;
+        AddShape(o, ShapeKind::Mesh, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
+                 {0.45f, 0.3f, 0.18f, 1}, "tree_trunk")
+            ->mesh = TrunkMesh(topShows);
         Node* crown = Node::Create("Crown", o);
         float across = size.y * 0.5f;
         AddShape(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,

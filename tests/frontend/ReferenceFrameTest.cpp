@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0x27df04504fc0ebb2;
+constexpr uint64_t kReferenceSceneHash = 0xdfa031e5b8aed13d;
 constexpr uint64_t kDuskDriveHash = 0x051a06c5788550e5;
 
 uint64_t Hash(const frontend::PixelImage& f) {

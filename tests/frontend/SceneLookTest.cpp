@@ -172,7 +172,7 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     for (MeshShape* crown : crowns) crown->transform().SetPosition({-6, 0, 2});
     Step();
     Frame();
-    EXPECT_GT(renderer->world().trianglesDrawn() - four, 1000);
+    EXPECT_GT(renderer->world().trianglesDrawn() - four, 600);
 }
 
 }  // namespace

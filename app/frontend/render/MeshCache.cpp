@@ -22,10 +22,11 @@ uint8_t Byte(float v) {
 }
 
 // Facets round a round primitive's outline at each level of detail, and the least on-screen
-// radius (pixels) that each level is for: at 32 facets a sphere of any size looks round; a
-// tree's crown 40 m away, ten pixels across, looks the same with 8.
+// radius (pixels) that each level is for. A level serves radii below the one before it, up to
+// where its outline strays a pixel from the true circle (r * (1 - cos(pi / n)) < 1): 20 facets
+// up to 80 px, 12 up to 28, 8 up to 12.
 constexpr int kRoundSegments[MeshCache::kDetailLevels] = {32, 20, 12, 8};
-constexpr float kDetailFromPixels[MeshCache::kDetailLevels] = {48, 20, 8, 0};
+constexpr float kDetailFromPixels[MeshCache::kDetailLevels] = {80, 28, 12, 0};
 
 bool IsRound(ShapeKind kind) {
     return kind == ShapeKind::Sphere || kind == ShapeKind::Cylinder;
