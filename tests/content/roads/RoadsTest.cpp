@@ -7,6 +7,8 @@
 #include "content/roads/RoadMesh.h"
 #include "content/roads/RoadNetwork.h"
 #include "content/roads/Scenery.h"
+#include "platform/engine/Engine.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -137,6 +139,45 @@ TEST(Scatter, SeededRowsRepeatAndKeepOffEveryRoad) {
     EXPECT_NE(other.front().position.x, first.front().position.x);
 }
 
+class TreeTrunk : public testing_support::EngineTest {};
+
+// A trunk leaves out the faces nobody sees: never its foot on the ground, and its top only
+// where the crown closes over the whole of it.
+TEST_F(TreeTrunk, KeepsItsTopOnlyWhereTheCrownDoesNotHideIt) {
+    struct Case {
+        Vector3 size;  // zero: the tree's own size
+        bool topShows;
+    };
+    for (Case c : {Case{{}, false}, Case{{3, 6, 3}, true}, Case{{0.6f, 2, 0.6f}, true},
+                   Case{{0.4f, 9, 0.4f}, false}}) {
+        content::SceneryItem item{"tree", {}, 0, c.size};
+        engine::Node* tree = content::BuildScenery(item, nullptr);
+        engine::MeshShape* trunk = tree->Get<engine::MeshShape>();
+        engine::MeshShape* crown = tree->Find("Crown")->Get<engine::MeshShape>();
+        ASSERT_TRUE(trunk && trunk->mesh && crown);
+        const engine::Transform& t = trunk->transform();
+        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        float radius = crown->size.y * 0.5f;
+        int up = 0, down = 0;
+        bool rimInsideCrown = true;
+        const auto& m = *trunk->mesh;
+        for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+            Vector3 p = m.positions[m.indices[i]], q = m.positions[m.indices[i + 1]],
+                    r = m.positions[m.indices[i + 2]];
+            float facing = Vector3::Cross(q - p, r - p).Normalized().y;
+            up += facing > 0.99f;
+            down += facing < -0.99f;
+            for (Vector3 v : {p, q, r}) {
+                Vector3 w = t.TransformPoint(Vector3::Scale(v, trunk->size) + trunk->offset);
+                if (v.y > 0.49f && (w - centre).Magnitude() >= radius) rimInsideCrown = false;
+            }
+        }
+        EXPECT_EQ(down, 0) << "the foot stands on the ground";
+        EXPECT_EQ(up > 0, c.topShows) << "size " << c.size.x << " by " << c.size.y;
+        EXPECT_EQ(rimInsideCrown, !c.topShows) << "the crown hides the top it leaves out";
+        engine::World::Get().Destroy(tree);
+    }
+}
 }  // namespace
 
 namespace {
