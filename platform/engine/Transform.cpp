@@ -1,7 +1,7 @@
 #include "platform/engine/Transform.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/engine/Node.h"
 
@@ -34,15 +34,19 @@ void Transform::SetParent(Transform* p, bool keepWorldPose) {
 namespace {
 
 // Equal to the bit, so a write of -0 over 0 (or of a NaN) still counts as a change. Compared
-// a float at a time: a value passed in registers is not stored and reloaded whole to compare.
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+// a float at a time, without branches: a value passed in registers is not stored and reloaded
+// whole to compare.
+uint32_t Bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
 }
 bool SameBits(Vector3 a, Vector3 b) {
-    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z);
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
 }
 bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(a.x, b.x) & SameBits(a.y, b.y) & SameBits(a.z, b.z) & SameBits(a.w, b.w);
+    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
+            (Bits(a.w) ^ Bits(b.w))) == 0;
 }
 
 }  // namespace
