@@ -1,6 +1,7 @@
 #pragma once
 // A box seen from above: a rectangle on the ground turned to its heading. What two vehicles
 // test to know whether they touch, heights aside.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Math.h"
