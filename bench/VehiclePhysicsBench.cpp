@@ -32,8 +32,8 @@ void BM_BulletTruckDrivesOneGameSecond(benchmark::State& state) {
     auto* car = truck->Get<vehicle::CarController>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();
-    car->throttleInput = 0.5f;
-    car->steerInput = 0.2f;  // a wide circle, so it stays on the ground however long it runs
+    car->command.throttle = 0.5f;
+    car->command.steer = 0.2f;  // a wide circle, so it stays on the ground however long it runs
     for (int i = 0; i < 60; ++i) World::Get().Step(1.0f / 60);
     for (auto _ : state)
         for (int i = 0; i < 60; ++i) World::Get().Step(1.0f / 60);

@@ -3,7 +3,6 @@
 
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/Screen.h"
-#include "app/autoplay/Steering.h"
 #include "platform/engine/Engine.h"
 
 namespace app::autoplay {
@@ -54,7 +53,6 @@ bool PlayStages(Bot& bot, const std::vector<Stage>& stages, std::ostream& out) {
         out << "  " << Seconds(bot.now) << "  +" << Seconds(bot.now - start) << "  " << stage.name
             << "\n";
     }
-    ReleaseControls();
     return passed;
 }
 

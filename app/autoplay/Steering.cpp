@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vehicle/DrivingCommand.h"
+
 namespace app::autoplay {
 
 using namespace engine;
@@ -22,12 +24,8 @@ Controls SteerToward(const Transform& from, Vector3 target, float fullLockDegree
 }
 
 void Apply(Controls c) {
-    Input::SetAxis("Horizontal", c.horizontal);
-    Input::SetAxis("Vertical", c.vertical);
-}
-
-void ReleaseControls() {
-    Apply({});
+    vehicle::DrivingInput::Write({c.horizontal, std::max(0.0f, c.vertical),
+                                  std::max(0.0f, -c.vertical), false, c.vertical, c.horizontal});
 }
 
 }  // namespace app::autoplay

@@ -1,6 +1,7 @@
 #pragma once
 // A simple steering controller: turn toward a point on the ground, ease off when it lies far
-// to the side, and feed the result to the "Horizontal" and "Vertical" input axes.
+// to the side, and write the result as the player's driving command for the next frame (a bot
+// that stops writing lets go of everything).
 #include "platform/engine/Engine.h"
 
 namespace app::autoplay {
@@ -17,7 +18,7 @@ struct Controls {
 Controls SteerToward(const engine::Transform& from, engine::Vector3 target, float fullLockDegrees);
 // The signed bearing of `target` from the heading of `from`, in degrees (positive: right).
 float BearingDegrees(const engine::Transform& from, engine::Vector3 target);
+// Writes `c` for the walker (walk and turn) and the truck (steering, gas, or brake backwards).
 void Apply(Controls c);
-void ReleaseControls();
 
 }  // namespace app::autoplay

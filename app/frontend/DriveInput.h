@@ -1,11 +1,12 @@
 #pragma once
-// Turns what the player does (keys, on-screen controls, a game controller) into the engine's
-// Input: keys under their engine names, the "Horizontal" and "Vertical" axes, and device
-// tilt. The truck and the walker read only these.
+// Turns what the player does at the keyboard, with a game controller and with the on-foot
+// touch controls into the player's driving command (DrivingInput), and keys into Input under
+// their engine names. In the tilt steering mode the tilt source becomes the device's tilt,
+// which the game's on-screen controls steer from.
 #include <set>
 #include <string>
 
-#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/WalkControls.h"
 
 namespace frontend {
 
@@ -18,13 +19,13 @@ struct PadState {
 
 class DriveInput {
   public:
-    // A key went down or up; forwarded to Input under the same name. "space" is held while
-    // the key, the handbrake pedal or the controller's button holds it.
+    // A key went down or up; forwarded to Input under the same name.
     void SetKey(const std::string& name, bool down);
     // Lets go of every key, as when the window loses the keyboard.
     void ReleaseKeys();
-    // Once a frame, before the world steps.
-    void Apply(const ControlOutput& screen, const PadState& pad);
+    // Once a frame, before the world steps. `tiltMode`: the level is played with tilt
+    // steering, and `tilt` (-1..1) is how far the device is turned.
+    void Apply(const PadState& pad, const WalkOutput& walk, bool tiltMode, float tilt);
 
   private:
     bool Held(const char* key) const { return keys_.count(key) > 0; }

@@ -5,22 +5,27 @@
 
 #include "app/frontend/AdvertSpace.h"
 #include "app/frontend/BackKey.h"
-#include "app/frontend/PlayControls.h"
+#include "app/frontend/UiHitTest.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
+#include "platform/vehicle/VehicleSettings.h"
 
 namespace frontend {
 
 using namespace engine;
 
+namespace {
+constexpr int kGameplayScene = 2;
+}
+
 FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
-    router_.SetLayers({&adverts_}, {&controls_, &walk_});
+    router_.SetLayers({&adverts_}, {&walk_});
 }
 
 void FrontEnd::SetScreen(int pixelW, int pixelH, float density, ScreenInsets insets) {
     screen_ = {std::max(1, pixelW), std::max(1, pixelH), std::max(0.25f, density), insets};
-    controls_.SetScreen(screen_.width, screen_.height);
     adverts_.SetScreen(screen_);
     walk_.SetScreen(screen_);
 }
@@ -75,12 +80,11 @@ void FrontEnd::SetFocus(bool focused) {
 }
 
 void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
-    ControlOutput out = StepPlayControls(controls_, realDt, tilt);
-    // On foot the walking stick drives the same two axes the truck's controls do.
     walk_.Step(realDt);
-    out.steer += walk_.output().turn;
-    out.pedal += walk_.output().forward;
-    drive_.Apply(out, pad);
+    bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
+    bool tiltMode =
+        playing && vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro;
+    drive_.Apply(pad, walk_.output(), tiltMode, tilt);
     touches_.Publish();
 }
 
@@ -92,7 +96,8 @@ std::vector<FrontEnd::Pressable> FrontEnd::Pressables() const {
     std::vector<Pressable> out;
     for (const UiNode& n : Layout().nodes) {
         Node* o = n.object;
-        bool widget = o->Get<Button>() || o->Get<InputField>() || o->Get<Slider>();
+        bool widget = o->Get<Button>() || o->Get<InputField>() || o->Get<Slider>() ||
+                      HandlerOn<PressReceiver>(o);
         if (widget && n.interactable && n.alpha > 0.01f && n.screen.width > 0)
             out.push_back({o->name, n.screen});
     }

@@ -2,7 +2,9 @@
 // The part of a front end that does not depend on where the events come from: the window's and
 // the page's front ends turn their own events into these calls. It routes pointers and fingers
 // to the layers and widgets, keys to Input, lets everything go when the player looks away,
-// steps the driving controls once a frame, plays the sources' sounds and says what to draw.
+// writes the player's driving command once a frame, plays the sources' sounds and says what to
+// draw. The driving controls are the game's own widgets; the pointers reach them through the
+// router.
 // Positions are pixels from the screen's top-left corner.
 #include <cstdint>
 #include <string>
@@ -11,7 +13,6 @@
 #include "app/frontend/AdOverlay.h"
 #include "app/frontend/AudioTracker.h"
 #include "app/frontend/DriveInput.h"
-#include "app/frontend/OnScreenControls.h"
 #include "app/frontend/PointerRouter.h"
 #include "app/frontend/ScreenTouches.h"
 #include "app/frontend/WalkControls.h"
@@ -49,8 +50,9 @@ class FrontEnd {
     // Where the mouse was last, and whether it was seen at all.
     engine::Vector2 mouse() const { return mouse_; }
 
-    // Before the world steps: the on-screen controls, with `tilt` in -1..1 as the tilt source,
-    // and the controller's state into Input, then this frame's touches.
+    // Before the world steps: keys, the controller and the on-foot controls into the driving
+    // command, `tilt` in -1..1 as the tilt source while a level is played in the tilt mode,
+    // then this frame's touches.
     void BeforeStep(float realDt, float tilt, const PadState& pad);
     // After the world stepped: sounds.
     void AfterStep();
@@ -61,7 +63,7 @@ class FrontEnd {
     // The layers a renderer draws above and below the game's canvases (they outlive it).
     template <class Renderer>
     void ShowLayersOn(Renderer& renderer) {
-        renderer.SetLayers({&adverts_}, {&controls_, &walk_});
+        renderer.SetLayers({&adverts_}, {&walk_});
     }
 
     // What a player can press on the screen now (the canvases' buttons, fields and sliders, and
@@ -74,7 +76,6 @@ class FrontEnd {
     std::vector<engine::Rect> Banners() const;
 
     PointerRouter& router() { return router_; }
-    OnScreenControls& controls() { return controls_; }
     WalkControls& walk() { return walk_; }
     bool editing() const { return router_.editing(); }
 
@@ -87,7 +88,6 @@ class FrontEnd {
 
     AudioSink* audio_;
     PointerRouter router_;
-    OnScreenControls controls_;
     WalkControls walk_;
     AdOverlay adverts_;
     DriveInput drive_;

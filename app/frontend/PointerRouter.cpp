@@ -16,10 +16,20 @@ const UiNode* NodeOf(const UiLayout& layout, const Node* o) {
     return nullptr;
 }
 
-PointerInfo EventAt(const UiLayout& layout, int canvas, int id, Vector2 pos, Vector2 last) {
-    if (layout.canvases.empty()) return {pos, pos - last, id};
+// `to`: the object that receives it, whose laid-out box the event carries.
+PointerInfo EventAt(const UiLayout& layout, int canvas, int id, Vector2 pos, Vector2 last,
+                    const Node* to) {
+    const UiNode* n = to ? NodeOf(layout, to) : nullptr;
+    if (layout.canvases.empty()) return {pos, pos - last, id, n ? n->screen : Rect{}};
     Vector2 p = layout.ToCanvas(canvas, pos), l = layout.ToCanvas(canvas, last);
-    return {p, p - l, id};
+    Rect box;
+    if (n) {
+        Vector2 a = layout.ToCanvas(canvas, {n->screen.x, n->screen.y});
+        Vector2 b = layout.ToCanvas(
+            canvas, {n->screen.x + n->screen.width, n->screen.y + n->screen.height});
+        box = {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    return {p, p - l, id, box};
 }
 
 }  // namespace
@@ -52,7 +62,7 @@ void PointerRouter::PointerDown(int id, Vector2 pos, const UiLayout& layout) {
     captures_[id] = c;
     World::Guarded("pointer down", [&] {
         if (auto* h = HandlerOn<PressReceiver>(hit.downTarget))
-            h->OnPress(EventAt(layout, c.canvas, id, pos, pos));
+            h->OnPress(EventAt(layout, c.canvas, id, pos, pos, hit.downTarget));
         if (hit.dragTarget)
             if (auto* s = hit.dragTarget->Get<Slider>()) DragSlider(*s, pos, layout);
     });
@@ -76,7 +86,7 @@ void PointerRouter::PointerMove(int id, Vector2 pos, const UiLayout& layout) {
             if (auto* s = d->Get<Slider>())
                 DragSlider(*s, pos, layout);
             else if (auto* h = HandlerOn<DragReceiver>(d))
-                h->OnDrag(EventAt(layout, c.canvas, id, pos, c.last));
+                h->OnDrag(EventAt(layout, c.canvas, id, pos, c.last, d));
         });
     }
     c.last = pos;
@@ -96,7 +106,7 @@ void PointerRouter::Release(int id, Vector2 pos, const UiLayout& layout, bool cl
         return;
     }
     World::Guarded("pointer up", [&] {
-        PointerInfo e = EventAt(layout, c.canvas, id, pos, c.last);
+        PointerInfo e = EventAt(layout, c.canvas, id, pos, c.last, c.up.get());
         if (auto* h = HandlerOn<ReleaseReceiver>(c.up.get())) h->OnRelease(e);
         if (!click) return;
         Node* target = c.click.get();

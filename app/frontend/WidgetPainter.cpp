@@ -71,7 +71,7 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
     if (img.filled) r.width *= math::Clamp01(img.fillAmount);
     if (r.width <= 0 || r.height <= 0) return;
     if (const Picture* picture = PictureBook::Find(img.sprite)) {
-        PaintPicture(painter, *picture, r, StateShade(img.color, n, fbk), n.alpha);
+        PaintPicture(painter, *picture, r, StateShade(img.color, n, fbk), n.alpha, img.turnDegrees);
         return;
     }
     SpriteLook look = LookOf(img.sprite, img.color);

@@ -13,6 +13,7 @@
 #include "game/gameplay/GameManagar.h"
 #include "platform/app_services/Analytics.h"
 #include "platform/engine/Engine.h"
+#include "platform/vehicle/DrivingCommand.h"
 #include "platform/vehicle/Walker.h"
 
 namespace app {
@@ -68,6 +69,33 @@ bool StoreChoice(ScenarioContext& ctx, const std::string& name, int value, std::
     return true;
 }
 
+bool SetCommandPart(vehicle::DrivingCommand& c, const std::string& name, float value) {
+    if (name == "steer")
+        c.steer = value;
+    else if (name == "throttle")
+        c.throttle = value;
+    else if (name == "brake")
+        c.brake = value;
+    else if (name == "handbrake")
+        c.handbrake = value != 0;
+    else if (name == "walk")
+        c.walk = value;
+    else if (name == "turn")
+        c.turn = value;
+    else
+        return false;
+    return true;
+}
+
+// The command is written for each frame, as a player's held control is; it ends with the hold.
+void HoldCommand(Session& session, const vehicle::DrivingCommand& command, double seconds) {
+    const long frames = std::lround(seconds * session.fps());
+    for (long frame = 0; frame < frames && !session.quit(); ++frame) {
+        vehicle::DrivingInput::Write(command);
+        session.StepFrame();
+    }
+}
+
 // Steers the walker frame by frame into the nearest trigger tagged `tag`, as a player would
 // walk there, until it stands inside it or is out on foot no more (it got in).
 bool WalkInto(Session& session, const std::string& tag, const std::string& secondsText,
@@ -83,21 +111,15 @@ bool WalkInto(Session& session, const std::string& tag, const std::string& secon
         Vector3 at = walker->transform().position();
         Node* target = NearestTrigger(tag, at);
         auto* volume = target ? target->Get<Collider>() : nullptr;
-        if (!volume) {
-            ReleaseControls();
-            return Fail(error, "no trigger tagged " + tag + " to walk into");
-        }
+        if (!volume) return Fail(error, "no trigger tagged " + tag + " to walk into");
         Bounds b = volume->bounds();
         if (at.x >= b.min.x && at.x <= b.max.x && at.z >= b.min.z && at.z <= b.max.z) break;
-        if (frame == frames || session.quit()) {
-            ReleaseControls();
+        if (frame == frames || session.quit())
             return Fail(error,
                         "the walker did not reach a " + tag + " trigger in " + secondsText + " s");
-        }
         Apply(SteerToward(walker->transform(), target->transform().position(), kWalkerFullLock));
         session.StepFrame();
     }
-    ReleaseControls();
     return true;
 }
 
@@ -125,15 +147,17 @@ void PrintTruck(std::ostream& out) {
 
 void RegisterGameplayCommands(ScenarioCommands& c) {
     c.Add("axis",
-          "axis NAME VALUE SECONDS: hold an input axis (Vertical, Horizontal) for SECONDS, then "
-          "release it",
+          "axis NAME VALUE SECONDS: hold one part of the driving command (steer, throttle, "
+          "brake, handbrake, walk, turn) at VALUE for SECONDS, then let go",
           [](ScenarioContext& ctx, const std::vector<std::string>& a, std::string& error) {
               float value = 0, seconds = 0;
-              if (a.size() != 3 || !ParseFloat(a[1], value) || !ParseSeconds(a[2], seconds))
-                  return Fail(error, "axis takes a name, a value and a number of seconds");
-              Input::SetAxis(a[0], value);
-              ctx.session.Run(seconds);
-              Input::SetAxis(a[0], 0);
+              vehicle::DrivingCommand command;
+              if (a.size() != 3 || !ParseFloat(a[1], value) || !ParseSeconds(a[2], seconds) ||
+                  !SetCommandPart(command, a[0], value))
+                  return Fail(error,
+                              "axis takes steer, throttle, brake, handbrake, walk or turn, a value "
+                              "and a number of seconds");
+              HoldCommand(ctx.session, command, seconds);
               return true;
           });
     c.Add("key", "key NAME SECONDS: hold a key for SECONDS, then release it",

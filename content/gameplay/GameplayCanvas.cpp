@@ -5,7 +5,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/DashboardGearButton.h"
 #include "platform/vehicle/HoldControl.h"
+#include "platform/vehicle/JoystickControl.h"
 #include "platform/vehicle/MobileSteeringControls.h"
+#include "platform/vehicle/SteeringWheelControl.h"
 
 namespace content {
 
@@ -86,11 +88,13 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
          &vehicle::MobileSteeringControls::leftHeld);
     hold(MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">")->node(),
          &vehicle::MobileSteeringControls::rightHeld);
-    steering->steeringWheel =
-        MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel")->node();
-    steering->steeringWheel->Add<vehicle::HoldControl>()->onTurn = [pad](float turn) {
-        if (pad) pad->wheelAngle = turn;
-    };
+    Image* wheel = MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel");
+    steering->steeringWheel = wheel->node()->Add<vehicle::SteeringWheelControl>();
+    Node* stick = MakeImage(group, "Joystick", {-650, 330, 300, 300}, "joystick_base")->node();
+    auto* joystick = stick->Add<vehicle::JoystickControl>();
+    joystick->knob = MakeImage(stick, "Knob", {0, 0, 120, 120}, "joystick_knob")->node();
+    joystick->knob->Get<Image>()->raycastTarget = false;
+    steering->joystick = joystick;
     steering->gyroHint = MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->node();
     hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->node(),
          &vehicle::MobileSteeringControls::gasHeld);

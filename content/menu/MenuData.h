@@ -37,7 +37,7 @@ struct MenuData {
     float ageMin = 10, ageMax = 80, ageValue = 18;
 
     std::vector<std::string> graphics{"Low", "Medium", "High"};
-    std::vector<MenuControlRow> controls{{"Touch", 0}, {"Tilt", 1}, {"Wheel", 2}};
+    std::vector<MenuControlRow> controls{{"Touch", 0}, {"Tilt", 1}, {"Wheel", 2}, {"Stick", 3}};
     std::string linkUrl;
 
     std::string timeline = "menu_intro";

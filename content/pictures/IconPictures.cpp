@@ -101,6 +101,24 @@ std::shared_ptr<const Picture> SteeringWheelPicture() {
     return p;
 }
 
+std::shared_ptr<const Picture> JoystickBasePicture() {
+    auto p = std::make_shared<Picture>();
+    p->Ellipse(0.5f, 0.5f, 0.5f, 0.5f, {0.1f, 0.1f, 0.12f, 0.55f});
+    p->Ring(0.5f, 0.5f, 0.48f, 0.04f, {0.8f, 0.82f, 0.88f, 0.8f});
+    // Marks to the left and right: the way the stick steers.
+    const Color mark{1, 1, 1, 0.7f};
+    p->Triangle({0.06f, 0.5f}, {0.16f, 0.42f}, {0.16f, 0.58f}, mark);
+    p->Triangle({0.94f, 0.5f}, {0.84f, 0.42f}, {0.84f, 0.58f}, mark);
+    return p;
+}
+
+std::shared_ptr<const Picture> JoystickKnobPicture() {
+    auto p = std::make_shared<Picture>();
+    p->Ellipse(0.5f, 0.5f, 0.5f, 0.5f, {0.15f, 0.15f, 0.17f, 1});
+    p->Ellipse(0.5f, 0.5f, 0.4f, 0.4f, {0.62f, 0.63f, 0.67f, 1});
+    return p;
+}
+
 std::shared_ptr<const Picture> TiltPhonePicture() {
     auto p = std::make_shared<Picture>();
     const Color body{0.15f, 0.15f, 0.18f, 1}, arrow{1, 1, 1, 0.9f};

@@ -12,6 +12,8 @@ void FillGameplayPictures() {
     PictureBook::Put("hand_pointer", hand);
     PictureBook::Put("steering_wheel", SteeringWheelPicture());
     PictureBook::Put("tilt_phone", TiltPhonePicture());
+    PictureBook::Put("joystick_base", JoystickBasePicture());
+    PictureBook::Put("joystick_knob", JoystickKnobPicture());
 }
 
 void FillPictureBook(const MenuData& data) {

@@ -33,6 +33,9 @@ std::shared_ptr<const engine::Picture> LevelButtonPicture(LevelBadge badge);
 std::shared_ptr<const engine::Picture> HandPicture();
 std::shared_ptr<const engine::Picture> SteeringWheelPicture();
 std::shared_ptr<const engine::Picture> TiltPhonePicture();
+// The on-screen joystick's round base and its knob.
+std::shared_ptr<const engine::Picture> JoystickBasePicture();
+std::shared_ptr<const engine::Picture> JoystickKnobPicture();
 
 struct MenuData;
 // The gameplay screen's pictures (the guiding hand).

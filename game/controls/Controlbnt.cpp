@@ -11,8 +11,8 @@ void MainMenuManager::Controlbnt(int mode) {
     Audioclip(0);
     SetShown(At(controlhighlight, mode), true);
     Data().ContolValue(mode);
-    // The row offers touch screen, gyro and steering wheel only.
-    if (mode >= 0 && mode <= 2)
+    // The row offers every kit mode: touch screen, gyro, steering wheel and joystick.
+    if (mode >= 0 && mode <= 3)
         vehicle::VehicleSettings::mobileController = static_cast<vehicle::MobileController>(mode);
     FireBaseEvent("Clickcontrolin_setting");
 }

@@ -12,6 +12,8 @@ std::optional<vehicle::MobileController> ToMobileController(DrivingMode mode) {
             return vehicle::MobileController::TouchScreen;
         case DrivingMode::Gyro:
             return vehicle::MobileController::Gyro;
+        case DrivingMode::Joystick:
+            return vehicle::MobileController::Joystick;
     }
     return std::nullopt;
 }
@@ -24,6 +26,8 @@ std::string DrivingModeName(DrivingMode mode) {
             return "Touch";
         case DrivingMode::Gyro:
             return "Gyro";
+        case DrivingMode::Joystick:
+            return "Joystick";
     }
     return std::to_string(static_cast<int>(mode));
 }
@@ -36,13 +40,15 @@ std::string DrivingModeName(DrivingMode mode) {
 namespace trundlo {
 
 void AddDrivingModeListeners(engine::Button* steerButton, engine::Button* touchButton,
-                             engine::Button* gyroButton, std::function<void(DrivingMode)> change) {
+                             engine::Button* gyroButton, engine::Button* joystickButton,
+                             std::function<void(DrivingMode)> change) {
     auto bind = [&](engine::Button* button, DrivingMode mode) {
         if (button) button->onClick.AddListener([change, mode] { change(mode); });
     };
     bind(steerButton, DrivingMode::Steer);
     bind(touchButton, DrivingMode::Touch);
     bind(gyroButton, DrivingMode::Gyro);
+    bind(joystickButton, DrivingMode::Joystick);
 }
 
 void LogAppliedDrivingMode(DrivingMode mode) {

@@ -8,11 +8,12 @@
 
 namespace trundlo {
 
-enum class DrivingMode { Steer = 0, Touch = 1, Gyro = 2 };
+// Joystick is ours, past the three the stored values have always meant.
+enum class DrivingMode { Steer = 0, Touch = 1, Gyro = 2, Joystick = 3 };
 
-// The kit's mode for a choice; nothing for a value outside the three choices.
+// The kit's mode for a choice; nothing for a value outside the four choices.
 std::optional<vehicle::MobileController> ToMobileController(DrivingMode mode);
-// "Steer", "Touch", "Gyro", or the number for any other value.
+// "Steer", "Touch", "Gyro", "Joystick", or the number for any other value.
 std::string DrivingModeName(DrivingMode mode);
 
 }  // namespace trundlo
@@ -23,9 +24,10 @@ class Button;
 
 namespace trundlo {
 
-// Wires the three choice buttons of a steering selector to `change` with their choice.
+// Wires the choice buttons of a steering selector to `change` with their choice.
 void AddDrivingModeListeners(engine::Button* steerButton, engine::Button* touchButton,
-                             engine::Button* gyroButton, std::function<void(DrivingMode)> change);
+                             engine::Button* gyroButton, engine::Button* joystickButton,
+                             std::function<void(DrivingMode)> change);
 // The information line a selector logs after applying `mode` (or refusing an unknown value).
 void LogAppliedDrivingMode(DrivingMode mode);
 

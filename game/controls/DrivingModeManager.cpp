@@ -7,7 +7,7 @@ using namespace engine;
 void DrivingModeManager::Start() {
     Ref<DrivingModeManager> self(this);
     AddDrivingModeListeners(steerButton.get(), TouchButton.get(), gyroButton.get(),
-                            [self](DrivingMode m) {
+                            joystickButton.get(), [self](DrivingMode m) {
                                 if (self) self->ChangeDrivingMode(m);
                             });
 }

@@ -8,6 +8,7 @@ namespace trundlo {
 class DrivingModeManager : public engine::Component {
   public:
     engine::Ref<engine::Button> steerButton, TouchButton, gyroButton;
+    engine::Ref<engine::Button> joystickButton;
     DrivingMode currentDrivingMode = DrivingMode::Touch;
 
     void Start() override;

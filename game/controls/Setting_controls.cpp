@@ -1,5 +1,7 @@
 #include "game/controls/Setting_controls.h"
 
+#include <string>
+
 namespace trundlo {
 
 using namespace engine;
@@ -8,7 +10,7 @@ void Setting_controls::Start() {
     LoadDrivingMode();
     Ref<Setting_controls> self(this);
     AddDrivingModeListeners(steerButton.get(), TouchButton.get(), gyroButton.get(),
-                            [self](DrivingMode m) {
+                            joystickButton.get(), [self](DrivingMode m) {
                                 if (self) self->ChangeDrivingMode(m);
                             });
     ApplyDrivingMode(currentDrivingMode);
@@ -17,6 +19,12 @@ void Setting_controls::Start() {
 void Setting_controls::LoadDrivingMode() {
     int stored = Prefs::HasKey(DrivingModeKey) ? Prefs::GetInt(DrivingModeKey)
                                                : static_cast<int>(DrivingMode::Touch);
+    // A damaged or foreign value steers with the default rather than with nothing at all.
+    if (!ToMobileController(static_cast<DrivingMode>(stored))) {
+        Log::Warning("Stored driving mode " + std::to_string(stored) +
+                     " is not a steering mode; using Touch");
+        stored = static_cast<int>(DrivingMode::Touch);
+    }
     currentDrivingMode = static_cast<DrivingMode>(stored);
     HideOtherButtons(currentDrivingMode);
 }

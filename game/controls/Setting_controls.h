@@ -12,6 +12,7 @@ namespace trundlo {
 class Setting_controls : public engine::Component {
   public:
     engine::Ref<engine::Button> steerButton, TouchButton, gyroButton;
+    engine::Ref<engine::Button> joystickButton;
     std::vector<engine::Ref<engine::Node>> SelectedImage;  // by DrivingMode value
     static constexpr std::string_view DrivingModeKey = "DrivingMode";
     DrivingMode currentDrivingMode = DrivingMode::Touch;

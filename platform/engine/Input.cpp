@@ -1,7 +1,5 @@
 #include "platform/engine/Input.h"
 
-#include <algorithm>
-#include <map>
 #include <set>
 
 namespace engine {
@@ -10,7 +8,6 @@ namespace {
 struct InputState {
     std::set<std::string, std::less<>> held, downEdge, upEdge;  // as seen by this frame
     std::set<std::string, std::less<>> pendingDown, pendingUp;  // fed since the last frame
-    std::map<std::string, float, std::less<>> axes;
     bool mouse[3] = {false, false, false};
     bool mouseDown[3] = {false, false, false}, mouseUp[3] = {false, false, false};
     bool pendingMouseDown[3] = {false, false, false}, pendingMouseUp[3] = {false, false, false};
@@ -18,6 +15,8 @@ struct InputState {
     std::vector<Touch> touches;
     Vector3 acceleration{0, -1, 0};
 };
+
+uint64_t latches = 0;
 
 InputState& S() {
     static InputState s;
@@ -38,11 +37,6 @@ bool Input::KeyPressed(std::string_view key) {
 }
 bool Input::KeyReleased(std::string_view key) {
     return S().upEdge.count(key) > 0;
-}
-
-float Input::Axis(std::string_view axis) {
-    auto it = S().axes.find(axis);
-    return it == S().axes.end() ? 0.0f : it->second;
 }
 
 bool Input::PointerHeld(int b) {
@@ -86,10 +80,6 @@ void Input::SetKey(std::string_view key, bool down) {
     }
 }
 
-void Input::SetAxis(std::string_view axis, float value) {
-    S().axes[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
-}
-
 void Input::SetPointerButton(int b, bool down) {
     if (!ValidButton(b)) return;
     InputState& s = S();
@@ -109,6 +99,7 @@ void Input::SetAcceleration(Vector3 a) {
 }
 
 void Input::BeginFrame() {
+    ++latches;
     InputState& s = S();
     s.downEdge = std::move(s.pendingDown);
     s.upEdge = std::move(s.pendingUp);
@@ -123,6 +114,11 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     S() = InputState{};
+    latches += 2;  // what was written before is neither this frame's nor the next one's
+}
+
+uint64_t Input::latchCount() {
+    return latches;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Input state that a front end feeds and tests script: keys, named axes, pointer and touches.
+// Input state that a front end feeds and tests script: keys, pointer, touches and tilt.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,6 @@ class Input {
     static bool KeyHeld(std::string_view key);
     static bool KeyPressed(std::string_view key);
     static bool KeyReleased(std::string_view key);
-    static float Axis(std::string_view axis);
     static bool PointerHeld(int button);
     static bool PointerPressed(int button);
     static bool PointerReleased(int button);
@@ -37,7 +37,6 @@ class Input {
     // Feeding, from a front end, a scenario or a test. Key names are lower case ("w", "space",
     // "left").
     static void SetKey(std::string_view key, bool down);
-    static void SetAxis(std::string_view axis, float value);
     static void SetPointerButton(int button, bool down);
     static void SetPointerPosition(Vector2 p);
     static void SetTouches(std::vector<Touch> touches);
@@ -46,6 +45,8 @@ class Input {
     // Host side: called at the start of each frame to latch the down/up edges.
     static void BeginFrame();
     static void Reset();
+    // Counts the latches; never repeats, also across a Reset (FrameLatched keys on it).
+    static uint64_t latchCount();
 };
 
 }  // namespace engine

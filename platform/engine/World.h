@@ -2,7 +2,9 @@
 // The runtime that owns every scene object and steps the frame.
 //
 // One frame, in this order (World::Step):
-//   1. time advances; input edges are latched
+//   1. time advances; input edges are latched, and so is every FrameLatched value (the
+//      driving command): what sources wrote since the last frame is this frame's, and the
+//      writing for the next one starts clean
 //   2. main-thread queue: SDK completions whose real-time latency has passed
 //   3. fixed physics steps: physics hooks, PhysicsStep, trigger enter/leave
 //   4. Start for newly enabled components, then Update, then AfterUpdate

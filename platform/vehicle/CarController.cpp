@@ -1,8 +1,5 @@
 #include "platform/vehicle/CarController.h"
 
-#include <algorithm>
-
-#include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Time.h"
@@ -18,7 +15,7 @@ void CarController::StartEngine() {
 
 void CarController::KillEngine() {
     engineRunning = false;
-    throttleInput = 0;
+    command.throttle = 0;
 }
 
 void CarController::ChangeGear(int gear) {
@@ -37,19 +34,22 @@ void CarController::ChangeGear(int gear) {
     }
 }
 
+DrivingCommand CarController::Command() const {
+    DrivingCommand own = command.Clamped();
+    return playerDriven ? own.MergedWith(DrivingInput::Current()) : own;
+}
+
 float CarController::Throttle() const {
-    float axis = useAxisInput ? std::max(0.0f, engine::Input::Axis("Vertical")) : 0.0f;
-    return engineRunning ? std::clamp(std::max(axis, throttleInput), 0.0f, 1.0f) : 0.0f;
+    return engineRunning ? Command().throttle : 0.0f;
 }
 
 float CarController::Brake() const {
-    float axis = useAxisInput ? std::max(0.0f, -engine::Input::Axis("Vertical")) : 0.0f;
-    return std::clamp(std::max(axis, brakeInput), 0.0f, 1.0f);
+    DrivingCommand c = Command();
+    return c.handbrake ? 1.0f : c.brake;
 }
 
 float CarController::Steer() const {
-    float axis = useAxisInput ? engine::Input::Axis("Horizontal") : 0.0f;
-    return std::clamp(axis + steerInput, -1.0f, 1.0f);
+    return Command().steer;
 }
 
 void CarController::PhysicsStep() {

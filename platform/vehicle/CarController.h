@@ -1,10 +1,12 @@
 #pragma once
 // The truck's car controller: engine on and off, pedal and steering inputs, and the gearbox.
-// Inputs come from the named axes ("Vertical" throttle and brake, "Horizontal" steering) and
-// from the on-screen controls; the driving model turns them into motion every physics step.
+// It drives on a DrivingCommand: the player's (DrivingInput, what keys, pad, touch controls,
+// the bot and scripts write), merged with its own record; the driving model turns it into
+// motion every physics step.
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/vehicle/DrivingCommand.h"
 #include "platform/vehicle/DrivingModel.h"
 #include "platform/vehicle/WheelTurns.h"
 
@@ -20,12 +22,12 @@ class CarController : public engine::Component {
     bool engineRunning = false;
     float maxSpeed = 22;        // m/s forward
     float maxReverseSpeed = 6;  // m/s backwards
-    bool useAxisInput = true;   // read the "Vertical" and "Horizontal" axes
-
-    // Set by on-screen controls; combined with the axes each step.
-    float throttleInput = 0;  // 0..1
-    float brakeInput = 0;     // 0..1
-    float steerInput = 0;     // -1..1
+    // Whether the player's command drives it; a car of a test rig or a scene of its own
+    // drives on `command` alone.
+    bool playerDriven = true;
+    // Its own record, for whoever drives this car and no other; merged with the player's by the
+    // command's rule.
+    DrivingCommand command;
 
     void StartEngine();
     void KillEngine();
@@ -43,7 +45,9 @@ class CarController : public engine::Component {
     float speed = 0;
     float speedKmh() const { return speed * 3.6f; }
 
-    // The inputs in force this step, after combining the axes and the on-screen controls.
+    // The command in force this frame, and the pedals and steering it gives (no throttle with
+    // the engine off; the handbrake brakes fully).
+    DrivingCommand Command() const;
     float Throttle() const;
     float Brake() const;
     float Steer() const;

@@ -1,17 +1,21 @@
 #include "platform/vehicle/MobileSteeringControls.h"
 
-#include <algorithm>
-
 #include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/World.h"
+#include "platform/vehicle/JoystickControl.h"
+#include "platform/vehicle/SteeringWheelControl.h"
 
 namespace vehicle {
 
 namespace {
 
-void Show(const engine::Ref<engine::Node>& o, bool on) {
-    if (auto* g = o.get()) g->Activate(on);
+void Show(engine::Node* o, bool on) {
+    if (o) o->Activate(on);
+}
+
+template <class T>
+engine::Node* NodeOf(const engine::Ref<T>& c) {
+    return c ? c->node() : nullptr;
 }
 
 }  // namespace
@@ -22,35 +26,37 @@ void MobileSteeringControls::OnActivated() {
 
 void MobileSteeringControls::ShowSet(MobileController mode) {
     shown_ = mode;
-    Show(touchButtons, mode == MobileController::TouchScreen || mode == MobileController::Joystick);
-    Show(steeringWheel, mode == MobileController::SteeringWheel);
-    Show(gyroHint, mode == MobileController::Gyro);
+    Show(touchButtons.get(), mode == MobileController::TouchScreen);
+    Show(NodeOf(steeringWheel), mode == MobileController::SteeringWheel);
+    Show(NodeOf(joystick), mode == MobileController::Joystick);
+    Show(gyroHint.get(), mode == MobileController::Gyro);
+}
+
+DrivingCommand MobileSteeringControls::Command() const {
+    DrivingCommand c;
+    switch (shown_) {
+        case MobileController::TouchScreen:
+            c.steer = (rightHeld ? 1.0f : 0.0f) - (leftHeld ? 1.0f : 0.0f);
+            break;
+        case MobileController::SteeringWheel:
+            c.steer = steeringWheel ? steeringWheel->turn() : 0.0f;
+            break;
+        case MobileController::Joystick:
+            c.steer = joystick ? joystick->stick().x : 0.0f;
+            break;
+        case MobileController::Gyro:
+            c.steer = engine::Input::acceleration().x * gyroSensitivity;
+            break;
+    }
+    c.throttle = gasHeld ? 1.0f : 0.0f;
+    c.brake = brakeHeld ? 1.0f : 0.0f;
+    return c.Clamped();
 }
 
 void MobileSteeringControls::Update() {
     // The setting may change at any time (the settings panel); the controls follow it.
     ShowSet(VehicleSettings::mobileController);
-
-    CarController* target = car.get();
-    if (!target) target = engine::World::Get().FindFirst<CarController>();
-    if (!target) return;
-
-    float steer = 0;
-    switch (shown_) {
-        case MobileController::TouchScreen:
-        case MobileController::Joystick:
-            steer = (rightHeld ? 1.0f : 0.0f) - (leftHeld ? 1.0f : 0.0f);
-            break;
-        case MobileController::SteeringWheel:
-            steer = wheelAngle;
-            break;
-        case MobileController::Gyro:
-            steer = engine::Input::acceleration().x * gyroSensitivity;
-            break;
-    }
-    target->steerInput = std::clamp(steer, -1.0f, 1.0f);
-    target->throttleInput = gasHeld ? 1.0f : 0.0f;
-    target->brakeInput = brakeHeld ? 1.0f : 0.0f;
+    DrivingInput::Write(Command());
 }
 
 }  // namespace vehicle

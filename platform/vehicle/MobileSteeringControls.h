@@ -1,10 +1,11 @@
 #pragma once
 // The on-screen driving controls. Which steering set is shown follows the kit's mobile
-// steering mode (VehicleSettings): touch buttons, tilt, or a steering wheel. Pedals are shared.
-// Front ends and tests press the controls through the Press/Release calls.
+// steering mode (VehicleSettings): touch arrows, tilt, a steering wheel dragged round, or a
+// joystick. The pedals are shared. While live it writes the player's driving command every
+// frame from what is held.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/DrivingCommand.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace engine {
@@ -13,19 +14,23 @@ class Node;
 
 namespace vehicle {
 
+class JoystickControl;
+class SteeringWheelControl;
+
 class MobileSteeringControls : public engine::Component {
   public:
     engine::Ref<engine::Node> touchButtons;  // left and right arrows
-    engine::Ref<engine::Node> steeringWheel;
+    engine::Ref<SteeringWheelControl> steeringWheel;
+    engine::Ref<JoystickControl> joystick;
     engine::Ref<engine::Node> gyroHint;
-    engine::Ref<CarController> car;  // when empty, the first active car controller
 
-    // Held state of the on-screen controls.
+    // Held state of the pedals and arrows (their hold controls set it).
     bool gasHeld = false, brakeHeld = false, leftHeld = false, rightHeld = false;
-    float wheelAngle = 0;  // -1..1, the steering wheel's turn
     float gyroSensitivity = 2;
 
     MobileController shownMode() const { return shown_; }
+    // What the shown controls ask for now.
+    DrivingCommand Command() const;
 
     void OnActivated() override;
     void Update() override;

@@ -1,15 +1,16 @@
 #include "platform/vehicle/Walker.h"
 
-#include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Time.h"
+#include "platform/vehicle/DrivingCommand.h"
 
 namespace vehicle {
 
 void Walker::PhysicsStep() {
-    float forward = engine::Input::Axis("Vertical");
-    float turn = engine::Input::Axis("Horizontal");
+    const DrivingCommand& command = DrivingInput::Current();
+    float forward = command.walk;
+    float turn = command.turn;
     engine::Vector3 velocity = transform().forward() * (forward * walkSpeed);
     engine::Vector3 spin{0, turn * turnSpeed, 0};
     if (auto* body = node()->Get<engine::Rigidbody>()) {

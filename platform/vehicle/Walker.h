@@ -1,6 +1,6 @@
 #pragma once
-// An on-foot character moved by the input: "Vertical" walks forward and back, "Horizontal"
-// turns. It moves its body by velocity, so it enters trigger volumes as it walks.
+// An on-foot character moved by the player's driving command: its walk goes forward and back,
+// its turn turns. It moves its body by velocity, so it enters trigger volumes as it walks.
 #include "platform/engine/Component.h"
 #include "platform/vehicle/WalkerStride.h"
 

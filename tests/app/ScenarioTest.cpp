@@ -150,8 +150,8 @@ TEST_F(SessionTest, NumbersOutOfRangeOrNotFiniteAreRefusedWithTheirLine) {
          {"wait nan", "wait inf", "wait 1e30", "wait -1", "choose coins 1e10",
           "choose coins 2147483648", "choose level 1.5",
           "slide MenuCanvas/ProfilePanel/AgeSlider nan", "load-scene 99", "load-scene -1",
-          "alert autohide \"T\" \"M\" nan", "axis Vertical nan 1", "axis Vertical 1 inf",
-          "key Space 1e30", "expect-scene nan", "clock +99999999999999d",
+          "alert autohide \"T\" \"M\" nan", "axis throttle nan 1", "axis throttle 1 inf",
+          "axis Vertical 1 1", "key Space 1e30", "expect-scene nan", "clock +99999999999999d",
           "walkto PlayerChange inf"}) {
         out.str("");
         EXPECT_EQ(Run(std::string("wait 0\n") + line + "\n"), 1) << line;

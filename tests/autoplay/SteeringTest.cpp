@@ -41,7 +41,6 @@ class SteeringTest : public testing_support::EngineTest,
             gap.y = 0;
             closest = std::min(closest, gap.Magnitude());
         }
-        app::autoplay::ReleaseControls();
         return closest;
     }
 };

@@ -1,144 +1,94 @@
-// Keys, on-screen controls, tilt and game-controller input arrive as the engine's Input axes,
-// keys and acceleration, whichever steering mode the kit is set to.
+// Keys, the game controller, tilt and the game's own on-screen controls all arrive as the
+// player's one driving command, whichever steering mode the kit is set to.
 #include <SDL.h>
 
+#include <functional>
 #include <sstream>
 
 #include "app/Session.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/SdlKeys.h"
 #include "app/frontend/DriveInput.h"
-#include "app/frontend/OnScreenControls.h"
+#include "app/frontend/FrontEnd.h"
 #include "app/frontend/UiLayout.h"
 #include "app/scenario/Scenario.h"
 #include "content/kit/UiKit.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/DrivingCommand.h"
 #include "tests/support/DesktopTest.h"
 
 using namespace engine;
 using desktop_test::DesktopTest;
-using frontend::OnScreenControls;
+using vehicle::DrivingCommand;
+using vehicle::DrivingInput;
 using vehicle::MobileController;
-using Part = frontend::OnScreenControls::Part;
 
 namespace {
 
 class ControlsTest : public DesktopTest {
   protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        controls.SetScreen(1280, 720);
-        controls.SetVisible(true);
-    }
-    void Frame(MobileController mode, float dt = 1.0f / 60, float tilt = 0) {
-        controls.Update(mode, dt, tilt);
-        drive.Apply(controls.output(), pad);
+    // One frame: what the keys, the controller and the on-foot stick say, then the world steps.
+    const DrivingCommand& Frame(bool tiltMode = false, float tilt = 0) {
+        drive.Apply(pad, walk, tiltMode, tilt);
         Step();
+        return DrivingInput::Current();
     }
-    Vector2 Centre(Part p) { return controls.RectOf(p).center(); }
 
-    OnScreenControls controls;
     frontend::DriveInput drive;
     frontend::PadState pad;
+    frontend::WalkOutput walk;
 };
 
-TEST_F(ControlsTest, ArrowsAndWasdDriveTheAxesAndSpaceIsTheBrake) {
+TEST_F(ControlsTest, KeysWalkAndDriveAndSpaceIsTheHandbrake) {
     struct Case {
         std::vector<const char*> keys;
-        float horizontal, vertical;
+        DrivingCommand want;
     };
-    for (const Case& c : std::vector<Case>{{{"up"}, 0, 1},
-                                           {{"w", "a"}, -1, 1},
-                                           {{"down", "right"}, 1, -1},
-                                           {{"s", "d", "left"}, 0, -1},
-                                           {{"w", "up"}, 0, 1}}) {
+    const Case cases[] = {
+        {{"up"}, {.throttle = 1, .walk = 1}},
+        {{"w", "a"}, {.steer = -1, .throttle = 1, .walk = 1, .turn = -1}},
+        {{"down", "right"}, {.steer = 1, .brake = 1, .walk = -1, .turn = 1}},
+        {{"s", "d", "left"}, {.brake = 1, .walk = -1}},
+        {{"w", "up"}, {.throttle = 1, .walk = 1}},
+        {{"space"}, {.handbrake = true}},
+    };
+    for (const Case& c : cases) {
         for (const char* k : c.keys) drive.SetKey(k, true);
-        Frame(MobileController::TouchScreen);
-        EXPECT_EQ(Input::Axis("Horizontal"), c.horizontal) << c.keys[0];
-        EXPECT_EQ(Input::Axis("Vertical"), c.vertical) << c.keys[0];
-        EXPECT_TRUE(Input::KeyHeld(c.keys[0]));
+        const DrivingCommand& got = Frame();
+        EXPECT_EQ(got.steer, c.want.steer) << c.keys[0];
+        EXPECT_EQ(got.throttle, c.want.throttle) << c.keys[0];
+        EXPECT_EQ(got.brake, c.want.brake) << c.keys[0];
+        EXPECT_EQ(got.handbrake, c.want.handbrake) << c.keys[0];
+        EXPECT_EQ(got.walk, c.want.walk) << c.keys[0];
+        EXPECT_EQ(got.turn, c.want.turn) << c.keys[0];
+        EXPECT_TRUE(Input::KeyHeld(c.keys[0])) << "keys still reach Input";
         drive.ReleaseKeys();
-        Frame(MobileController::TouchScreen);
+        EXPECT_EQ(Frame().throttle + Frame().brake, 0) << c.keys[0];
         EXPECT_FALSE(Input::KeyHeld(c.keys[0]));
     }
-    drive.SetKey("space", true);
-    Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::KeyPressed("space"));
-    // The handbrake pedal keeps it held after the key is let go, as one brake.
-    ASSERT_TRUE(controls.PointerDown(0, Centre(Part::Handbrake)));
-    drive.SetKey("space", false);
-    Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::KeyHeld("space"));
-    EXPECT_FALSE(Input::KeyReleased("space"));
-    controls.PointerUp(0, Centre(Part::Handbrake));
-    Frame(MobileController::TouchScreen);
-    EXPECT_TRUE(Input::KeyReleased("space"));
 }
 
-TEST_F(ControlsTest, TouchButtonsSteerAndPedalsDriveWithTwoFingers) {
-    Frame(MobileController::TouchScreen);
-    ASSERT_TRUE(controls.PointerDown(0, Centre(Part::Left)));
-    ASSERT_TRUE(controls.PointerDown(1, Centre(Part::Gas)));
-    Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::Axis("Horizontal"), -1);
-    EXPECT_EQ(Input::Axis("Vertical"), 1);
-    controls.PointerMove(0, Centre(Part::Right));  // the finger slides over to the other arrow
-    Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::Axis("Horizontal"), 1);
-    controls.PointerUp(0, Centre(Part::Right));
-    controls.PointerUp(1, Centre(Part::Gas));
-    ASSERT_TRUE(controls.PointerDown(2, Centre(Part::Brake)));
-    Frame(MobileController::TouchScreen);
-    EXPECT_EQ(Input::Axis("Horizontal"), 0);
-    EXPECT_EQ(Input::Axis("Vertical"), -1);
-    EXPECT_FALSE(controls.PointerDown(3, {640, 360})) << "the middle of the screen is the game's";
-}
+TEST_F(ControlsTest, TheControllerAndTheWalkingStickDriveAndTiltTakesTheStick) {
+    pad = {0.5f, 0.8f, 0, true};
+    drive.SetKey("left", true);  // the stronger pull steers, not the sum
+    const DrivingCommand& both = Frame();
+    EXPECT_EQ(both.steer, -1);
+    EXPECT_FLOAT_EQ(both.throttle, 0.8f);
+    EXPECT_TRUE(both.handbrake);
+    EXPECT_FLOAT_EQ(both.walk, 0.8f);
+    drive.ReleaseKeys();
+    pad = {};
+    walk = {0.6f, -0.3f};
+    EXPECT_FLOAT_EQ(Frame().walk, 0.6f);
+    EXPECT_FLOAT_EQ(Frame().turn, -0.3f);
+    walk = {};
 
-TEST_F(ControlsTest, TheSteeringWheelTurnsWithTheDragStopsAtFullLockAndReturnsWhenLetGo) {
-    Frame(MobileController::SteeringWheel);
-    Rect r = controls.RectOf(Part::Wheel);
-    Vector2 c = r.center();
-    float rad = r.width * 0.4f;
-    Vector2 top{c.x, c.y - rad}, right{c.x + rad, c.y}, bottom{c.x, c.y + rad},
-        left{c.x - rad, c.y};
-    ASSERT_TRUE(controls.PointerDown(0, top));
-    controls.PointerMove(0, right);  // a quarter turn clockwise: steer right
-    Frame(MobileController::SteeringWheel);
-    EXPECT_NEAR(Input::Axis("Horizontal"), 0.5f, 1e-4f);
-    for (Vector2 p : {bottom, left, top, right}) controls.PointerMove(0, p);  // past full lock
-    Frame(MobileController::SteeringWheel);
-    EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), 1);
-    controls.PointerUp(0, right);
-    Frame(MobileController::SteeringWheel, 0.25f);  // 540 degrees a second back towards centre
-    EXPECT_NEAR(Input::Axis("Horizontal"), 0.25f, 1e-4f);
-    Frame(MobileController::SteeringWheel, 1.0f);
-    EXPECT_EQ(Input::Axis("Horizontal"), 0);
-}
-
-TEST_F(ControlsTest, JoystickAndTiltSteerAndHiddenControlsLetGo) {
-    Frame(MobileController::Joystick);
-    Rect r = controls.RectOf(Part::Stick);
-    ASSERT_TRUE(controls.PointerDown(0, r.center()));
-    controls.PointerMove(0, {r.center().x - r.width / 4, r.center().y});
-    Frame(MobileController::Joystick);
-    EXPECT_NEAR(Input::Axis("Horizontal"), -0.5f, 1e-4f);
-    controls.PointerUp(0, r.center());
-    Frame(MobileController::Joystick);
-    EXPECT_EQ(Input::Axis("Horizontal"), 0);
-
-    Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
+    pad.steer = 0.6f;  // in tilt mode the controller's stick is the tilt, not steering again
+    EXPECT_EQ(Frame(true, 0.6f).steer, 0);
     EXPECT_NEAR(Input::acceleration().x, 0.6f, 1e-5f);
     EXPECT_NEAR(Input::acceleration().y, -0.8f, 1e-5f);
-    EXPECT_NEAR(Input::Axis("Horizontal"), 0.6f, 1e-5f);
-    pad.steer = 0.6f;  // the controller's stick is the tilt here, not added again
-    Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
-    EXPECT_NEAR(Input::Axis("Horizontal"), 0.6f, 1e-5f);
-
-    ASSERT_TRUE(controls.PointerDown(1, Centre(Part::Gas)));
-    controls.SetVisible(false);
-    Frame(MobileController::Gyro, 1.0f / 60, 0.6f);
-    EXPECT_EQ(Input::Axis("Vertical"), 0);
-    EXPECT_EQ(Input::acceleration().y, -1) << "no tilt while the controls are away";
+    EXPECT_FLOAT_EQ(Frame(false).steer, 0.6f);
+    EXPECT_EQ(Input::acceleration().y, -1) << "no tilt outside the tilt mode";
 }
 
 TEST(SdlKeys, NamesKeysAsTheEngineDoes) {
@@ -193,14 +143,16 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     e.key.keysym.sym = SDLK_d;
     fe.HandleEvent(e);
     fe.BeforeStep(1.0f / 60);
-    EXPECT_EQ(Input::Axis("Horizontal"), 1);
+    Step();
+    EXPECT_EQ(DrivingInput::Current().steer, 1);
     e = {};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     fe.HandleEvent(e);
     fe.BeforeStep(1.0f / 60);
+    Step();
     EXPECT_FALSE(World::Get().hasFocus());
-    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "keys are let go with the focus";
+    EXPECT_EQ(DrivingInput::Current().steer, 0) << "keys are let go with the focus";
     e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     fe.HandleEvent(e);
     EXPECT_TRUE(World::Get().hasFocus());
@@ -209,13 +161,21 @@ TEST_F(DesktopTest, SdlEventsReachButtonsKeysTouchesAndFocus) {
     EXPECT_FALSE(fe.HandleEvent(e));
 }
 
-// The kit's own pedal in the gameplay scene, held with the mouse through the whole front end.
-TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
+// A level played up to the moment the truck can drive.
+class DrivingTest : public DesktopTest {
+  protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        session.Boot(dataDir, 60);
+        std::istringstream script(desktop_test::kDriveScript);
+        std::ostringstream out;
+        ASSERT_EQ(app::RunScenario(script, session, out), 0) << out.str();
+    }
     app::Session session;
-    session.Boot(dataDir, 60);
-    std::istringstream script(desktop_test::kDriveScript);
-    std::ostringstream out;
-    ASSERT_EQ(app::RunScenario(script, session, out), 0) << out.str();
+};
+
+// The kit's own pedal in the gameplay scene, held with the mouse through the whole front end.
+TEST_F(DrivingTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
     desktop::DesktopFrontend fe(std::make_unique<frontend::BlockTextRasterizer>(), nullptr);
     fe.SetScreen(1280, 720, 1280, 720);
     Node* gas =
@@ -238,18 +198,86 @@ TEST_F(DesktopTest, HoldingTheKitsGasPedalWithTheMouseDrivesTheTruck) {
         fe.BeforeStep(session.frameSeconds());
         session.StepFrame();
     }
-    EXPECT_FALSE(fe.controls().visible()) << "the kit's controls are on screen, not ours";
     EXPECT_GT(car->speed, before + 1) << "held for a second, the pedal speeds the truck up";
     e.type = SDL_MOUSEBUTTONUP;
     fe.HandleEvent(e);
     fe.BeforeStep(session.frameSeconds());
     session.StepFrame();
-    EXPECT_EQ(car->throttleInput, 0) << "let go, the pedal is up";
+    session.StepFrame();
+    EXPECT_EQ(car->Throttle(), 0) << "let go, the pedal is up";
+}
 
-    // The game hides its controls (the result panels do): ours still don't step in.
-    World::Get().FindByPath("GameplayCanvas/DriveCanvas/DriveControls")->Activate(false);
-    fe.BeforeStep(session.frameSeconds());
-    EXPECT_FALSE(fe.controls().visible());
+// Each steering mode Settings offers, worked by touch on the game's own controls through the
+// whole front end, turns the truck's front wheels; let go, they come back straight.
+TEST_F(DrivingTest, EverySteeringModeTurnsTheWheelsByTouch) {
+    frontend::FrontEnd fe(nullptr);
+    fe.SetScreen(844, 390, 2);  // a phone on its side
+    auto* car = World::Get().FindFirst<vehicle::CarController>();
+    ASSERT_TRUE(car);
+    MeshShape* front = nullptr;
+    for (MeshShape* s : car->node()->FindAllInChildren<MeshShape>())
+        if (s->motion.steers) front = s;
+    ASSERT_TRUE(front) << "the truck has steered wheels";
+    const std::string group = "GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/";
+    auto rectOf = [&](const std::string& path) {
+        Node* o = World::Get().FindByPath(group + path);
+        for (auto& n : fe.Layout().nodes)
+            if (n.object == o && o->isLive()) return n.screen;
+        return Rect{};
+    };
+    auto frames = [&](int n, float tilt = 0) {
+        for (int i = 0; i < n; ++i) {
+            fe.BeforeStep(session.frameSeconds(), tilt, {});
+            session.StepFrame();
+        }
+    };
+    using Phase = frontend::FrontEnd::Phase;
+    struct Case {
+        MobileController mode;
+        const char* control;
+        // Where the finger goes down and then moves to, as shares of the control's box.
+        std::vector<Vector2> path;
+        float tilt;
+        int sign;  // the way the wheels turn: 1 right, -1 left
+    };
+    const Case cases[] = {
+        {MobileController::TouchScreen, "TouchSteering/LeftButton", {{0.5f, 0.5f}}, 0, -1},
+        // From the top round to the right: clockwise.
+        {MobileController::SteeringWheel,
+         "SteeringWheel",
+         {{0.5f, 0.1f}, {0.8f, 0.2f}, {0.9f, 0.5f}},
+         0,
+         1},
+        {MobileController::Joystick, "Joystick", {{0.5f, 0.5f}, {0.1f, 0.5f}}, 0, -1},
+        {MobileController::Gyro, "GyroHint", {}, 0.4f, 1},
+    };
+    for (const Case& c : cases) {
+        const char* mode = vehicle::ToString(c.mode);
+        vehicle::VehicleSettings::SetMobileController(c.mode);
+        frames(2);
+        Rect r = rectOf(c.control);
+        ASSERT_GT(r.width, 0) << mode << ": " << c.control << " is on screen";
+        auto at = [&](Vector2 share) {
+            return Vector2{r.x + r.width * share.x, r.y + r.height * share.y};
+        };
+        for (std::size_t i = 0; i < c.path.size(); ++i)
+            fe.Touch(i == 0 ? Phase::Down : Phase::Move, 5, at(c.path[i]));
+        frames(20, c.tilt);
+        EXPECT_EQ(car->Steer() > 0.2f    ? 1
+                  : car->Steer() < -0.2f ? -1
+                                         : 0,
+                  c.sign)
+            << mode << " steers " << car->Steer();
+        EXPECT_EQ(front->motion.steerDegrees > 1    ? 1
+                  : front->motion.steerDegrees < -1 ? -1
+                                                    : 0,
+                  c.sign)
+            << mode << " turns the wheels " << front->motion.steerDegrees;
+        if (!c.path.empty()) fe.Touch(Phase::Up, 5, at(c.path.back()));
+        frames(40);
+        EXPECT_EQ(car->Steer(), 0) << mode << " let go";
+        EXPECT_NEAR(front->motion.steerDegrees, 0, 0.5f) << mode << " let go";
+    }
 }
 
 }  // namespace

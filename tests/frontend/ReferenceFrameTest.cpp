@@ -92,7 +92,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     Node* truck = Node::Create("Truck");
     truck->transform().SetEulerAngles({0, 60, 0});
     g_car = truck->Add<vehicle::CarController>();
-    g_car->useAxisInput = false;
+    g_car->playerDriven = false;
     models::AddTruckModel(truck, 1, {0.1f, 0.3f, 0.8f, 1});
     g_walker = Node::Create("Walker");
     g_walker->transform().SetPosition({-4, 0, -2});
@@ -107,8 +107,8 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     rain->look = ParticleLook::Rain;
     frontend::PixelImage f = Run(20, [](int) {
         g_car->speed = 3;  // held in place: only the wheels roll
-        g_car->steerInput = 0.7f;
-        g_car->brakeInput = 1;
+        g_car->command.steer = 0.7f;
+        g_car->command.brake = 1;
         Transform& t = g_walker->transform();
         t.SetPosition(t.position() + Vector3{0.05f, 0, 0.02f});
     });

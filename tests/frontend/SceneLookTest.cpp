@@ -26,7 +26,7 @@ class SceneLookTest : public RenderedTest {
         truck = Node::Create("Truck");
         truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
-        car->useAxisInput = false;
+        car->playerDriven = false;
         models::AddTruckModel(truck, 0, kPaint);
         Node* eye = Node::Create("Eye");
         eye->transform().SetPosition({0, 1.8f, -14});

@@ -3,16 +3,24 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DashboardGearButton.h"
-#include "platform/vehicle/HoldControl.h"
+#include "platform/vehicle/JoystickControl.h"
 #include "platform/vehicle/MobileSteeringControls.h"
+#include "platform/vehicle/SteeringWheelControl.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/Walker.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeldCommand.h"
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
 using namespace engine;
+using testing_support::HeldCommand;
 using vehicle::CarController;
+using vehicle::DrivingCommand;
+using vehicle::DrivingInput;
 
 class Recorder : public Component {
   public:
@@ -54,16 +62,17 @@ class VehicleKitTest : public testing_support::EngineTest {
 };
 
 TEST_F(VehicleKitTest, ThrottleDrivesOnlyWithTheEngineRunning) {
-    Input::SetAxis("Vertical", 1);
-    StepSeconds(1);
-    EXPECT_EQ(Z(), 0);
-    car->StartEngine();
-    StepSeconds(2);
-    EXPECT_GT(Z(), 5);
-    EXPECT_GT(car->speed, 0);
-    EXPECT_LE(car->speed, car->maxSpeed);
-    car->KillEngine();
-    Input::SetAxis("Vertical", 0);
+    {
+        HeldCommand gas({.throttle = 1});
+        StepSeconds(1);
+        EXPECT_EQ(Z(), 0);
+        car->StartEngine();
+        StepSeconds(2);
+        EXPECT_GT(Z(), 5);
+        EXPECT_GT(car->speed, 0);
+        EXPECT_LE(car->speed, car->maxSpeed);
+        car->KillEngine();
+    }
     StepSeconds(10);
     EXPECT_EQ(car->speed, 0);  // rolled to a stop
 }
@@ -71,7 +80,7 @@ TEST_F(VehicleKitTest, ThrottleDrivesOnlyWithTheEngineRunning) {
 TEST_F(VehicleKitTest, DrivingThroughAVolumeEntersAndLeavesIt) {
     Volume("Gate", {0, 0, 20});
     car->StartEngine();
-    Input::SetAxis("Vertical", 1);
+    HeldCommand gas({.throttle = 1});
     StepSeconds(5);
     EXPECT_EQ(recorder->entered, std::vector<std::string>{"Gate"});
     EXPECT_EQ(recorder->left, std::vector<std::string>{"Gate"});
@@ -83,7 +92,7 @@ TEST_F(VehicleKitTest, ReverseGearFromTheGearButtonBacksUpAndGearZeroGoesForward
     car->StartEngine();
     gear->ChangeGear(2);
     EXPECT_TRUE(car->inReverse());
-    Input::SetAxis("Vertical", 1);
+    HeldCommand gas({.throttle = 1});
     StepSeconds(2);
     EXPECT_LT(Z(), -2);
     EXPECT_GE(car->speed, -car->maxReverseSpeed);
@@ -95,38 +104,89 @@ TEST_F(VehicleKitTest, ReverseGearFromTheGearButtonBacksUpAndGearZeroGoesForward
     EXPECT_EQ(car->gear(), vehicle::Gear::Forward);
 }
 
-TEST_F(VehicleKitTest, BrakeStopsAndAFrozenBodyDoesNotMove) {
+TEST_F(VehicleKitTest, BrakeAndHandbrakeStopAndAFrozenBodyDoesNotMove) {
     car->StartEngine();
-    Input::SetAxis("Vertical", 1);
-    StepSeconds(2);
-    Input::SetAxis("Vertical", -1);
-    StepSeconds(3);
-    EXPECT_EQ(car->speed, 0);  // braking never turns into reversing
-    float z = Z();
-    Input::SetAxis("Vertical", 1);
+    for (DrivingCommand stop : {DrivingCommand{.brake = 1}, DrivingCommand{.handbrake = true}}) {
+        {
+            HeldCommand gas({.throttle = 1});
+            StepSeconds(2);
+        }
+        HeldCommand brake(stop);
+        StepSeconds(3);
+        EXPECT_EQ(car->speed, 0) << "braking never turns into reversing";
+    }
+    HeldCommand gas({.throttle = 1});
     StepSeconds(1);
     truck->Activate(false);  // hidden while moving: shown again, it stands
     EXPECT_EQ(car->speed, 0);
     EXPECT_EQ(body->velocity, Vector3::Zero());
     truck->Activate(true);
-    z = Z();
+    float z = Z();
     body->followsPhysics = false;
-    Input::SetAxis("Vertical", 1);
     StepSeconds(1);
     EXPECT_EQ(Z(), z);
 }
 
 TEST_F(VehicleKitTest, SteeringTurnsTheHeadingOnlyWhileMoving) {
     car->StartEngine();
-    Input::SetAxis("Horizontal", 1);
-    StepSeconds(1);
-    EXPECT_NEAR(truck->transform().eulerAngles().y, 0, 1e-3);
-    Input::SetAxis("Vertical", 1);
+    {
+        HeldCommand steer({.steer = 1});
+        StepSeconds(1);
+        EXPECT_NEAR(truck->transform().eulerAngles().y, 0, 1e-3);
+    }
+    HeldCommand drive({.steer = 1, .throttle = 1});
     StepSeconds(1);
     float yaw = std::fmod(truck->transform().eulerAngles().y + 360, 360);
     EXPECT_GT(yaw, 5);
     EXPECT_LT(yaw, 90);
     EXPECT_GT(truck->transform().position().x, 0);  // turned right
+}
+
+// What several sources write for one frame, and what the frame after reads.
+TEST_F(VehicleKitTest, TheStrongestWriteOfAFrameDrivesAndANewFrameStartsAtRest) {
+    struct Case {
+        const char* what;
+        std::vector<DrivingCommand> writes;
+        DrivingCommand want;
+    };
+    const Case cases[] = {
+        {"nothing written: at rest", {}, {}},
+        {"a resting source does not cancel a key",
+         {{.steer = -1, .throttle = 1}, {}},
+         {.steer = -1, .throttle = 1}},
+        {"opposite pulls: the stronger wins, not their sum",
+         {{.steer = 0.4f}, {.steer = -0.9f}},
+         {.steer = -0.9f}},
+        {"equally strong: the first writer", {{.turn = 0.5f}, {.turn = -0.5f}}, {.turn = 0.5f}},
+        {"any source holds the handbrake",
+         {{.handbrake = true}, {.brake = 0.3f}},
+         {.brake = 0.3f, .handbrake = true}},
+        {"out of range is cut to it, not a number is nothing",
+         {{.steer = 7, .throttle = -1, .brake = std::nanf(""), .walk = -3}},
+         {.steer = 1, .walk = -1}},
+    };
+    for (const Case& c : cases) {
+        for (const DrivingCommand& w : c.writes) DrivingInput::Write(w);
+        Step();
+        const DrivingCommand& got = DrivingInput::Current();
+        EXPECT_EQ(got.steer, c.want.steer) << c.what;
+        EXPECT_EQ(got.throttle, c.want.throttle) << c.what;
+        EXPECT_EQ(got.brake, c.want.brake) << c.what;
+        EXPECT_EQ(got.handbrake, c.want.handbrake) << c.what;
+        EXPECT_EQ(got.walk, c.want.walk) << c.what;
+        EXPECT_EQ(got.turn, c.want.turn) << c.what;
+        Step();
+        EXPECT_EQ(DrivingInput::Current().steer, 0) << c.what << ": the next frame is at rest";
+        EXPECT_FALSE(DrivingInput::Current().handbrake) << c.what;
+    }
+    // A write in the middle of a frame (a widget's Update) is the next frame's, not this one's.
+    DrivingInput::Write({.steer = 1});
+    EXPECT_EQ(DrivingInput::Current().steer, 0);
+    Step();
+    EXPECT_EQ(DrivingInput::Current().steer, 1);
+    EXPECT_EQ(car->Steer(), 1) << "the player's car drives on it";
+    car->playerDriven = false;
+    EXPECT_EQ(car->Steer(), 0) << "a car of its own does not";
 }
 
 TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
@@ -150,60 +210,111 @@ TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
     EXPECT_LT(camObject->transform().position().y, 2);
 }
 
-TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringMode) {
-    Node* panel = Node::Create("Controls");
+// Each steering mode shows its own control, and holding it writes the player's command: the
+// arrows, the wheel dragged round its centre, the joystick pushed aside, the phone tilted.
+TEST_F(VehicleKitTest, OnScreenControlsFollowTheSteeringModeAndSteerTheTruck) {
+    Node* canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    Node* panel = Node::Create("Controls", canvas);
+    panel->Add<UiRect>()->Stretch();
     auto* controls = panel->Add<vehicle::MobileSteeringControls>();
-    controls->touchButtons = Node::Create("Arrows", panel);
-    controls->steeringWheel = Node::Create("Wheel", panel);
-    controls->gyroHint = Node::Create("Tilt", panel);
-    Step();
-    EXPECT_TRUE(controls->touchButtons->isActive());
-    EXPECT_FALSE(controls->steeringWheel->isActive());
+    auto widget = [&](const char* name, Vector2 at) {
+        Node* o = Node::Create(name, panel);
+        auto* r = o->Add<UiRect>();
+        r->anchorMin = r->anchorMax = {0, 0};
+        r->offset = at;
+        r->size = {200, 200};
+        o->Add<Image>();
+        return o;
+    };
+    controls->touchButtons = widget("Arrows", {200, 800});
+    controls->steeringWheel = widget("Wheel", {200, 800})->Add<vehicle::SteeringWheelControl>();
+    Node* stick = widget("Stick", {200, 800});
+    controls->joystick = stick->Add<vehicle::JoystickControl>();
+    controls->gyroHint = widget("Tilt", {200, 800});
+    Vector2 c = controls->steeringWheel->node()->Get<UiRect>()->CanvasRect().center();
 
-    vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::SteeringWheel);
-    controls->wheelAngle = -0.5f;
-    controls->gasHeld = true;
-    Step();
-    EXPECT_TRUE(controls->steeringWheel->isActive());
-    EXPECT_FALSE(controls->touchButtons->isActive());
-    EXPECT_FLOAT_EQ(car->Steer(), -0.5f);
+    using M = vehicle::MobileController;
+    struct Case {
+        M mode;
+        Node* shown;
+        std::function<void()> hold, letGo;
+        float steer;
+    };
+    auto* wheel = controls->steeringWheel.get();
+    auto* joystick = controls->joystick.get();
+    const Case cases[] = {
+        {M::TouchScreen, controls->touchButtons.get(), [&] { controls->leftHeld = true; },
+         [&] { controls->leftHeld = false; }, -1},
+        // A quarter turn clockwise, from the top round to the right: half of full lock.
+        {M::SteeringWheel, wheel->node(),
+         [&] {
+             wheel->OnPress({{c.x, c.y - 80}});
+             wheel->OnDrag({{c.x + 57, c.y - 57}});
+             wheel->OnDrag({{c.x + 80, c.y}});
+         },
+         [&] { wheel->OnRelease({}); }, 0.5f},
+        {M::Joystick, stick,
+         [&] {
+             joystick->OnPress({c});
+             joystick->OnDrag({{c.x - 50, c.y + 30}});
+         },
+         [&] { joystick->OnRelease({}); }, -0.5f},
+        {M::Gyro, controls->gyroHint.get(),
+         [] {
+             Input::SetAcceleration({0.2f, -1, 0});
+         },
+         [] {
+             Input::SetAcceleration({0, -1, 0});
+         },
+         0.4f},
+    };
     car->StartEngine();
-    EXPECT_FLOAT_EQ(car->Throttle(), 1);
-
-    vehicle::VehicleSettings::mobileController = vehicle::MobileController::Gyro;
-    Input::SetAcceleration({0.25f, -1, 0});
+    for (const Case& k : cases) {
+        vehicle::VehicleSettings::SetMobileController(k.mode);
+        Step();
+        for (Node* set :
+             {controls->touchButtons.get(), wheel->node(), stick, controls->gyroHint.get()})
+            EXPECT_EQ(set->isActive(), set == k.shown) << ToString(k.mode) << " " << set->name;
+        k.hold();
+        controls->gasHeld = true;
+        Step(2);  // written in one frame's update, driven on in the next
+        EXPECT_NEAR(car->Steer(), k.steer, 1e-4f) << ToString(k.mode);
+        EXPECT_FLOAT_EQ(car->Throttle(), 1) << ToString(k.mode);
+        k.letGo();
+        controls->gasHeld = false;
+        Step(30);  // the wheel turns back in half a second
+        EXPECT_EQ(car->Steer(), 0) << ToString(k.mode) << " let go";
+    }
+    // Hidden while held (the set switches), a control lets go.
+    vehicle::VehicleSettings::SetMobileController(M::SteeringWheel);
     Step();
-    EXPECT_TRUE(controls->gyroHint->isActive());
-    EXPECT_FLOAT_EQ(car->Steer(), 0.5f);
-
-    vehicle::VehicleSettings::SetMobileController(vehicle::MobileController::TouchScreen);
-    controls->rightHeld = true;
-    Step();
-    EXPECT_FLOAT_EQ(car->Steer(), 1);
+    wheel->OnPress({{c.x, c.y - 80}});
+    wheel->OnDrag({{c.x + 80, c.y}});
+    EXPECT_FLOAT_EQ(wheel->node()->Get<Image>()->turnDegrees, 90) << "its picture turns with it";
+    vehicle::VehicleSettings::SetMobileController(M::TouchScreen);
+    Step(2);
+    EXPECT_EQ(wheel->turn(), 0);
+    EXPECT_FALSE(wheel->held());
 }
 
-TEST_F(VehicleKitTest, HeldControlsReleaseWhenLetGoOrHidden) {
-    Node* wheel = Node::Create("Wheel");
-    auto* control = wheel->Add<vehicle::HoldControl>();
-    bool held = false;
-    float turn = 0;
-    control->onHold = [&](bool h) { held = h; };
-    control->onTurn = [&](float t) { turn = t; };
-    control->OnPress({});
-    control->OnDrag({{}, {150, 0}});
-    control->OnDrag({{}, {150, 0}});
-    EXPECT_TRUE(held);
-    EXPECT_FLOAT_EQ(turn, 1);
-    control->OnDrag({{}, {-300, 0}});
-    EXPECT_FLOAT_EQ(turn, -0.5f);
-    control->OnRelease({});
-    EXPECT_FALSE(held);
-    EXPECT_FLOAT_EQ(turn, 0);
-    control->OnPress({});
-    control->OnDrag({{}, {100, 0}});
-    wheel->Activate(false);
-    EXPECT_FALSE(held);
-    EXPECT_FLOAT_EQ(turn, 0);
+TEST_F(VehicleKitTest, TheWheelStopsAtFullLockAndTurnsBackWhenLetGo) {
+    Node* o = Node::Create("Wheel");
+    o->Add<UiRect>()->size = {200, 200};
+    auto* wheel = o->Add<vehicle::SteeringWheelControl>();
+    Vector2 c = o->Get<UiRect>()->CanvasRect().center();
+    Vector2 top{c.x, c.y - 80}, right{c.x + 80, c.y}, bottom{c.x, c.y + 80}, left{c.x - 80, c.y};
+    wheel->OnPress({top});
+    for (Vector2 p : {right, bottom, left, top, right}) wheel->OnDrag({p});  // past full lock
+    EXPECT_FLOAT_EQ(wheel->turn(), 1);
+    for (Vector2 p : {top}) wheel->OnDrag({p});  // turning back acts at once
+    EXPECT_FLOAT_EQ(wheel->turn(), 0.5f);
+    wheel->OnRelease({});
+    Step(1, 1.0f / 6);  // 540 degrees a second back towards the centre
+    EXPECT_NEAR(wheel->degrees(), 0, 1e-3f);
+    wheel->OnPress({top});
+    for (Vector2 p : {left, bottom}) wheel->OnDrag({p});  // anticlockwise, across the wrap
+    EXPECT_FLOAT_EQ(wheel->turn(), -1);
 }
 
 TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
@@ -216,17 +327,19 @@ TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
     person->transform().SetRotation(Quaternion::Euler(0, 180, 0));
     Volume("Path", {20, 0, 6});  // behind the walker
     Volume("Porch", {20, 0, -6});
-    Input::SetAxis("Vertical", 1);
-    StepSeconds(1.5);
+    {
+        HeldCommand walk({.throttle = 1, .walk = 1});  // the truck's part is not the walker's
+        StepSeconds(1.5);
+    }
     EXPECT_EQ(seen->entered, std::vector<std::string>{"Porch"});
-    Input::SetAxis("Vertical", 0);
-    Input::SetAxis("Horizontal", 1);
-    StepSeconds(0.75);  // turns on the spot
+    {
+        HeldCommand turn({.steer = -1, .turn = 1});
+        StepSeconds(0.75);  // turns on the spot
+    }
     EXPECT_NEAR(std::fmod(person->transform().eulerAngles().y + 360, 360), 270, 3);
     Vector3 at = person->transform().position();
     person->Activate(false);
     person->Activate(true);
-    Input::SetAxis("Horizontal", 0);
     StepSeconds(0.5);
     EXPECT_EQ(person->transform().position(), at);
 }
@@ -254,15 +367,15 @@ class ShapeMotionTest : public testing_support::EngineTest {};
 TEST_F(ShapeMotionTest, ACarTurnsItsWheelsByDistanceSteersTheFrontAndLightsItsBrakeLamps) {
     Node* truck = Node::Create("Truck");
     auto* car = truck->Add<vehicle::CarController>();
-    car->useAxisInput = false;
+    car->playerDriven = false;
     MeshShape* front = Part(truck, "FrontWheel", {1, 0.5f, 2}, ShapePart::Wheel);
     MeshShape* rear = Part(truck, "RearWheel", {1, 0.5f, -2}, ShapePart::Wheel);
     MeshShape* lamp = Part(truck, "Lamp", {0, 1, -3}, ShapePart::Fixed, Glow::Brake);
     // A car carried on the truck turns its own wheels.
     Node* trailer = Node::Create("Trailer", truck);
-    trailer->Add<vehicle::CarController>()->useAxisInput = false;
+    trailer->Add<vehicle::CarController>()->playerDriven = false;
     MeshShape* towed = Part(trailer, "TowedWheel", {0, 0.5f, -6}, ShapePart::Wheel);
-    car->steerInput = 0.5f;
+    car->command.steer = 0.5f;
     Step();
     float turned = rear->motion.spinDegrees;
     // Half a metre rolled on a wheel of half a metre's radius: one radian. The speed is held,
@@ -280,7 +393,7 @@ TEST_F(ShapeMotionTest, ACarTurnsItsWheelsByDistanceSteersTheFrontAndLightsItsBr
     EXPECT_EQ(front->motion.frame.get(), truck);
     EXPECT_EQ(towed->motion.frame.get(), trailer);
     EXPECT_FALSE(lamp->motion.lit);
-    car->brakeInput = 1;
+    car->command.brake = 1;
     Step();
     EXPECT_TRUE(lamp->motion.lit);
 }

@@ -114,9 +114,9 @@ TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
             standIn->hookedAt = -1;
         }
         app::autoplay::Pedals p = driver.Step(*car);
-        car->steerInput = p.steer;
-        car->throttleInput = p.throttle;
-        car->brakeInput = p.brake;
+        car->command.steer = p.steer;
+        car->command.throttle = p.throttle;
+        car->command.brake = p.brake;
         Step();
         Vector3 local = roads->transform().InverseTransformPoint(position());
         offRoad = std::max(offRoad, roads->layout->network.DistanceOffRoad(local));

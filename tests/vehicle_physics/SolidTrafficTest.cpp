@@ -37,7 +37,7 @@ TEST_P(SolidTrafficTest, TruckDrivenAtAStandingCarStopsAgainstItNotThroughIt) {
 
     float deepest = 1e9f;
     for (int frame = 0; frame < 60 * 10; ++frame) {
-        car->throttleInput = 1;
+        car->command.throttle = 1;
         Step();
         deepest = std::min(deepest, Footprint(truck).Gap(Footprint(other)));
     }

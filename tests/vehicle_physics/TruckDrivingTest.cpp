@@ -143,7 +143,7 @@ TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {
     Box("Ramp", {1.6f, length / 2 * s - 0.2f * c, 40 + length / 2 * c}, {2.4f, 0.4f, length},
         {-angle, 0, 0});
     while (position().z < 30) {
-        car->throttleInput = car->speed < 14 ? 1.0f : 0.0f;
+        car->command.throttle = car->speed < 14 ? 1.0f : 0.0f;
         Step();
     }
     Drive(0, 0, 6);
@@ -208,7 +208,7 @@ TEST_F(TruckDrivingTest, OptInPicksTheModelByTheInstalledWorld) {
     auto* other = boxless->Add<vehicle::CarController>();
     other->SetDrivingModel(vehicle::MakeDrivingModelFor(*other));
     other->StartEngine();
-    other->throttleInput = 1;
+    other->command.throttle = 1;
     StepSeconds(1);
     EXPECT_EQ(other->speed, 0);
     EXPECT_EQ(log.Count("has no solid box collider"), 1);

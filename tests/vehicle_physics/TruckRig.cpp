@@ -46,9 +46,9 @@ Node* TruckRig::Trigger(const std::string& name, Vector3 at, Vector3 size) {
 }
 
 void TruckRig::Drive(float throttle, float steer, double seconds, float brake) {
-    car->throttleInput = throttle;
-    car->steerInput = steer;
-    car->brakeInput = brake;
+    car->command.throttle = throttle;
+    car->command.steer = steer;
+    car->command.brake = brake;
     StepSeconds(seconds);
 }
 

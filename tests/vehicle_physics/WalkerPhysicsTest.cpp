@@ -2,6 +2,7 @@
 // a capsule, steps over the road's edge, stops at walls and walks into trigger volumes.
 #include "platform/vehicle/RealPhysics.h"
 #include "platform/vehicle/Walker.h"
+#include "tests/support/HeldCommand.h"
 #include "tests/vehicle_physics/TruckRig.h"
 
 namespace vehicle_physics_test {
@@ -28,10 +29,9 @@ class WalkerPhysicsTest : public TruckRig {
         Input::Reset();
         TruckRig::TearDown();
     }
-    // Walks with the axes held for `seconds`, checking every frame that it stays upright.
+    // Walks with the command held for `seconds`, checking every frame that it stays upright.
     void Walk(float forward, float turn, double seconds) {
-        Input::SetAxis("Vertical", forward);
-        Input::SetAxis("Horizontal", turn);
+        testing_support::HeldCommand held({.walk = forward, .turn = turn});
         for (double t = 0; t < seconds; t += 1.0 / 60) {
             Step();
             ASSERT_GT(walker->transform().up().y, 0.999f) << "tipped at " << t << " s";

@@ -34,7 +34,6 @@ class DesktopFrontend {
     const frontend::FrameRenderer* renderer() const { return renderer_.get(); }
 
     frontend::PointerRouter& router() { return core_.router(); }
-    frontend::OnScreenControls& controls() { return core_.controls(); }
     bool wantsTextInput() const { return core_.editing(); }
 
   private:

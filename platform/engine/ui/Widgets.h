@@ -16,6 +16,8 @@ class Image : public Component {
     bool filled = false;  // drawn up to fillAmount
     float fillAmount = 1;
     bool raycastTarget = true;
+    // A picture is drawn turned clockwise about its centre by this much (a steering wheel).
+    float turnDegrees = 0;
     void SetFillAmount(float v) { fillAmount = math::Clamp01(v); }
 };
 

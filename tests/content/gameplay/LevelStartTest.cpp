@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/gameplay/GameManagar.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HeldCommand.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(LevelStartTest, TheWalkerIsTheChosenCharactersFigureAndStridesAsHeWalks) 
             if (s->look.part == ShapePart::RightLeg) right = s;
         }
         ASSERT_TRUE(left && right) << "legs that swing from the hips";
-        Input::SetAxis("Vertical", 1);
+        testing_support::HeldCommand walk({.walk = 1});
         float widest = 0;
         for (int i = 0; i < 30; ++i) {
             Step();
@@ -119,7 +120,6 @@ TEST_F(LevelStartTest, TheWalkerIsTheChosenCharactersFigureAndStridesAsHeWalks) 
             EXPECT_FLOAT_EQ(left->motion.swingDegrees, -right->motion.swingDegrees);
             widest = std::max(widest, std::fabs(left->motion.swingDegrees));
         }
-        Input::SetAxis("Vertical", 0);
         EXPECT_GT(widest, 10) << "a stride at a walk";
     }
 }

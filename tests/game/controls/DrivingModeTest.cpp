@@ -16,7 +16,7 @@ class DrivingModeTest : public EngineTest {
         EngineTest::SetUp();
         VehicleSettings::Reset();
         VehicleSettings::mobileController =
-            MobileController::Joystick;  // tells "applied" from the default
+            MobileController::SteeringWheel;  // tells "applied" from the default
     }
     void TearDown() override {
         VehicleSettings::Reset();
@@ -29,8 +29,9 @@ class DrivingModeTest : public EngineTest {
         s->steerButton = Node::Create("Steer", o)->Add<Button>();
         s->TouchButton = Node::Create("Touch", o)->Add<Button>();
         s->gyroButton = Node::Create("Gyro", o)->Add<Button>();
+        s->joystickButton = Node::Create("Joystick", o)->Add<Button>();
         if constexpr (std::is_same_v<Selector, trundlo::Setting_controls>)
-            for (int i = 0; i < 3; ++i) s->SelectedImage.emplace_back(Node::Create("Mark", o));
+            for (int i = 0; i < 4; ++i) s->SelectedImage.emplace_back(Node::Create("Mark", o));
         Step();
         return s;
     }
@@ -45,7 +46,8 @@ TEST(DrivingModeMapping, MapsTheGamesChoicesOntoTheKitsModes) {
     EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Steer), MobileController::SteeringWheel);
     EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Touch), MobileController::TouchScreen);
     EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Gyro), MobileController::Gyro);
-    EXPECT_FALSE(trundlo::ToMobileController(static_cast<DrivingMode>(3)));
+    EXPECT_EQ(trundlo::ToMobileController(DrivingMode::Joystick), MobileController::Joystick);
+    EXPECT_FALSE(trundlo::ToMobileController(static_cast<DrivingMode>(4)));
 }
 
 TEST_F(DrivingModeTest, SettingControlsWithNoPreferenceAppliesTouch) {
@@ -53,7 +55,7 @@ TEST_F(DrivingModeTest, SettingControlsWithNoPreferenceAppliesTouch) {
     EXPECT_EQ(s->currentDrivingMode, DrivingMode::Touch);
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::TouchScreen);
     EXPECT_EQ(VehicleSettings::setCount, 1) << "through the kit's operation";
-    EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false, false}));
     EXPECT_FALSE(Prefs::HasKey("DrivingMode"));
 }
 
@@ -61,9 +63,14 @@ TEST_F(DrivingModeTest, SettingControlsRemembersAPressAndReappliesItAtItsNextSta
     auto* s = MakeSelector<trundlo::Setting_controls>();
     ASSERT_TRUE(s->steerButton->Click());
     EXPECT_EQ(Prefs::GetInt("DrivingMode", -1), 0);
-    EXPECT_EQ(Marks(*s), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
     EXPECT_TRUE(log.Contains("Driving mode changed to: Steer"));
+    ASSERT_TRUE(s->joystickButton->Click());
+    EXPECT_EQ(Prefs::GetInt("DrivingMode", -1), 3);
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
+    ASSERT_TRUE(s->steerButton->Click());
 
     VehicleSettings::mobileController =
         MobileController::TouchScreen;  // another selector was used since
@@ -72,17 +79,30 @@ TEST_F(DrivingModeTest, SettingControlsRemembersAPressAndReappliesItAtItsNextSta
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
 }
 
-TEST_F(DrivingModeTest, AnUnknownStoredValueChangesNothing) {
-    Prefs::SetInt("DrivingMode", 7);
+TEST_F(DrivingModeTest, AStoredValueOutOfRangeIsLoggedAndTouchIsUsed) {
+    for (int stored : {7, -1}) {
+        Prefs::SetInt("DrivingMode", stored);
+        auto* s = MakeSelector<trundlo::Setting_controls>();
+        EXPECT_EQ(s->currentDrivingMode, DrivingMode::Touch) << stored;
+        EXPECT_EQ(VehicleSettings::mobileController, MobileController::TouchScreen) << stored;
+        EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false, false})) << stored;
+        EXPECT_TRUE(log.Contains("Stored driving mode " + std::to_string(stored) +
+                                 " is not a steering mode; using Touch"));
+    }
+}
+
+TEST_F(DrivingModeTest, AnUnknownChoiceChangesNothing) {
     auto* s = MakeSelector<trundlo::Setting_controls>();
-    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
-    EXPECT_EQ(Marks(*s), (std::vector<bool>{true, true, true})) << "the marks stay as placed";
+    VehicleSettings::mobileController = MobileController::Gyro;
+    s->ChangeDrivingMode(static_cast<DrivingMode>(7));
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Gyro);
+    EXPECT_EQ(Marks(*s), (std::vector<bool>{false, true, false, false})) << "the marks stay";
     EXPECT_TRUE(log.Contains("Applied driving mode: none, unknown value 7"));
 }
 
 TEST_F(DrivingModeTest, DrivingModeManagerAppliesWithoutStoringOrApplyingAtStart) {
     auto* s = MakeSelector<trundlo::DrivingModeManager>();
-    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick);
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel);
     ASSERT_TRUE(s->gyroButton->Click());
     EXPECT_EQ(VehicleSettings::mobileController, MobileController::Gyro);
     EXPECT_EQ(VehicleSettings::setCount, 0) << "it writes the settings field";

@@ -13,23 +13,23 @@ using SettingsRowTest = MenuTest;
 
 TEST_F(SettingsRowTest, ControlbntPassesTheKitsNumberAndStoresItInTheSave) {
     VehicleSettings::Reset();
-    for (int i = 0; i < 3; ++i) menu->controlhighlight.emplace_back(Obj("Mark", true));
+    for (int i = 0; i < 4; ++i) menu->controlhighlight.emplace_back(Obj("Mark", true));
     StartMenu();
     const std::vector<std::pair<int, MobileController>> cases = {
         {0, MobileController::TouchScreen},
         {1, MobileController::Gyro},
-        {2, MobileController::SteeringWheel}};
+        {2, MobileController::SteeringWheel},
+        {3, MobileController::Joystick}};
     for (auto [mode, kit] : cases) {
         menu->Controlbnt(mode);
         EXPECT_EQ(VehicleSettings::mobileController, kit);
         EXPECT_EQ(data().ContolValue(), mode);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             EXPECT_EQ(menu->controlhighlight[static_cast<std::size_t>(i)]->isActive(), i == mode);
     }
-    menu->Controlbnt(3);
-    EXPECT_EQ(VehicleSettings::mobileController, MobileController::SteeringWheel)
-        << "3 changes nothing";
-    EXPECT_EQ(data().ContolValue(), 3);
+    menu->Controlbnt(4);
+    EXPECT_EQ(VehicleSettings::mobileController, MobileController::Joystick) << "4 changes nothing";
+    EXPECT_EQ(data().ContolValue(), 4);
     VehicleSettings::Reset();
 }
 
