@@ -130,16 +130,7 @@ kill_harness::Workload Purchases() {
         auto save = Save(dir);
         int k = save ? bought(*save) : 0;
         std::ostringstream s;
-        s << "wait 19.5\n"
-             "click MenuCanvas/DailyRewardPanel/CloseBtn\n"
-             "type MenuCanvas/ProfilePanel/NameInput \"Kim\"\n"
-             "click MenuCanvas/ProfilePanel/MaleBtn\n"
-             "click MenuCanvas/ProfilePanel/SaveBtn\n"
-             "click MenuCanvas/AvatarPanel/SaveBtn\n"
-             "click MenuCanvas/FlagPanel/SaveBtn\n"
-             "click MenuCanvas/PlayerInfoPanel/ContinueBtn\n"
-             "click MenuCanvas/PrivacyPanel/AcceptBtn\n"
-             "click MenuCanvas/MainPanel/PlayBtn\n";
+        s << kill_harness::ToTheGarageScript();
         for (int j = 0; j <= k; ++j) s << "click MenuCanvas/GaragePanel/NextBtn\n";
         for (int j = k + 1; j < trucks; ++j) {
             s << "click MenuCanvas/GaragePanel/BuyBtn\n";
