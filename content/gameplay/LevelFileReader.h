@@ -129,6 +129,19 @@ class Reader {
         }
     }
 
+    // Notes the keys of `object` that are none of `keys`: a misspelt optional field would
+    // otherwise be dropped unseen. The level still plays; the file's one warning names them.
+    void NoteUnknown(const Json& object, const std::string& prefix,
+                     std::initializer_list<const char*> keys) {
+        if (!object.is_object()) return;
+        for (auto& [key, value] : object.items()) {
+            bool known = false;
+            for (const char* k : keys) known = known || key == k;
+            if (!known) unknown_.push_back(prefix + key);
+        }
+    }
+    const std::vector<std::string>& Unknown() const { return unknown_; }
+
     bool Bool(const Json& object, const std::string& prefix, const std::string& key,
               bool fallback) {
         const Json* v = Member(object, prefix + key, key, false);
@@ -198,6 +211,7 @@ class Reader {
     }
     std::string path_;
     std::vector<std::string>& problems_;
+    std::vector<std::string> unknown_;
     std::size_t noted_ = 0;
 };
 

@@ -59,6 +59,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
             std::string path = content::LevelFilePath(LevelsDir(), mode, i);
             auto result = content::ReadLevelFile(path, limits);
             for (auto& p : result.problems) ADD_FAILURE() << p;
+            EXPECT_EQ(result.unknownFields, "") << "a shipped level names no unknown field";
             ASSERT_TRUE(result.level) << path;
             for (auto& t : result.level->triggers) tags.insert(t.tag);
             if (!result.level->checkpoints.empty()) tags.insert("CheckPoint");
@@ -138,6 +139,34 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
     ASSERT_EQ(missing.problems.size(), 1u);
     EXPECT_EQ(missing.problems[0].rfind(dataDir + "/nowhere.json: (file): cannot be read", 0), 0u);
+}
+
+TEST_F(LevelFilesTest, MisspeltOptionalFieldsAreNamedInOneWarningAndTheLevelStillPlays) {
+    const std::string text = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0], "yow": 3},
+        "truckSpwaner": {"position": [5, 0, 0], "yaww": 90},
+        "startCutScene": {"timer": 2, "timr": 3},
+        "objects": [{"name": "Arrow", "position": [0, 1, 0], "colour": [1, 0, 0]}],
+        "checkpoints": [{"position": [0, 0, 20], "yaww": 10}],
+        "cutscenes": [{"name": "Look", "position": [0, 0, 30], "time": 2, "tiem": 4}],
+        "footprints": [{"from": [0, 0, 0], "to": [0, 0, 4], "count": 3, "cuont": 3}],
+        "signs": [{"position": [3, 0, 10], "yaw": 0, "yaww": 1}],
+        "triggers": [
+            {"name": "Door", "tag": "PlayerChange", "position": [0, 0, 5],
+             "truckPosition": {"objectOn": ["Arrow"], "truckpositon": {"position": [1, 0, 1]},
+                               "truckposition": {"position": [1, 0, 1], "yaww": 4}}},
+            {"name": "Goal", "tag": "CompleteLevel", "position": [0, 0, 50], "yaww": 180}
+        ]
+    })";
+    auto result = content::ReadLevelText("typos.json", text, content::GameplayLevelLimits());
+    for (auto& p : result.problems) ADD_FAILURE() << p;
+    ASSERT_TRUE(result.level) << "the level still plays";
+    EXPECT_EQ(result.unknownFields,
+              "typos.json: unknown fields ignored: characterSpwaner.yow, truckSpwaner.yaww, "
+              "startCutScene.timr, objects[0].colour, triggers[0].truckPosition.truckpositon, "
+              "triggers[0].truckPosition.truckposition.yaww, triggers[1].yaww, "
+              "checkpoints[0].yaww, cutscenes[0].tiem, footprints[0].cuont, signs[0].yaww");
 }
 
 TEST_F(LevelFilesTest, TheLargestLevelTheBudgetsAllowIsTakenAndOneStepPastEachIsRefused) {
