@@ -219,6 +219,9 @@ class Reader {
 // points of a road, its length, the pieces its scenery rows scatter), from the file's text
 // alone, before anything is read into a level or built. False when it is over a budget.
 bool WithinBudgets(Reader& r, const Json& root);
+// The triangles the models of the file's objects and placed buildings would be built of,
+// reckoned from their sizes as the file gives them (what the reader would refuse counts none).
+std::size_t ModelTriangles(const Json& root);
 // Reads the roads, junctions, scenery and parking bay of a level.
 void ReadRoads(Reader& r, const Json& root, LevelSpec& level);
 // Checks the layout as a whole: checkpoints and goal on the roads, the goal reachable from the

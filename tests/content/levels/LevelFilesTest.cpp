@@ -6,7 +6,9 @@
 
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GeneratedLevel.h"
+#include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/LevelFileReader.h"
 #include "content/gameplay/LevelTemplate.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
@@ -199,6 +201,87 @@ TEST_F(LevelFilesTest, TheLargestLevelTheBudgetsAllowIsTakenAndOneStepPastEachIs
         EXPECT_FALSE(result.level);
         ASSERT_EQ(result.problems.size(), 1u) << "refused on its budget before anything is read";
         EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
+// A model's detail grows with its size: a size the reader takes must not make a level that
+// cannot be built in good time, so what the sizes make is counted, all together.
+TEST_F(LevelFilesTest, SizesThatMakeMoreTrianglesThanTheBudgetAreRefusedBeforeAnythingIsBuilt) {
+    const content::LevelLimits limits = content::GameplayLevelLimits();
+    const std::string base = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0]}, "truckSpwaner": {"position": [5, 0, 0]},
+        "triggers": [{"name": "Goal", "tag": "CompleteLevel", "position": [0, 0, 50]}],
+        "objects": [OBJECTS], "scenery": [SCENERY]})";
+    auto level = [&](const std::string& objects, const std::string& scenery) {
+        std::string text = base;
+        text.replace(text.find("OBJECTS"), 7, objects);
+        text.replace(text.find("SCENERY"), 7, scenery);
+        return content::ReadLevelText("sized.json", text, limits);
+    };
+    auto many = [](int n, const std::string& item) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out +=
+                (i ? ", " : "") + std::string(item).replace(item.find('#'), 1, std::to_string(i));
+        return out;
+    };
+    const std::string refused =
+        "sized.json: objects: their sizes make more triangles than the budget";
+    const struct {
+        const char* what;
+        std::string objects, scenery;
+        bool taken;
+    } cases[] = {
+        {"one stack of 1000 m each way",
+         R"({"name": "Containers0", "position": [0, 0, 0], "size": [1000, 1000, 1000]})", "",
+         false},
+        {"ten stacks of 100 m",
+         many(10, R"({"name": "Containers#", "position": [0, 0, 0], "size": [100, 100, 100]})"), "",
+         false},
+        {"a building 1000 m high", "",
+         R"({"kind": "building", "position": [40, 0, 40], "size": [100, 1000, 100]})", false},
+        {"a thousand trailers 1000 m long",
+         many(1000, R"({"name": "Trailer#", "position": [0, 0, 0], "size": [2.5, 4, 1000]})"), "",
+         false},
+        {"a thousand guides 1000 m long",
+         many(
+             1000,
+             R"({"name": "Guide#", "shape": "plane", "position": [0, 0, 0], "size": [3, 1, 1000]})"),
+         "", false},
+        {"a box 1000 m each way is one shape",
+         R"({"name": "Crate0", "position": [0, 0, 0], "size": [1000, 1000, 1000]})", "", true},
+        {"fifty stacks of the shipped size",
+         many(50, R"({"name": "Containers#", "position": [0, 0, 0], "size": [12, 8, 24]})"), "",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto result = level(c.objects, c.scenery);
+        EXPECT_EQ(result.level.has_value(), c.taken);
+        if (!c.taken) {
+            ASSERT_EQ(result.problems.size(), 1u);
+            EXPECT_EQ(result.problems[0].rfind(refused, 0), 0u) << result.problems[0];
+        }
+    }
+    std::size_t most = 0;
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}})
+        for (int i = 0; i < count; ++i) {
+            auto text = DataFolder::ReadText(content::LevelFilePath(LevelsDir(), mode, i));
+            ASSERT_TRUE(text);
+            most = std::max(most, content::levelfile::ModelTriangles(ParseJson(*text)));
+        }
+    EXPECT_LE(most * 4, content::kLevelBudgets.modelTriangles) << "a wide margin over the shipped";
+
+    // The fuzzers start from the largest level the budgets allow: it must still be taken.
+    const std::string corpus = std::string(TRUNDLO_CONTENT_DIR) + "/../fuzz/corpus/";
+    for (const char* seed :
+         {"LevelLayoutFuzz/largest_allowed.json", "LevelLayoutFuzz/largest_allowed_32_roads.json",
+          "LevelFileFuzz/largest_allowed.json"}) {
+        auto text = DataFolder::ReadText(corpus + seed);
+        ASSERT_TRUE(text) << seed;
+        EXPECT_TRUE(content::ReadLevelText(seed, *text, limits).level) << seed;
     }
 }
 
