@@ -50,7 +50,9 @@ class PartMeshBuilder {
 // How many parts fit one every `every` metres from a start, all of them less than `span` from
 // it: the count a row of ribs or rungs is laid by, so it can be reckoned without laying them.
 inline int PartsWithin(float span, float every) {
-    return span > 0 ? static_cast<int>(std::ceil(span / every)) : 0;
+    // A span of a whole number of steps leaves its end free: the quotient's rounding must not
+    // put one more there.
+    return span > 0 ? static_cast<int>(std::ceil(span / every - 1e-4f)) : 0;
 }
 
 // Triangles in a box as Box builds it: two on each face.

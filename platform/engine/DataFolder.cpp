@@ -25,6 +25,7 @@ std::string& Current() {
     return path;
 }
 
+#ifndef __EMSCRIPTEN__
 // The folder this process holds, and the open folder the lock is on. The folder itself is
 // locked, so no lock file appears among the player's files.
 struct HeldFolder {
@@ -36,6 +37,7 @@ HeldFolder& Held() {
     static HeldFolder held;
     return held;
 }
+#endif
 
 // Takes `path` for this process, giving up the folder held before. The page's folder lives in
 // the page's own memory, where no other process can reach it.
@@ -53,8 +55,12 @@ bool Hold(const std::string& path) {
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
+        if (errno == EWOULDBLOCK) {
+            ::close(fd);
+            return false;
+        }
+        // A file system that keeps no locks: the game still runs, unguarded.
+        Log::Warning("Cannot lock data folder " + path + ": " + std::strerror(errno));
     }
     if (held.fd >= 0) ::close(held.fd);
     held = {path, fd};
