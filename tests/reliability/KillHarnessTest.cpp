@@ -24,7 +24,9 @@ using kill_harness::ChainState;
 using kill_harness::ReadJson;
 using kill_harness::fs::path;
 
-const auto kFirstClaim = sys_days{year{2026} / January / 1} + hours{10};
+// Years before the machine's clock, however many claims a chain makes: the settling start runs
+// on that clock, and a claim stored more than a day ahead of it would count as made there.
+const auto kFirstClaim = sys_days{year{2012} / January / 1} + hours{10};
 constexpr int kClaimsPerRun = 12;
 
 Json ContentFile(const std::string& name) {
