@@ -1,6 +1,7 @@
 #include "app/frontend/PointerRouter.h"
 
 #include "app/frontend/UiHitTest.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/PointerReceivers.h"
 
@@ -141,10 +142,11 @@ bool PointerRouter::editing() const {
 void PointerRouter::TypeText(const std::string& utf8) {
     InputField* f = editing_.get();
     if (!f) return;
-    for (unsigned char ch : utf8)
-        if (ch < 0x20 || ch == 0x7f) return;  // control characters are keys, not text
-    std::string next = editText_ + utf8;
-    if (f->characterLimit > 0 && static_cast<int>(next.size()) > f->characterLimit) return;
+    // Control characters are keys, not text: a paste keeps the rest of what it holds.
+    std::string next = editText_ + engine::PrintableUtf8(utf8);
+    if (f->characterLimit > 0 &&
+        engine::CharacterCount(next) > static_cast<std::size_t>(f->characterLimit))
+        return;
     editText_ = std::move(next);
 }
 

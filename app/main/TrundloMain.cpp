@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;
-    session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
+    const std::string dataDir = engine::DataFolder::Resolve(options->dataDir);
+    if (!session.Boot(dataDir, options->fps)) return app::SayFolderInUse(dataDir, std::cerr);
 
     if (options->autoplay) return app::RunAutoplay(session, std::cout);
     if (!options->script.empty()) return app::RunScenarioFile(options->script, session, std::cout);

@@ -1,12 +1,17 @@
 // What a level may hold at most. The largest shipped level has 1.4 km of road, 53 points on one
 // road, 4 roads, 1 junction, 8 placed scenery items, about 330 scattered pieces, 8 checkpoints,
-// 79 objects and 11 triggers; each budget leaves a wide margin above that, and the largest
-// level they allow still builds in a fraction of a second (bench/LevelBuildBench.cpp).
+// 79 objects and 11 triggers; the most model triangles of a shipped level are 174,268. Each
+// budget leaves a wide margin above that, and the largest level they allow still builds in a
+// fraction of a second (bench/LevelBuildBench.cpp, bench/SizedModelsBench.cpp).
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelFileReader.h"
+#include "content/models/MarkerModels.h"
+#include "content/models/StreetModels.h"
+#include "content/roads/Scenery.h"
 
 namespace content::levelfile {
 
@@ -44,7 +49,66 @@ const Json* RoadNamed(const Json* roads, const Json& name) {
     return nullptr;
 }
 
+// A size as the reader takes it: three numbers above 0 up to 1000; `fallback` when absent,
+// nothing when the reader would refuse it.
+std::optional<engine::Vector3> SizeOf(const Json& entry, engine::Vector3 fallback) {
+    auto it = entry.find("size");
+    if (it == entry.end()) return fallback;
+    if (!it->is_array() || it->size() != 3) return std::nullopt;
+    float v[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Json& n = (*it)[i];
+        if (!n.is_number() || !(n.get<double>() > 0 && n.get<double>() <= 1000))
+            return std::nullopt;
+        v[i] = n.get<float>();
+    }
+    return engine::Vector3{v[0], v[1], v[2]};
+}
+
+std::string TextOf(const Json& entry, const char* key, const char* fallback) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return fallback;
+    return it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Starts(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
 }  // namespace
+
+std::size_t ModelTriangles(const Json& root) {
+    std::size_t triangles = 0;
+    // Drawn as the level's template draws them: a trailer, a container stack or a reversing
+    // guide by its name; every other object is a plain shape whatever its size.
+    if (const Json* objects = ListAt(root, "objects"))
+        for (const Json& o : *objects) {
+            if (!o.is_object()) continue;
+            const std::string name = TextOf(o, "name", ""), shape = TextOf(o, "shape", "box");
+            const auto size = SizeOf(o, LevelObject{}.size);
+            if (!size) continue;
+            if (shape == "box" && Starts(name, "Trailer"))
+                triangles += models::TrailerTriangles(*size);
+            else if (shape == "box" && Starts(name, "Containers"))
+                triangles += models::ContainerStackTriangles(*size);
+            else if (shape == "plane" && Starts(name, "Guide"))
+                triangles += models::ReversingGuideTriangles(*size);
+        }
+    // Placed buildings take the size they are given; those in rows keep the kind's own.
+    if (const Json* scenery = ListAt(root, "scenery"))
+        for (const Json& entry : *scenery) {
+            if (!entry.is_object() || entry.contains("along") ||
+                TextOf(entry, "kind", "") != "building")
+                continue;
+            SceneryItem item;
+            item.kind = "building";
+            const auto size = SizeOf(entry, {});
+            if (!size) continue;
+            item.size = *size;
+            triangles += models::BuildingTriangles(ScenerySize(item));
+        }
+    return triangles;
+}
 
 bool WithinBudgets(Reader& r, const Json& root) {
     bool within = true;
@@ -66,7 +130,14 @@ bool WithinBudgets(Reader& r, const Json& root) {
     over("cutscenes", length(ListAt(root, "cutscenes")), b.cutscenes, "cutscenes");
     over("signs", length(ListAt(root, "signs")), b.signs, "signs");
     over("footprints", length(ListAt(root, "footprints")), b.footprints, "footprint trails");
-    if (!within || !roads) return within;
+    if (!within) return within;
+    if (std::size_t made = ModelTriangles(root); made > b.modelTriangles) {
+        r.Problem("objects", "their sizes make more triangles than the budget of " +
+                                 std::to_string(b.modelTriangles) + " (" + std::to_string(made) +
+                                 ")");
+        return false;
+    }
+    if (!roads) return within;
 
     double total = 0;
     for (std::size_t i = 0; i < roads->size(); ++i) {

@@ -17,6 +17,10 @@ struct LevelBudgets {
     std::size_t cutscenes = 64;
     std::size_t signs = 200;
     std::size_t footprints = 64;
+    // What the sizes of the objects and placed buildings make: a model's detail (containers,
+    // their ribs, a trailer's ribs, a guide's rungs, a building's storeys of windows) grows with
+    // its size, so sizes a file may give are bounded by the triangles they make, all together.
+    std::size_t modelTriangles = 1'000'000;
 };
 
 inline constexpr LevelBudgets kLevelBudgets{};

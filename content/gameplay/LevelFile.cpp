@@ -17,6 +17,7 @@ namespace {
 std::optional<float> CutsceneTimer(Reader& r, const Json& root, const std::string& key) {
     const Json* cut = r.Object(root, key, key, false);
     if (!cut) return std::nullopt;
+    r.NoteUnknown(*cut, key + ".", {"timer"});
     const Json* timer = r.Member(*cut, key + ".timer", "timer", true);
     if (!timer) return std::nullopt;
     return r.Float(*timer, key + ".timer", 0, kLongestCutscene, true);
@@ -33,6 +34,8 @@ void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
             r.Problem(p.substr(0, p.size() - 1), "must be an object");
             continue;
         }
+        r.NoteUnknown(o, p,
+                      {"name", "shape", "position", "yaw", "size", "color", "active", "solid"});
         LevelObject obj;
         obj.name = r.String(o, p, "name", true);
         if (o.contains("shape")) {
@@ -72,6 +75,8 @@ void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelS
             r.Problem(p.substr(0, p.size() - 1), "must be an object");
             continue;
         }
+        r.NoteUnknown(t, p,
+                      {"name", "tag", "atCabDoor", "position", "yaw", "size", "truckPosition"});
         TriggerSpec trigger;
         trigger.name = r.String(t, p, "name", true);
         trigger.tag = r.String(t, p, "tag", true);
@@ -95,9 +100,12 @@ void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelS
         if (const Json* tp = r.Object(t, p + "truckPosition", "truckPosition", false)) {
             TruckPositionSpec spec;
             std::string q = p + "truckPosition.";
+            r.NoteUnknown(*tp, q, {"truckposition", "objectOn", "objectoff"});
             if (tp->contains("truckposition")) {
-                if (const Json* spot = r.Object(*tp, q + "truckposition", "truckposition", true))
+                if (const Json* spot = r.Object(*tp, q + "truckposition", "truckposition", true)) {
+                    r.NoteUnknown(*spot, q + "truckposition.", {"position", "yaw"});
                     spec.truckposition = r.Place(*spot, q + "truckposition.");
+                }
             }
             spec.objectOn = r.Names(*tp, q, "objectOn");
             spec.objectoff = r.Names(*tp, q, "objectoff");
@@ -112,6 +120,7 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             std::string p = Item("checkpoints", i);
             CheckpointSpec cp;
+            r.NoteUnknown((*list)[i], p, {"position", "yaw", "size"});
             cp.at = r.Place((*list)[i], p);
             cp.size = r.Size((*list)[i], p, cp.size);
             level.checkpoints.push_back(cp);
@@ -122,6 +131,7 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
             const Json& c = (*list)[i];
             std::string p = Item("cutscenes", i);
             MidCutSceneSpec cut;
+            r.NoteUnknown(c, p, {"name", "position", "yaw", "size", "time"});
             cut.name = r.String(c, p, "name", true);
             cut.at = r.Place(c, p);
             cut.size = r.Size(c, p, cut.size);
@@ -135,6 +145,7 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
             const Json& f = (*list)[i];
             std::string p = Item("footprints", i);
             FootprintTrailSpec trail;
+            r.NoteUnknown(f, p, {"from", "to", "count"});
             if (const Json* from = r.Member(f, p + "from", "from", true))
                 trail.from = r.Vec(*from, p + "from", -kFarthest, kFarthest);
             if (const Json* to = r.Member(f, p + "to", "to", true))
@@ -144,8 +155,10 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
         }
     }
     if (const Json* list = r.Array(root, "signs"))
-        for (std::size_t i = 0; i < list->size(); ++i)
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            r.NoteUnknown((*list)[i], Item("signs", i), {"position", "yaw"});
             level.signs.push_back(r.Place((*list)[i], Item("signs", i)));
+        }
 }
 
 // Names given in show and hide lists must name an object or trigger of the same level.
@@ -211,10 +224,14 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     level.cintainerindex =
         r.Int(root, "", "cintainerindex", 0, std::max(0, limits.containerTypes - 1), 0);
     level.position = r.Position(root, "", false);
-    if (const Json* c = r.Object(root, "characterSpwaner", "characterSpwaner", true))
-        level.characterSpwaner = r.Place(*c, "characterSpwaner.");
-    if (const Json* t = r.Object(root, "truckSpwaner", "truckSpwaner", true))
-        level.truckSpwaner = r.Place(*t, "truckSpwaner.");
+    auto spawner = [&](const std::string& key, Placement& into) {
+        if (const Json* at = r.Object(root, key, key, true)) {
+            r.NoteUnknown(*at, key + ".", {"position", "yaw"});
+            into = r.Place(*at, key + ".");
+        }
+    };
+    spawner("characterSpwaner", level.characterSpwaner);
+    spawner("truckSpwaner", level.truckSpwaner);
     level.startCutscneTimer = CutsceneTimer(r, root, "startCutScene");
     level.endCutscneTimer = CutsceneTimer(r, root, "endCutScene");
     ReadObjects(r, root, level);
@@ -231,6 +248,11 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (r.Clean()) CheckLayout(r, level);
     if (r.Clean()) result.level = std::move(level);
     r.Finish();
+    if (!r.Unknown().empty()) {
+        result.unknownFields = path + ": unknown fields ignored: ";
+        for (std::size_t i = 0; i < r.Unknown().size(); ++i)
+            result.unknownFields += (i ? ", " : "") + r.Unknown()[i];
+    }
     return result;
 }
 

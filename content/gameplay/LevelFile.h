@@ -92,6 +92,8 @@ struct LevelLimits {
 struct LevelFileResult {
     std::optional<LevelSpec> level;     // set only when the file has no problem
     std::vector<std::string> problems;  // "<path>: <field>: <what>"
+    // "<path>: unknown fields ignored: <field>, <field>, ...", or empty: the level plays.
+    std::string unknownFields;
 };
 
 LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits);

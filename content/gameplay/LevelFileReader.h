@@ -129,6 +129,19 @@ class Reader {
         }
     }
 
+    // Notes the keys of `object` that are none of `keys`: a misspelt optional field would
+    // otherwise be dropped unseen. The level still plays; the file's one warning names them.
+    void NoteUnknown(const Json& object, const std::string& prefix,
+                     std::initializer_list<const char*> keys) {
+        if (!object.is_object()) return;
+        for (auto& [key, value] : object.items()) {
+            bool known = false;
+            for (const char* k : keys) known = known || key == k;
+            if (!known) unknown_.push_back(prefix + key);
+        }
+    }
+    const std::vector<std::string>& Unknown() const { return unknown_; }
+
     bool Bool(const Json& object, const std::string& prefix, const std::string& key,
               bool fallback) {
         const Json* v = Member(object, prefix + key, key, false);
@@ -198,6 +211,7 @@ class Reader {
     }
     std::string path_;
     std::vector<std::string>& problems_;
+    std::vector<std::string> unknown_;
     std::size_t noted_ = 0;
 };
 
@@ -205,6 +219,9 @@ class Reader {
 // points of a road, its length, the pieces its scenery rows scatter), from the file's text
 // alone, before anything is read into a level or built. False when it is over a budget.
 bool WithinBudgets(Reader& r, const Json& root);
+// The triangles the models of the file's objects and placed buildings would be built of,
+// reckoned from their sizes as the file gives them (what the reader would refuse counts none).
+std::size_t ModelTriangles(const Json& root);
 // Reads the roads, junctions, scenery and parking bay of a level.
 void ReadRoads(Reader& r, const Json& root, LevelSpec& level);
 // Checks the layout as a whole: checkpoints and goal on the roads, the goal reachable from the

@@ -133,12 +133,26 @@ void AddGroundArrow(Node* parent, float length) {
     AddMeshNode(parent, "HitchArrow", {}, b.Build(), Color::White(), "marker");
 }
 
+namespace {
+
+// The rungs across a guide, one every 2.5 m from 0.5 m in, the last at most at its far end.
+int GuideRungs(Vector3 size) {
+    return size.z >= 0.5f ? static_cast<int>(std::floor((size.z - 0.5f) / 2.5f)) + 1 : 0;
+}
+
+}  // namespace
+
+std::size_t ReversingGuideTriangles(Vector3 size) {
+    return kBoxTriangles * (2 + static_cast<std::size_t>(GuideRungs(size)));
+}
+
 void AddReversingGuide(Node* parent, Vector3 size, Color color) {
     PartMeshBuilder b;
     b.Paint(color);
     const float hx = size.x / 2, hz = size.z / 2, y = 0.02f;
     for (float s : {-1.0f, 1.0f}) b.Box({s * hx, y, 0}, {0.18f, 0.02f, size.z});
-    for (float z = -hz + 0.5f; z <= hz; z += 2.5f) b.Box({0, y, z}, {size.x, 0.02f, 0.14f});
+    for (int i = 0, rungs = GuideRungs(size); i < rungs; ++i)
+        b.Box({0, y, -hz + 0.5f + 2.5f * static_cast<float>(i)}, {size.x, 0.02f, 0.14f});
     AddMeshNode(parent, "Guide", {}, b.Build(), Color::White(), "marker");
 }
 

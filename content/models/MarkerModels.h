@@ -2,6 +2,7 @@
 // What a player sees of the route's trigger volumes: the volumes themselves draw nothing, these
 // markers stand where they are. Each is a mesh with its own colours, except the parts that
 // change colour at run time (a gate's lamps, the ring), which take their shape's colour.
+#include <cstddef>
 #include <memory>
 
 #include "platform/engine/Math.h"
@@ -27,6 +28,8 @@ void AddGroundArrow(engine::Node* parent, float length);
 // The reversing guide on the ground, `size` (width, -, length) centred on the node: side lines
 // and cross bars in `color`, not a slab.
 void AddReversingGuide(engine::Node* parent, engine::Vector3 size, engine::Color color);
+// The triangles a guide of `size` is built of.
+std::size_t ReversingGuideTriangles(engine::Vector3 size);
 
 // A pair of boot prints side by side on the ground, pointing along +z: one step of a trail.
 // They take the shape's colour, so a trail can light them one after another.

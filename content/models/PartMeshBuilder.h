@@ -1,6 +1,8 @@
 #pragma once
 // Builds triangle meshes in code from simple parts (boxes, cylinders, spheres, quads), each in
 // its own colour and pose, into one MeshData the front end draws in a single call.
+#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,17 @@ class PartMeshBuilder {
     bool painted_ = false;
     bool closed_ = true;  // only solids so far
 };
+
+// How many parts fit one every `every` metres from a start, all of them less than `span` from
+// it: the count a row of ribs or rungs is laid by, so it can be reckoned without laying them.
+inline int PartsWithin(float span, float every) {
+    // A span of a whole number of steps leaves its end free: the quotient's rounding must not
+    // put one more there.
+    return span > 0 ? static_cast<int>(std::ceil(span / every - 1e-4f)) : 0;
+}
+
+// Triangles in a box as Box builds it: two on each face.
+inline constexpr std::size_t kBoxTriangles = 12;
 
 // A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.
 engine::MeshShape* AddMeshNode(engine::Node* parent, const std::string& name, engine::Vector3 at,

@@ -30,10 +30,18 @@ const BuildingStyle kBuildings[kBuildingStyles] = {
 
 // Windows on one wall: `face` turns +z onto the wall, `half` is half the wall's width, the wall
 // `depth` from the centre; the front wall keeps its middle for the door.
+int Storeys(float height, float storey) {
+    return std::max(1, static_cast<int>(height / storey));
+}
+
+int WindowsAcross(float width) {
+    return std::max(1, static_cast<int>(width / 2.6f));
+}
+
 void Windows(PartMeshBuilder& b, const BuildingStyle& s, Quaternion face, float half, float depth,
              float height, bool front) {
-    int floors = std::max(1, static_cast<int>(height / s.floor));
-    int across = std::max(1, static_cast<int>(half * 2 / 2.6f));
+    int floors = Storeys(height, s.floor);
+    int across = WindowsAcross(half * 2);
     for (int f = 0; f < floors; ++f)
         for (int i = 0; i < across; ++i) {
             float x =
@@ -141,7 +149,14 @@ void AddVehicleModel(Node* parent, Vector3 size, uint32_t variant) {
     AddMeshNode(parent, "Vehicle", {}, mesh, Color::White(), "vehicle");
 }
 
-void AddTrailerModel(Node* parent, Vector3 size, Color color) {
+namespace {
+
+// The ribs down each side of a trailer's load box, one every 0.8 m.
+int TrailerRibs(Vector3 size) {
+    return PartsWithin(size.z - 1.0f, 0.8f);
+}
+
+std::shared_ptr<const MeshData> TrailerMesh(Vector3 size, Color color) {
     PartMeshBuilder b;
     const float ground = -size.y / 2, hz = size.z / 2, hx = size.x / 2;
     const float deck = ground + 1.25f;
@@ -149,9 +164,10 @@ void AddTrailerModel(Node* parent, Vector3 size, Color color) {
     const float boxH = size.y - 1.35f;
     b.Paint(color).Box({0, deck + 0.1f + boxH / 2, 0}, {size.x, boxH, size.z - 0.2f});
     Color rib{color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, 1};
-    for (float z = -hz + 0.6f; z < hz - 0.4f; z += 0.8f)
+    for (int i = 0, ribs = TrailerRibs(size); i < ribs; ++i)
         for (float s : {-1.0f, 1.0f})
-            b.Paint(rib).Box({s * (hx + 0.02f), deck + 0.1f + boxH / 2, z},
+            b.Paint(rib).Box({s * (hx + 0.02f), deck + 0.1f + boxH / 2,
+                              -hz + 0.6f + 0.8f * static_cast<float>(i)},
                              {0.05f, boxH - 0.2f, 0.12f});
     b.Paint({0.2f, 0.2f, 0.22f, 1}).Box({0, deck, 0}, {size.x, 0.2f, size.z});
     // The chassis rails, the kingpin plate and pin at the front, the landing legs.
@@ -173,20 +189,68 @@ void AddTrailerModel(Node* parent, Vector3 size, Color color) {
         b.Box({s * (hx - 0.3f), deck - 0.3f, -hz - 0.05f}, {0.3f, 0.15f, 0.06f});
     b.Paint({0.3f, 0.3f, 0.32f, 1})
         .Box({0, deck - 0.55f, -hz + 0.05f}, {size.x - 0.2f, 0.12f, 0.12f});
-    AddMeshNode(parent, "Trailer", {}, b.Build(), Color::White(), "trailer");
+    return b.Build();
 }
+
+// How a stack of `size` is cut into containers, and the ribs down each one's sides.
+struct StackPlan {
+    int tiers, rows, cols, ribs;
+    Vector3 cell;
+};
+
+StackPlan PlanStack(Vector3 size) {
+    // Boxes 2.6 m high and about 6 m long, side by side along the stack's length.
+    StackPlan p;
+    p.tiers = std::max(1, static_cast<int>(std::round(size.y / 2.6f)));
+    p.rows = std::max(1, static_cast<int>(std::round(size.z / 6.1f)));
+    p.cols = std::max(1, static_cast<int>(std::round(size.x / 2.45f)));
+    p.cell = {size.x / static_cast<float>(p.cols), size.y / static_cast<float>(p.tiers),
+              size.z / static_cast<float>(p.rows)};
+    p.ribs = PartsWithin(p.cell.z - 0.7f, 0.6f);  // one every 0.6 m, 0.4 m in from each end
+    return p;
+}
+
+}  // namespace
+
+void AddTrailerModel(Node* parent, Vector3 size, Color color) {
+    AddMeshNode(parent, "Trailer", {}, TrailerMesh(size, color), Color::White(), "trailer");
+}
+
+std::size_t TrailerTriangles(Vector3 size) {
+    // Everything but the ribs is the same whatever the size: a trailer too short for one.
+    static const std::size_t fixed = TrailerMesh({2.5f, 4, 0.5f}, Color::White())->triangleCount();
+    return fixed + 2 * kBoxTriangles * static_cast<std::size_t>(TrailerRibs(size));
+}
+
+std::size_t ContainerStackTriangles(Vector3 size) {
+    const StackPlan p = PlanStack(size);
+    // Each container: its box, its ribs on both sides, two locking bars at each end.
+    const std::size_t perContainer = kBoxTriangles * (1 + 2 * static_cast<std::size_t>(p.ribs) + 4);
+    return static_cast<std::size_t>(p.tiers) * static_cast<std::size_t>(p.rows) *
+           static_cast<std::size_t>(p.cols) * perContainer;
+}
+
+std::size_t BuildingTriangles(Vector3 size) {
+    // The walls, plinth, door, canopy, step and roof take under 120; every window two boxes, at
+    // the lowest storey height of the styles.
+    float lowest = kBuildings[0].floor;
+    for (const BuildingStyle& s : kBuildings) lowest = std::min(lowest, s.floor);
+    const std::size_t storeys = static_cast<std::size_t>(Storeys(size.y, lowest));
+    const std::size_t round =
+        2 * static_cast<std::size_t>(WindowsAcross(size.x) + WindowsAcross(size.z));
+    return 120 + 2 * kBoxTriangles * storeys * round;
+}
+
+namespace {}  // namespace
 
 void AddContainerStack(Node* parent, Vector3 size, Color color) {
     PartMeshBuilder b;
-    // Boxes 2.6 m high and about 6 m long, side by side along the stack's length.
-    const int tiers = std::max(1, static_cast<int>(std::round(size.y / 2.6f)));
-    const int rows = std::max(1, static_cast<int>(std::round(size.z / 6.1f)));
-    const int cols = std::max(1, static_cast<int>(std::round(size.x / 2.45f)));
-    const Vector3 cell{size.x / cols, size.y / tiers, size.z / rows};
+    const StackPlan plan = PlanStack(size);
+    const Vector3 cell = plan.cell;
     int n = 0;
-    for (int t = 0; t < tiers; ++t)
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c, ++n) {
+    for (int t = 0; t < plan.tiers; ++t)
+        for (int r = 0; r < plan.rows; ++r)
+            for (int c = 0; c < plan.cols; ++c, ++n) {
                 float k = 0.75f + 0.08f * static_cast<float>((n * 7) % 5);
                 Color shade{std::min(1.0f, color.r * k), std::min(1.0f, color.g * k),
                             std::min(1.0f, color.b * k), 1};
@@ -196,9 +260,10 @@ void AddContainerStack(Node* parent, Vector3 size, Color color) {
                 b.Paint(shade).Box(centre, cell - Vector3{0.06f, 0.06f, 0.06f});
                 Color rib{shade.r * 0.8f, shade.g * 0.8f, shade.b * 0.8f, 1};
                 b.Paint(rib);
-                for (float z = -cell.z / 2 + 0.4f; z < cell.z / 2 - 0.3f; z += 0.6f)
+                for (int i = 0; i < plan.ribs; ++i)
                     for (float sx : {-1.0f, 1.0f})
-                        b.Box(centre + Vector3{sx * (cell.x / 2 - 0.01f), 0, z},
+                        b.Box(centre + Vector3{sx * (cell.x / 2 - 0.01f), 0,
+                                               -cell.z / 2 + 0.4f + 0.6f * static_cast<float>(i)},
                               {0.04f, cell.y - 0.3f, 0.1f});
                 // The doors' locking bars at the stack's ends.
                 for (float sz : {-1.0f, 1.0f})

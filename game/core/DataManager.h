@@ -70,7 +70,8 @@ class DataManager {
     int ContolValue() const { return gameData._ControlValue; }
     void ContolValue(int v) { Store(gameData._ControlValue, v); }
     const std::string& PlayerName() const { return gameData.playerName; }
-    void PlayerName(const std::string& v) { Store(gameData.playerName, engine::ValidUtf8(v)); }
+    // A name is one line of text: no control character is ever stored in it.
+    void PlayerName(const std::string& v) { Store(gameData.playerName, engine::PrintableUtf8(v)); }
     const std::string& Gender() const { return gameData.gander; }
     void Gender(const std::string& v) { Store(gameData.gander, engine::ValidUtf8(v)); }
     int PlayerAge() const { return gameData.playerAge; }

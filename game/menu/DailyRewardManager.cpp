@@ -66,7 +66,21 @@ bool DailyRewardManager::SaveData() {
     return Prefs::Save();
 }
 
+void DailyRewardManager::MendClaimFromAWrongClock() {
+    const auto now = floor<seconds>(WallClock::Now());
+    // The clock's range ends a long way before its time points do, so now + a day cannot
+    // overflow, where the never-claimed time less a day would.
+    if (lastClaimTime <= now + kClaimInterval) return;
+    Log::Warning("Daily reward: the last claim (" + FormatClaimTime(lastClaimTime) +
+                 ") is more than a day ahead of the clock; counting it as made now");
+    lastClaimTime = now;
+    Prefs::SetString(LastClaimKey, FormatClaimTime(lastClaimTime));
+    // Unwritten, the next start mends it again from its own "now": still one day's wait.
+    Prefs::Save();
+}
+
 void DailyRewardManager::CheckRewardAvailability() {
+    MendClaimFromAWrongClock();
     // Compared this way round so the never-claimed time cannot overflow the subtraction.
     rewardAvailable = lastClaimTime <= WallClock::Now() - kClaimInterval || currentRewardIndex == 0;
 }
@@ -216,6 +230,7 @@ Task DailyRewardManager::CheckRewardTimer() {
 
 void DailyRewardManager::TimerTick() {
     if (!rewardAvailable) {
+        MendClaimFromAWrongClock();  // the clock may have been put right while the menu is open
         auto remaining = lastClaimTime + kClaimInterval - WallClock::Now();
         if (remaining <= remaining.zero()) {
             rewardAvailable = true;

@@ -37,6 +37,9 @@ class DailyRewardManager : public engine::Component {
     void LoadData();
     bool SaveData();
     void CheckRewardAvailability();
+    // A last claim more than a day ahead of the clock was made while the clock was wrong: it
+    // becomes a claim made now, and is stored so.
+    void MendClaimFromAWrongClock();
     void UpdateUI();
     void ShowRewardReadyUI();
     void AnimateButtonPulse(engine::Image* target);

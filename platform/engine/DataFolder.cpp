@@ -1,6 +1,7 @@
 #include "platform/engine/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,49 @@ std::string& Current() {
     return path;
 }
 
+#ifndef __EMSCRIPTEN__
+// The folder this process holds, and the open folder the lock is on. The folder itself is
+// locked, so no lock file appears among the player's files.
+struct HeldFolder {
+    std::string path;
+    int fd = -1;
+};
+
+HeldFolder& Held() {
+    static HeldFolder held;
+    return held;
+}
+#endif
+
+// Takes `path` for this process, giving up the folder held before. The page's folder lives in
+// the page's own memory, where no other process can reach it.
+bool Hold(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    return true;
+#else
+    HeldFolder& held = Held();
+    if (held.fd >= 0 && held.path == path) return true;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that cannot be opened cannot be written either; its writes fail and say so.
+        Log::Error("Cannot open data folder " + path + ": " + std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            ::close(fd);
+            return false;
+        }
+        // A file system that keeps no locks: the game still runs, unguarded.
+        Log::Warning("Cannot lock data folder " + path + ": " + std::strerror(errno));
+    }
+    if (held.fd >= 0) ::close(held.fd);
+    held = {path, fd};
+    return true;
+#endif
+}
+
 std::function<void()>& AfterChange() {
     static std::function<void()> hook;
     return hook;
@@ -41,9 +85,9 @@ std::string TemporaryTemplate(const fs::path& dir, const fs::path& target) {
 
 // The files written into the data folder (the README's table). Only their temporaries are
 // removed: a hidden file of any other name is the player's, however much it looks like one.
-constexpr const char* kOwnFiles[] = {"GameData.json",      "prefs.json",       "analytics.jsonl",
-                                     "remote_config.json", "ads_network.json", "consent.json",
-                                     "app_services.json"};
+constexpr const char* kOwnFiles[] = {"GameData.json", "prefs.json",         "analytics.jsonl",
+                                     "player.log",    "remote_config.json", "ads_network.json",
+                                     "consent.json",  "app_services.json"};
 
 bool IsLeftoverTemporary(const fs::directory_entry& entry) {
     std::string name = entry.path().filename().string();
@@ -123,12 +167,16 @@ std::string DataFolder::Resolve(const std::string& commandLineDir) {
     return (fs::path(home && *home ? home : ".") / ".local" / "share" / "trundlo").string();
 }
 
-void DataFolder::Set(const std::string& path) {
+bool DataFolder::Set(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec) Log::Error("Cannot create data folder " + path + ": " + ec.message());
+    // The temporaries are cleared only once the folder is ours: another process's may be
+    // in the middle of their writes.
+    if (!Hold(path)) return false;
     Current() = path;
     RemoveLeftoverTemporaries(path);
+    return true;
 }
 
 const std::string& DataFolder::Path() {
@@ -217,6 +265,25 @@ bool DataFolder::AppendLine(const std::string& path, const std::string& line, st
     }
     out.close();
     return Changed();
+}
+
+bool DataFolder::KeepNewestLines(const std::string& path, std::size_t maxBytes,
+                                 std::string* error) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size <= maxBytes) return true;
+    std::ifstream in(path, std::ios::binary);
+    // Only the tail is read: the file may have grown large before it was ever kept short.
+    in.seekg(static_cast<std::streamoff>(size - maxBytes));
+    std::string tail(maxBytes, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(maxBytes));
+    if (!in) {
+        if (error) *error = "Could not read " + path;
+        return false;
+    }
+    // The tail's first line was cut by the seek: it starts after the first line break.
+    const std::size_t cut = tail.find('\n');
+    return WriteTextAtomic(path, cut == std::string::npos ? "" : tail.substr(cut + 1), error);
 }
 
 bool DataFolder::IsNotAFile(const std::string& path) {

@@ -46,17 +46,31 @@ char32_t NextCodePoint(std::string_view s, std::size_t& at) {
     return code;
 }
 
-std::string ValidUtf8(std::string_view text) {
+namespace {
+
+std::string Rewritten(std::string_view text, bool dropControls) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         std::size_t from = i;
-        if (NextCodePoint(text, i) == kReplacementCharacter)
+        char32_t code = NextCodePoint(text, i);
+        if (dropControls && (code < 0x20 || (code >= 0x7F && code <= 0x9F))) continue;
+        if (code == kReplacementCharacter)
             out += "\xEF\xBF\xBD";  // the same bytes where the text held U+FFFD itself
         else
             out.append(text.substr(from, i - from));
     }
     return out;
+}
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+    return Rewritten(text, false);
+}
+
+std::string PrintableUtf8(std::string_view text) {
+    return Rewritten(text, true);
 }
 
 std::size_t CharacterCount(std::string_view validText) {

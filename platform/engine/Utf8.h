@@ -18,6 +18,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at);
 
 // The text with every broken piece replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
+// The text as ValidUtf8 makes it, less its control characters (U+0000 to U+001F, U+007F and
+// U+0080 to U+009F): what a one-line field or a name may hold.
+std::string PrintableUtf8(std::string_view text);
 // Number of characters (code points) in valid UTF-8 text.
 std::size_t CharacterCount(std::string_view validText);
 // The first `limit` characters of valid UTF-8 text, never splitting one.

@@ -1,5 +1,7 @@
 #include "platform/engine/WallClock.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 #include "platform/engine/Log.h"
@@ -27,7 +29,23 @@ WallClock::TimePoint Shifted(WallClock::TimePoint t, seconds d, bool warn = fals
     return WallClock::TimePoint{duration_cast<WallClock::TimePoint::duration>(moved)};
 }
 
+// The system clock in seconds, read before it becomes a time point: the standard clock counts
+// nanoseconds in 64 bits and wraps to 1677 past the year 2262.
+WallClock::TimePoint SystemNow() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return WallClock::FromSystemReading(ts.tv_sec, ts.tv_nsec);
+}
+
 }  // namespace
+
+WallClock::TimePoint WallClock::FromSystemReading(std::int64_t secs, std::int64_t nanos) {
+    const std::int64_t lo = SinceEpoch(Earliest()).count(), hi = SinceEpoch(Latest()).count();
+    if (secs < lo) return Earliest();
+    if (secs > hi) return Latest();
+    return TimePoint{duration_cast<TimePoint::duration>(
+        seconds{secs} + nanoseconds{std::clamp<std::int64_t>(nanos, 0, 999'999'999)})};
+}
 
 WallClock::TimePoint WallClock::Earliest() {
     return TimePoint{sys_days{year{1970} / January / 1}};
@@ -39,7 +57,7 @@ WallClock::TimePoint WallClock::Latest() {
 
 WallClock::TimePoint WallClock::Now() {
     if (pinned_) return *pinned_;
-    auto now = time_point_cast<system_clock::duration>(system_clock::now());
+    TimePoint now = SystemNow();
     return offset_ == seconds{0} ? now : Shifted(now, offset_);
 }
 
@@ -54,7 +72,7 @@ void WallClock::Advance(seconds d) {
         return;
     }
     // Held so that now + offset stays in range whatever the system clock says.
-    seconds now = SinceEpoch(system_clock::now());
+    seconds now = SinceEpoch(SystemNow());
     offset_ = SinceEpoch(Shifted(TimePoint{now + offset_}, d, true)) - now;
 }
 

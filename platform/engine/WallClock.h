@@ -1,6 +1,7 @@
 #pragma once
 // "Now" for dates. The system clock by default; tests and scenarios pin it or move it.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -20,6 +21,9 @@ class WallClock {
     static void Advance(std::chrono::seconds d);
     // Back to the system clock with no offset.
     static void Reset();
+    // A reading of the system clock (seconds and nanoseconds since 1970) as a date the clock
+    // holds: a date past its range is held at the nearest end, never wrapped round.
+    static TimePoint FromSystemReading(std::int64_t seconds, std::int64_t nanoseconds);
 
   private:
     static std::optional<TimePoint> pinned_;

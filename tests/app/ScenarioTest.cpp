@@ -261,3 +261,26 @@ TEST(SplitWordsTest, QuotesAndEscapes) {
     EXPECT_EQ(w.back(), "say \"hi\"");
     EXPECT_FALSE(app::SplitWords(R"(type X "open)", w));
 }
+
+// Each launch adds lines to the log and the analytics file; a start keeps only the newest whole
+// lines of earlier runs, and nothing of its own run.
+TEST_F(SessionTest, AStartKeepsTheLogAndAnalyticsShortAndCutsNothingOfItsOwnRun) {
+    const std::size_t most = app::Session::kMostLogBytes;
+    for (const char* file : {"player.log", "analytics.jsonl"}) {
+        std::string old;
+        for (int i = 0; old.size() < 2 * most; ++i) old += "old line " + std::to_string(i) + "\n";
+        WriteDataFile(file, old);
+    }
+    Boot();
+    Run("wait 10\nrelaunch\nwait 10\n");  // at the second launch the first is history
+    Log::SetLogFile("");
+    for (const char* file : {"player.log", "analytics.jsonl"}) {
+        SCOPED_TRACE(file);
+        const std::string text = ReadDataFile(file);
+        EXPECT_EQ(text.rfind("old line ", 0), 0u) << "starts at a whole line";
+        EXPECT_EQ(text.find("old line 0\n"), std::string::npos) << "the oldest lines went";
+        const std::size_t history = text.find('\n', text.rfind("old line ")) + 1;
+        EXPECT_LE(history, most) << "earlier lines are kept under the limit";
+        EXPECT_GT(text.size(), history) << "the runs' own lines follow";
+    }
+}

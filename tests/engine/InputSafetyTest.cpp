@@ -1,5 +1,6 @@
 // What the engine does with hostile input: deep JSON, broken UTF-8, far dates.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/Json.h"
@@ -112,4 +113,45 @@ TEST_F(EngineTest, WallClockStopsAtTheEndsOfItsRange) {
     WallClock::Reset();
     WallClock::Advance(hours{24} * 999999999);  // on the system clock, through the offset
     EXPECT_EQ(WallClock::Now(), WallClock::Latest());
+}
+
+TEST(WallClockReading, ASystemClockPastTheRangeIsHeldAtItsEndsNeverWrapped) {
+    constexpr std::int64_t kDay = 86400;
+    const std::int64_t y2300 =
+        duration_cast<seconds>(sys_days{year{2300} / January / 1}.time_since_epoch()).count();
+    const struct {
+        const char* what;
+        std::int64_t seconds;
+        WallClock::TimePoint expected;
+    } cases[] = {
+        {"2300, past what nanoseconds in 64 bits hold", y2300, WallClock::Latest()},
+        {"the largest reading", INT64_MAX, WallClock::Latest()},
+        {"before 1970", -kDay, WallClock::Earliest()},
+        {"the smallest reading", INT64_MIN, WallClock::Earliest()},
+        {"inside the range", 20000 * kDay + 5,
+         WallClock::TimePoint{sys_days{days{20000}} + seconds{5} + milliseconds{250}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WallClock::FromSystemReading(c.seconds, 250'000'000), c.expected) << c.what;
+}
+
+TEST(Utf8Text, PrintableTextLosesEveryControlCharacterAndKeepsTheRest) {
+    const struct {
+        const char* what;
+        std::string in, out;
+    } cases[] = {
+        {"a NUL inside", std::string("Ki\0m", 4), "Kim"},
+        {"line breaks and tabs", "A\r\nB\tC", "ABC"},
+        {"DEL and a C1 control", "a\x7f\xc2\x85z", "az"},
+        {"letters and emoji are kept", "\xd0\x96\xc3\xa9 \xf0\x9f\x9a\x9a",
+         "\xd0\x96\xc3\xa9 \xf0\x9f\x9a\x9a"},
+        {"a broken piece is still replaced", "a\xff", "a\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrintableUtf8(c.in), c.out) << c.what;
+}
+
+TEST_F(EngineTest, AFieldKeepsNoControlCharacterTypedOrPasted) {
+    auto* field = Node::Create("Field")->Add<InputField>();
+    field->Type(std::string("Ana\0\nBel", 8));
+    EXPECT_EQ(field->text, "AnaBel");
 }

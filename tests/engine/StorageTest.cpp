@@ -1,5 +1,10 @@
 // Preferences, the data folder and application services.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/EngineTest.h"
 
@@ -108,4 +113,27 @@ TEST_F(EngineTest, OnlyTheGamesOwnTemporariesAreRemovedAtStart) {
     for (const Case& c : cases)
         EXPECT_EQ(std::filesystem::exists(DataFolder::PathOf(c.name)), !c.removed) << c.name;
     EXPECT_TRUE(std::filesystem::is_directory(DataFolder::PathOf(".prefs.json.Ab12Yz")));
+}
+
+TEST_F(EngineTest, AFolderAnotherProcessHoldsIsRefusedAndItsTemporariesKept) {
+    // What another running game holds: an exclusive lock on the folder itself.
+    const std::string other = dataDir + "/other";
+    std::filesystem::create_directory(other);
+    const std::string temporary = other + "/.GameData.json.Ab12Yz";
+    std::ofstream(temporary) << "being written";
+    int holder = ::open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_FALSE(DataFolder::Set(other));
+    EXPECT_TRUE(std::filesystem::exists(temporary)) << "the writer's temporary is not touched";
+    EXPECT_EQ(DataFolder::Path(), dataDir) << "the folder held before stays current";
+    EXPECT_TRUE(DataFolder::Set(dataDir)) << "a folder this process holds is taken again";
+
+    ::close(holder);  // the other game ends: its lock goes with it
+    EXPECT_TRUE(DataFolder::Set(other));
+    EXPECT_FALSE(std::filesystem::exists(temporary)) << "now a crash's leftover";
+    int second = ::open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_NE(::flock(second, LOCK_EX | LOCK_NB), 0) << "held for the rest of the run";
+    ::close(second);
 }

@@ -127,6 +127,24 @@ TEST_F(PointerTest, TypingGoesToTheClickedFieldAndEndsWithEnterOrAClickElsewhere
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, TheNameLimitCountsLettersAndAPasteLosesOnlyItsControlCharacters) {
+    InputField* f = content::MakeInputField(canvas, "Name", {0, -300, 600, 100}, "Your name");
+    f->characterLimit = 20;
+    Click({640, 160});
+    ASSERT_TRUE(router.editing());
+    const std::string zhe = "\xd0\x96";  // Ж: two bytes, one letter
+    for (int i = 0; i < 21; ++i) router.TypeText(zhe);
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += zhe;
+    EXPECT_EQ(router.Feedback().editText, twenty) << "twenty letters, not twenty bytes";
+    router.CancelEdit();
+
+    Click({640, 160});
+    router.TypeText(std::string("Ki\0m\t\x7f\xc2\x85!", 9));  // a NUL, a tab, DEL, U+0085
+    router.CommitEdit();
+    EXPECT_EQ(f->text, "Kim!");
+}
+
 struct Recorder : Component, PressReceiver, ReleaseReceiver, DragReceiver, ClickReceiver {
     std::vector<std::string> events;
     void OnPress(const PointerInfo& e) override { events.push_back("down " + Where(e)); }

@@ -24,7 +24,9 @@ using kill_harness::ChainState;
 using kill_harness::ReadJson;
 using kill_harness::fs::path;
 
-const auto kFirstClaim = sys_days{year{2026} / January / 1} + hours{10};
+// Years before the machine's clock, however many claims a chain makes: the settling start runs
+// on that clock, and a claim stored more than a day ahead of it would count as made there.
+const auto kFirstClaim = sys_days{year{2012} / January / 1} + hours{10};
 constexpr int kClaimsPerRun = 12;
 
 Json ContentFile(const std::string& name) {
@@ -130,16 +132,7 @@ kill_harness::Workload Purchases() {
         auto save = Save(dir);
         int k = save ? bought(*save) : 0;
         std::ostringstream s;
-        s << "wait 19.5\n"
-             "click MenuCanvas/DailyRewardPanel/CloseBtn\n"
-             "type MenuCanvas/ProfilePanel/NameInput \"Kim\"\n"
-             "click MenuCanvas/ProfilePanel/MaleBtn\n"
-             "click MenuCanvas/ProfilePanel/SaveBtn\n"
-             "click MenuCanvas/AvatarPanel/SaveBtn\n"
-             "click MenuCanvas/FlagPanel/SaveBtn\n"
-             "click MenuCanvas/PlayerInfoPanel/ContinueBtn\n"
-             "click MenuCanvas/PrivacyPanel/AcceptBtn\n"
-             "click MenuCanvas/MainPanel/PlayBtn\n";
+        s << kill_harness::ToTheGarageScript();
         for (int j = 0; j <= k; ++j) s << "click MenuCanvas/GaragePanel/NextBtn\n";
         for (int j = k + 1; j < trucks; ++j) {
             s << "click MenuCanvas/GaragePanel/BuyBtn\n";

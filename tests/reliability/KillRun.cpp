@@ -76,6 +76,19 @@ void ProfiledStart(const fs::path& dir, int coins) {
         << R"({"parameters": {"all_ads_truck": {"defaultValue": {"value": "False"}}}})";
 }
 
+std::string ToTheGarageScript() {
+    return "wait 19.5\n"
+           "click MenuCanvas/DailyRewardPanel/CloseBtn\n"
+           "type MenuCanvas/ProfilePanel/NameInput \"Kim\"\n"
+           "click MenuCanvas/ProfilePanel/MaleBtn\n"
+           "click MenuCanvas/ProfilePanel/SaveBtn\n"
+           "click MenuCanvas/AvatarPanel/SaveBtn\n"
+           "click MenuCanvas/FlagPanel/SaveBtn\n"
+           "click MenuCanvas/PlayerInfoPanel/ContinueBtn\n"
+           "click MenuCanvas/PrivacyPanel/AcceptBtn\n"
+           "click MenuCanvas/MainPanel/PlayBtn\n";
+}
+
 std::string WinLevelZeroScript() {
     return std::string(
         "network wifi\n"

@@ -55,6 +55,8 @@ struct Totals {
 Totals RunChains(const Workload& work, int trials);
 // Files of a player with a profile and `coins`, whose first run was made, adverts off.
 void ProfiledStart(const fs::path& dir, int coins);
+// From the start of the game through the profile panels to the garage, its first truck shown.
+std::string ToTheGarageScript();
 // From the start of the game to the win panel of level 0 of mode 1, its checkpoints passed.
 std::string WinLevelZeroScript();
 

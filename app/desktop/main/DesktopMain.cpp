@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
     app::Session session;
-    session.Boot(engine::DataFolder::Resolve(options->dataDir), options->fps);
+    const std::string dataDir = engine::DataFolder::Resolve(options->dataDir);
+    if (!session.Boot(dataDir, options->fps)) return app::SayFolderInUse(dataDir, std::cerr);
 
     if (!options->screenshot.empty()) return desktop::TakeScreenshot(session, *options, std::cout);
     if (options->benchFrames > 0) return desktop::BenchFrames(session, *options, std::cout);

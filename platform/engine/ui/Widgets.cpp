@@ -25,8 +25,9 @@ bool Button::Click() {
 
 void InputField::Type(const std::string& newText) {
     if (!interactable || !isLive()) return;
+    // One line of text: a control character typed or pasted (a NUL, a line break) is dropped.
     // The limit counts characters, so a cut never leaves half of one behind.
-    std::string t = ValidUtf8(newText);
+    std::string t = PrintableUtf8(newText);
     if (characterLimit > 0) t = FirstCharacters(t, static_cast<std::size_t>(characterLimit));
     if (t != text) {
         text = t;

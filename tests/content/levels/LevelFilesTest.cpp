@@ -6,7 +6,9 @@
 
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GeneratedLevel.h"
+#include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/LevelFileReader.h"
 #include "content/gameplay/LevelTemplate.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
@@ -59,6 +61,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
             std::string path = content::LevelFilePath(LevelsDir(), mode, i);
             auto result = content::ReadLevelFile(path, limits);
             for (auto& p : result.problems) ADD_FAILURE() << p;
+            EXPECT_EQ(result.unknownFields, "") << "a shipped level names no unknown field";
             ASSERT_TRUE(result.level) << path;
             for (auto& t : result.level->triggers) tags.insert(t.tag);
             if (!result.level->checkpoints.empty()) tags.insert("CheckPoint");
@@ -140,6 +143,34 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     EXPECT_EQ(missing.problems[0].rfind(dataDir + "/nowhere.json: (file): cannot be read", 0), 0u);
 }
 
+TEST_F(LevelFilesTest, MisspeltOptionalFieldsAreNamedInOneWarningAndTheLevelStillPlays) {
+    const std::string text = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0], "yow": 3},
+        "truckSpwaner": {"position": [5, 0, 0], "yaww": 90},
+        "startCutScene": {"timer": 2, "timr": 3},
+        "objects": [{"name": "Arrow", "position": [0, 1, 0], "colour": [1, 0, 0]}],
+        "checkpoints": [{"position": [0, 0, 20], "yaww": 10}],
+        "cutscenes": [{"name": "Look", "position": [0, 0, 30], "time": 2, "tiem": 4}],
+        "footprints": [{"from": [0, 0, 0], "to": [0, 0, 4], "count": 3, "cuont": 3}],
+        "signs": [{"position": [3, 0, 10], "yaw": 0, "yaww": 1}],
+        "triggers": [
+            {"name": "Door", "tag": "PlayerChange", "position": [0, 0, 5],
+             "truckPosition": {"objectOn": ["Arrow"], "truckpositon": {"position": [1, 0, 1]},
+                               "truckposition": {"position": [1, 0, 1], "yaww": 4}}},
+            {"name": "Goal", "tag": "CompleteLevel", "position": [0, 0, 50], "yaww": 180}
+        ]
+    })";
+    auto result = content::ReadLevelText("typos.json", text, content::GameplayLevelLimits());
+    for (auto& p : result.problems) ADD_FAILURE() << p;
+    ASSERT_TRUE(result.level) << "the level still plays";
+    EXPECT_EQ(result.unknownFields,
+              "typos.json: unknown fields ignored: characterSpwaner.yow, truckSpwaner.yaww, "
+              "startCutScene.timr, objects[0].colour, triggers[0].truckPosition.truckpositon, "
+              "triggers[0].truckPosition.truckposition.yaww, triggers[1].yaww, "
+              "checkpoints[0].yaww, cutscenes[0].tiem, footprints[0].cuont, signs[0].yaww");
+}
+
 TEST_F(LevelFilesTest, TheLargestLevelTheBudgetsAllowIsTakenAndOneStepPastEachIsRefused) {
     content::LevelLimits limits = content::GameplayLevelLimits();
     auto largest = content::ReadLevelText("big.json", content::GeneratedLevelText(), limits);
@@ -170,6 +201,87 @@ TEST_F(LevelFilesTest, TheLargestLevelTheBudgetsAllowIsTakenAndOneStepPastEachIs
         EXPECT_FALSE(result.level);
         ASSERT_EQ(result.problems.size(), 1u) << "refused on its budget before anything is read";
         EXPECT_EQ(result.problems[0].rfind(c.problem, 0), 0u) << result.problems[0];
+    }
+}
+
+// A model's detail grows with its size: a size the reader takes must not make a level that
+// cannot be built in good time, so what the sizes make is counted, all together.
+TEST_F(LevelFilesTest, SizesThatMakeMoreTrianglesThanTheBudgetAreRefusedBeforeAnythingIsBuilt) {
+    const content::LevelLimits limits = content::GameplayLevelLimits();
+    const std::string base = R"({
+        "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+        "characterSpwaner": {"position": [0, 0, 0]}, "truckSpwaner": {"position": [5, 0, 0]},
+        "triggers": [{"name": "Goal", "tag": "CompleteLevel", "position": [0, 0, 50]}],
+        "objects": [OBJECTS], "scenery": [SCENERY]})";
+    auto level = [&](const std::string& objects, const std::string& scenery) {
+        std::string text = base;
+        text.replace(text.find("OBJECTS"), 7, objects);
+        text.replace(text.find("SCENERY"), 7, scenery);
+        return content::ReadLevelText("sized.json", text, limits);
+    };
+    auto many = [](int n, const std::string& item) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out +=
+                (i ? ", " : "") + std::string(item).replace(item.find('#'), 1, std::to_string(i));
+        return out;
+    };
+    const std::string refused =
+        "sized.json: objects: their sizes make more triangles than the budget";
+    const struct {
+        const char* what;
+        std::string objects, scenery;
+        bool taken;
+    } cases[] = {
+        {"one stack of 1000 m each way",
+         R"({"name": "Containers0", "position": [0, 0, 0], "size": [1000, 1000, 1000]})", "",
+         false},
+        {"ten stacks of 100 m",
+         many(10, R"({"name": "Containers#", "position": [0, 0, 0], "size": [100, 100, 100]})"), "",
+         false},
+        {"a building 1000 m high", "",
+         R"({"kind": "building", "position": [40, 0, 40], "size": [100, 1000, 100]})", false},
+        {"a thousand trailers 1000 m long",
+         many(1000, R"({"name": "Trailer#", "position": [0, 0, 0], "size": [2.5, 4, 1000]})"), "",
+         false},
+        {"a thousand guides 1000 m long",
+         many(
+             1000,
+             R"({"name": "Guide#", "shape": "plane", "position": [0, 0, 0], "size": [3, 1, 1000]})"),
+         "", false},
+        {"a box 1000 m each way is one shape",
+         R"({"name": "Crate0", "position": [0, 0, 0], "size": [1000, 1000, 1000]})", "", true},
+        {"fifty stacks of the shipped size",
+         many(50, R"({"name": "Containers#", "position": [0, 0, 0], "size": [12, 8, 24]})"), "",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto result = level(c.objects, c.scenery);
+        EXPECT_EQ(result.level.has_value(), c.taken);
+        if (!c.taken) {
+            ASSERT_EQ(result.problems.size(), 1u);
+            EXPECT_EQ(result.problems[0].rfind(refused, 0), 0u) << result.problems[0];
+        }
+    }
+    std::size_t most = 0;
+    for (auto [mode, count] :
+         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}})
+        for (int i = 0; i < count; ++i) {
+            auto text = DataFolder::ReadText(content::LevelFilePath(LevelsDir(), mode, i));
+            ASSERT_TRUE(text);
+            most = std::max(most, content::levelfile::ModelTriangles(ParseJson(*text)));
+        }
+    EXPECT_LE(most * 4, content::kLevelBudgets.modelTriangles) << "a wide margin over the shipped";
+
+    // The fuzzers start from the largest level the budgets allow: it must still be taken.
+    const std::string corpus = std::string(TRUNDLO_CONTENT_DIR) + "/../fuzz/corpus/";
+    for (const char* seed :
+         {"LevelLayoutFuzz/largest_allowed.json", "LevelLayoutFuzz/largest_allowed_32_roads.json",
+          "LevelFileFuzz/largest_allowed.json"}) {
+        auto text = DataFolder::ReadText(corpus + seed);
+        ASSERT_TRUE(text) << seed;
+        EXPECT_TRUE(content::ReadLevelText(seed, *text, limits).level) << seed;
     }
 }
 

@@ -270,6 +270,11 @@ TEST_F(EngineTest, InvalidUtf8InANameIsStoredValidAndTheSaveStillWrites) {
     EXPECT_EQ(SavedJson()["playerName"], "Ro\xF0\x9F\x9A\x9A\xEF\xBF\xBD");
 }
 
+TEST_F(EngineTest, ANameIsSavedWithoutItsControlCharacters) {
+    DataManager::Instance().PlayerName(std::string("Ki\0m\n", 5));  // a NUL and a line break
+    EXPECT_EQ(SavedJson()["playerName"], "Kim");
+}
+
 TEST_F(EngineTest, PendingPaymentIsPaidOnceAtTheNextStart) {
     struct Case {
         const char* name;

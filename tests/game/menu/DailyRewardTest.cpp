@@ -143,6 +143,51 @@ TEST_F(DailyRewardTest, AClockSetBackKeepsTheRewardWaitingForTheFullDay) {
         << "48 hours left, shown modulo a day";
 }
 
+// A claim stored more than a day ahead was made on a wrong clock: it counts as made now. A
+// smaller step back keeps the full wait from the stored time.
+TEST_F(DailyRewardTest, AClaimFarAheadOfTheClockWaitsOneDayFromNowNotUntilItsDate) {
+    const struct {
+        hours ahead;
+        hours wait;
+    } cases[] = {{hours{24}, hours{48}}, {hours{25}, hours{24}}, {hours{24 * 365}, hours{24}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ahead.count()) + " h ahead");
+        WallClock::Set(TestEpoch());
+        Prefs::SetInt("RewardIndex", 1);
+        Prefs::SetString("LastClaim", trundlo::FormatClaimTime(TestEpoch() + c.ahead));
+        StartRewards();
+        EXPECT_EQ(Days()[1], "locked");
+        EXPECT_FALSE(Tap(1)) << "no second claim";
+        WallClock::Advance(c.wait - seconds{1});
+        StepSeconds(1.1);
+        EXPECT_EQ(Days()[1], "locked");
+        WallClock::Advance(seconds{1});
+        StepSeconds(1.1);
+        EXPECT_EQ(Days()[1], "ready");
+        engine::World::Reset();
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z") << "stored as made now";
+}
+
+TEST_F(DailyRewardTest, AClockPutRightAfterAClaimAYearAheadLocksTheRewardForOneDay) {
+    WallClock::Set(TestEpoch() + hours{24 * 365});
+    StartRewards();
+    ASSERT_TRUE(Tap(0));
+    WallClock::Set(TestEpoch());  // put right while the menu is open
+    StepSeconds(1.1);
+    EXPECT_TRUE(log.Contains("more than a day ahead of the clock"));
+    EXPECT_EQ(Prefs::GetString("LastClaim"), "2026-01-01T12:00:00Z");
+    WallClock::Advance(seconds{1});
+    StepSeconds(1);
+    EXPECT_EQ(rewards->timerText->text, "Next reward in: 23H:59M:59S");
+    WallClock::Advance(hours{24});
+    StepSeconds(1.1);
+    EXPECT_EQ(Days()[1], "ready");
+    ASSERT_TRUE(Tap(1));
+    EXPECT_EQ(Coins(), 100 + 100 + 200);
+}
+
 TEST_F(DailyRewardTest, AnUnreadableLastClaimWarnsOnceAndCountsAsLongAgo) {
     Prefs::SetInt("RewardIndex", 3);
     Prefs::SetString("LastClaim", "23/12/2026 08:15:00");
