@@ -207,3 +207,92 @@ TEST(TrafficFlowTest, CarsFromCrossingRoadsTakeTheJunctionInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The queue walk as it was: until no car is near the spot, each near one moves it behind
+// itself. Counted here, so it shows the trap without falling into it.
+int PassesOfTheOldQueueWalk(float end, const std::vector<float>& alongs, int most) {
+    float spot = end;
+    int passes = 0;
+    for (bool moved = true; moved && passes < most; ++passes) {
+        moved = false;
+        for (float along : alongs)
+            if (std::fabs(along - spot) < TrafficFlow::kCarLength + 2) {
+                spot = along - TrafficFlow::kCarLength - 2;
+                moved = true;
+            }
+    }
+    return passes;
+}
+
+TEST(TrafficFlowTest, TheSpotAtTheQueuesEndIsBehindTheLastCarWaitingThere) {
+    const float room = TrafficFlow::kCarLength + 2, end = 197.7f;
+    struct Case {
+        const char* what;
+        std::vector<float> alongs;  // from the lane's end back
+        float spot;
+    };
+    const Case cases[] = {
+        {"none waiting", {}, end},
+        {"one far back", {120}, end},
+        {"one at the end", {end}, end - room},
+        {"two queued", {end, end - room}, end - 2 * room},
+        {"a queue with a gap behind it", {end, end - room, end - 5 * room}, end - 2 * room},
+        {"one just short of the end", {end - 3}, end - 3 - room},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(TrafficFlow::QueueSpot(end, c.alongs, room), c.spot, 1e-3f);
+    }
+}
+
+// The spot behind a car at a lane's end rounds to a hair nearer than the room it keeps: a
+// walk that looks again until no car is near moved it to the same place for ever. This lane's
+// length is one of those; a car backed to the lane's start, lifted off to queue behind one
+// waiting at its end, is put down there.
+TEST(TrafficFlowTest, ACarLeavingAsItCameQueuesBehindOneWaitingAtTheEndEvenWhereTheSpotRounds) {
+    const float length = 120, end = length - TrafficFlow::kCarLength / 2,
+                room = TrafficFlow::kCarLength + 2;
+    ASSERT_EQ(PassesOfTheOldQueueWalk(end, {end}, 1000), 1000) << "the trap, reproduced";
+    trundlo::TrafficLane lane;
+    lane.points = {{2, 0, 0}, {2, 0, length}};
+    TrafficFlow flow;
+    flow.SetLanes({lane});
+    flow.Populate(60, 2, TrafficObstacle::None(), 0);  // at 30 m and at 90 m
+    ASSERT_EQ(flow.cars().size(), 2u);
+    // Standing across the lane 36 m along: the car behind it backs to the start and leaves;
+    // the one beyond runs the lane and waits at its end, the start not clear.
+    const TrafficObstacle truck = Truck({2, 0, 36}, {1, 0, 0});
+    for (int i = 0; i < 60 * 40; ++i) flow.Step(1.0f / 60, truck);
+    const auto& cars = flow.cars();
+    EXPECT_EQ(cars[1].along, end) << "waiting at the lane's end";
+    EXPECT_NEAR(cars[0].along, end - room, 1e-3f) << "queued behind it";
+    EXPECT_LE(flow.lastStepWork(), 200u);
+}
+
+}  // namespace
+
+namespace {
+
+// The truck come up close behind a car, standing: not in the car's way, so the car neither
+// stands for it nor, having stood, backs into it; it drives off.
+TEST(TrafficFlowTest, ATruckCloseBehindACarIsNotInItsWay) {
+    TrafficFlow flow;
+    flow.SetLanes(Road());
+    flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
+    const auto& car = flow.cars()[0];
+    const float rear = car.along - TrafficFlow::kCarLength / 2;
+    const TrafficObstacle truck = Truck({2, 0, rear - 4 - 0.3f}, {0, 0, 1});
+    const float start = car.body().Gap(truck.body);
+    ASSERT_LT(start, TrafficFlow::kSideRoom);
+    float closest = start;
+    for (int i = 0; i < 60 * 10; ++i) {
+        flow.Step(1.0f / 60, truck);
+        closest = std::min(closest, car.body().Gap(truck.body));
+    }
+    EXPECT_GE(closest, start - 1e-3f) << "never back toward the truck";
+    EXPECT_GT(car.along, 60.0f) << "drove off";
+}
+
+}  // namespace
