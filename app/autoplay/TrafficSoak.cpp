@@ -223,6 +223,15 @@ std::vector<Stage> ToTheTraffic(bool& coupled) {
     return stages;
 }
 
+std::string Describe(std::size_t index, const trundlo::TrafficCar& c, float before,
+                     const trundlo::TrafficFlow& flow) {
+    char text[160];
+    std::snprintf(text, sizeof text, "car %zu (lane %d, %.2f to %.2f m of %.1f, %.1f m/s%s)", index,
+                  c.lane, before, c.along, flow.LaneLength(c.lane), c.speed,
+                  c.backing ? ", backing" : "");
+    return text;
+}
+
 class Checks {
   public:
     explicit Checks(SoakReport& report) : report_(report) {}
@@ -253,7 +262,8 @@ class Checks {
             const bool moving = i < before_.size() && std::fabs(c.along - before_[i]) > 1e-4f;
             if (moving || !outOfTheWay) moved_[i] = now;
             if (now - moved_[i] > kStillFor) {
-                Fault(now, "car " + std::to_string(i) + " stood " + std::to_string(kStillFor) +
+                Fault(now, "car " + std::to_string(i) + " stood " +
+                               std::to_string(static_cast<int>(kStillFor)) +
                                " s with the truck out of the way");
                 moved_[i] = now;
             }
@@ -261,7 +271,7 @@ class Checks {
             const GroundBox body = c.body();
             const float gap = body.Gap(truck);
             if (moving && gap < -kSolidMargin && gap < bodies_[i].Gap(truck) - 1e-3f)
-                Fault(now, "car " + std::to_string(i) + " drove into the truck, " +
+                Fault(now, Describe(i, c, before_[i], flow) + " drove into the truck, " +
                                std::to_string(-gap) + " m deep");
             for (std::size_t j = 0; j < i; ++j) {
                 if (std::fabs(c.position.x - cars[j].position.x) > 6 ||
@@ -336,7 +346,9 @@ SoakReport SoakTraffic(Bot& bot, int mode, int level, std::uint32_t seed, double
                                       : GroundBox{{1e6f, 0, 1e6f}, {0, 0, 1}, 0, 0};
         // Whether the truck stands clear of every lane, looked at twice a second.
         if (frame % 30 == 0) aside = DistanceToLanes(flow, t.position()) - truck.halfLength;
-        checks.After(flow, truck, !shown || (driver.standingAside() && aside > kOutOfTheWay), now);
+        const bool outOfTheWay = !shown || (driver.standingAside() && aside > kOutOfTheWay);
+        if (outOfTheWay) report.outOfTheWay += bot.session.frameSeconds();
+        checks.After(flow, truck, outOfTheWay, now);
         if (bot.session.quit()) {
             report.faults.push_back("the game quit");
             break;

@@ -17,6 +17,7 @@ namespace app::autoplay {
 struct SoakReport {
     bool coupled = false;       // traffic came on with the trailer (else the soak switched it on)
     double driven = 0;          // seconds of game time driven among the traffic
+    double outOfTheWay = 0;     // of those, seconds the truck stood clear of every lane
     double worstStepCpu = 0;    // seconds of CPU of the costliest frame
     std::size_t worstWork = 0;  // the flow's inner-loop passes in its costliest step
     std::size_t cars = 0, lanes = 0;

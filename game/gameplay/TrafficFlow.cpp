@@ -84,6 +84,11 @@ float TrafficFlow::ClearAlong(int lane, float along, float range, const TrafficO
     return range;
 }
 
+bool TrafficFlow::ClearOf(int lane, float along, const TrafficObstacle& o) const {
+    GroundBox box{PointAt(lane, along), ForwardAt(lane, along), kHalf, kCarWidth / 2};
+    return box.Gap(o.body) >= kSideRoom;
+}
+
 void TrafficFlow::Place(TrafficCar& car) const {
     car.position = PointAt(car.lane, car.along);
     car.forward = ForwardAt(car.lane, car.along);
@@ -237,7 +242,9 @@ void TrafficFlow::LiftOff(std::size_t index, const TrafficObstacle& player) {
     const float room = kCarLength + 2;
     float spot = QueueSpot(LaneLength(car.lane) - kHalf, alongs, room);
     if (spot < car.along + kCarLength * 4) return;
-    if (ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2) return;
+    if (!ClearOf(car.lane, spot, player) ||
+        ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2)
+        return;
     if (!junctions_.PutDown(static_cast<int>(index), car.lane, spot, kHalf)) return;
     car.along = spot;
     car.speed = 0;
@@ -252,7 +259,8 @@ void TrafficFlow::WrapAround(std::size_t index, const TrafficObstacle& player) {
     const int id = static_cast<int>(index);
     // Not into the truck's way: a car put down where it must stand for the truck at once
     // would only come back to be lifted off again.
-    bool startClear = ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
+    bool startClear = ClearOf(car.lane, kHalf, player) &&
+                      ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
     for (const TrafficCar& other : cars_)
         if (&other != &car && other.lane == car.lane && other.along < 15) startClear = false;
     if (startClear) startClear = junctions_.PutDown(id, car.lane, kHalf, kHalf);

@@ -74,6 +74,8 @@ class TrafficFlow {
   private:
     // `way`: 1 ahead, -1 behind.
     float ClearAlong(int lane, float along, float range, const TrafficObstacle& o, float way) const;
+    // Whether a car put down at `along` would stand clear of the obstacle, on whichever side.
+    bool ClearOf(int lane, float along, const TrafficObstacle& o) const;
     float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap, float room) const;
     void Place(TrafficCar& car) const;
     void WrapAround(std::size_t index, const TrafficObstacle& player);

@@ -59,10 +59,12 @@ TEST_P(TrafficSoakTest, TrafficKeepsMovingAndApart) {
     }
     EXPECT_LE(report.worstWork, MostWork(report.cars));
     std::printf(
-        "[ traffic soak ] mode %d level %d: %zu lanes, %zu cars, %s, %.0f s driven, at most %zu "
+        "[ traffic soak ] mode %d level %d: %zu lanes, %zu cars, %s, %.0f s driven (%.0f s of them "
+        "out of the way), at most %zu "
         "passes a step\n",
         c.mode, c.index, report.lanes, report.cars,
-        report.coupled ? "trailer coupled" : "switched on", report.driven, report.worstWork);
+        report.coupled ? "trailer coupled" : "switched on", report.driven, report.outOfTheWay,
+        report.worstWork);
 }
 
 std::vector<SoakCase> ShippedLevels() {

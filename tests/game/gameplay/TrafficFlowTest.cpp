@@ -275,24 +275,35 @@ TEST(TrafficFlowTest, ACarLeavingAsItCameQueuesBehindOneWaitingAtTheEndEvenWhere
 
 namespace {
 
-// The truck come up close behind a car, standing: not in the car's way, so the car neither
-// stands for it nor, having stood, backs into it; it drives off.
-TEST(TrafficFlowTest, ATruckCloseBehindACarIsNotInItsWay) {
-    TrafficFlow flow;
-    flow.SetLanes(Road());
-    flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
-    const auto& car = flow.cars()[0];
-    const float rear = car.along - TrafficFlow::kCarLength / 2;
-    const TrafficObstacle truck = Truck({2, 0, rear - 4 - 0.3f}, {0, 0, 1});
-    const float start = car.body().Gap(truck.body);
-    ASSERT_LT(start, TrafficFlow::kSideRoom);
-    float closest = start;
-    for (int i = 0; i < 60 * 10; ++i) {
-        flow.Step(1.0f / 60, truck);
-        closest = std::min(closest, car.body().Gap(truck.body));
+// The truck standing where a car has it behind: close behind its rear, or over its lane's start
+// (its middle short of where cars come on), where the car comes back on once it has run its
+// lane. Neither is in the car's way: it neither stands for the truck nor backs into it, nor is
+// it put down on it.
+TEST(TrafficFlowTest, ATruckBehindACarIsNotInItsWay) {
+    struct Case {
+        const char* what;
+        float truckAt;        // metres north of the lane's start, the truck facing north too
+        bool neverNearer;     // than at the start, else never touching it
+        float seconds, past;  // metres along the car is past by then
+    };
+    const float rear = 30 - TrafficFlow::kCarLength / 2;
+    for (Case c : {Case{"close behind it: it drives off", rear - 4.3f, true, 10, 60},
+                   Case{"over the lane's start: it waits at the lane's end", -1, false, 60, 405}}) {
+        SCOPED_TRACE(c.what);
+        TrafficFlow flow;
+        flow.SetLanes(Road());
+        flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
+        const auto& car = flow.cars()[0];
+        const TrafficObstacle truck = Truck({2, 0, c.truckAt}, {0, 0, 1});
+        const float start = car.body().Gap(truck.body);
+        float closest = start;
+        for (int i = 0; i < static_cast<int>(60 * c.seconds); ++i) {
+            flow.Step(1.0f / 60, truck);
+            closest = std::min(closest, car.body().Gap(truck.body));
+        }
+        EXPECT_GE(closest, c.neverNearer ? start - 1e-3f : 0.0f);
+        EXPECT_GT(car.along, c.past);
     }
-    EXPECT_GE(closest, start - 1e-3f) << "never back toward the truck";
-    EXPECT_GT(car.along, 60.0f) << "drove off";
 }
 
 }  // namespace

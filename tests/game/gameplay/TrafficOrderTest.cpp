@@ -5,6 +5,7 @@
 
 #include "game/gameplay/TrafficFlow.h"
 #include "game/gameplay/TrafficOrder.h"
+#include "tests/support/TrafficLookAtAll.h"
 
 namespace {
 
@@ -12,23 +13,7 @@ using trundlo::TrafficCar;
 using trundlo::TrafficFlow;
 using trundlo::TrafficNeighbours;
 
-// Every other car looked at: the nearest at or beyond (the first of equals), and the nearest
-// behind.
-TrafficNeighbours LookAtAll(const std::vector<TrafficCar>& cars, std::size_t i) {
-    TrafficNeighbours out;
-    for (std::size_t j = 0; j < cars.size(); ++j) {
-        if (i == j || cars[j].lane != cars[i].lane) continue;
-        float d = cars[j].along - cars[i].along - TrafficFlow::kCarLength;
-        if (cars[j].along >= cars[i].along && d < out.gap) {
-            out.gap = d;
-            out.ahead = static_cast<int>(j);
-        }
-        if (cars[j].along < cars[i].along)
-            out.behind =
-                std::min(out.behind, cars[i].along - cars[j].along - TrafficFlow::kCarLength);
-    }
-    return out;
-}
+using testing_support::LookAtAll;
 
 std::vector<TrafficCar> Cars(std::initializer_list<std::pair<int, float>> at) {
     std::vector<TrafficCar> cars;
