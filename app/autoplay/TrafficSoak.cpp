@@ -83,11 +83,10 @@ class SoakDriver {
         if (now >= m_.until) Choose(car, now);
         const engine::Transform& t = car.transform();
         switch (m_.kind) {
-            case Manoeuvre::Drive:
-            case Manoeuvre::Crawl:
-                return {m_.steer, m_.throttle};
             case Manoeuvre::Stop:
                 return {0, -1};
+            case Manoeuvre::Drive:
+            case Manoeuvre::Crawl:
             case Manoeuvre::Reverse:
             case Manoeuvre::TurnAbout:
                 return {m_.steer, m_.throttle};

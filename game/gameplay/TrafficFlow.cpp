@@ -11,9 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr float kHalf = TrafficFlow::kCarLength / 2;
-constexpr float kLookAhead = 40;  // metres of lane a car watches for the truck
-constexpr float kLongestLook = 1000;
-constexpr float kBackLook = 10;  // metres of lane a backing car watches behind it
+constexpr float kLookAhead = 40;      // metres of lane a car watches for the truck
+constexpr float kLongestLook = 1000;  // metres: longer than any lane
+constexpr float kBackLook = 10;       // metres of lane a backing car watches behind it
 
 float Flat(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -65,7 +65,7 @@ float TrafficFlow::ClearAlong(int lane, float along, float range, const TrafficO
     if (Flat(PointAt(lane, along), o.body.centre) >
         range + kCarLength + o.body.halfLength + o.body.halfWidth)
         return range;
-    // Every half metre up to the range, by count: a lane is never longer than a few hundred.
+    // Every half metre up to the range, by count (the range held to kLongestLook).
     // In the way is what lies on the side the car goes, and, going on, what the car would come
     // nearer to (on a bend, one it passes). One on the other side, which it touches now, it
     // only leaves behind.

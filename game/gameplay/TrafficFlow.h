@@ -59,7 +59,8 @@ class TrafficFlow {
         return lines_[static_cast<std::size_t>(lane)].DirectionAt(along);
     }
     // Metres a car with its middle at `along` can move on before it comes within kSideRoom of
-    // the obstacle, looking `range` ahead.
+    // the obstacle, looking `range` ahead; one behind it, which it only leaves, is not in its
+    // way (nor is one it stands on: see ClearOf).
     float ClearAhead(int lane, float along, float range, const TrafficObstacle& o) const;
     // The same, backing.
     float ClearBehind(int lane, float along, float range, const TrafficObstacle& o) const;
