@@ -2,7 +2,8 @@
 // distance to the car ahead, slows for the bend, and stops short of the player's truck wherever
 // it stands, never overlapping it, while the other lane passes it, backing off when the truck
 // waits for it; with the truck gone the traffic flows again. At a crossing, cars of the two
-// roads take the junction in turn.
+// roads take the junction in turn. A car leaving as it came queues at its lane's end whatever
+// the spot rounds to, and a truck behind a car is not in its way.
 #include <algorithm>
 #include <cmath>
 
