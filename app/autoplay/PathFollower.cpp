@@ -33,50 +33,36 @@ float BearingTo(const engine::Transform& from, Vector3 target, bool backwards) {
 }
 
 void PathFollower::Follow(std::vector<Vector3> path, float arrive) {
-    path_ = std::move(path);
+    line_ = engine::Polyline(std::move(path));
     arrive_ = arrive;
     progress_ = 0;
-    along_.assign(path_.size(), 0);
-    for (std::size_t i = 1; i < path_.size(); ++i)
-        along_[i] = along_[i - 1] + Ground(path_[i - 1], path_[i]);
-    allowed_.assign(path_.size(), 0);
-    for (std::size_t i = 0; i < path_.size(); ++i) allowed_[i] = Curvature(path_, along_, i);
+    const auto& pts = line_.points();
+    const auto& at = line_.distances();
+    allowed_.assign(pts.size(), 0);
+    for (std::size_t i = 0; i < pts.size(); ++i) allowed_[i] = Curvature(pts, at, i);
 }
 
 float PathFollower::DistanceFrom(Vector3 p) const {
+    const auto& pts = line_.points();
     float best = 1e30f;
-    for (std::size_t i = 0; i + 1 < path_.size(); ++i) {
-        Vector3 a{path_[i].x, 0, path_[i].z}, b{path_[i + 1].x, 0, path_[i + 1].z};
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector3 a{pts[i].x, 0, pts[i].z}, b{pts[i + 1].x, 0, pts[i + 1].z};
         Vector3 q{p.x, 0, p.z}, ab = b - a;
         float len2 = Vector3::Dot(ab, ab);
         float t = len2 > 0 ? std::clamp(Vector3::Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
         best = std::min(best, Vector3::Distance(q, a + ab * t));
     }
-    return path_.size() == 1 ? Ground(p, path_[0]) : best;
-}
-
-Vector3 PathFollower::PointAt(float distance) const {
-    if (distance >= along_.back()) return path_.back();
-    auto it = std::upper_bound(along_.begin(), along_.end(), distance);
-    std::size_t i = static_cast<std::size_t>(it - along_.begin());
-    if (i == 0) return path_.front();
-    float span = along_[i] - along_[i - 1];
-    float t = span > 0 ? (distance - along_[i - 1]) / span : 0;
-    return Vector3::Lerp(path_[i - 1], path_[i], t);
-}
-
-Vector3 PathFollower::DirectionAt(float distance) const {
-    Vector3 a = PointAt(distance - 1), b = PointAt(distance + 1);
-    Vector3 d{b.x - a.x, 0, b.z - a.z};
-    return d.Magnitude() > 1e-4f ? d.Normalized() : Vector3{0, 0, 1};
+    return pts.size() == 1 ? Ground(p, pts[0]) : best;
 }
 
 bool PathFollower::Locate(Vector3 p, float from, float to, float& along, float& right) const {
-    if (path_.size() < 2) return false;
+    const auto& pts = line_.points();
+    const auto& at = line_.distances();
+    if (pts.size() < 2) return false;
     float best = 1e30f;
-    for (std::size_t i = 0; i + 1 < path_.size(); ++i) {
-        if (along_[i + 1] < from || along_[i] > to) continue;
-        Vector3 a{path_[i].x, 0, path_[i].z}, b{path_[i + 1].x, 0, path_[i + 1].z};
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        if (at[i + 1] < from || at[i] > to) continue;
+        Vector3 a{pts[i].x, 0, pts[i].z}, b{pts[i + 1].x, 0, pts[i + 1].z};
         Vector3 q{p.x, 0, p.z}, ab = b - a;
         float len2 = Vector3::Dot(ab, ab);
         if (len2 <= 0) continue;
@@ -85,7 +71,7 @@ bool PathFollower::Locate(Vector3 p, float from, float to, float& along, float& 
         float d = Vector3::Distance(q, foot);
         if (d >= best) continue;
         best = d;
-        along = along_[i] + (along_[i + 1] - along_[i]) * t;
+        along = at[i] + (at[i + 1] - at[i]) * t;
         Vector3 f = ab.Normalized();
         right = Vector3::Dot(q - foot, Vector3{f.z, 0, -f.x});
     }
@@ -95,22 +81,24 @@ bool PathFollower::Locate(Vector3 p, float from, float to, float& along, float& 
 Pedals PathFollower::Step(const engine::Transform& truck, float speed, const DrivingStyle& style,
                           float aside, float cap) {
     Pedals pedals;
-    if (path_.empty()) {
+    const auto& pts = line_.points();
+    const auto& along = line_.distances();
+    if (pts.empty()) {
         pedals.brake = 1;
         return pedals;
     }
     // Where the truck is along the path: the nearest point a little way on from the last.
     Vector3 at = truck.position();
-    std::size_t end = std::min(path_.size(), progress_ + 40);
+    std::size_t end = std::min(pts.size(), progress_ + 40);
     float best = 1e30f;
     for (std::size_t i = progress_; i < end; ++i) {
-        float d = Ground(path_[i], at);
+        float d = Ground(pts[i], at);
         if (d < best) {
             best = d;
             progress_ = i;
         }
     }
-    float here = along_[progress_];
+    float here = along[progress_];
     float ahead = std::clamp(5 + 0.5f * std::fabs(speed), 6.0f, 14.0f);
     Vector3 way = DirectionAt(here + ahead);
     Vector3 aim = PointAt(here + ahead) + Vector3{way.z, 0, -way.x} * aside;
@@ -118,14 +106,14 @@ Pedals PathFollower::Step(const engine::Transform& truck, float speed, const Dri
 
     // The fastest speed from which every bend ahead, and the end, can still be braked for.
     float target = style.cruise;
-    for (std::size_t i = progress_; i < path_.size(); ++i) {
-        float gap = std::max(0.0f, along_[i] - here - 2);
+    for (std::size_t i = progress_; i < pts.size(); ++i) {
+        float gap = std::max(0.0f, along[i] - here - 2);
         if (gap > 80) break;
         float bend = allowed_[i] > 1e-4f ? std::sqrt(style.sideways / allowed_[i]) : style.cruise;
         bend = std::clamp(bend, style.slowest, style.cruise);
         target = std::min(target, std::sqrt(bend * bend + 2 * style.slowing * gap));
     }
-    float toEnd = std::max(0.0f, along_.back() - here);
+    float toEnd = std::max(0.0f, along.back() - here);
     target = std::min(target, std::sqrt(arrive_ * arrive_ + 2 * style.slowing * toEnd));
     // Steering hard at speed tips a tall truck: ease off while the wheel is far over.
     target *= 1 - 0.3f * std::fabs(pedals.steer);

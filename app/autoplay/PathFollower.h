@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Polyline.h"
 #include "platform/engine/Transform.h"
 
 namespace app::autoplay {
@@ -26,8 +27,8 @@ class PathFollower {
   public:
     // `arrive`: the speed to have at the end of the path.
     void Follow(std::vector<engine::Vector3> path, float arrive);
-    bool empty() const { return path_.empty(); }
-    float length() const { return along_.empty() ? 0 : along_.back(); }
+    bool empty() const { return line_.empty(); }
+    float length() const { return line_.length(); }
     // Metres from `p` to the path.
     float DistanceFrom(engine::Vector3 p) const;
     // The pedals and wheel for a truck at `truck` moving at `speed` (m/s along its heading).
@@ -36,17 +37,16 @@ class PathFollower {
                 float aside = 0, float cap = 1e9f);
 
     // Metres along the path to where the truck was last found.
-    float here() const { return along_.empty() ? 0 : along_[progress_]; }
-    engine::Vector3 PointAt(float distance) const;
+    float here() const { return line_.empty() ? 0 : line_.distances()[progress_]; }
+    engine::Vector3 PointAt(float distance) const { return line_.PointAt(distance); }
     // The path's level heading at `distance`.
-    engine::Vector3 DirectionAt(float distance) const;
+    engine::Vector3 DirectionAt(float distance) const { return line_.DirectionAt(distance); }
     // Where `p` lies by the stretch [from, to] of the path: metres along it and to its right
     // (negative: left). False when the path is empty.
     bool Locate(engine::Vector3 p, float from, float to, float& along, float& right) const;
 
   private:
-    std::vector<engine::Vector3> path_;
-    std::vector<float> along_;    // metres from the start to each point
+    engine::Polyline line_;
     std::vector<float> allowed_;  // the bend's speed at each point
     float arrive_ = 0;
     std::size_t progress_ = 0;

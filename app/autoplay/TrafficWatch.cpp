@@ -20,6 +20,7 @@ constexpr float kEdgeRoom = 0.6f;   // metres of road kept beyond the truck's ri
 constexpr float kMostAside = 2.2f;  // metres right of the path the truck may keep to
 constexpr float kKeepRight = 1.0f;  // metres right of the road's middle it keeps to
 constexpr float kShiftRate = 1.2f;  // metres a second the truck drifts sideways
+constexpr int kMostLooks = 40;      // 3 m apart, well past the stretch looked along
 
 float Ground(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -34,7 +35,9 @@ float TrafficWatch::Reach(const PathFollower& path, const GroundBox& truck, floa
         Vector3::Dot(car.centre - truck.centre, truck.forward) > truck.halfLength * 0.5f)
         return 0;
     const float here = path.here();
-    for (float s = 0; s <= kSeeAhead && here + s <= path.length(); s += 1) {
+    for (int metre = 0; metre <= static_cast<int>(kSeeAhead); ++metre) {
+        const float s = static_cast<float>(metre);
+        if (here + s > path.length()) break;
         Vector3 d = path.DirectionAt(here + s);
         GroundBox at{path.PointAt(here + s) + Vector3{d.z, 0, -d.x} * shift, d, truck.halfLength,
                      truck.halfWidth};
@@ -51,8 +54,10 @@ bool TrafficWatch::RoomRight(const PathFollower& path, float along, float shift,
     // Along the stretch the truck drives aside, not just where the car is: both right corners
     // of the truck there, which on a bend to the right cut toward the kerb.
     // (Short of the path's last metres, which leave the road for a bay or a yard.)
+    // (The stretch is at most the metres looked along and five more: a count bounds the walk.)
     const float to = std::min(along + 5, path.length() - truck.halfLength);
-    for (float a = path.here(); a <= to; a += 3) {
+    float a = path.here();
+    for (int k = 0; k < kMostLooks && a <= to; ++k, a += 3) {
         Vector3 d = path.DirectionAt(a), side{d.z, 0, -d.x};
         Vector3 middle = path.PointAt(a) + side * (shift + truck.halfWidth + kEdgeRoom);
         for (float end : {-truck.halfLength, truck.halfLength}) {

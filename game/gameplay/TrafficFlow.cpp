@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace trundlo {
 
@@ -10,7 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr float kHalf = TrafficFlow::kCarLength / 2;
-constexpr float kLookAhead = 40;  // metres of lane a car watches for the truck
+constexpr float kLookAhead = 40;      // metres of lane a car watches for the truck
+constexpr float kLongestLook = 1000;  // metres: longer than any lane
+constexpr float kBackLook = 10;       // metres of lane a backing car watches behind it
 
 float Flat(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -25,16 +28,9 @@ GroundBox TrafficCar::body() const {
 void TrafficFlow::SetLanes(std::vector<TrafficLane> lanes) {
     lanes_ = std::move(lanes);
     lines_.clear();
-    for (const TrafficLane& lane : lanes_) {
-        Line line;
-        float d = 0;
-        for (std::size_t i = 0; i < lane.points.size(); ++i) {
-            if (i > 0) d += Flat(lane.points[i - 1], lane.points[i]);
-            line.at.push_back(d);
-        }
-        lines_.push_back(std::move(line));
-    }
+    for (const TrafficLane& lane : lanes_) lines_.emplace_back(lane.points);
     cars_.clear();
+    order_ = {};
     SetJunctions({});
 }
 
@@ -44,7 +40,7 @@ void TrafficFlow::SetJunctions(const std::vector<JunctionBox>& boxes) {
     std::vector<int> roads;
     for (std::size_t i = 0; i < lanes_.size(); ++i) {
         points.push_back(lanes_[i].points);
-        at.push_back(lines_[i].at);
+        at.push_back(lines_[i].distances());
         roads.push_back(lanes_[i].road);
     }
     junctions_.Build(boxes, points, at, roads);
@@ -52,38 +48,45 @@ void TrafficFlow::SetJunctions(const std::vector<JunctionBox>& boxes) {
 }
 
 float TrafficFlow::LaneLength(int lane) const {
-    const auto& at = lines_[static_cast<std::size_t>(lane)].at;
-    return at.empty() ? 0 : at.back();
-}
-
-Vector3 TrafficFlow::PointAt(int lane, float along) const {
-    const auto& pts = lanes_[static_cast<std::size_t>(lane)].points;
-    const auto& at = lines_[static_cast<std::size_t>(lane)].at;
-    if (pts.empty()) return {};
-    if (along <= 0) return pts.front();
-    auto it = std::upper_bound(at.begin(), at.end(), along);
-    if (it == at.end()) return pts.back();
-    std::size_t i = static_cast<std::size_t>(it - at.begin());
-    float span = at[i] - at[i - 1];
-    return Vector3::Lerp(pts[i - 1], pts[i], span > 0 ? (along - at[i - 1]) / span : 0);
-}
-
-Vector3 TrafficFlow::ForwardAt(int lane, float along) const {
-    Vector3 a = PointAt(lane, along - 1), b = PointAt(lane, along + 1);
-    Vector3 d{b.x - a.x, 0, b.z - a.z};
-    return d.Magnitude() > 1e-4f ? d.Normalized() : Vector3{0, 0, 1};
+    return lines_[static_cast<std::size_t>(lane)].length();
 }
 
 float TrafficFlow::ClearAhead(int lane, float along, float range, const TrafficObstacle& o) const {
+    return ClearAlong(lane, along, range, o, 1);
+}
+
+float TrafficFlow::ClearBehind(int lane, float along, float range, const TrafficObstacle& o) const {
+    return ClearAlong(lane, along, range, o, -1);
+}
+
+float TrafficFlow::ClearAlong(int lane, float along, float range, const TrafficObstacle& o,
+                              float way) const {
     // Far off, nothing to look at closely.
     if (Flat(PointAt(lane, along), o.body.centre) >
         range + kCarLength + o.body.halfLength + o.body.halfWidth)
         return range;
-    for (float d = 0; d <= range; d += 0.5f) {
-        GroundBox at{PointAt(lane, along + d), ForwardAt(lane, along + d), kHalf, kCarWidth / 2};
-        if (at.Gap(o.body) < kSideRoom) return d;
+    // Every half metre up to the range, by count (the range held to kLongestLook).
+    // In the way is what lies on the side the car goes, and, going on, what the car would come
+    // nearer to (on a bend, one it passes). One on the other side, which it touches now, it
+    // only leaves behind.
+    const int samples = static_cast<int>(std::clamp(range, 0.0f, kLongestLook) / 0.5f);
+    float before = 0;
+    for (int k = 0; k <= samples; ++k) {
+        ++work_;
+        const float d = static_cast<float>(k) * 0.5f;
+        const float at = along + way * d;
+        GroundBox box{PointAt(lane, at), ForwardAt(lane, at), kHalf, kCarWidth / 2};
+        const float gap = box.Gap(o.body);
+        const bool onItsWay = way * Vector3::Dot(o.body.centre - box.centre, box.forward) > 0;
+        if (gap < kSideRoom && (onItsWay || (way > 0 && k > 0 && gap < before))) return d;
+        before = gap;
     }
     return range;
+}
+
+bool TrafficFlow::ClearOf(int lane, float along, const TrafficObstacle& o) const {
+    GroundBox box{PointAt(lane, along), ForwardAt(lane, along), kHalf, kCarWidth / 2};
+    return box.Gap(o.body) >= kSideRoom;
 }
 
 void TrafficFlow::Place(TrafficCar& car) const {
@@ -94,8 +97,12 @@ void TrafficFlow::Place(TrafficCar& car) const {
 void TrafficFlow::Populate(float spacing, int most, const TrafficObstacle& keepClear, float clear) {
     cars_.clear();
     if (spacing > 0) {
-        for (int lane = 0; lane < static_cast<int>(lanes_.size()); ++lane)
-            for (float s = spacing * 0.5f; s < LaneLength(lane) - kCarLength; s += spacing) {
+        for (int lane = 0; lane < static_cast<int>(lanes_.size()); ++lane) {
+            // As many tries as spacings fit the lane, whatever the sum of them rounds to.
+            const float fits = std::min(LaneLength(lane) / spacing, 1e6f);
+            float s = spacing * 0.5f;
+            for (int k = 0; k <= static_cast<int>(fits) && s < LaneLength(lane) - kCarLength;
+                 ++k, s += spacing) {
                 if (static_cast<int>(cars_.size()) >= most) break;
                 TrafficCar car;
                 car.lane = lane;
@@ -106,7 +113,10 @@ void TrafficFlow::Populate(float spacing, int most, const TrafficObstacle& keepC
                 car.speed = cruise * 0.8f;
                 cars_.push_back(car);
             }
+        }
     }
+    order_ = {};
+    order_.Update(cars_);
     junctions_.Reset(cars_.size());
 }
 
@@ -132,24 +142,21 @@ float TrafficFlow::TargetSpeed(const TrafficCar& car, const TrafficCar* leader, 
 void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
     if (dt <= 0) return;
     junctions_.NextStep();
+    work_ = 0;
     // The cars ahead of and behind each in its lane, found once before any moves.
     const std::size_t n = cars_.size();
+    order_.Update(cars_);
     std::vector<int> leader(n, -1);
     std::vector<float> gap(n, 1e9f), behind(n, 1e9f);
     std::vector<bool> backing(n);
     for (std::size_t i = 0; i < n; ++i) {
         backing[i] = cars_[i].backing;
-        for (std::size_t j = 0; j < n; ++j) {
-            if (i == j || cars_[j].lane != cars_[i].lane) continue;
-            float d = cars_[j].along - cars_[i].along - kCarLength;
-            if (cars_[j].along >= cars_[i].along && d < gap[i]) {
-                gap[i] = d;
-                leader[i] = static_cast<int>(j);
-            }
-            if (cars_[j].along < cars_[i].along)
-                behind[i] = std::min(behind[i], cars_[i].along - cars_[j].along - kCarLength);
-        }
+        TrafficNeighbours around = order_.Around(i);
+        leader[i] = around.ahead;
+        gap[i] = around.gap;
+        behind[i] = around.behind;
     }
+    work_ += order_.looks();
     const bool truckStands = player.speed < 0.3f;
     for (std::size_t i = 0; i < n; ++i) {
         TrafficCar& car = cars_[i];
@@ -171,10 +178,13 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
         float step = 0;
         if (back) {
             car.speed = std::max(-kBackSpeed, std::min(car.speed, 0.0f) - accel * dt);
-            // Never into the car behind, a junction it has left, or off the lane's start.
-            float room = std::min({std::max(0.0f, behind[i] - 1.5f),
-                                   junctions_.BackRoom(id, car.lane, car.along, kHalf),
-                                   std::max(0.0f, car.along - kHalf)});
+            // Never into the car behind, a junction it has left, the truck come up behind
+            // it, or off the lane's start.
+            float room = std::min(
+                {std::max(0.0f, behind[i] - 1.5f),
+                 junctions_.BackRoom(id, car.lane, car.along, kHalf),
+                 std::max(0.0f, car.along - kHalf),
+                 std::max(0.0f, ClearBehind(car.lane, car.along, kBackLook, player) - 0.5f)});
             step = std::max(car.speed * dt, -room);
         } else {
             float junction = junctions_.Room(id, car.lane, car.along, kHalf, car.speed, brake);
@@ -204,21 +214,37 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
     }
 }
 
+float TrafficFlow::QueueSpot(float end, const std::vector<float>& alongs, float room) {
+    // From the lane's end back, each car too near moves the spot to just behind it. With the
+    // cars in order from the end the spot only moves back, a whole room past the car that
+    // moved it, so each car is looked at once. Looking again until none is near never ends:
+    // the spot just behind a car can round to a hair nearer than `room`, and that car moves
+    // it to the same place again.
+    float spot = end;
+    for (float along : alongs)
+        if (std::fabs(along - spot) < room) spot = along - room;
+    return spot;
+}
+
 void TrafficFlow::LiftOff(std::size_t index, const TrafficObstacle& player) {
     TrafficCar& car = cars_[index];
     // At the end of the queue there, if some have run their lane and wait at its end.
-    float spot = LaneLength(car.lane) - kHalf;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const TrafficCar& other : cars_)
-            if (&other != &car && other.lane == car.lane &&
-                std::fabs(other.along - spot) < kCarLength + 2) {
-                spot = other.along - kCarLength - 2;
-                moved = true;
-            }
+    std::size_t first = 0, last = 0;
+    order_.LaneRange(car.lane, first, last);
+    std::vector<float> alongs;
+    for (std::size_t k = last; k > first; --k) {
+        const std::size_t other = static_cast<std::size_t>(order_.order()[k - 1]);
+        if (other != index) alongs.push_back(cars_[other].along);
     }
+    // Sorted afresh: cars moved this step may stand a little out of the step's order.
+    std::sort(alongs.begin(), alongs.end(), std::greater<>());
+    work_ += alongs.size();
+    const float room = kCarLength + 2;
+    float spot = QueueSpot(LaneLength(car.lane) - kHalf, alongs, room);
     if (spot < car.along + kCarLength * 4) return;
-    if (ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2) return;
+    if (!ClearOf(car.lane, spot, player) ||
+        ClearAhead(car.lane, spot - kCarLength, kCarLength * 2, player) < kCarLength * 2)
+        return;
     if (!junctions_.PutDown(static_cast<int>(index), car.lane, spot, kHalf)) return;
     car.along = spot;
     car.speed = 0;
@@ -233,7 +259,8 @@ void TrafficFlow::WrapAround(std::size_t index, const TrafficObstacle& player) {
     const int id = static_cast<int>(index);
     // Not into the truck's way: a car put down where it must stand for the truck at once
     // would only come back to be lifted off again.
-    bool startClear = ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
+    bool startClear = ClearOf(car.lane, kHalf, player) &&
+                      ClearAhead(car.lane, kHalf, kLookAhead, player) >= kLookAhead;
     for (const TrafficCar& other : cars_)
         if (&other != &car && other.lane == car.lane && other.along < 15) startClear = false;
     if (startClear) startClear = junctions_.PutDown(id, car.lane, kHalf, kHalf);

@@ -6,26 +6,18 @@
 // driver of the flow moves the cars' nodes to where it says.
 #include <vector>
 
+#include "game/gameplay/TrafficCar.h"
 #include "game/gameplay/TrafficJunctions.h"
+#include "game/gameplay/TrafficOrder.h"
 #include "platform/engine/GroundBox.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Polyline.h"
 
 namespace trundlo {
 
 struct TrafficLane {
     std::vector<engine::Vector3> points;  // in driving order, about every two metres
     int road = 0;                         // lanes of one road run side by side, never across
-};
-
-struct TrafficCar {
-    int lane = 0;
-    float along = 0;  // metres along the lane to the car's middle
-    float speed = 0;  // metres a second
-    engine::Vector3 position, forward{0, 0, 1};
-    float heldFor = 0;     // seconds stood still for the truck
-    float giveWay = 0;     // metres of room it backs off to and keeps for the standing truck
-    bool backing = false;  // backing this step (or would, were the car behind out of the way)
-    engine::GroundBox body() const;
 };
 
 // Something in the way: the player's truck as its box on the ground, and its speed.
@@ -60,25 +52,42 @@ class TrafficFlow {
     const std::vector<TrafficLane>& lanes() const { return lanes_; }
     const TrafficJunctions& junctions() const { return junctions_; }
     float LaneLength(int lane) const;
-    engine::Vector3 PointAt(int lane, float along) const;
-    engine::Vector3 ForwardAt(int lane, float along) const;
+    engine::Vector3 PointAt(int lane, float along) const {
+        return lines_[static_cast<std::size_t>(lane)].PointAt(along);
+    }
+    engine::Vector3 ForwardAt(int lane, float along) const {
+        return lines_[static_cast<std::size_t>(lane)].DirectionAt(along);
+    }
     // Metres a car with its middle at `along` can move on before it comes within kSideRoom of
-    // the obstacle, looking `range` ahead.
+    // the obstacle, looking `range` ahead; one behind it, which it only leaves, is not in its
+    // way (nor is one it stands on: see ClearOf).
     float ClearAhead(int lane, float along, float range, const TrafficObstacle& o) const;
+    // The same, backing.
+    float ClearBehind(int lane, float along, float range, const TrafficObstacle& o) const;
+    // Where a car leaving its lane by the way it came waits at the lane's end: behind the last
+    // of those already waiting there, `room` metres between middles, none of `alongs` (the
+    // lane's other cars, from its end back to its start) nearer than that. One look a car.
+    static float QueueSpot(float end, const std::vector<float>& alongs, float room);
+    // Passes of the inner loops in the last Step: the walks along a lane, the looks for
+    // neighbours and the queue walk. What a step costs, counted rather than timed.
+    std::size_t lastStepWork() const { return work_; }
 
   private:
-    struct Line {
-        std::vector<float> at;  // metres along to each point
-    };
+    // `way`: 1 ahead, -1 behind.
+    float ClearAlong(int lane, float along, float range, const TrafficObstacle& o, float way) const;
+    // Whether a car put down at `along` would stand clear of the obstacle, on whichever side.
+    bool ClearOf(int lane, float along, const TrafficObstacle& o) const;
     float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap, float room) const;
     void Place(TrafficCar& car) const;
     void WrapAround(std::size_t index, const TrafficObstacle& player);
     void LiftOff(std::size_t index, const TrafficObstacle& player);
 
     std::vector<TrafficLane> lanes_;
-    std::vector<Line> lines_;
+    std::vector<engine::Polyline> lines_;
     std::vector<TrafficCar> cars_;
     TrafficJunctions junctions_;
+    TrafficOrder order_;
+    mutable std::size_t work_ = 0;
 };
 
 }  // namespace trundlo

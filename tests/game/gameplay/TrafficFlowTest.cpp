@@ -2,7 +2,8 @@
 // distance to the car ahead, slows for the bend, and stops short of the player's truck wherever
 // it stands, never overlapping it, while the other lane passes it, backing off when the truck
 // waits for it; with the truck gone the traffic flows again. At a crossing, cars of the two
-// roads take the junction in turn.
+// roads take the junction in turn. A car leaving as it came queues at its lane's end whatever
+// the spot rounds to, and a truck behind a car is not in its way.
 #include <algorithm>
 #include <cmath>
 
@@ -203,6 +204,106 @@ TEST(TrafficFlowTest, CarsFromCrossingRoadsTakeTheJunctionInTurn) {
         }
         for (std::size_t i = 0; i < moved.size(); ++i)
             EXPECT_GT(moved[i], 500.0f) << "car " << i << " got its turn, again and again";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The queue walk as it was: until no car is near the spot, each near one moves it behind
+// itself. Counted here, so it shows the trap without falling into it.
+int PassesOfTheOldQueueWalk(float end, const std::vector<float>& alongs, int most) {
+    float spot = end;
+    int passes = 0;
+    for (bool moved = true; moved && passes < most; ++passes) {
+        moved = false;
+        for (float along : alongs)
+            if (std::fabs(along - spot) < TrafficFlow::kCarLength + 2) {
+                spot = along - TrafficFlow::kCarLength - 2;
+                moved = true;
+            }
+    }
+    return passes;
+}
+
+TEST(TrafficFlowTest, TheSpotAtTheQueuesEndIsBehindTheLastCarWaitingThere) {
+    const float room = TrafficFlow::kCarLength + 2, end = 197.7f;
+    struct Case {
+        const char* what;
+        std::vector<float> alongs;  // from the lane's end back
+        float spot;
+    };
+    const Case cases[] = {
+        {"none waiting", {}, end},
+        {"one far back", {120}, end},
+        {"one at the end", {end}, end - room},
+        {"two queued", {end, end - room}, end - 2 * room},
+        {"a queue with a gap behind it", {end, end - room, end - 5 * room}, end - 2 * room},
+        {"one just short of the end", {end - 3}, end - 3 - room},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(TrafficFlow::QueueSpot(end, c.alongs, room), c.spot, 1e-3f);
+    }
+}
+
+// The spot behind a car at a lane's end rounds to a hair nearer than the room it keeps: a
+// walk that looks again until no car is near moved it to the same place for ever. This lane's
+// length is one of those; a car backed to the lane's start, lifted off to queue behind one
+// waiting at its end, is put down there.
+TEST(TrafficFlowTest, ACarLeavingAsItCameQueuesBehindOneWaitingAtTheEndEvenWhereTheSpotRounds) {
+    const float length = 120, end = length - TrafficFlow::kCarLength / 2,
+                room = TrafficFlow::kCarLength + 2;
+    ASSERT_EQ(PassesOfTheOldQueueWalk(end, {end}, 1000), 1000) << "the trap, reproduced";
+    trundlo::TrafficLane lane;
+    lane.points = {{2, 0, 0}, {2, 0, length}};
+    TrafficFlow flow;
+    flow.SetLanes({lane});
+    flow.Populate(60, 2, TrafficObstacle::None(), 0);  // at 30 m and at 90 m
+    ASSERT_EQ(flow.cars().size(), 2u);
+    // Standing across the lane 36 m along: the car behind it backs to the start and leaves;
+    // the one beyond runs the lane and waits at its end, the start not clear.
+    const TrafficObstacle truck = Truck({2, 0, 36}, {1, 0, 0});
+    for (int i = 0; i < 60 * 40; ++i) flow.Step(1.0f / 60, truck);
+    const auto& cars = flow.cars();
+    EXPECT_EQ(cars[1].along, end) << "waiting at the lane's end";
+    EXPECT_NEAR(cars[0].along, end - room, 1e-3f) << "queued behind it";
+    EXPECT_LE(flow.lastStepWork(), 200u);
+}
+
+}  // namespace
+
+namespace {
+
+// The truck standing where a car has it behind: close behind its rear, or over its lane's start
+// (its middle short of where cars come on), where the car comes back on once it has run its
+// lane. Neither is in the car's way: it neither stands for the truck nor backs into it, nor is
+// it put down on it.
+TEST(TrafficFlowTest, ATruckBehindACarIsNotInItsWay) {
+    struct Case {
+        const char* what;
+        float truckAt;        // metres north of the lane's start, the truck facing north too
+        bool neverNearer;     // than at the start, else never touching it
+        float seconds, past;  // metres along the car is past by then
+    };
+    const float rear = 30 - TrafficFlow::kCarLength / 2;
+    for (Case c : {Case{"close behind it: it drives off", rear - 4.3f, true, 10, 60},
+                   Case{"over the lane's start: it waits at the lane's end", -1, false, 60, 405}}) {
+        SCOPED_TRACE(c.what);
+        TrafficFlow flow;
+        flow.SetLanes(Road());
+        flow.Populate(60, 1, TrafficObstacle::None(), 0);  // one car, 30 m along lane 0
+        const auto& car = flow.cars()[0];
+        const TrafficObstacle truck = Truck({2, 0, c.truckAt}, {0, 0, 1});
+        const float start = car.body().Gap(truck.body);
+        float closest = start;
+        for (int i = 0; i < static_cast<int>(60 * c.seconds); ++i) {
+            flow.Step(1.0f / 60, truck);
+            closest = std::min(closest, car.body().Gap(truck.body));
+        }
+        EXPECT_GE(closest, c.neverNearer ? start - 1e-3f : 0.0f);
+        EXPECT_GT(car.along, c.past);
     }
 }
 
