@@ -327,11 +327,8 @@ SoakReport SoakTraffic(Bot& bot, int mode, int level, std::uint32_t seed, double
     float aside = 0;
     for (long frame = 0; engine::Time::GameTime() - start < seconds; ++frame) {
         const double now = engine::Time::GameTime() - start;
-        if (bot.adverts.Busy(bot.now, "traffic soak")) {
-            ReleaseControls();
-        } else {
-            Apply(driver.Step(*car, now));
-        }
+        // Under an advert nothing is written, so the truck is let go of.
+        if (!bot.adverts.Busy(bot.now, "traffic soak")) Apply(driver.Step(*car, now));
         checks.Before(flow);
         const double cpu = CpuSeconds();
         bot.session.StepFrame();
@@ -354,7 +351,6 @@ SoakReport SoakTraffic(Bot& bot, int mode, int level, std::uint32_t seed, double
         }
         report.driven = now;
     }
-    ReleaseControls();
     return report;
 }
 
