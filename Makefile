@@ -8,6 +8,8 @@ HOST ?= 127.0.0.1
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# A test that runs longer than this (seconds) has hung: it fails rather than holding up the run.
+TEST_TIMEOUT ?= 600
 CMAKE_FLAGS ?=
 # Paths below the checkout hash alike in every clone, so clones share cached objects.
 export CCACHE_BASEDIR := $(CURDIR)
@@ -27,7 +29,7 @@ play: build
 	./$(BUILD_DIR)/app/trundlo $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
 
 $(SANITIZE_DIR)/build.ninja: | setup
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRUNDLO_SANITIZE=ON $(CMAKE_FLAGS)
@@ -35,7 +37,7 @@ $(SANITIZE_DIR)/build.ninja: | setup
 test-sanitize: setup $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE browser
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE browser --timeout $(TEST_TIMEOUT)
 
 # Every fuzz target for FUZZ_SECONDS each (clang and libFuzzer, with ASan and UBSan).
 fuzz:
