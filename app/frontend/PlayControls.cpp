@@ -10,10 +10,14 @@ namespace {
 constexpr int kGameplayScene = 2;
 }
 
+bool LevelInPlay() {
+    return engine::World::Get().ActiveSceneIndex() == kGameplayScene &&
+           engine::Time::timeScale() > 0;
+}
+
 ControlOutput StepPlayControls(OnScreenControls& controls, float realDt, float tilt) {
     using engine::World;
-    bool playing =
-        World::Get().ActiveSceneIndex() == kGameplayScene && engine::Time::timeScale() > 0;
+    bool playing = LevelInPlay();
     // A scene that brings the kit's own control widgets shows those (the router gives them
     // the pointer), also while the game has them hidden (before the engine starts, on the result
     // panels); ours stand in only where there are none.

@@ -6,6 +6,10 @@
 
 namespace frontend {
 
+// A level is being played: the gameplay scene is up and nothing holds it still (the pause,
+// an advert's countdown, a full-screen advert). The page keeps the screen awake by it.
+bool LevelInPlay();
+
 ControlOutput StepPlayControls(OnScreenControls& controls, float realDt, float tilt);
 
 }  // namespace frontend
