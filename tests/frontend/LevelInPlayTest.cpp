@@ -8,7 +8,7 @@
 #include "app/frontend/PlayControls.h"
 #include "app/scenario/Scenario.h"
 #include "platform/ads_sdk/AdDisplay.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/DesktopTest.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ class LevelInPlayTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelInPlayTest, EndsAtOnceUnderATouchOfPauseAndUntilResumeIsOver) {
-    Run("wait 7\nad close\nwait 0.5\nchoose mode 1\nchoose level 0\nchoose truck 0\n"
-        "load-scene 2\nwait 0.5\nwalkto PlayerChange 5\nwait 1\n"
-        "click GameplayCanvas/DriveCanvas/StartButton\nwait 1");
+    Run(std::string("wait 7\nad close\nwait 0.5\n") + desktop_test::kDriveScript);
     ASSERT_TRUE(frontend::LevelInPlay());
     TouchButton("PauseButton");
     EXPECT_FALSE(frontend::LevelInPlay()) << "at once";
