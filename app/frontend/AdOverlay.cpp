@@ -6,7 +6,6 @@
 #include "app/frontend/AdvertSpace.h"
 #include "app/frontend/WidgetPainter.h"
 #include "platform/ads_sdk/AdDisplay.h"
-#include "platform/engine/Time.h"
 
 namespace frontend {
 
@@ -55,14 +54,14 @@ void AdOverlay::Track() {
         up ? std::string(ads::FormatKey(up->format)) + "|" + up->adUnitId : std::string();
     if (key != shownKey_) {
         shownKey_ = key;
-        shownSince_ = engine::Time::RealTime();
         pressed_ = -1;
     }
 }
 
-std::optional<double> AdOverlay::watched() const {
-    if (shownKey_.empty()) return std::nullopt;
-    return engine::Time::RealTime() - shownSince_;
+std::optional<double> AdOverlay::watched() {
+    auto up = Up();
+    if (!up) return std::nullopt;
+    return up->watchedSeconds;
 }
 
 void AdOverlay::Draw(ScreenPainter& painter) {

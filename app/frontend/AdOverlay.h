@@ -8,6 +8,7 @@
 
 #include "app/frontend/ScreenLayer.h"
 #include "app/frontend/ScreenShape.h"
+#include "platform/ads_sdk/AdDisplay.h"
 #include "platform/engine/ui/UiRect.h"
 
 namespace frontend {
@@ -15,7 +16,7 @@ namespace frontend {
 class AdOverlay : public ScreenLayer {
   public:
     // Seconds of watching before a rewarded advert has earned its reward.
-    static constexpr double kRewardViewSeconds = 5;
+    static constexpr double kRewardViewSeconds = ads::AdDisplay::kRewardViewSeconds;
 
     // The screen's density and insets, which size and place the banners.
     void SetScreen(const ScreenShape& screen) { screen_ = screen; }
@@ -28,13 +29,13 @@ class AdOverlay : public ScreenLayer {
     static engine::Rect CloseButton(int width, int height) {
         return CloseButton(ScreenShape{width, height});
     }
-    // Seconds the advert on screen has been watched (real time), or nothing when none is up.
-    std::optional<double> watched() const;
+    // Seconds the advert on screen has been watched (from its show, on the host's clock), or
+    // nothing when none is up.
+    static std::optional<double> watched();
 
   private:
     void Track();
     std::string shownKey_;
-    double shownSince_ = 0;
     ScreenShape screen_;
     int pressed_ = -1;  // the pointer that went down on the close button
 };

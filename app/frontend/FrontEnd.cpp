@@ -5,6 +5,7 @@
 
 #include "app/frontend/AdvertSpace.h"
 #include "app/frontend/BackKey.h"
+#include "app/frontend/LevelInPlay.h"
 #include "app/frontend/UiHitTest.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -15,10 +16,6 @@
 namespace frontend {
 
 using namespace engine;
-
-namespace {
-constexpr int kGameplayScene = 2;
-}
 
 FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
     router_.SetLayers({&adverts_}, {&walk_});
@@ -81,7 +78,7 @@ void FrontEnd::SetFocus(bool focused) {
 
 void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
     walk_.Step(realDt);
-    bool playing = World::Get().ActiveSceneIndex() == kGameplayScene && Time::timeScale() > 0;
+    bool playing = LevelInPlay();
     bool tiltMode =
         playing && vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro;
     drive_.Apply(pad, walk_.output(), tiltMode, tilt);

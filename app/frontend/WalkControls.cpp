@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frontend/AdvertSpace.h"
+#include "app/frontend/LevelInPlay.h"
 #include "app/frontend/WidgetPainter.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -15,13 +16,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kGameplayScene = 2;
 constexpr const char* kDoorTag = "PlayerChange";
 // A drag across the screen's height turns the walker this far.
 constexpr float kLookDegreesPerHeight = 180;
 
 vehicle::Walker* WalkerOut() {
-    if (World::Get().ActiveSceneIndex() != kGameplayScene || Time::timeScale() <= 0) return nullptr;
+    if (!LevelInPlay()) return nullptr;
     return World::Get().FindFirst<vehicle::Walker>();
 }
 

@@ -14,6 +14,7 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/scenario/Scenario.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/Device.h"
 #include "platform/vehicle/RealPhysics.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return app::levelmap::DrawLevelMap(*options->levelMap, std::cout, std::cerr);
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
+    engine::Device::SetLinksOnlyLogged(true);  // a headless run: no one to open a browser for
     app::Session session;
     const std::string dataDir = engine::DataFolder::Resolve(options->dataDir);
     if (!session.Boot(dataDir, options->fps)) return app::SayFolderInUse(dataDir, std::cerr);

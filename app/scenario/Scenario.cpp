@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/scenario/CommandModules.h"
+#include "platform/engine/Device.h"
 
 namespace app {
 
@@ -88,7 +89,24 @@ bool ParseSeconds(const std::string& text, float& out) {
     return ParseFloat(text, out) && out >= 0 && out <= kMaxRunSeconds;
 }
 
+namespace {
+
+// A scenario is no player at the machine: the links it presses are logged, not opened.
+class LinksOnlyLogged {
+  public:
+    LinksOnlyLogged() : before_(engine::Device::SetLinksOnlyLogged(true)) {}
+    ~LinksOnlyLogged() { engine::Device::SetLinksOnlyLogged(before_); }
+    LinksOnlyLogged(const LinksOnlyLogged&) = delete;
+    LinksOnlyLogged& operator=(const LinksOnlyLogged&) = delete;
+
+  private:
+    bool before_;
+};
+
+}  // namespace
+
 int RunScenario(std::istream& in, Session& session, std::ostream& out) {
+    LinksOnlyLogged links;
     ScenarioContext ctx{session, out};
     std::string line;
     int number = 0;

@@ -12,14 +12,17 @@ using trundlo::AdsController;
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0, 1};
+// Nothing of its own to see: the banners are drawn above every canvas and hidden by the facade,
+// so there is nothing under them to black out, and a box drawn here would only show as a dark
+// patch through the countdown's dimmed layer. Its boxes still take the presses where the banners
+// sit (left and right at the top, the rectangle centred) while a full-screen advert comes up.
+constexpr Color kClear{0, 0, 0, 0};
 
-// Black boxes over where the banners sit: left and right at the top, the rectangle centred.
 Node* BuildBannerCover(Node* canvas) {
     Node* cover = MakePanel(canvas, "BlackBackgroundImageForBanners");
-    MakeImage(cover, "LeftBannerCover", {330, 60, 660, 120, {0, 0}}, "banner_cover", kBlack);
-    MakeImage(cover, "RightBannerCover", {-330, 60, 660, 120, {1, 0}}, "banner_cover", kBlack);
-    MakeImage(cover, "RectangleBannerCover", {0, 0, 640, 520}, "banner_cover", kBlack);
+    MakeImage(cover, "LeftBannerCover", {330, 60, 660, 120, {0, 0}}, "banner_cover", kClear);
+    MakeImage(cover, "RightBannerCover", {-330, 60, 660, 120, {1, 0}}, "banner_cover", kClear);
+    MakeImage(cover, "RectangleBannerCover", {0, 0, 640, 520}, "banner_cover", kClear);
     cover->Activate(false);
     return cover;
 }

@@ -179,14 +179,16 @@ class AdsController : public engine::Component {
     // --- the countdown panel ------------------------------------------------------
     void LoadingType();
     engine::Task UpdateLoadingBar();
-    // Steps 1 to 6 of every countdown; returns the time scale it found.
-    float OpenCountdownPanel();
+    // Steps 1 to 6 of every countdown. The game stands still under the panel through the hold
+    // it returns; letting go of it gives back whatever time scale the game has chosen
+    // meanwhile (a pause made as the countdown began stays a pause).
+    engine::GameTimeHold OpenCountdownPanel();
     // Step 9 of every countdown: counts down from `count` in real seconds, ending early once
     // ShowWhenLoaded holds and `loaded` says so (`sampleBeforeWait`: as sampled before the wait).
     float StartCount(const std::function<bool()>& loaded) const;
     engine::Task CountDown(float count, std::function<bool()> loaded, bool sampleBeforeWait);
-    // Step 10 up to the final call. `timeScaleToOne`: otherwise the time scale is left as it is.
-    void CloseCountdownPanel(bool timeScaleToOne, bool coverOff);
+    // Step 10 up to the final call: lets go of the countdown's hold on the game.
+    void CloseCountdownPanel(engine::GameTimeHold& hold, bool coverOff);
     void MaxRewardedIsAbsent();
     engine::Task Countdown_Admob(int index);
     engine::Task Countdown_Admob(int index, Callback _reward, Callback _failed);

@@ -42,14 +42,17 @@ Task AdsController::UpdateLoadingBar() {
     if (_LoadingAdStuff.ShowBackground) SetBannerCover(false);
 }
 
-float AdsController::OpenCountdownPanel() {
+GameTimeHold AdsController::OpenCountdownPanel() {
     LoadingType();                                                                    // 1
     Activate(_LoadingAdStuff._Timer_Panel, true);                                     // 2
     Activate(_LoadingAdStuff._FullScreenBackGround, _LoadingAdStuff.ShowBackground);  // 3
     if (_LoadingAdStuff.ShowBackground) SetBannerCover(true);                         // 4
-    const float remembered = Time::timeScale();                                       // 5
-    Time::SetTimeScale(_LoadingAdStuff.PauseTimeScale ? 0.0f : 1.0f);                 // 6
-    return remembered;
+    GameTimeHold hold;                                                                // 5, 6
+    if (_LoadingAdStuff.PauseTimeScale)
+        hold.Take();
+    else
+        Time::SetTimeScale(1);
+    return hold;
 }
 
 // 0 when the awaited advert is loaded already and the countdown is to end as soon as it is.
@@ -73,29 +76,28 @@ Task AdsController::CountDown(float count, std::function<bool()> loaded, bool sa
     }
 }
 
-void AdsController::CloseCountdownPanel(bool timeScaleToOne, bool coverOff) {
+void AdsController::CloseCountdownPanel(GameTimeHold& hold, bool coverOff) {
     if (_LoadingAdStuff._CountdownDisplay) _LoadingAdStuff._CountdownDisplay->text = "0";
     Activate(_LoadingAdStuff._Timer_Panel, false);
     Activate(_LoadingAdStuff._FullScreenBackGround, false);
-    if (timeScaleToOne) Time::SetTimeScale(1);
+    hold.Release();
     if (coverOff && _LoadingAdStuff.ShowBackground) SetBannerCover(false);
 }
 
 Task AdsController::Countdown_Admob(int index) {
-    const float remembered = OpenCountdownPanel();
+    GameTimeHold hold = OpenCountdownPanel();
     if (!InterstitialLoaded(index)) {
         _admobManager->RequestAndLoadInterstitialAd(index);
         PrintStatus("RequestAndLoadInterstitialAd in loading");
     }
     auto loaded = [this, index] { return InterstitialLoaded(index); };
     co_await CountDown(StartCount(loaded), loaded, false);
-    // A game that was paused when the countdown began stays paused.
-    CloseCountdownPanel(remembered != 0, true);
+    CloseCountdownPanel(hold, true);
     if (_admobManager) _admobManager->ShowInterstitialAd(index);
 }
 
 Task AdsController::Countdown_Admob(int index, Callback _reward, Callback _failed) {
-    const float remembered = OpenCountdownPanel();
+    GameTimeHold hold = OpenCountdownPanel();
     if (HasRewardedUnit(index)) {
         if (!RewardedLoaded(index)) _admobManager->RequestAndLoadRewardedAd(index);
     } else if (HasRewardedInterstitialUnit(index)) {
@@ -106,42 +108,42 @@ Task AdsController::Countdown_Admob(int index, Callback _reward, Callback _faile
         return RewardedLoaded(index) || RewardedInterstitialLoaded(index);
     };
     co_await CountDown(StartCount(loaded), loaded, false);
-    CloseCountdownPanel(remembered != 0, true);
+    CloseCountdownPanel(hold, true);
     ShowRewardedAd_Admob(index, std::move(_reward), std::move(_failed));
 }
 
 Task AdsController::Countdown_Admob_RewardedInterstitial(int index, Callback _reward,
                                                          Callback _failed) {
-    const float remembered = OpenCountdownPanel();
+    GameTimeHold hold = OpenCountdownPanel();
     if (!RewardedInterstitialLoaded(index))
         _admobManager->RequestAndLoadRewarded_InterstitalAd(index);
     // Never starts at 0, so the panel shows for at least one second.
     co_await CountDown(
         static_cast<float>(_LoadingAdStuff._CountdownTime),
         [this, index] { return RewardedInterstitialLoaded(index); }, false);
-    CloseCountdownPanel(remembered != 0, true);
+    CloseCountdownPanel(hold, true);
     // The rewarded show, which prefers a loaded rewarded advert.
     ShowRewardedAd_Admob(index, std::move(_reward), std::move(_failed));
 }
 
 Task AdsController::CountdownInterstitial_All(int index) {
-    OpenCountdownPanel();
+    GameTimeHold hold = OpenCountdownPanel();
     if (!InterstitialLoaded(0)) _admobManager->RequestAndLoadInterstitialAd(index);
     auto loaded = [this, index] { return InterstitialLoaded(index); };
     co_await CountDown(StartCount(loaded), loaded, true);
-    CloseCountdownPanel(true, true);
+    CloseCountdownPanel(hold, true);
     ShowInterstitialAd_All();
 }
 
 Task AdsController::CountdownRewarded_All(Callback _reward, Callback _failed) {
-    OpenCountdownPanel();
+    GameTimeHold hold = OpenCountdownPanel();
     if (HasRewardedUnit(0) && !RewardedLoaded(0)) _admobManager->RequestAndLoadRewardedAd(0);
     if (HasRewardedInterstitialUnit(0) && !RewardedInterstitialLoaded(0))
         _admobManager->RequestAndLoadRewarded_InterstitalAd(0);
     auto loaded = [this] { return RewardedLoaded(0) || RewardedInterstitialLoaded(0); };
     co_await CountDown(StartCount(loaded), loaded, true);
     // The cover stays up for the rewarded advert that follows.
-    CloseCountdownPanel(true, false);
+    CloseCountdownPanel(hold, false);
     ShowRewardedAd_All(std::move(_reward), std::move(_failed));
 }
 

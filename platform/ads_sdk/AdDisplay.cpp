@@ -1,6 +1,7 @@
 #include "platform/ads_sdk/AdDisplay.h"
 
 #include "platform/ads_sdk/SdkRuntime.h"
+#include "platform/engine/Time.h"
 
 namespace ads {
 
@@ -48,8 +49,13 @@ std::optional<FullScreenState> AdDisplay::Shown() {
     detail::Runtime* rt = detail::RtIfAlive();
     if (!rt || !rt->shown) return std::nullopt;
     const detail::Presentation& p = *rt->shown;
-    return FullScreenState{p.ad->format(), p.ad->adUnitId(),          p.opened,
-                           p.ending,       HasReward(p.ad->format()), p.rewardEarned};
+    return FullScreenState{p.ad->format(),
+                           p.ad->adUnitId(),
+                           p.opened,
+                           p.ending,
+                           HasReward(p.ad->format()),
+                           p.rewardEarned,
+                           engine::Time::RealTime() - p.shownAt};
 }
 
 bool AdDisplay::WatchToReward() {

@@ -25,10 +25,16 @@ struct FullScreenState {
     bool closing = false;    // the player is done with it; it leaves with its next event
     bool hasReward = false;  // the format pays a reward
     bool rewardEarned = false;
+    // Seconds it has been on the screen, on the host's clock: real time for a player, the
+    // stepped clock in a stepped run.
+    double watchedSeconds = 0;
 };
 
 class AdDisplay {
   public:
+    // Seconds of watching before a rewarded advert has earned its reward.
+    static constexpr double kRewardViewSeconds = 5;
+
     // Banner views that exist, in creation order.
     static std::vector<BannerState> Banners();
     // The advert on the screen: from its show until its closed or failed event is delivered.

@@ -1,6 +1,7 @@
 #include "platform/ads_sdk/FullScreenAds.h"
 
 #include "platform/ads_sdk/SdkRuntime.h"
+#include "platform/engine/Time.h"
 
 namespace ads {
 
@@ -48,6 +49,7 @@ void FullScreenAd::Present(std::function<void(Reward)> onReward) {
     auto presentation = std::make_shared<detail::Presentation>();
     presentation->ad = self;
     presentation->onReward = std::move(onReward);
+    presentation->shownAt = engine::Time::RealTime();
     rt.shown = presentation;
     AdValue paid{rt.formats[static_cast<std::size_t>(format_)].paidMicros,
                  rt.formats[static_cast<std::size_t>(format_)].currency};

@@ -27,6 +27,7 @@ namespace ads::detail {
 struct Presentation {
     std::shared_ptr<FullScreenAd> ad;
     std::function<void(Reward)> onReward;
+    double shownAt = 0;  // the host's clock (real time, stepped in a stepped run)
     bool opened = false;
     bool ending = false;  // the player is done with it; its last event is on its way
     bool ended = false;

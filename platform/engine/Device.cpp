@@ -7,6 +7,7 @@
 #endif
 
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Log.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 struct DeviceState {
     std::function<void(const std::string&)> opener;
+    bool onlyLogged = false;
     std::vector<std::string> opened;
     std::optional<NetworkLink> pinned;
     std::function<NetworkLink()> probe;
@@ -65,7 +67,9 @@ bool Device::OpenLink(const std::string& url) {
     }
     DeviceState& s = S();
     s.opened.push_back(url);
-    if (s.opener)
+    if (s.onlyLogged)
+        Log::Info("Not opened, as no one plays at this machine: " + url);
+    else if (s.opener)
         s.opener(url);
     else
         SpawnBrowser(url);
@@ -74,6 +78,9 @@ bool Device::OpenLink(const std::string& url) {
 
 void Device::SetLinkOpener(std::function<void(const std::string&)> opener) {
     S().opener = std::move(opener);
+}
+bool Device::SetLinksOnlyLogged(bool onlyLogged) {
+    return std::exchange(S().onlyLogged, onlyLogged);
 }
 const std::vector<std::string>& Device::openedLinks() {
     return S().opened;

@@ -17,6 +17,9 @@ class Device {
     // Replaces how links are opened (the headless runner and tests record them instead).
     static void SetLinkOpener(std::function<void(const std::string&)> opener);
     static const std::vector<std::string>& openedLinks();
+    // With no player at the machine (a headless run, a scenario, a screenshot) a link is only
+    // logged: nothing is opened. Returns the setting it replaces.
+    static bool SetLinksOnlyLogged(bool onlyLogged);
 
     static NetworkLink Network();
     static void PinNetwork(NetworkLink link);  // tests and scenarios

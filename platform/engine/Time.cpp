@@ -1,5 +1,7 @@
 #include "platform/engine/Time.h"
 
+#include <utility>
+
 namespace engine {
 
 Time::State Time::s_;
@@ -9,12 +11,37 @@ void Time::BeginFrame(float realDelta) {
     s_.frameCount++;
     s_.realDelta = realDelta;
     s_.realTime += realDelta;
-    s_.delta = realDelta * s_.timeScale;
+    s_.delta = realDelta * timeScale();
     s_.gameTime += s_.delta;
 }
 
 void Time::Reset() {
-    s_ = State{};
+    s_ = State{.generation = s_.generation + 1};
+}
+
+GameTimeHold::GameTimeHold(GameTimeHold&& other) noexcept
+    : taken_(std::exchange(other.taken_, false)), generation_(other.generation_) {}
+
+GameTimeHold& GameTimeHold::operator=(GameTimeHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        taken_ = std::exchange(other.taken_, false);
+        generation_ = other.generation_;
+    }
+    return *this;
+}
+
+void GameTimeHold::Take() {
+    if (taken_) return;
+    taken_ = true;
+    generation_ = Time::s_.generation;
+    Time::s_.holds++;
+}
+
+void GameTimeHold::Release() {
+    if (!taken_) return;
+    taken_ = false;
+    if (generation_ == Time::s_.generation && Time::s_.holds > 0) Time::s_.holds--;
 }
 
 }  // namespace engine

@@ -15,8 +15,12 @@ class Time {
     // The length of one fixed physics step.
     static float PhysicsDelta() { return s_.physicsDelta; }
     static void SetPhysicsDelta(float dt) { s_.physicsDelta = dt; }
-    static float timeScale() { return s_.timeScale; }
+    // The scale game time runs at now: 0 while something holds the game (below), else the
+    // scale the game set.
+    static float timeScale() { return s_.holds > 0 ? 0 : s_.timeScale; }
     static void SetTimeScale(float scale) { s_.timeScale = scale < 0 ? 0 : scale; }
+    // Whether something over the game holds it still now.
+    static bool held() { return s_.holds > 0; }
     static int64_t frameCount() { return s_.frameCount; }
 
     // Host side: advance by one frame of real time.
@@ -24,6 +28,7 @@ class Time {
     static void Reset();
 
   private:
+    friend class GameTimeHold;
     struct State {
         float delta = 0;
         float realDelta = 0;
@@ -31,9 +36,33 @@ class Time {
         double realTime = 0;
         float physicsDelta = 0.02f;
         float timeScale = 1;
+        int holds = 0;
+        uint64_t generation = 0;  // a hold taken before a Reset belongs to no clock
         int64_t frameCount = 0;
     };
     static State s_;
+};
+
+// Stops game time while it is held, without touching the scale the game sets meanwhile: what
+// covers the game (a full-screen advert, the countdown before one) gives back, when it lets go,
+// whatever the game has chosen in the meantime (paused or not). Game time runs again once
+// every hold has been let go. Let go at the latest when destroyed.
+class GameTimeHold {
+  public:
+    GameTimeHold() = default;
+    ~GameTimeHold() { Release(); }
+    GameTimeHold(const GameTimeHold&) = delete;
+    GameTimeHold& operator=(const GameTimeHold&) = delete;
+    GameTimeHold(GameTimeHold&& other) noexcept;
+    GameTimeHold& operator=(GameTimeHold&& other) noexcept;
+
+    void Take();
+    void Release();
+    bool taken() const { return taken_; }
+
+  private:
+    bool taken_ = false;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

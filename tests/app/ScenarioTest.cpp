@@ -284,3 +284,22 @@ TEST_F(SessionTest, AStartKeepsTheLogAndAnalyticsShortAndCutsNothingOfItsOwnRun)
         EXPECT_GT(text.size(), history) << "the runs' own lines follow";
     }
 }
+
+// A scenario has no player at the machine: a link it presses is logged and nothing is started.
+TEST_F(SessionTest, ALinkPressedInAScenarioIsLoggedAndNotOpened) {
+    std::vector<std::string> opened;
+    Device::SetLinkOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Boot();
+    ASSERT_EQ(Run("wait 20\nad close\nwait 0.5\n"
+                  "type MenuCanvas/ProfilePanel/NameInput \"Rosa Diesel\"\n"
+                  "click MenuCanvas/ProfilePanel/SaveBtn\nclick MenuCanvas/AvatarPanel/SaveBtn\n"
+                  "click MenuCanvas/FlagPanel/SaveBtn\n"
+                  "click MenuCanvas/PlayerInfoPanel/ContinueBtn\n"
+                  "click MenuCanvas/PrivacyPanel/AcceptBtn\nwait 0.5\n"
+                  "click MenuCanvas/MainPanel/LinkBtn\nwait 0.5\n"
+                  "expect-log \"Not opened, as no one plays at this machine: https://\" 1"),
+              0)
+        << out.str();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Device::openedLinks().size(), 1u);
+}

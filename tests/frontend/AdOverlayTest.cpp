@@ -93,3 +93,16 @@ TEST_F(AdOverlayTest, ClosedAfterTheViewTimeTheRewardIsPaidAndTheScreenClears) {
     EXPECT_NE(fb.At(640, 600), covered) << "nothing drawn once the advert has gone";
     EXPECT_FALSE(overlay.PointerDown(2, {640, 600}));
 }
+
+// A stepped run draws when it likes (a screenshot draws once, at its end): the view time runs
+// from the show on the run's clock, not from the first frame drawn.
+TEST_F(AdOverlayTest, TheViewTimeRunsFromTheShowOnTheSteppedClock) {
+    int rewards = 0;
+    ASSERT_TRUE(ShowRewarded(rewards));
+    StepSeconds(AdOverlay::kRewardViewSeconds + 1);
+    EXPECT_GE(overlay.watched().value_or(0), AdOverlay::kRewardViewSeconds + 1);
+    Frame();
+    Tap(CloseCentre());
+    StepSeconds(0.5);
+    EXPECT_EQ(rewards, 1) << "watched for its whole view time";
+}

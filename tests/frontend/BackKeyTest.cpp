@@ -73,8 +73,8 @@ wait 1
     Run("expect GameplayCanvas/PausePanel active");
     EXPECT_EQ(Time::timeScale(), 0) << "paused";
     Back();
-    Run("expect GameplayCanvas/PausePanel inactive");
-    EXPECT_GT(Time::timeScale(), 0) << "resumed";
+    Run("expect GameplayCanvas/PausePanel inactive\nwait 3.1");
+    EXPECT_GT(Time::timeScale(), 0) << "resumed once the resume's countdown is over";
 }
 
 TEST_F(BackKeyTest, DoesNothingUnderAFullScreenAdvert) {

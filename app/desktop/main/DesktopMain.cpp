@@ -7,6 +7,7 @@
 #include "app/desktop/egl/DriverMemory.h"
 #include "app/desktop/sdl/DesktopApp.h"
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/Device.h"
 #include "platform/vehicle/RealPhysics.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
 
     if (app::UsesRealPhysics(*options)) vehicle::UseRealPhysics();
+    // A picture or a benchmark has no one at the machine to open a browser for.
+    if (!options->screenshot.empty() || options->benchFrames > 0)
+        engine::Device::SetLinksOnlyLogged(true);
     app::Session session;
     const std::string dataDir = engine::DataFolder::Resolve(options->dataDir);
     if (!session.Boot(dataDir, options->fps)) return app::SayFolderInUse(dataDir, std::cerr);

@@ -24,6 +24,7 @@
 #include "app/frontend/render/Gl.h"
 #include "app/frontend/render/OffscreenTarget.h"
 #include "app/scenario/Scenario.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 
@@ -108,6 +109,7 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
         engine::Log::Warning("No display (" + error + "): " +
                              (scripted ? "the script has run, ending" : "running headless") +
                              ". Use --screenshot FILE.png to see a frame.");
+        engine::Device::SetLinksOnlyLogged(true);
         if (options.seconds >= 0 || !scripted)
             session.Run(options.seconds >= 0 ? options.seconds : 1e12);
         return 0;

@@ -12,6 +12,7 @@
 
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/frontend/LevelInPlay.h"
 #include "app/scenario/Scenario.h"
 #include "app/web/PageOptions.h"
 #include "app/web/html5/PageFont.h"
@@ -20,9 +21,7 @@
 #include "app/web/html5/PageStorage.h"
 #include "app/web/html5/WebAudio.h"
 #include "app/web/html5/WebGlCanvas.h"
-#include "game/core/Scenes.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/vehicle/RealPhysics.h"
 
@@ -61,7 +60,7 @@ Page* page = nullptr;
 void UpdateStatus(Page& p, bool force) {
     auto& world = engine::World::Get();
     int index = world.ActiveSceneIndex();
-    bool driving = index == trundlo::kGameplayScene && engine::Time::timeScale() > 0;
+    bool driving = frontend::LevelInPlay();
     bool changed = index != p.status.sceneIndex ||
                    p.storage.sync().copies() != p.status.storageCopies ||
                    p.storage.sync().settled() != p.status.storageSettled ||

@@ -98,12 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
         PausedStart{"RewardedStaysPaused",
                     [](trundlo::AdsController& a) { a.ShowRewardedAd_Loading_Admob([] {}); }, true,
                     0},
-        PausedStart{"AllSetsOne",
-                    [](trundlo::AdsController& a) { a.ShowInterstitialAd_Loading_All(); }, true, 1},
-        PausedStart{"RewardedAllSetsOne",
+        PausedStart{"AllStaysPaused",
+                    [](trundlo::AdsController& a) { a.ShowInterstitialAd_Loading_All(); }, true, 0},
+        PausedStart{"RewardedAllStaysPaused",
                     [](trundlo::AdsController& a) { a.ShowRewardedAd_Loading_All([] {}); }, true,
-                    1}),
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pause or a resume made as the countdown starts (the pause and resume buttons ask for their
+// advert first) holds the game still until the countdown ends, then is what the game runs at.
+TEST_F(CountdownTest, TheTimeScaleChosenUnderTheCountdownComesBackAtItsEnd) {
+    for (float chosen : {0.0f, 1.0f}) {
+        SCOPED_TRACE(chosen);
+        Time::SetTimeScale(1 - chosen);
+        ads().ShowInterstitialAd_Loading_Admob();
+        Time::SetTimeScale(chosen);
+        const double gameTime = Time::GameTime();
+        StepSeconds(2.9);
+        EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_EQ(Time::GameTime(), gameTime) << "the countdown itself moves nothing";
+        StepSeconds(0.2);
+        EXPECT_FALSE(PanelUp());
+        EXPECT_EQ(Time::timeScale(), chosen);
+        ads::AdDisplay::CloseEarly();
+        StepSeconds(0.5);
+    }
+}
 
 TEST_F(CountdownTest, ShowWhenLoadedEndsAtOnceForALoadedInterstitial) {
     InterstitialLoaded();
