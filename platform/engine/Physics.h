@@ -53,6 +53,9 @@ class Collider : public Component {
     Collider();
     ~Collider() override;
     TriggerFlag isTrigger = false;
+    // False: solid to sight lines only (a tree's crown, over the trunk's box): bodies pass
+    // through it, a camera keeps out of it.
+    bool stopsBodies = true;
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;
