@@ -153,6 +153,8 @@ class Physics {
     static Vector3 gravity() { return {0, -9.81f, 0}; }
     // Every collider and body that exists (a backend filters by isLive).
     static const std::vector<Collider*>& colliders();
+    // Changes whenever a collider comes or goes.
+    static uint64_t collidersVersion();
     static const std::vector<Rigidbody*>& bodies();
 };
 

@@ -68,11 +68,22 @@ std::optional<float> EntersMesh(Vector3 a, Vector3 b, const MeshCollider& mesh) 
     Vector3 d = lb - la;
     const auto& pos = mesh.mesh->positions;
     const auto& idx = mesh.mesh->indices;
+    const TriangleRuns& runs = mesh.Runs();
+    const std::size_t triangles = idx.size() / 3;
     std::optional<float> best;
-    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-        if (idx[i] >= pos.size() || idx[i + 1] >= pos.size() || idx[i + 2] >= pos.size()) continue;
-        auto hit = MeetsTriangle(la, d, pos[idx[i]], pos[idx[i + 1]], pos[idx[i + 2]]);
-        if (hit && (!best || *hit < *best)) best = hit;
+    for (std::size_t g = 0; g < runs.groups.size(); ++g) {
+        if (!CrossesBox(la, lb, runs.groups[g])) continue;
+        const std::size_t lastRun = std::min(runs.runs.size(), (g + 1) * TriangleRuns::kRuns);
+        for (std::size_t r = g * TriangleRuns::kRuns; r < lastRun; ++r) {
+            if (!CrossesBox(la, lb, runs.runs[r])) continue;
+            const std::size_t last = std::min(triangles, (r + 1) * TriangleRuns::kTriangles);
+            for (std::size_t i = r * TriangleRuns::kTriangles * 3; i < last * 3; i += 3) {
+                if (idx[i] >= pos.size() || idx[i + 1] >= pos.size() || idx[i + 2] >= pos.size())
+                    continue;
+                auto hit = MeetsTriangle(la, d, pos[idx[i]], pos[idx[i + 1]], pos[idx[i + 2]]);
+                if (hit && (!best || *hit < *best)) best = hit;
+            }
+        }
     }
     return best;
 }
@@ -108,17 +119,42 @@ std::optional<float> Enters(Vector3 a, Vector3 b, const Collider& c) {
     return EntersBox(a, b, c.cachedBounds());  // a shape of its own: its world box
 }
 
+bool StillSolid(const Collider& c) {
+    return c.isLive() && !c.destroyRequested() && !c.isTrigger && !c.attachedRigidbody();
+}
+
+void Nearer(std::optional<SolidHit>& first, Vector3 from, Vector3 to, const Collider& c) {
+    auto hit = Enters(from, to, c);
+    if (hit && (!first || *hit < first->fraction))
+        first = SolidHit{*hit, Vector3::Lerp(from, to, *hit), &c};
+}
+
 }  // namespace
 
 std::optional<SolidHit> FirstSolidHit(Vector3 from, Vector3 to) {
     std::optional<SolidHit> first;
-    for (const Collider* c : Physics::colliders()) {
-        if (!c->isLive() || c->destroyRequested() || c->isTrigger || c->attachedRigidbody())
-            continue;
-        auto hit = Enters(from, to, *c);
-        if (hit && (!first || *hit < first->fraction))
-            first = SolidHit{*hit, Vector3::Lerp(from, to, *hit), c};
-    }
+    for (const Collider* c : Physics::colliders())
+        if (StillSolid(*c)) Nearer(first, from, to, *c);
+    return first;
+}
+
+void SolidsNearby::Cover(const Bounds& region) {
+    bool inside = box_.Contains(region.min) && box_.Contains(region.max);
+    if (inside && version_ == Physics::collidersVersion()) return;
+    version_ = Physics::collidersVersion();
+    const Vector3 reach{margin, margin, margin};
+    box_ = {region.min - reach, region.max + reach};
+    near_.clear();
+    // Inactive ones too: one switched on later is met without a new gathering.
+    for (Collider* c : Physics::colliders())
+        if (!c->destroyRequested() && !c->isTrigger && c->cachedBounds().Intersects(box_))
+            near_.emplace_back(c);
+}
+
+std::optional<SolidHit> SolidsNearby::FirstHit(Vector3 from, Vector3 to) const {
+    std::optional<SolidHit> first;
+    for (const Ref<Collider>& ref : near_)
+        if (const Collider* c = ref.get(); c && StillSolid(*c)) Nearer(first, from, to, *c);
     return first;
 }
 

@@ -5,9 +5,13 @@
 // asks what stands between it and what it follows; what stops sight only (a tree's crown)
 // counts. Both driving models see the same answer:
 // the colliders are asked, not a physics backend.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 
@@ -22,5 +26,25 @@ struct SolidHit {
 // The first still solid the segment enters on its way from `from` to `to`. A solid the segment
 // starts inside is not met (there is no way out of it along the line).
 std::optional<SolidHit> FirstSolidHit(Vector3 from, Vector3 to);
+
+// The still solids round a region that moves a little each frame (a camera's), gathered from all
+// of a level's colliders only when the region leaves the box they were gathered for or a
+// collider comes or goes: the lines asked each frame then pass a few, not thousands. A still
+// solid moved into the box after it was gathered is met from the next gathering on.
+class SolidsNearby {
+  public:
+    // Lines asked from now on lie within `region`.
+    void Cover(const Bounds& region);
+    // FirstSolidHit among those gathered.
+    std::optional<SolidHit> FirstHit(Vector3 from, Vector3 to) const;
+    std::size_t gathered() const { return near_.size(); }
+
+    float margin = 30;  // metres the gathering reaches past the region it was asked for
+
+  private:
+    std::vector<Ref<Collider>> near_;
+    Bounds box_{};
+    uint64_t version_ = 0;
+};
 
 }  // namespace engine

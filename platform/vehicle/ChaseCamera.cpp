@@ -5,7 +5,6 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/SolidRay.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 
@@ -31,7 +30,7 @@ float ChaseCamera::ClearReach(Vector3 pivot, Vector3 along, float length) const 
                                up * -clearance};
     float reach = length;
     for (Vector3 o : offsets)
-        if (auto hit = engine::FirstSolidHit(pivot + o, pivot + o + along * length))
+        if (auto hit = nearby_.FirstHit(pivot + o, pivot + o + along * length))
             reach = std::min(reach, hit->fraction * length - clearance);
     return std::max(0.0f, reach);
 }
@@ -41,6 +40,12 @@ Vector3 ChaseCamera::OnTheBoom(Vector3 pivot, Vector3 wanted) {
     float length = boom.Magnitude();
     if (length < 1e-3f) return wanted;
     Vector3 along = boom / length;
+    // Every line below keeps within a clearance and a half of the boom.
+    const float pad = clearance * 1.5f;
+    nearby_.Cover({{std::min(pivot.x, wanted.x) - pad, std::min(pivot.y, wanted.y) - pad,
+                    std::min(pivot.z, wanted.z) - pad},
+                   {std::max(pivot.x, wanted.x) + pad, std::max(pivot.y, wanted.y) + pad,
+                    std::max(pivot.z, wanted.z) + pad}});
     float clear = ClearReach(pivot, along, length);
     if (reach_ < 0 || clear <= reach_) {
         reach_ = clear;  // in at once: the lens is never inside a solid
@@ -53,8 +58,7 @@ Vector3 ChaseCamera::OnTheBoom(Vector3 pivot, Vector3 wanted) {
     Vector3 at = pivot + along * reach_;
     // Never below the ground under the lens, whatever the boom grazed.
     Vector3 lift{0, clearance, 0};
-    if (auto ground = engine::FirstSolidHit(at + lift, at - lift))
-        at.y = ground->point.y + clearance;
+    if (auto ground = nearby_.FirstHit(at + lift, at - lift)) at.y = ground->point.y + clearance;
     return at;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SolidRay.h"
 #include "platform/vehicle/CarController.h"
 
 namespace vehicle {
@@ -48,7 +49,8 @@ class ChaseCamera : public engine::Component {
     engine::Vector3 OnTheBoom(engine::Vector3 pivot, engine::Vector3 wanted);
     float ClearReach(engine::Vector3 pivot, engine::Vector3 along, float length) const;
 
-    float reach_ = -1;  // below zero: none yet
+    engine::SolidsNearby nearby_;  // what the boom may meet, gathered now and then
+    float reach_ = -1;             // below zero: none yet
     CameraMode modeSeen_ = CameraMode::TPS;
     engine::Vector3 carSeen_;
 };

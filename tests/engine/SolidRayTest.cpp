@@ -79,6 +79,30 @@ TEST_F(SolidRayTest, MeetsTheNearestStillSolidAlongTheLine) {
     }
 }
 
+TEST_F(SolidRayTest, MeetsAnyTriangleOfALongMesh) {
+    // A road-like strip of 3,000 quads a metre long each, laid along z: its triangles lie in
+    // many runs and groups, and a line meets the one under it wherever that is.
+    auto mesh = std::make_shared<MeshData>();
+    const int quads = 3000;
+    for (int i = 0; i <= quads; ++i)
+        for (float x : {-2.0f, 2.0f}) mesh->positions.push_back({x, 0, static_cast<float>(i)});
+    mesh->normals.assign(mesh->positions.size(), Vector3::Up());
+    for (uint32_t i = 0; i < quads; ++i) {
+        uint32_t a = 2 * i;
+        mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+    Node* strip = Node::Create("Strip");
+    strip->Add<MeshCollider>()->mesh = mesh;
+    for (float z : {0.5f, 700.25f, 1999.5f, 2999.9f}) {
+        SCOPED_TRACE(z);
+        auto hit = FirstSolidHit({1, 1, z}, {1, -1, z});
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->fraction, 0.5f, 1e-4);
+    }
+    EXPECT_FALSE(FirstSolidHit({1, 1, 3000.5f}, {1, -1, 3000.5f})) << "past its end";
+    EXPECT_FALSE(FirstSolidHit({3, 1, 50}, {3, -1, 50})) << "beside it";
+}
+
 TEST_F(SolidRayTest, PassesOverBodiesTriggersAndWhatItStartsIn) {
     Node* car = Box("Car", {0, 0, 5}, {2, 2, 4});
     car->Add<Rigidbody>()->followsPhysics = false;
@@ -98,6 +122,32 @@ TEST_F(SolidRayTest, PassesOverBodiesTriggersAndWhatItStartsIn) {
     World::Get().Destroy(car->Get<Rigidbody>());
     Step();
     EXPECT_EQ(Met({0, 0, 0}, {0, 0, 30}), "Car") << "a box whose body is gone stands still";
+}
+
+TEST_F(SolidRayTest, WhatIsGatheredNearbyFollowsTheRegionAndTheColliders) {
+    Node* wall = Box("Wall", {0, 0, 10}, {4, 4, 1});
+    Box("FarAway", {0, 0, 900}, {4, 4, 1});
+    SolidsNearby nearby;
+    const Bounds region{{-1, -1, 0}, {1, 1, 20}};
+    nearby.Cover(region);
+    EXPECT_EQ(nearby.gathered(), 1u) << "only what is near";
+    auto met = [&](Vector3 from, Vector3 to) {
+        auto hit = nearby.FirstHit(from, to);
+        return hit ? hit->collider->node()->name : std::string();
+    };
+    EXPECT_EQ(met({0, 0, 0}, {0, 0, 20}), "Wall");
+
+    Box("Late", {0, 0, 5}, {4, 4, 1});  // a collider came: gathered again
+    nearby.Cover(region);
+    EXPECT_EQ(met({0, 0, 0}, {0, 0, 20}), "Late");
+    World::Get().Destroy(wall);
+    Step();
+    nearby.Cover(region);
+    EXPECT_EQ(met({0, 0, 6}, {0, 0, 20}), "") << "the wall is gone";
+
+    // Moved far along: what is there now.
+    nearby.Cover({{-1, -1, 880}, {1, 1, 920}});
+    EXPECT_EQ(met({0, 0, 880}, {0, 0, 920}), "FarAway");
 }
 
 }  // namespace
