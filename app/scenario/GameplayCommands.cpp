@@ -179,15 +179,20 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
                   return Fail(error, "walkto takes a trigger tag and a number of seconds");
               return WalkInto(ctx.session, a[0], a[1], seconds, error);
           });
-    c.Add("moveto", "moveto PATH X Y Z: put the object at PATH at a world position",
+    c.Add("moveto",
+          "moveto PATH X Y Z [YAW]: put the object at PATH at a world position (with YAW: "
+          "turned to that heading in degrees)",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
               Vector3 p;
-              if (a.size() != 4 || !ParseFloat(a[1], p.x) || !ParseFloat(a[2], p.y) ||
-                  !ParseFloat(a[3], p.z))
-                  return Fail(error, "moveto takes a path and three numbers");
+              float yaw = 0;
+              if ((a.size() != 4 && a.size() != 5) || !ParseFloat(a[1], p.x) ||
+                  !ParseFloat(a[2], p.y) || !ParseFloat(a[3], p.z) ||
+                  (a.size() == 5 && !ParseFloat(a[4], yaw)))
+                  return Fail(error, "moveto takes a path, three numbers and maybe a heading");
               Node* o = World::Get().FindByPath(a[0]);
               if (!o) return Fail(error, "no object at " + a[0]);
               o->transform().SetPosition(p);
+              if (a.size() == 5) o->transform().SetRotation(engine::Quaternion::Euler(0, yaw, 0));
               return true;
           });
     c.Add("truck",

@@ -1,7 +1,10 @@
 #pragma once
 // The gameplay scene's asset lists, in the order the menu and the levels index them.
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Math.h"
 
 namespace content {
 
@@ -29,6 +32,13 @@ inline const std::vector<std::string>& MusicTrackNames() {
 inline const std::vector<std::string>& ContainerNames() {
     static const std::vector<std::string> names{"BlueBox", "RedTank", "GreenFlat"};
     return names;
+}
+// The paint of each container type, in ContainerNames' order; a level's trailer waits in the
+// colour of the container it brings.
+inline engine::Color ContainerColour(std::size_t index) {
+    const engine::Color colours[] = {
+        {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}};
+    return colours[index % 3];
 }
 
 }  // namespace content

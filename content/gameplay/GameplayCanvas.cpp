@@ -2,6 +2,7 @@
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/kit/UiKit.h"
 #include "game/gameplay/GameManagar.h"
+#include "game/gameplay/ScreenFade.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/DashboardGearButton.h"
 #include "platform/vehicle/HoldControl.h"
@@ -161,6 +162,7 @@ void BuildPanels(Node* canvas, GameManagar& gm) {
 
     gm.failPanel = Hidden(MakePanel(canvas, "FailPanel", "panel", {0, 0, 0, 0.7f}));
     gm.blackPanel = Hidden(MakePanel(canvas, "BlackPanel", "", Color::Black()));
+    gm.blackPanel->Add<trundlo::ScreenFade>();
 }
 
 }  // namespace

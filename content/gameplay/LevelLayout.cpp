@@ -112,6 +112,8 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     hillLook->mesh = models::HillsMesh(layout->groundMin, layout->groundMax, hills);
     hillLook->color = Color::White();
     SetMaterial(*hillLook, "hills");
+    // Solid as the ground is: nothing drives into them, and a camera keeps out of them.
+    horizon->Add<MeshCollider>()->mesh = hillLook->mesh;
 
     for (const LevelLayout::Piece& piece : layout->pieces) {
         if (piece.mesh->indices.empty()) continue;

@@ -1,8 +1,10 @@
 #include "content/gameplay/LevelTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include "content/gameplay/CabDoorPlace.h"
+#include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/kit/SurfaceLook.h"
 
@@ -125,10 +127,13 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
     for (const LevelObject& spec : level.objects) {
         Node* o = Placed(spec.name, content, spec.at);
         // A trailer waiting in its yard and a container stack are drawn as such; every other
-        // object as its shape.
+        // object as its shape. The trailer is painted as the container it brings onto the truck,
+        // so the load does not change colour at the hook-up.
         bool box = KindOf(spec.shape) == ShapeKind::Box;
         if (box && spec.name.rfind("Trailer", 0) == 0)
-            models::AddTrailerModel(o, spec.size, spec.color);
+            models::AddTrailerModel(
+                o, spec.size,
+                ContainerColour(static_cast<std::size_t>(std::max(0, level.cintainerindex))));
         else if (box && spec.name.rfind("Containers", 0) == 0)
             models::AddContainerStack(o, spec.size, spec.color);
         else if (KindOf(spec.shape) == ShapeKind::Plane && spec.name.rfind("Guide", 0) == 0)

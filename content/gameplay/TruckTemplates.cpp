@@ -55,20 +55,20 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     handler->character =
         Models(truck, "Characters", CharacterNames(), {0.6f, 2.2f, 2.6f}, DriverNames().size());
 
-    // The trailer's container behind the cab, shown once one is coupled.
+    // What a coupled trailer brings behind the cab: its flatbed, and on it the level's container
+    // in the colour its trailer waited in. The bed carries no box of its own, which would hide
+    // the container inside it.
     const float length = 5.6f;
     const Vector3 cargo{0, 2.75f, models::CabBackZ(style) - 0.4f - length / 2};
     Node* container = Node::Create("Container", truck);
-    models::AddContainerModel(container, cargo, {2.5f, 2.6f, length}, {0.5f, 0.5f, 0.5f, 1},
-                              "container");
+    models::AddFlatbedModel(container, cargo, {2.5f, 2.6f, length});
     container->Activate(false);
     handler->containerObject = container;
     Node* types = Node::Create("ContainerTypes", truck);
-    const Color colours[] = {{0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}};
-    int i = 0;
+    std::size_t i = 0;
     for (const std::string& kind : ContainerNames()) {
         Node* variant = Node::Create(kind, types);
-        models::AddContainerModel(variant, cargo, {2.4f, 2.5f, length - 0.1f}, colours[i++ % 3],
+        models::AddContainerModel(variant, cargo, {2.4f, 2.5f, length - 0.1f}, ContainerColour(i++),
                                   "container_" + kind);
         variant->Activate(false);
         handler->containerType.emplace_back(variant);

@@ -229,7 +229,7 @@ void AddTruckModel(Node* truck, std::size_t style, Color paint) {
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
                        const std::string& material) {
-    static std::shared_ptr<const MeshData> box, bed;
+    static std::shared_ptr<const MeshData> box;
     if (!box) {
         // A unit box with ribs down its sides and doors at the back; scaled to the container.
         PartMeshBuilder b;
@@ -240,14 +240,19 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
         }
         for (float x : {-0.2f, 0.2f}) b.Box({x, 0, -0.505f}, {0.35f, 0.92f, 0.01f});
         box = b.Build();
+    }
+    AddMeshNode(holder, "Box", centre, box, color, material)->size = size;
+}
+
+void AddFlatbedModel(Node* holder, Vector3 centre, Vector3 size) {
+    static std::shared_ptr<const MeshData> bed;
+    if (!bed) {
         PartMeshBuilder f;
         f.Paint(kDark).Box({0, -0.08f, 0}, {2.4f, 0.16f, 1});
         f.Paint(kSteel);
         for (float x : {-1.2f, 1.2f}) f.Box({x, -0.05f, 0}, {0.06f, 0.22f, 1});
         bed = f.Build();
     }
-    auto* s = AddMeshNode(holder, "Box", centre, box, color, material);
-    s->size = size;
     auto* b = AddMeshNode(holder, "Bed", {centre.x, centre.y - size.y / 2, centre.z}, bed,
                           Color::White(), "trailer_metal");
     b->size = {size.x / 2.4f, 1, size.z};

@@ -37,9 +37,12 @@ float CabBackZ(std::size_t style);
 // driver sits on the left, and cabs of different shapes have their doors further forward or back.
 engine::Vector3 DriverDoor(std::size_t style);
 
-// A shipping container on a flatbed trailer; `centre` is the box's middle. The box takes the
-// shape's colour.
+// A shipping container, ribbed, doors at the back; `centre` is the box's middle. The box takes
+// the shape's colour.
 void AddContainerModel(engine::Node* holder, engine::Vector3 centre, engine::Vector3 size,
                        engine::Color color, const std::string& material);
+// The flatbed a container of `size` centred on `centre` stands on: a deck and its side rails,
+// nothing above the deck, so the container on it shows.
+void AddFlatbedModel(engine::Node* holder, engine::Vector3 centre, engine::Vector3 size);
 
 }  // namespace models

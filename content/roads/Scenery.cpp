@@ -106,6 +106,13 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
         float across = size.y * 0.5f;
         AddShape(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,
                  "foliage");
+        if (item.solid) {
+            // Leaves stop no truck, but the chase camera sees the truck past them, not through.
+            auto* leaves = crown->Add<SphereCollider>();
+            leaves->radius = across * 0.5f;
+            leaves->center = {0, size.y * 0.7f, 0};
+            leaves->stopsBodies = false;
+        }
     } else if (item.kind == "cone") {
         AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "cone");
     } else if (item.kind == "lamp_post") {

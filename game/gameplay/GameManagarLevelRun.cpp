@@ -5,6 +5,7 @@
 #include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
+#include "game/gameplay/ScreenFade.h"
 
 namespace trundlo {
 
@@ -150,6 +151,7 @@ void GameManagar::FadeScreen(float timer) {
 
 Task GameManagar::FadeOn(float timer) {
     Show(blackPanel);
+    if (auto* fade = blackPanel ? blackPanel->Get<ScreenFade>() : nullptr) fade->Hold(timer);
     co_await WaitGame{timer};
     Hide(blackPanel);
 }

@@ -64,6 +64,7 @@ void GameManagar::RespawnCar() {
     truck.SetRotation(Quaternion::Euler(0, yaw, 0));
     if (rb) rb->velocity = rb->angularVelocity = Vector3::Zero();
     if (DrivecarController) DrivecarController->speed = 0;  // the driving model keeps its own speed
+    if (drive_Camera) drive_Camera->Recentre();  // straight back behind it, wherever it was held
 }
 
 void GameManagar::Description(int index) {

@@ -186,6 +186,9 @@ PhysicsBackend* Physics::backend() {
 const std::vector<Collider*>& Physics::colliders() {
     return P().colliders;
 }
+uint64_t Physics::collidersVersion() {
+    return P().collidersVersion;
+}
 const std::vector<Rigidbody*>& Physics::bodies() {
     return P().bodies;
 }

@@ -53,6 +53,9 @@ class Collider : public Component {
     Collider();
     ~Collider() override;
     TriggerFlag isTrigger = false;
+    // False: solid to sight lines only (a tree's crown, over the trunk's box): bodies pass
+    // through it, a camera keeps out of it.
+    bool stopsBodies = true;
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;
@@ -150,6 +153,8 @@ class Physics {
     static Vector3 gravity() { return {0, -9.81f, 0}; }
     // Every collider and body that exists (a backend filters by isLive).
     static const std::vector<Collider*>& colliders();
+    // Changes whenever a collider comes or goes.
+    static uint64_t collidersVersion();
     static const std::vector<Rigidbody*>& bodies();
 };
 

@@ -129,7 +129,7 @@ void BulletWorld::SyncStatics() {
         auto* box = dynamic_cast<BoxCollider*>(c);
         auto* meshCollider = dynamic_cast<engine::MeshCollider*>(c);
         if (!box && !(meshCollider && meshCollider->mesh)) continue;
-        if (!Usable(c) || c->isTrigger || c->attachedRigidbody()) continue;
+        if (!Usable(c) || c->isTrigger || !c->stopsBodies || c->attachedRigidbody()) continue;
         const engine::Transform& t = c->node()->transform();
         Vector3 pos = t.position(), scale = Abs(t.worldScale());
         Quaternion rot = t.rotation();

@@ -1,5 +1,7 @@
 // The car controller with its kinematic driving model, the gear button, the chase camera,
 // the on-screen steering controls and the walker.
+#include <cmath>
+
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/DashboardGearButton.h"
@@ -208,6 +210,66 @@ TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
     Step();
     EXPECT_GT(camObject->transform().position().z, 90);
     EXPECT_LT(camObject->transform().position().y, 2);
+}
+
+TEST_F(VehicleKitTest, ChaseCameraKeepsOutOfStillScenery) {
+    Node* camObject = Node::Create("Chase");
+    auto* chase = camObject->Add<vehicle::ChaseCamera>();
+    chase->TPSDistance = 20;
+    chase->TPSHeight = 5;
+    auto still = [](const char* name, Vector3 at, Vector3 size) {
+        Node* o = Node::Create(name);
+        o->transform().SetPosition(at);
+        o->Add<BoxCollider>()->size = size;
+        return o;
+    };
+    Node* ground = still("Ground", {0, -0.5f, 0}, {400, 1, 400});
+    auto lens = [&] { return camObject->transform().position(); };
+    Step();
+    EXPECT_NEAR(lens().z, -20, 1e-3) << "a clear boom is all out";
+    EXPECT_NEAR(chase->boomReach(), std::hypot(20.0f, 5 - chase->boomPivotHeight), 1e-3);
+
+    // A stack across the boom: in at once, short of it by the clearance.
+    Node* stack = still("Stack", {0, 4, -12}, {20, 8, 4});
+    Step();
+    EXPECT_GT(lens().z, -10 + chase->clearance * 0.9f);
+    EXPECT_LT(lens().z, -9);
+    // A car driving by behind is no scenery.
+    Node* passing = still("Passing", {0, 1, -15}, {2, 2, 4});
+    passing->Add<Rigidbody>()->followsPhysics = false;
+    stack->Activate(false);
+    Step();
+    float justOut = lens().z;
+    EXPECT_LT(justOut, -10) << "eases out";
+    EXPECT_GT(justOut, -19) << "not all at once";
+    StepSeconds(2);
+    EXPECT_NEAR(lens().z, -20, 0.05f);
+
+    // Never below the ground, even where the boom points into it.
+    chase->TPSHeight = -3;
+    StepSeconds(1);
+    EXPECT_GE(lens().y, chase->clearance - 1e-3f);
+    EXPECT_LT(lens().y, 1.5f);
+    chase->TPSHeight = 5;
+
+    // A car put elsewhere takes the camera along at once, however close it was held.
+    Node* hill = still("Hill", {0, 5, -118}, {30, 10, 30});
+    truck->transform().SetPosition({0, 0, -100});
+    Step();
+    EXPECT_GT(lens().z, -103 + chase->clearance * 0.9f) << "held short of the hill";
+    EXPECT_LT(lens().z, -100);
+    truck->transform().SetPosition({0, 0, 50});
+    Step();
+    EXPECT_NEAR(lens().z, 30, 1e-3);
+    hill->Activate(false);
+    ground->Activate(false);
+
+    // The wheel view comes out of the car's side only as far as it is clear.
+    chase->ChangeCamera(vehicle::CameraMode::WHEEL);
+    still("Post", {-1.5f, 1, 46.5f}, {0.4f, 4, 0.4f});
+    Step();
+    EXPECT_GT(lens().x, -1.3f + chase->clearance * 0.9f);
+    EXPECT_LT(lens().x, 0);
 }
 
 // Each steering mode shows its own control, and holding it writes the player's command: the
