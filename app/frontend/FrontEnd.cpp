@@ -8,14 +8,31 @@
 #include "app/frontend/PlayControls.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/ui/CanvasArea.h"
 #include "platform/engine/ui/Widgets.h"
 
 namespace frontend {
 
 using namespace engine;
 
+namespace {
+// The front end whose screen the game's canvases are laid out on: the latest made.
+const FrontEnd* canvasAreaOwner = nullptr;
+}  // namespace
+
 FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
     router_.SetLayers({&adverts_}, {&controls_, &walk_});
+    canvasAreaOwner = this;
+    SetCanvasAreaSource([this] {
+        Rect safe = SafeArea(screen_);
+        return Vector2{safe.width, safe.height};
+    });
+}
+
+FrontEnd::~FrontEnd() {
+    if (canvasAreaOwner != this) return;
+    canvasAreaOwner = nullptr;
+    SetCanvasAreaSource({});
 }
 
 void FrontEnd::SetScreen(int pixelW, int pixelH, float density, ScreenInsets insets) {

@@ -20,6 +20,7 @@ void BuildCoinAnimation(const MenuBuild& b) {
         Node* coin = Node::Create("Coin");
         auto* rt = coin->Add<UiRect>();
         rt->size = {60, 60};
+        rt->placedAtPosition = true;  // it flies by its position
         coin->Add<Image>()->sprite = "coin";
         return coin;
     });
