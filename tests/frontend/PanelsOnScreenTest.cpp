@@ -6,6 +6,7 @@
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/UiLayout.h"
 #include "platform/engine/ui/Widgets.h"
+#include "tests/support/FirstRun.h"
 #include "tests/support/OnScreenTest.h"
 
 namespace {
@@ -33,23 +34,13 @@ class PanelsOnScreenTest : public desktop_test::OnScreenTest,
   protected:
     void SetUp() override {
         fe.SetScreen(GetParam().width, GetParam().height, GetParam().density);
-        OnScreenTest::SetUp();
+        desktop_test::OnScreenTest::SetUp();
     }
     // The first run through the profile to the main panel, the daily reward open over it.
     void ToTheDailyReward() {
-        Run("wait 20");
-        CloseAdvert();
-        Run(R"(type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
-click MenuCanvas/ProfilePanel/SaveBtn
-wait 1)");
-        CloseAdvert();
-        Run(R"(click MenuCanvas/AvatarPanel/SaveBtn
-click MenuCanvas/FlagPanel/SaveBtn
-click MenuCanvas/PlayerInfoPanel/ContinueBtn
-click MenuCanvas/PrivacyPanel/AcceptBtn
-wait 0.5
-expect MenuCanvas/MainPanel active
-expect MenuCanvas/DailyRewardPanel active)");
+        ToTheProfileForm();
+        SaveTheProfile();
+        Run(testing_support::kProfileSavedToDailyReward);
     }
     static const UiNode* Placed(const UiLayout& layout, const Node* o) {
         for (const UiNode& n : layout.nodes)
@@ -118,5 +109,50 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PanelsOnScreenTest, ::testing::ValuesIn(kShapes
                              return info.param.width == 1280 ? std::string("Window")
                                                              : std::string("Phone");
                          });
+
+}  // namespace
+
+namespace {
+
+// What of the level's HUD a player sees (drawn, and pressable where it is a button).
+class HudOnScreenTest : public desktop_test::OnScreenTest {
+  protected:
+    bool Seen(const std::string& path) const {
+        UiLayout layout = UiLayout::Build(1280, 720);
+        Node* o = World::Get().FindByPath("GameplayCanvas/HudPanel/" + path);
+        for (const UiNode& n : layout.nodes)
+            if (n.object == o) return n.alpha > 0 && n.interactable && n.blocksRaycasts;
+        return false;
+    }
+};
+
+TEST_F(HudOnScreenTest, TheHudStepsAsideWhileACutsceneFilmsAndOnlyItsSkipStays) {
+    Run("wait 7");
+    CloseAdvert();
+    Run("choose mode 1\nchoose level 1\nchoose truck 0\nload-scene 2\nwait 1");
+    ASSERT_NO_FATAL_FAILURE(Run("expect GameplayCanvas/HudPanel/SkipButton active"));
+    EXPECT_FALSE(Seen("PauseButton")) << "the intro";
+    EXPECT_FALSE(Seen("LevelText")) << "the intro";
+    EXPECT_TRUE(Seen("SkipButton")) << "the intro's own skip";
+
+    Run(R"(wait 3
+expect Level1_1(Clone)/StartCutScene inactive
+expect GameplayCanvas/HudPanel/LevelText text "2")");
+    EXPECT_TRUE(Seen("PauseButton")) << "on foot after the intro";
+    EXPECT_TRUE(Seen("LevelText")) << "on foot after the intro";
+
+    Run(R"(choose level 7
+load-scene 2
+wait 0.5
+walkto PlayerChange 5
+wait 1
+click GameplayCanvas/DriveCanvas/StartButton
+moveto Truck_RoadRunner(Clone) -29 0 184.9
+wait 0.1
+expect Level1_7(Clone)/Content/ViewpointScene active)");
+    EXPECT_FALSE(Seen("PauseButton")) << "a viewpoint on the route";
+    Run("wait 6.5\nexpect Level1_7(Clone)/Content/ViewpointScene inactive");
+    EXPECT_TRUE(Seen("PauseButton")) << "driving on";
+}
 
 }  // namespace

@@ -110,17 +110,13 @@ class ScreenLayoutTest : public desktop_test::OnScreenTest {
 };
 
 TEST_F(ScreenLayoutTest, NoPanelOrHudControlIsUnderABannerOrTheNotch) {
-    Run("wait 20");
-    CloseAdvert();
+    ToTheProfileForm();
     CheckEachPanel("MenuCanvas", {"ProfilePanel", "AvatarPanel", "FlagPanel", "PlayerInfoPanel",
                                   "PrivacyPanel", "DailyRewardPanel", "MainPanel", "SettingPanel",
                                   "GaragePanel", "LowBalancePanel", "DriverPanel", "CharacterPanel",
                                   "ModePanel", "WeatherPanel", "LevelPanel", "LoadingPanel"});
     // The exit question as the game opens it, with the rectangle banner in its middle.
-    Run(R"(type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
-click MenuCanvas/ProfilePanel/SaveBtn
-wait 1)");
-    CloseAdvert();
+    SaveTheProfile();
     Run(std::string(testing_support::kProfileSavedToMainMenu) +
         R"(click MenuCanvas/MainPanel/ExitBtn
 wait 2

@@ -14,11 +14,13 @@
 
 namespace desktop_test {
 
-class OnScreenTest : public DesktopTest {
+template <class Base>
+class OnScreenTestOf : public Base {
   protected:
     void SetUp() override {
-        DesktopTest::SetUp();
-        session.Boot(dataDir, 60);
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
+        session.Boot(this->dataDir, 60);
         left = ads::BannerView::Create("l", ads::AdSize::Banner(), ads::AdPosition::TopLeft);
         right = ads::BannerView::Create("r", ads::AdSize::Banner(), ads::AdPosition::TopRight);
         left->LoadAd({});
@@ -32,8 +34,24 @@ class OnScreenTest : public DesktopTest {
     void CloseAdvert() {
         if (ads::AdDisplay::Shown()) Run("ad close\nwait 0.5");
     }
+    // The first run: past the intro to the profile form, the first day's reward open over it.
+    void ToTheProfileForm() {
+        Run("wait 20");
+        CloseAdvert();
+    }
+    // A name typed into the form and saved, on to the avatar panel.
+    void SaveTheProfile() {
+        Run(R"(type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
+click MenuCanvas/ProfilePanel/SaveBtn
+wait 1)");
+        CloseAdvert();
+    }
     app::Session session;
     std::shared_ptr<ads::BannerView> left, right;
 };
+
+using OnScreenTest = OnScreenTestOf<DesktopTest>;
+// The same, rendered through OpenGL ES into a 1280x720 frame.
+using RenderedOnScreenTest = OnScreenTestOf<RenderedTest>;
 
 }  // namespace desktop_test
