@@ -1,5 +1,6 @@
-// The menu's moments as the player sees them on a 16:9 window and on a phone with the banners
-// up: coins fly from the gain to the balance, and the alert box is 80 % of the canvas wide.
+// Moments as the player sees them with the banners up: on a 16:9 window and on a phone, coins
+// fly from the gain to the balance and the alert box is 80 % of the canvas wide; in a level, the
+// HUD steps aside while a cutscene films.
 #include <cmath>
 #include <map>
 
