@@ -130,9 +130,20 @@ Vector3 DriveDashboard::LeadingEnd(const Transform& truck, bool reversing) const
     return truck.TransformPoint({0, 0, reach});
 }
 
+bool DriveDashboard::StillAhead(const Transform& truck, Vector3 end) const {
+    Node* t = target_.get();
+    if (!t || !t->HasTag("CheckPoint")) return false;
+    // A checkpoint is met as the truck's box reaches its volume's squared-off reach, which on
+    // a turned road is metres before its gate: the arrow stays on it until the nose is through.
+    Vector3 gate = t->transform().position(), across = t->transform().forward();
+    float heading = across.x * truck.forward().x + across.z * truck.forward().z;
+    float past = (end.x - gate.x) * across.x + (end.z - gate.z) * across.z;
+    return past * (heading < 0 ? -1.0f : 1.0f) < 0 && Ground(end, gate) < kHoldMetres;
+}
+
 void DriveDashboard::Replan(Vector3 at, bool reversing) {
     Node* t = target_.get();
-    if (!t || !t->isLive()) target_ = t = ChooseTarget(at, reversing);
+    if (!t || (!t->isLive() && !holding_)) target_ = t = ChooseTarget(at, reversing);
     way_.clear();
     if (t) {
         Vector3 goal = t->transform().position();
@@ -161,7 +172,10 @@ void DriveDashboard::Update() {
         nextPlan_ = now;
     }
     Vector3 end = LeadingEnd(truck, reversing);
-    if (now >= nextPlan_ || (target_ && !target_->isLive())) {
+    bool wasHolding = holding_;
+    holding_ = target_ && !target_->isLive() && !reversing && StillAhead(truck, end);
+    if (now >= nextPlan_ || (target_ && !target_->isLive() && !holding_) ||
+        (wasHolding && !holding_)) {
         nextPlan_ = now + replanSeconds;
         Replan(end, reversing);
     }

@@ -58,6 +58,9 @@ class DriveDashboard : public engine::Component {
     vehicle::CarController* Car();
     engine::Node* ChooseTarget(engine::Vector3 truck, bool reversing) const;
     void Replan(engine::Vector3 at, bool reversing);
+    // Whether the target checkpoint, counted, is still ahead of the truck's nose.
+    bool StillAhead(const engine::Transform& truck, engine::Vector3 end) const;
+    static constexpr float kHoldMetres = 30;  // a truck that turned away lets it go
     // The end of the truck that meets what it drives to: its nose, its tail when reversing.
     engine::Vector3 LeadingEnd(const engine::Transform& truck, bool reversing) const;
 
@@ -66,6 +69,7 @@ class DriveDashboard : public engine::Component {
     float metres_ = 0;
     bool offRoad_ = false;
     bool reversing_ = false;
+    bool holding_ = false;  // on a counted checkpoint the nose has not yet passed
     bool haveOrigin_ = false;
     engine::Vector3 origin_;
     double nextPlan_ = 0;

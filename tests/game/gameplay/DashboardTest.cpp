@@ -159,6 +159,29 @@ TEST_F(DashboardTest, TheDistanceRunsFromTheTrucksLeadingEndAndKeepsUpWithIt) {
     EXPECT_EQ(board->distanceText->text, "15 m") << "from the tail, 4 m behind the middle";
 }
 
+TEST_F(DashboardTest, TheArrowStaysOnACountedCheckpointUntilTheNoseIsThrough) {
+    car->node()->Add<BoxCollider>()->size = {2.6f, 3.2f, 8};
+    Node* checkpoint = Trigger("CheckPoint", {0, 2, 100});
+    Trigger("CompleteLevel", {0, 2, 300});
+    struct Moment {
+        float middle;  // z of the truck's middle, 4 m behind its nose
+        const char* target;
+        const char* text;
+    };
+    Step();
+    for (const Moment& m : std::vector<Moment>{{88, "CheckPoint", "10 m"},
+                                               {93, "CheckPoint", "5 m"},  // counted here
+                                               {95.5f, "CheckPoint", "0 m"},
+                                               {96.5f, "CompleteLevel", "200 m"}}) {
+        car->transform().SetPosition({0, 0, m.middle});
+        if (m.middle == 93) checkpoint->Activate(false);  // met metres before its gate
+        Step();
+        ASSERT_NE(board->target(), nullptr) << m.middle;
+        EXPECT_EQ(board->target()->tag, m.target) << "middle at " << m.middle;
+        EXPECT_EQ(board->distanceText->text, m.text) << "middle at " << m.middle;
+    }
+}
+
 TEST_F(DashboardTest, TheOffRoadHintShowsOnceTheTruckIsClearlyOffTheRoad) {
     Trigger("CompleteLevel", {0, 2, 400});
     struct Case {
