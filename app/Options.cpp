@@ -11,7 +11,8 @@ namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
-           "               [--screenshot FILE.png] [--bench-frames N] [--physics real|kinematic]\n"
+           "               [--screenshot FILE.png] [--screen WxH[@D]] [--bench-frames N]\n"
+           "               [--physics real|kinematic]\n"
            "               [--autoplay] [--ad-test-panel] [--level-map MODE LEVEL FILE.png]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
            "  --headless      run without a window on a stepped clock, as fast as the CPU allows\n"
@@ -21,6 +22,8 @@ const char* Usage() {
            "  --script FILE   run a scenario, one command a line\n"
            "  --screenshot F  after the script (or --seconds), render a frame with no display into "
            "F\n"
+           "  --screen WxH@D  the screenshot's screen: W x H dp at D pixels a dp (default "
+           "1280x720@1)\n"
            "  --bench-frames N  render N frames at 1280x720 in software and print frame-time "
            "percentiles\n"
            "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
@@ -89,6 +92,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.screenshot = *v;
+        } else if (a == "--screen") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            std::string_view text = *v;
+            std::size_t x = text.find('x'), at = text.find('@');
+            double w = 0, h = 0, d = 1;
+            bool ok =
+                x != std::string_view::npos && number(text.substr(0, x), w) &&
+                number(text.substr(x + 1, at == std::string_view::npos ? at : at - x - 1), h) &&
+                (at == std::string_view::npos || number(text.substr(at + 1), d));
+            if (!ok || w < 64 || h < 64 || d < 0.5 || d > 4 || w * d > 8192 || h * d > 8192) {
+                error = "--screen takes WxH or WxH@D (64 dp or more, D from 0.5 to 4), not " +
+                        std::string(text);
+                return std::nullopt;
+            }
+            o.screenW = static_cast<int>(w);
+            o.screenH = static_cast<int>(h);
+            o.screenDensity = static_cast<float>(d);
         } else if (a == "--bench-frames") {
             auto v = value();
             if (!v) return std::nullopt;

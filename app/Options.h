@@ -16,9 +16,11 @@ struct Options {
     int fps = 60;
     std::string dataDir;
     std::string script;
-    std::string screenshot;  // render one frame into this PNG file and exit
-    int benchFrames = 0;     // > 0: time this many software frames and exit
-    std::string physics;     // "real" or "kinematic"; empty: real in the window only
+    std::string screenshot;             // render one frame into this PNG file and exit
+    int screenW = 1280, screenH = 720;  // the screenshot's screen in dp
+    float screenDensity = 1;            // and its pixels per dp
+    int benchFrames = 0;                // > 0: time this many software frames and exit
+    std::string physics;                // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
     bool adTestPanel = false;  // the ad test panel opens with the main menu
     std::optional<levelmap::LevelMapRequest> levelMap;  // draw this level's map and exit

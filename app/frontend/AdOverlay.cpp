@@ -64,6 +64,21 @@ std::optional<double> AdOverlay::watched() {
     return up->watchedSeconds;
 }
 
+namespace {
+// A third of the banner's height, smaller where that would run past its sides (the rectangle
+// banner is taller than it is wide for its label). A few shrinks, each by the overshoot.
+int BannerLabelPixels(ScreenPainter& painter, const Rect& banner) {
+    int px = std::max(10, static_cast<int>(banner.height * 0.35f));
+    float room = banner.width * 0.9f;
+    for (int tries = 0; tries < 4 && px > 6; ++tries) {
+        float w = painter.LabelSize("Test advert", {px}).x;
+        if (w <= room) break;
+        px = std::max(6, std::min(px - 1, static_cast<int>(static_cast<float>(px) * room / w)));
+    }
+    return px;
+}
+}  // namespace
+
 void AdOverlay::Draw(ScreenPainter& painter) {
     screen_.width = painter.width();
     screen_.height = painter.height();
@@ -74,8 +89,7 @@ void AdOverlay::Draw(ScreenPainter& painter) {
         Rect r = BannerRect(b.size, b.position, screen_);
         painter.FillRect(r, {0.96f, 0.96f, 0.9f, 1});
         painter.FillRect({r.x, r.y + r.height - 3, r.width, 3}, {0.25f, 0.55f, 0.95f, 1});
-        PaintLabel(painter, "Test advert", r, std::max(10, static_cast<int>(r.height * 0.35f)), ink,
-                   1, false);
+        PaintLabel(painter, "Test advert", r, BannerLabelPixels(painter, r), ink, 1, false);
     }
 
     auto up = Up();

@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/PointerReceivers.h"
+#include "platform/engine/ui/CanvasArea.h"
 #include "platform/engine/ui/Widgets.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -17,8 +18,24 @@ namespace frontend {
 
 using namespace engine;
 
+namespace {
+// The front end whose screen the game's canvases are laid out on: the latest made.
+const FrontEnd* canvasAreaOwner = nullptr;
+}  // namespace
+
 FrontEnd::FrontEnd(AudioSink* audio) : audio_(audio) {
     router_.SetLayers({&adverts_}, {&walk_});
+    canvasAreaOwner = this;
+    SetCanvasAreaSource([this] {
+        Rect safe = SafeArea(screen_);
+        return Vector2{safe.width, safe.height};
+    });
+}
+
+FrontEnd::~FrontEnd() {
+    if (canvasAreaOwner != this) return;
+    canvasAreaOwner = nullptr;
+    SetCanvasAreaSource({});
 }
 
 void FrontEnd::SetScreen(int pixelW, int pixelH, float density, ScreenInsets insets) {

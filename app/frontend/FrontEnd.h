@@ -27,6 +27,9 @@ class FrontEnd {
     // `audio` may be null (screenshots, benchmarks, a page without Web Audio): then nothing is
     // played. It outlives this.
     explicit FrontEnd(AudioSink* audio);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
 
     // The screen in pixels, its pixels per dp and the notch's insets.
     void SetScreen(int pixelW, int pixelH, float density = 1, ScreenInsets insets = {});

@@ -5,6 +5,7 @@
 #include "app/frontend/AdvertSpace.h"
 #include "platform/engine/World.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasArea.h"
 
 namespace frontend {
 
@@ -80,11 +81,10 @@ void UiLayout::Rebuild(const ScreenShape& screen) {
     for (auto it = roots.begin(); it != roots.end(); ++it)
         std::rotate(std::upper_bound(roots.begin(), it, *it, lower), it, it + 1);
     for (Canvas* c : roots) {
-        Vector2 ref = c->referenceResolution;
-        if (ref.x <= 0 || ref.y <= 0) ref = {1920, 1080};
-        float scale = std::min(safe.width / ref.x, safe.height / ref.y);
+        CanvasFit fit = FitCanvas(c->referenceResolution, {safe.width, safe.height});
+        float scale = fit.scale;
         if (scale <= 0) continue;
-        Rect canvasRect{0, 0, safe.width / scale, safe.height / scale};
+        Rect canvasRect{0, 0, fit.size.x, fit.size.y};
         Vector2 origin{safe.x, safe.y};
         int index = static_cast<int>(layout.canvases.size());
         layout.canvases.push_back({c->node(), scale, canvasRect, origin});

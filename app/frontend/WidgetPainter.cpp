@@ -56,11 +56,15 @@ void PaintArrow(ScreenPainter& painter, const Rect& r, float turnDegrees, Color 
     painter.FillTriangle(at(0.02f, 0.15f), at(-0.45f, -0.15f), at(0.02f, -0.15f), c, alpha);
 }
 
-// A button's image darkens while pressed and fades while it cannot be pressed.
+// A button's image darkens while pressed, and greys while it cannot be pressed: greyed, not
+// faded, so a locked card or tile still covers what is behind it.
 Color StateShade(Color c, const UiNode& n, const UiFeedback& fbk) {
     if (auto* b = n.object->Get<Button>()) {
-        if (!b->IsPressable() || !n.interactable)
-            return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};  // the usual disabled tint
+        if (!b->IsPressable() || !n.interactable) {
+            float grey = (c.r + c.g + c.b) / 3;
+            auto dull = [grey](float v) { return (v + grey) * 0.5f * 0.6f; };
+            return {dull(c.r), dull(c.g), dull(c.b), c.a};
+        }
         if (fbk.pressed == n.object) return Tint(c, 0.78f);
     }
     return c;

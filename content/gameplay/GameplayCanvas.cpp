@@ -1,6 +1,7 @@
 #include "content/ads/RewardButtons.h"
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/kit/UiKit.h"
+#include "game/gameplay/CutsceneHud.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/ScreenFade.h"
 #include "platform/engine/Engine.h"
@@ -32,7 +33,8 @@ Node* Hidden(Node* o) {
 
 void BuildHud(Node* canvas, GameManagar& gm) {
     Node* hud = MakePanel(canvas, "HudPanel");
-    gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "0", 48, Color::White());
+    // Empty until the level is set up: there is no level "0" to show during the intro.
+    gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "", 48, Color::White());
     MakeButton(hud, "PauseButton", {860, -470, 120, 100}, "II",
                Call(gm, &GameManagar::PauseBtnffun));
     MakeButton(hud, "RespawnButton", {860, -340, 120, 100}, "Reset",
@@ -63,6 +65,10 @@ void BuildHud(Node* canvas, GameManagar& gm) {
     gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
     LockUntilRewardReady(gm.MidTimeSkipbtn.get());
     Hidden(gm.MidTimeSkipbtn->node());
+    auto* aside = canvas->Add<trundlo::CutsceneHud>();
+    for (Node* part : hud->children())
+        if (part != skip->node() && part != gm.MidTimeSkipbtn->node())
+            aside->hud.emplace_back(part);
 }
 
 void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
@@ -125,8 +131,8 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
 }
 
 void BuildPanels(Node* canvas, GameManagar& gm) {
-    // A light veil, so the level shows round a card that carries the result.
-    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.3f}));
+    // A veil that dims the HUD under it, the level still showing round the card.
+    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.6f}));
     gm.winPanel = win;
     MakeImage(win, "Card", {0, -40, 1100, 700}, "panel_card", {0.08f, 0.1f, 0.16f, 0.88f});
     MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});

@@ -5,6 +5,7 @@
 #include <map>
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GameplayAssets.h"
+#include "content/gameplay/GatePosts.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/kit/SurfaceLook.h"
 
@@ -174,7 +175,8 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
     }
 }
 
-trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
+trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level,
+                                      const RoadNetwork& roads) {
     if (level.checkpoints.empty()) return nullptr;
     Node* chain = Node::Create("Checkpoints", content);
     auto* manager = chain->Add<trundlo::CP_Manager>();
@@ -184,12 +186,16 @@ trundlo::CP_Manager* BuildCheckpoints(Node* content, const LevelSpec& level) {
             TriggerVolume("CheckPoint" + std::to_string(i), chain, cp.at, cp.size, "CheckPoint");
         manager->checkPoints.emplace_back(o);
         // The gate outlives its volume, which hides once passed: it stays, lit.
+        // Across the carriageway, its posts clear of it.
+        GatePlace place = PlaceGate(roads, cp);
         Node* gate = Placed("Gate" + std::to_string(i), chain, cp.at);
-        gate->transform().SetLocalPosition(gate->transform().localPosition() -
+        gate->transform().SetLocalPosition(gate->transform().localPosition() +
+                                           gate->transform().localRotation() *
+                                               Vector3{place.centre, 0, 0} -
                                            Vector3{0, cp.size.y / 2, 0});
         auto* lamp = gate->Add<trundlo::GateLamp>();
         lamp->checkpoint = o;
-        lamp->lamps = models::AddCheckpointGate(gate, cp.size.x + 1.0f);
+        lamp->lamps = models::AddCheckpointGate(gate, place.span);
     }
     return manager;
 }
@@ -259,7 +265,7 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         Node* content = Node::Create("Content", root);
         std::map<std::string, Node*> byName;
         BuildRoute(content, level, byName);
-        detail->cp_manager = BuildCheckpoints(content, level);
+        detail->cp_manager = BuildCheckpoints(content, level, (*layout)->network);
         BuildCutscenesAndGuides(content, level);
         content->Activate(false);
         detail->levelData = content;

@@ -1,6 +1,7 @@
 // The daily-reward panel, its button on the main panel, and the coin animation.
 #include "content/menu/MenuSceneParts.h"
 #include "content/pictures/Pictures.h"
+#include "content/widgets/LabelEcho.h"
 #include "game/ui/CoinAnimationManager.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void BuildCoinAnimation(const MenuBuild& b) {
         Node* coin = Node::Create("Coin");
         auto* rt = coin->Add<UiRect>();
         rt->size = {60, 60};
+        rt->placedAtPosition = true;  // it flies by its position
         coin->Add<Image>()->sprite = "coin";
         return coin;
     });
@@ -34,8 +36,13 @@ void BuildCoinAnimation(const MenuBuild& b) {
 void BuildDailyRewardPanel(const MenuBuild& b) {
     DailyRewardManager& d = *b.daily;
 
-    Node* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0, 0, 0, 0.85f});
+    // It opens over whatever is up, the first run's profile form too: it hides all of it, and
+    // shows the balance where the main panel has it, for the claimed coins to fly to.
+    Node* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0.02f, 0.04f, 0.07f, 1});
     d.panel = panel;
+    MakeImage(panel, "CoinIcon", {-330, 60, 60, 60, {1, 0}}, "coin");
+    Text* balance = MakeText(panel, "CoinsText", {-160, 60, 260, 80, {1, 0}}, "", 60, kLabelColor);
+    balance->node()->Add<LabelEcho>()->source = b.menu->coinTxt;
     MakeText(panel, "Title", {0, -440, 900, 100}, "DAILY REWARD", 64, kLabelColor);
     Text* timer = MakeText(panel, "TimerText", {0, -320, 1000, 80}, "", 48, kLabelColor);
     timer->richText = true;

@@ -23,7 +23,21 @@ bool ShownUnder(Node* n, Node* root) {
 
 }  // namespace
 
+namespace {
+// The views filming now; a handle reads empty once its view is gone with its scene.
+std::vector<Ref<CutsceneView>>& Filmers() {
+    static std::vector<Ref<CutsceneView>> filmers;
+    return filmers;
+}
+}  // namespace
+
+bool CutsceneView::Filming() {
+    std::erase_if(Filmers(), [](const Ref<CutsceneView>& v) { return !v || !v->isLive(); });
+    return !Filmers().empty();
+}
+
 void CutsceneView::OnActivated() {
+    Filmers().emplace_back(this);
     elapsed_ = 0;
     Node* space = level.get();
     auto world = [&](Vector3 p) { return space ? space->transform().TransformPoint(p) : p; };
@@ -40,6 +54,11 @@ void CutsceneView::OnActivated() {
 }
 
 void CutsceneView::OnDeactivated() {
+    std::erase_if(Filmers(), [this](const Ref<CutsceneView>& v) { return !v || v.get() == this; });
+    DropStandIn();
+}
+
+void CutsceneView::DropStandIn() {
     if (Node* c = copy_.get()) World::Get().Destroy(c);
     copy_ = nullptr;
 }
@@ -50,7 +69,7 @@ void CutsceneView::Update() {
 }
 
 void CutsceneView::BuildStandIn(Node* truck) {
-    OnDeactivated();
+    DropStandIn();
     Node* copy = Node::Create("StandIn", node());
     copy->SetParent(nullptr, false);  // the camera moves; the copy stays where the truck is
     copy_ = copy;

@@ -24,10 +24,14 @@ class CutsceneView : public engine::Component {
     void OnDeactivated() override;
     void Update() override;
 
+    // Whether a cutscene is filming the level now.
+    static bool Filming();
+
   private:
     void Place();
     engine::Vector3 AlongRoute(float distance) const;
     void BuildStandIn(engine::Node* truck);
+    void DropStandIn();
 
     std::vector<engine::Vector3> path_;  // the route in the world
     float elapsed_ = 0;

@@ -1,5 +1,6 @@
 #include "game/gameplay/DriveDashboard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,6 +66,28 @@ float BearingDegrees(Vector3 at, Vector3 forward, Vector3 to) {
     return std::atan2(cross, dot) * 180.0f / 3.14159265f;
 }
 
+float RemainingLength(const std::vector<Vector3>& way, Vector3 at) {
+    if (way.size() < 2) return way.empty() ? 0 : Ground(at, way.front());
+    std::size_t nearest = 0;
+    float best = 0, along = 0;  // along: metres from the nearest segment's start to the foot
+    for (std::size_t i = 0; i + 1 < way.size(); ++i) {
+        Vector3 a = way[i], b = way[i + 1];
+        float dx = b.x - a.x, dz = b.z - a.z, length2 = dx * dx + dz * dz;
+        float t =
+            length2 > 0 ? math::Clamp01(((at.x - a.x) * dx + (at.z - a.z) * dz) / length2) : 0;
+        Vector3 foot{a.x + dx * t, 0, a.z + dz * t};
+        float off = std::hypot(at.x - foot.x, at.z - foot.z);
+        if (i == 0 || off < best) {
+            best = off;
+            nearest = i;
+            along = std::sqrt(length2) * t;
+        }
+    }
+    float metres = best - along;
+    for (std::size_t i = nearest + 1; i < way.size(); ++i) metres += Ground(way[i], way[i - 1]);
+    return std::max(0.0f, metres);
+}
+
 std::string DistanceText(float metres) {
     char text[32];
     if (metres < 995)
@@ -99,10 +122,28 @@ Node* DriveDashboard::ChooseTarget(Vector3 truck, bool reversing) const {
     return Nearest(triggers, {"CompleteLevel"}, straight);
 }
 
-void DriveDashboard::Replan(const Transform& truck, bool reversing) {
-    Vector3 at = truck.position();
+Vector3 DriveDashboard::LeadingEnd(const Transform& truck, bool reversing) const {
+    // The truck's box reaches a trigger with its end, not its middle.
+    auto* box = car ? car->node()->Get<BoxCollider>() : nullptr;
+    if (!box) return truck.position();
+    float reach = box->center.z + (reversing ? -box->size.z : box->size.z) / 2;
+    return truck.TransformPoint({0, 0, reach});
+}
+
+bool DriveDashboard::StillAhead(const Transform& truck, Vector3 end) const {
     Node* t = target_.get();
-    if (!t || !t->isLive()) target_ = t = ChooseTarget(at, reversing);
+    if (!t || !t->HasTag("CheckPoint")) return false;
+    // A checkpoint is met as the truck's box reaches its volume's squared-off reach, which on
+    // a turned road is metres before its gate: the arrow stays on it until the nose is through.
+    Vector3 gate = t->transform().position(), across = t->transform().forward();
+    float heading = across.x * truck.forward().x + across.z * truck.forward().z;
+    float past = (end.x - gate.x) * across.x + (end.z - gate.z) * across.z;
+    return past * (heading < 0 ? -1.0f : 1.0f) < 0 && Ground(end, gate) < kHoldMetres;
+}
+
+void DriveDashboard::Replan(Vector3 at, bool reversing) {
+    Node* t = target_.get();
+    if (!t || (!t->isLive() && !holding_)) target_ = t = ChooseTarget(at, reversing);
     way_.clear();
     if (t) {
         Vector3 goal = t->transform().position();
@@ -130,10 +171,17 @@ void DriveDashboard::Update() {
         target_ = nullptr;
         nextPlan_ = now;
     }
-    if (now >= nextPlan_ || (target_ && !target_->isLive())) {
+    Vector3 end = LeadingEnd(truck, reversing);
+    bool wasHolding = holding_;
+    holding_ = target_ && !target_->isLive() && !reversing && StillAhead(truck, end);
+    if (now >= nextPlan_ || (target_ && !target_->isLive() && !holding_) ||
+        (wasHolding && !holding_)) {
         nextPlan_ = now + replanSeconds;
-        Replan(truck, reversing);
+        Replan(end, reversing);
     }
+    // The way is planned now and then; what is left of it is read every frame, so the figure
+    // does not lag a fast truck.
+    if (target_) metres_ = RemainingLength(way_, end);
 
     if (Text* s = speedText.get()) {
         char text[16];
@@ -146,8 +194,8 @@ void DriveDashboard::Update() {
     if (Node* a = arrow.get()) {
         a->Activate(aiming);
         if (aiming) {
-            float bearing = BearingDegrees(truck.position(), truck.forward(),
-                                           AimPoint(way_, truck.position(), lookAhead));
+            float bearing =
+                BearingDegrees(truck.position(), truck.forward(), AimPoint(way_, end, lookAhead));
             a->transform().SetLocalEulerAngles({0, 0, -bearing});
         }
     }

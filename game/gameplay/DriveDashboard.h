@@ -30,6 +30,8 @@ engine::Vector3 AimPoint(const std::vector<engine::Vector3>& way, engine::Vector
 // Degrees on the ground from `forward` round to the direction from `at` to `to`, -180..180,
 // positive to the right.
 float BearingDegrees(engine::Vector3 at, engine::Vector3 forward, engine::Vector3 to);
+// Metres on the ground from `at`, taken to the nearest point of `way`, along the rest of it.
+float RemainingLength(const std::vector<engine::Vector3>& way, engine::Vector3 at);
 // "80 m", "1.2 km".
 std::string DistanceText(float metres);
 
@@ -55,13 +57,19 @@ class DriveDashboard : public engine::Component {
   private:
     vehicle::CarController* Car();
     engine::Node* ChooseTarget(engine::Vector3 truck, bool reversing) const;
-    void Replan(const engine::Transform& truck, bool reversing);
+    void Replan(engine::Vector3 at, bool reversing);
+    // Whether the target checkpoint, counted, is still ahead of the truck's nose.
+    bool StillAhead(const engine::Transform& truck, engine::Vector3 end) const;
+    static constexpr float kHoldMetres = 30;  // a truck that turned away lets it go
+    // The end of the truck that meets what it drives to: its nose, its tail when reversing.
+    engine::Vector3 LeadingEnd(const engine::Transform& truck, bool reversing) const;
 
     engine::Ref<engine::Node> target_;
     std::vector<engine::Vector3> way_;
     float metres_ = 0;
     bool offRoad_ = false;
     bool reversing_ = false;
+    bool holding_ = false;  // on a counted checkpoint the nose has not yet passed
     bool haveOrigin_ = false;
     engine::Vector3 origin_;
     double nextPlan_ = 0;

@@ -43,10 +43,11 @@ void CoinAnimationManager::ShowCoin(float delay) {
     std::uniform_real_distribution<float> offset(-150.0f, 150.0f);
     float a = offset(spread_);
     float b = offset(spread_);
-    Vector3 origin = coinStart ? coinStart->transform().position() : Vector3::Zero();
+    // Widgets stand where the layout puts them, not at their nodes' positions.
+    Vector3 origin = coinStart ? ScreenPlace(*coinStart) : Vector3::Zero();
     coin->transform().SetPosition(origin + Vector3{a, b, 0});
     coin->transform().SetLocalScale(Vector3::One());
-    Vector3 end = coinEnd ? coinEnd->transform().position() : origin;
+    Vector3 end = coinEnd ? ScreenPlace(*coinEnd) : origin;
     Ref<Node> flying(coin);
     Ref<CoinAnimationManager> self(this);
     tween::MoveTo(coin->transform(), end, moveDuration)

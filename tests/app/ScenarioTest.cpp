@@ -239,6 +239,13 @@ TEST(Options, ValuesAreChecked) {
         {{"--bench-frames", "lots"}, false},
         {{"--physics", "real"}, true},
         {{"--physics", "bullet"}, false},
+        {{"--screen", "844x390@3"}, true},
+        {{"--screen", "1280x720"}, true},
+        {{"--screen", "844x390@"}, false},
+        {{"--screen", "844x390@nan"}, false},
+        {{"--screen", "844"}, false},
+        {{"--screen", "20x20"}, false},
+        {{"--screen", "4000x4000@4"}, false},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;

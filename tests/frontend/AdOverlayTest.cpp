@@ -64,6 +64,21 @@ TEST_F(AdOverlayTest, ABannerIsDrawnWhereItIsAndTakesThePressesOnIt) {
     EXPECT_FALSE(overlay.PointerDown(3, {160, 25})) << "a hidden banner takes nothing";
 }
 
+TEST_F(AdOverlayTest, TheRectangleBannersLabelStaysInItsBox) {
+    auto view =
+        ads::BannerView::Create("rect", ads::AdSize::MediumRectangle(), ads::AdPosition::Center);
+    view->LoadAd({});
+    StepSeconds(1);
+    Frame();
+    // 300x250 in the middle: x 490..790; the label's line runs through the middle row.
+    int inked = 0;
+    for (int y = 330; y <= 390; ++y)
+        for (int x = 380; x < 1280 - 380; ++x)
+            if ((x < 488 || x > 792) && fb.At(x, y) != fb.At(10, 10)) ++inked;
+    EXPECT_EQ(inked, 0) << "nothing of the banner is drawn beside it";
+    EXPECT_NE(fb.At(640, 300), fb.At(10, 10)) << "the banner is there";
+}
+
 TEST_F(AdOverlayTest, ClosedBeforeTheViewTimeThePlayerEarnsNothing) {
     int rewards = 0;
     ASSERT_TRUE(ShowRewarded(rewards));

@@ -12,8 +12,8 @@
 #include "platform/ads_sdk/AdDisplay.h"
 #include "platform/ads_sdk/BannerView.h"
 #include "platform/engine/ui/Widgets.h"
-#include "tests/support/DesktopTest.h"
 #include "tests/support/FirstRun.h"
+#include "tests/support/OnScreenTest.h"
 
 namespace {
 
@@ -58,25 +58,8 @@ bool Matters(const UiNode& n) {
     return o->Get<Button>() || o->Get<InputField>() || o->Get<Slider>();
 }
 
-class ScreenLayoutTest : public desktop_test::DesktopTest {
+class ScreenLayoutTest : public desktop_test::OnScreenTest {
   protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        session.Boot(dataDir, 60);
-        // The game's two top banners, whether or not its placements have asked for them yet.
-        left = ads::BannerView::Create("l", ads::AdSize::Banner(), ads::AdPosition::TopLeft);
-        right = ads::BannerView::Create("r", ads::AdSize::Banner(), ads::AdPosition::TopRight);
-        left->LoadAd({});
-        right->LoadAd({});
-    }
-    void Run(const std::string& commands) {
-        std::istringstream in(commands);
-        std::ostringstream out;
-        ASSERT_EQ(app::RunScenario(in, session, out), 0) << out.str();
-    }
-    void CloseAdvert() {
-        if (ads::AdDisplay::Shown()) Run("ad close\nwait 0.5");
-    }
     // Checks what is on screen now, at every shape.
     void Check(const std::string& screen) {
         for (const Shape& s : kShapes) {
@@ -124,22 +107,16 @@ class ScreenLayoutTest : public desktop_test::DesktopTest {
             for (Node* o : hidden) o->Activate(true);
         }
     }
-    app::Session session;
-    std::shared_ptr<ads::BannerView> left, right;
 };
 
 TEST_F(ScreenLayoutTest, NoPanelOrHudControlIsUnderABannerOrTheNotch) {
-    Run("wait 20");
-    CloseAdvert();
+    ToTheProfileForm();
     CheckEachPanel("MenuCanvas", {"ProfilePanel", "AvatarPanel", "FlagPanel", "PlayerInfoPanel",
                                   "PrivacyPanel", "DailyRewardPanel", "MainPanel", "SettingPanel",
                                   "GaragePanel", "LowBalancePanel", "DriverPanel", "CharacterPanel",
                                   "ModePanel", "WeatherPanel", "LevelPanel", "LoadingPanel"});
     // The exit question as the game opens it, with the rectangle banner in its middle.
-    Run(R"(type MenuCanvas/ProfilePanel/NameInput "Rosa Diesel"
-click MenuCanvas/ProfilePanel/SaveBtn
-wait 1)");
-    CloseAdvert();
+    SaveTheProfile();
     Run(std::string(testing_support::kProfileSavedToMainMenu) +
         R"(click MenuCanvas/MainPanel/ExitBtn
 wait 2

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -64,12 +65,13 @@ struct Offscreen {
     std::unique_ptr<HeadlessGl> gl;
     std::unique_ptr<frontend::OffscreenTarget> target;
 
-    static std::optional<Offscreen> Open(std::ostream& out, const char* what) {
+    static std::optional<Offscreen> Open(std::ostream& out, const char* what, int width = kWidth,
+                                         int height = kHeight) {
         std::string error;
         Offscreen o;
         o.gl = HeadlessGl::Open(error);
         if (o.gl) {
-            o.target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
+            o.target = std::make_unique<frontend::OffscreenTarget>(width, height);
             if (!o.target->ok()) error = "the GL driver cannot make a frame to render into";
         }
         if (!o.gl || !o.target->ok()) {
@@ -155,10 +157,12 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
 
 int TakeScreenshot(app::Session& session, const app::Options& options, std::ostream& out) {
     SdlSession sdl;
-    auto offscreen = Offscreen::Open(out, "no screenshot taken");
+    const int width = static_cast<int>(std::lround(options.screenW * options.screenDensity));
+    const int height = static_cast<int>(std::lround(options.screenH * options.screenDensity));
+    auto offscreen = Offscreen::Open(out, "no screenshot taken", width, height);
     if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
-    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    fe.SetScreen(options.screenW, options.screenH, width, height);
     // A frame first, so what the script shows is measured in the font the shot draws it in.
     fe.Render();
     if (int rc = Prepare(session, options, out); rc != 0) {
@@ -167,7 +171,7 @@ int TakeScreenshot(app::Session& session, const app::Options& options, std::ostr
     }
     fe.BeforeStep(0);
     fe.Render();
-    frontend::PixelImage shot = frontend::ReadFrame(kWidth, kHeight);
+    frontend::PixelImage shot = frontend::ReadFrame(width, height);
     std::string error;
     if (!WritePng(shot, options.screenshot, error)) {
         out << "trundlo: " << error << "\n";

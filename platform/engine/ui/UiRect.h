@@ -22,6 +22,9 @@ class UiRect : public Component {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 offset{0, 0};
     Vector2 size{100, 100};
+    // A widget that something moves about (a flying coin): its pivot stands at its node's world
+    // position, read as canvas units, and anchors and offset are not used.
+    bool placedAtPosition = false;
 
     // Fills the parent.
     void Stretch() {
@@ -31,11 +34,15 @@ class UiRect : public Component {
         offset = {0, 0};
     }
     Rect RectIn(const Rect& parent) const;
-    // This widget's rectangle in its canvas's units (the canvas fills its reference size).
+    // This widget's rectangle in its canvas's units, the canvas as it is laid out now.
     Rect CanvasRect() const;
 
   private:
     float localScaleFactor(bool x) const;
 };
+
+// Where a node stands as the player sees it, in its canvas's units when it is a widget (its
+// pivot), else its world position: what a widget's place is to something that moves to it.
+Vector3 ScreenPlace(const Node& node);
 
 }  // namespace engine

@@ -29,6 +29,17 @@ TEST(DashboardHelpers, BearingAimAndDistance) {
     EXPECT_EQ(trundlo::AimPoint({}, at, 25), at);
     EXPECT_FLOAT_EQ(trundlo::GroundLength(way), 50);
 
+    // What is left of the way from a point beside it, foot first.
+    std::vector<Vector3> bend{{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
+    struct Left {
+        Vector3 at;
+        float metres;
+    };
+    for (const Left& c : std::vector<Left>{
+             {{0, 0, 0}, 20}, {{1, 0, 4}, 17}, {{5, 0, 11}, 6}, {{12, 0, 10}, 2}, {{0, 0, -3}, 23}})
+        EXPECT_NEAR(trundlo::RemainingLength(bend, c.at), c.metres, 0.01f)
+            << c.at.x << " " << c.at.z;
+
     struct Distance {
         float metres;
         const char* text;
@@ -120,6 +131,55 @@ TEST_F(DashboardTest, ShowsSpeedGearAndTheWayToTheNextTargetInRouteOrder) {
     EXPECT_EQ(board->target(), nullptr);
     EXPECT_FALSE(board->arrow->isActive());
     EXPECT_EQ(board->distanceText->text, "");
+}
+
+TEST_F(DashboardTest, TheDistanceRunsFromTheTrucksLeadingEndAndKeepsUpWithIt) {
+    // An 8-m truck meets a checkpoint with its nose, 4 m ahead of its middle, and a hitch with
+    // its tail.
+    auto* box = car->node()->Add<BoxCollider>();
+    box->size = {2.6f, 3.2f, 8};
+    Trigger("CheckPoint", {0, 2, 100});
+    Trigger("ATT", {0, 2, -60});
+    struct Reading {
+        float middle;  // z of the truck's middle
+        const char* text;
+    };
+    // Each a frame after the last, well inside one look at the roads.
+    Step();
+    for (const Reading& r :
+         std::vector<Reading>{{50, "45 m"}, {66, "30 m"}, {85, "10 m"}, {95, "0 m"}}) {
+        car->transform().SetPosition({0, 0, r.middle});
+        Step();
+        EXPECT_EQ(board->distanceText->text, r.text) << "middle at " << r.middle;
+    }
+    car->transform().SetPosition({0, 0, -40});
+    car->ChangeGear(2);
+    Step();
+    EXPECT_EQ(board->target()->tag, "ATT");
+    EXPECT_EQ(board->distanceText->text, "15 m") << "from the tail, 4 m behind the middle";
+}
+
+TEST_F(DashboardTest, TheArrowStaysOnACountedCheckpointUntilTheNoseIsThrough) {
+    car->node()->Add<BoxCollider>()->size = {2.6f, 3.2f, 8};
+    Node* checkpoint = Trigger("CheckPoint", {0, 2, 100});
+    Trigger("CompleteLevel", {0, 2, 300});
+    struct Moment {
+        float middle;  // z of the truck's middle, 4 m behind its nose
+        const char* target;
+        const char* text;
+    };
+    Step();
+    for (const Moment& m : std::vector<Moment>{{88, "CheckPoint", "10 m"},
+                                               {93, "CheckPoint", "5 m"},  // counted here
+                                               {95.5f, "CheckPoint", "0 m"},
+                                               {96.5f, "CompleteLevel", "200 m"}}) {
+        car->transform().SetPosition({0, 0, m.middle});
+        if (m.middle == 93) checkpoint->Activate(false);  // met metres before its gate
+        Step();
+        ASSERT_NE(board->target(), nullptr) << m.middle;
+        EXPECT_EQ(board->target()->tag, m.target) << "middle at " << m.middle;
+        EXPECT_EQ(board->distanceText->text, m.text) << "middle at " << m.middle;
+    }
 }
 
 TEST_F(DashboardTest, TheOffRoadHintShowsOnceTheTruckIsClearlyOffTheRoad) {
