@@ -1,6 +1,5 @@
 // The menu's 3D view: environment, garage, drivers and characters, cameras and the intro.
 #include "content/kit/SurfaceLook.h"
-#include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/Turntable.h"
@@ -41,11 +40,11 @@ Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, 
 
 // A truck as the showroom shows it, the same model and paint as on the road, turned to the
 // camera three-quarter front.
-Node* MakeShowroomTruck(Node* parent, std::size_t index) {
+Node* MakeShowroomTruck(Node* parent, std::size_t index, const TruckEntry& entry) {
     Node* truck = Node::Create("Truck" + std::to_string(index), parent);
     truck->transform().SetEulerAngles({0, 145, 0});
     truck->Add<Turntable>();
-    models::AddTruckModel(truck, index, TruckPaint(index));
+    models::AddTruckModel(truck, entry.shape, entry.paint);
     truck->Activate(index == 0);
     return truck;
 }
@@ -76,7 +75,7 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.garageData = garage;
     for (std::size_t i = 0; i < b.data.trucks.size(); ++i) {
         trundlo::Truck t;
-        t.playerPlane = MakeShowroomTruck(garage, i);
+        t.playerPlane = MakeShowroomTruck(garage, i, b.data.trucks[i]);
         t.planePrice = b.data.trucks[i].price;
         t.sp_sprite = b.data.trucks[i].sprite;
         m.truck.push_back(t);

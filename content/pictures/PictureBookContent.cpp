@@ -1,4 +1,3 @@
-#include "content/kit/TruckPaints.h"
 #include "content/menu/MenuData.h"
 #include "content/pictures/Pictures.h"
 
@@ -19,9 +18,10 @@ void FillPictureBook(const MenuData& data) {
         if (auto picture = FlagPicture(flag)) PictureBook::Put(flag, picture);
     for (std::size_t i = 0; i < data.avatars.size(); ++i)
         PictureBook::Put(data.avatars[i], PortraitPicture(i));
-    for (std::size_t i = 0; i < data.trucks.size(); ++i)
-        PictureBook::PutLater(data.trucks[i].sprite,
-                              [i] { return TruckPicture(i, TruckPaint(i)); });
+    for (const TruckEntry& truck : data.trucks)
+        PictureBook::PutLater(truck.sprite, [shape = truck.shape, paint = truck.paint] {
+            return TruckPicture(shape, paint);
+        });
     for (int day = 0; day < static_cast<int>(data.rewardCoins.size()); ++day)
         for (RewardState s : {RewardState::Locked, RewardState::Ready, RewardState::Claimed})
             PictureBook::Put(CoinStackSprite(day, s), CoinStackPicture(day, s));

@@ -18,8 +18,8 @@ void BuildGameplayScene() {
     FillGameplayPictures();
     Node* controller = Node::Create("GameManager");
     auto* gm = controller->Add<trundlo::GameManagar>();
-    gm->PlayerTruck = MakeTruckTemplates();
-    LevelCatalog levels = LoadLevelCatalog(std::string(ContentDir()) + "/levels");
+    gm->PlayerTruck = MakeTruckTemplates(ContentTrucks());
+    LevelCatalog levels = LoadContentLevels();
     gm->_levelData = levels.modeOne;
     gm->_secondLevelData = levels.modeTwo;
 

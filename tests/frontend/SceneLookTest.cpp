@@ -27,7 +27,7 @@ class SceneLookTest : public RenderedTest {
         truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
         car->useAxisInput = false;
-        models::AddTruckModel(truck, 0, kPaint);
+        models::AddTruckModel(truck, models::TruckShape{}, kPaint);
         Node* eye = Node::Create("Eye");
         eye->transform().SetPosition({0, 1.8f, -14});
         eye->Add<Camera>();

@@ -5,6 +5,7 @@
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/TruckTemplates.h"
 #include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
 #include "content/scenes/Scenes.h"
@@ -50,9 +51,10 @@ class LevelStartTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLevel) {
-    const auto trucks = static_cast<int>(content::TruckNames().size());
-    for (auto [mode, count] :
-         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+    const std::vector<content::TruckEntry> garage = content::ContentTrucks();
+    const auto trucks = static_cast<int>(garage.size());
+    const content::LevelCounts counts = content::ContentLevelCounts();
+    for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
         for (int level = 0; level < count; ++level) {
             for (int truck = 0; truck < trucks; ++truck) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(level) +
@@ -64,15 +66,16 @@ TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLeve
                 Node* ring = volume->Find("GetInRing");
                 ASSERT_TRUE(ring && ring->isLive());
                 const Transform& t = gm->playertruck->transform();
-                Vector3 door =
-                    t.TransformPoint(models::DriverDoor(static_cast<std::size_t>(truck)));
+                Vector3 door = t.TransformPoint(
+                    models::DriverDoor(garage[static_cast<std::size_t>(truck)].shape));
                 Vector3 at = ring->transform().position();
                 Vector3 off = at - door;
                 off.y = 0;
                 EXPECT_LE(off.Magnitude(), 1.05f) << "the ring is at the door";
                 EXPECT_NEAR(at.y, door.y, 0.1f) << "on the ground";
                 // Outside the cab on the driver's (left) side, not under the truck.
-                EXPECT_LT(t.InverseTransformPoint(at).x, models::DriverDoor(0).x - 0.5f);
+                EXPECT_LT(t.InverseTransformPoint(at).x,
+                          models::DriverDoor(models::TruckShape{}).x - 0.5f);
                 // The walker starts out of reach of GET IN and has a few steps to take.
                 float walk = Vector3::Distance(gm->TPSPlayer->transform().position(), at);
                 EXPECT_GT(walk, 5);
