@@ -2,6 +2,7 @@
 // door of whichever truck was chosen, in every level, and the walker is the chosen character's
 // jointed figure, striding as he walks.
 #include <cmath>
+#include <set>
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelCatalog.h"
@@ -125,6 +126,29 @@ TEST_F(LevelStartTest, TheWalkerIsTheChosenCharactersFigureAndStridesAsHeWalks) 
         Input::SetAxis("Vertical", 0);
         EXPECT_GT(widest, 10) << "a stride at a walk";
     }
+}
+
+TEST_F(LevelStartTest, TheOutrosStandInLooksAsTheChosenTruckDoes) {
+    auto* gm = Start(1, 5, 2);  // a level with an outro
+    ASSERT_TRUE(gm && gm->playertruck && gm->Level && gm->Level->endCutScene);
+    gm->Level->endCutScene->Activate(true);
+    Node* standIn = World::Get().FindByPath("StandIn");
+    ASSERT_NE(standIn, nullptr);
+    std::vector<MeshShape*> copied = LiveShapes(standIn), truck = LiveShapes(gm->playertruck.get());
+    ASSERT_EQ(copied.size(), truck.size());
+    std::set<Shading> shadings;
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        SCOPED_TRACE(truck[i]->node()->name);
+        const ShapeLook &got = copied[i]->look, &want = truck[i]->look;
+        EXPECT_EQ(got.shading, want.shading);
+        EXPECT_EQ(got.glow, want.glow);
+        EXPECT_EQ(got.part, want.part);
+        EXPECT_EQ(got.castsShadow, want.castsShadow);
+        EXPECT_EQ(got.decal, want.decal);
+        EXPECT_EQ(copied[i]->color, truck[i]->color);
+        shadings.insert(want.shading);
+    }
+    EXPECT_GE(shadings.size(), 4u) << "paint, metal, glass, lamps: the truck has looks to copy";
 }
 
 }  // namespace
