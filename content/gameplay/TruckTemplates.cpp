@@ -5,6 +5,7 @@
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GameplayAssets.h"
 #include "content/kit/ShapeKit.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
 #include "content/scenes/Scenes.h"
@@ -62,7 +63,7 @@ Node* BuildTruck(const std::string& name, const TruckEntry& entry) {
     const Vector3 cargo{0, 2.75f, models::CabBackZ(entry.shape) - 0.4f - length / 2};
     Node* container = Node::Create("Container", truck);
     models::AddContainerModel(container, cargo, {2.5f, 2.6f, length}, {0.5f, 0.5f, 0.5f, 1},
-                              "container");
+                              looks::kPaint);
     container->Activate(false);
     handler->containerObject = container;
     Node* types = Node::Create("ContainerTypes", truck);
@@ -71,7 +72,7 @@ Node* BuildTruck(const std::string& name, const TruckEntry& entry) {
     for (const std::string& kind : ContainerNames()) {
         Node* variant = Node::Create(kind, types);
         models::AddContainerModel(variant, cargo, {2.4f, 2.5f, length - 0.1f}, colours[i++ % 3],
-                                  "container_" + kind);
+                                  looks::kPaint);
         variant->Activate(false);
         handler->containerType.emplace_back(variant);
     }

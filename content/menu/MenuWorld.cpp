@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
                 ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
-                Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
+                Color color = {0.7f, 0.7f, 0.7f, 1}, const ShapeLook& look = looks::kPlain) {
     Node* model = Node::Create(name, parent);
     model->transform().SetLocalPosition(at);
     auto* shape = model->Add<MeshShape>();
@@ -23,7 +23,7 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     shape->size = size;
     shape->offset = {0, kind == ShapeKind::Plane ? 0.0f : size.y / 2, 0};
     shape->color = color;
-    SetMaterial(*shape, material);
+    shape->look = look;
     model->Activate(shown);
     return model;
 }
@@ -63,9 +63,9 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.environment = std::make_shared<Template>("MenuEnvironment", [] {
         Node* env = Node::Create("MenuEnvironment");
         MakeModel(env, "Ground", {0, 0, 0}, true, ShapeKind::Plane, {400, 0, 400},
-                  {0.35f, 0.55f, 0.3f, 1}, "grass");
+                  {0.35f, 0.55f, 0.3f, 1}, looks::kGround);
         MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
-                  {0.3f, 0.3f, 0.32f, 1}, "road");
+                  {0.3f, 0.3f, 0.32f, 1}, looks::kRoad);
         models::AddGarageHall(env, {0, 0, 6});
         return env;
     });

@@ -45,9 +45,9 @@ class PartMeshBuilder {
     bool closed_ = true;  // only solids so far
 };
 
-// A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.
+// A child node of `parent` at `at` that draws `mesh` in `color` with `look`.
 engine::MeshShape* AddMeshNode(engine::Node* parent, const std::string& name, engine::Vector3 at,
                                std::shared_ptr<const engine::MeshData> mesh, engine::Color color,
-                               const std::string& material);
+                               const engine::ShapeLook& look);
 
 }  // namespace models

@@ -4,9 +4,12 @@
 #include <map>
 #include <tuple>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 
 namespace models {
+
+namespace looks = content::looks;
 
 using namespace engine;
 
@@ -124,7 +127,7 @@ void AddBuildingModel(Node* parent, Vector3 size, int style) {
                                static_cast<int>(size.y * 10), static_cast<int>(size.z * 10));
     auto& mesh = built[key];
     if (!mesh) mesh = BuildingMesh(size, style);
-    AddMeshNode(parent, "Building", {}, mesh, Color::White(), "building");
+    AddMeshNode(parent, "Building", {}, mesh, Color::White(), looks::kPlain);
 }
 
 void AddVehicleModel(Node* parent, Vector3 size, uint32_t variant) {
@@ -138,7 +141,7 @@ void AddVehicleModel(Node* parent, Vector3 size, uint32_t variant) {
                                static_cast<int>(size.z * 10));
     auto& mesh = built[key];
     if (!mesh) mesh = VehicleMesh(size, v % 2 == 1, paints[v / 2]);
-    AddMeshNode(parent, "Vehicle", {}, mesh, Color::White(), "vehicle");
+    AddMeshNode(parent, "Vehicle", {}, mesh, Color::White(), looks::kPlain);
 }
 
 void AddTrailerModel(Node* parent, Vector3 size, Color color) {
@@ -173,7 +176,7 @@ void AddTrailerModel(Node* parent, Vector3 size, Color color) {
         b.Box({s * (hx - 0.3f), deck - 0.3f, -hz - 0.05f}, {0.3f, 0.15f, 0.06f});
     b.Paint({0.3f, 0.3f, 0.32f, 1})
         .Box({0, deck - 0.55f, -hz + 0.05f}, {size.x - 0.2f, 0.12f, 0.12f});
-    AddMeshNode(parent, "Trailer", {}, b.Build(), Color::White(), "trailer");
+    AddMeshNode(parent, "Trailer", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 void AddContainerStack(Node* parent, Vector3 size, Color color) {
@@ -206,7 +209,7 @@ void AddContainerStack(Node* parent, Vector3 size, Color color) {
                         b.Box(centre + Vector3{x, 0, sz * (cell.z / 2 - 0.01f)},
                               {0.06f, cell.y - 0.3f, 0.04f});
             }
-    AddMeshNode(parent, "Containers", {}, b.Build(), Color::White(), "stack");
+    AddMeshNode(parent, "Containers", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 std::shared_ptr<const MeshData> HillsMesh(Vector3 min, Vector3 max, float margin) {

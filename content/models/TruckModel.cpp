@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
 
 using namespace engine;
+namespace looks = content::looks;
 
 namespace {
 
@@ -205,24 +207,24 @@ std::vector<TruckPart> TruckParts(const TruckShape& s, Color paint) {
     const auto& meshes = found->meshes;
     const auto& wheels = found->wheels;
     std::vector<TruckPart> parts{
-        {"Paint", {}, meshes[0], paint, "truck_paint"},
-        {"Frame", {}, meshes[1], Color::White(), "truck_metal"},
-        {"Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass"},
-        {"Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight"},
-        {"BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light"}};
+        {"Paint", {}, meshes[0], paint, looks::kPaint},
+        {"Frame", {}, meshes[1], Color::White(), looks::kMetal},
+        {"Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, looks::kGlass},
+        {"Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, looks::kHeadlight},
+        {"BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, looks::kBrakeLamp}};
     for (std::size_t i = 0; i < wheels.size(); ++i)
-        parts.push_back(
-            {"Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2), Color::White(), "wheel"});
+        parts.push_back({"Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2), Color::White(),
+                         looks::kWheel});
     return parts;
 }
 
 void AddTruckModel(Node* truck, const TruckShape& shape, Color paint) {
     for (TruckPart& part : TruckParts(shape, paint))
-        AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.material);
+        AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.look);
 }
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
-                       const std::string& material) {
+                       const ShapeLook& look) {
     static std::shared_ptr<const MeshData> box, bed;
     if (!box) {
         // A unit box with ribs down its sides and doors at the back; scaled to the container.
@@ -240,10 +242,10 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
         for (float x : {-1.2f, 1.2f}) f.Box({x, -0.05f, 0}, {0.06f, 0.22f, 1});
         bed = f.Build();
     }
-    auto* s = AddMeshNode(holder, "Box", centre, box, color, material);
+    auto* s = AddMeshNode(holder, "Box", centre, box, color, look);
     s->size = size;
     auto* b = AddMeshNode(holder, "Bed", {centre.x, centre.y - size.y / 2, centre.z}, bed,
-                          Color::White(), "trailer_metal");
+                          Color::White(), looks::kMetal);
     b->size = {size.x / 2.4f, 1, size.z};
 }
 

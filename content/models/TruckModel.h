@@ -20,12 +20,12 @@ struct TruckPart {
     engine::Vector3 at;
     std::shared_ptr<const engine::MeshData> mesh;
     engine::Color color;
-    std::string material;
+    engine::ShapeLook look;
 };
 std::vector<TruckPart> TruckParts(const TruckShape& shape, engine::Color paint);
 
 // Adds the model under `truck`, whose origin is on the ground between the wheels, facing +z.
-// Wheel nodes ("Wheel...") carry the material "wheel": their car turns and steers them.
+// Wheel nodes ("Wheel...") carry the wheel's look: their car turns and steers them.
 void AddTruckModel(engine::Node* truck, const TruckShape& shape, engine::Color paint);
 
 // Where the cab's back wall stands (local z): a trailer's load keeps behind it.
@@ -38,6 +38,6 @@ engine::Vector3 DriverDoor(const TruckShape& shape);
 // A shipping container on a flatbed trailer; `centre` is the box's middle. The box takes the
 // shape's colour.
 void AddContainerModel(engine::Node* holder, engine::Vector3 centre, engine::Vector3 size,
-                       engine::Color color, const std::string& material);
+                       engine::Color color, const engine::ShapeLook& look);
 
 }  // namespace models

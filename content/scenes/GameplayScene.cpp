@@ -28,7 +28,7 @@ void BuildGameplayScene() {
     plane->kind = ShapeKind::Plane;
     plane->size = {2000, 0, 2000};
     plane->color = {0.35f, 0.55f, 0.3f, 1};
-    content::SetMaterial(*plane, "grass");
+    plane->look = looks::kGround;
     auto* floor = ground->Add<BoxCollider>();  // what real physics stands on
     floor->size = {2000, 1, 2000};
     floor->center = {0, -0.5f, 0};

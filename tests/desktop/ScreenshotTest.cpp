@@ -158,7 +158,7 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_TRUE(car);
     MeshShape* body = nullptr;
     for (MeshShape* m : car->node()->FindAllInChildren<MeshShape>())
-        if (m->material == "truck_paint") body = m;
+        if (m->node()->name == "Paint") body = m;
     ASSERT_TRUE(body);
     // The back of the cab, over the chassis, faces the chase camera.
     auto at = frontend::ViewCamera::FromMain()->Project(

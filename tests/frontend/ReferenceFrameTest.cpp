@@ -88,7 +88,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g->kind = ShapeKind::Plane;
     g->size = {400, 1, 400};
     g->color = {0.3f, 0.6f, 0.25f, 1};
-    content::SetMaterial(*g, "grass");
+    g->look = content::looks::kGround;
     Node* truck = Node::Create("Truck");
     truck->transform().SetEulerAngles({0, 60, 0});
     g_car = truck->Add<vehicle::CarController>();

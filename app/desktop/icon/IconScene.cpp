@@ -81,7 +81,6 @@ void BuildIconWorld(const IconLook& look) {
     grass->kind = ShapeKind::Plane;
     grass->size = {400, 1, 400};
     grass->color = kGrass;
-    grass->material = "grass";
     Node* truck = Node::Create("Truck");
     models::AddTruckModel(truck, kShape, kPaint);
     std::vector<Vector3> points;
