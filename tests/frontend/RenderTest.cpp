@@ -5,6 +5,7 @@
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "app/frontend/FrameRenderer.h"
 #include "app/frontend/SpriteLook.h"
+#include "app/frontend/render/ShaderProgram.h"
 #include "content/kit/UiKit.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/ReferenceScene.h"
@@ -243,7 +244,7 @@ class PassStateTest : public RenderedTest {};
 TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {
     frontend::GlState gl;
     frontend::PassState world;
-    world.target = frontend::FrameTarget();
+    world.target = gl.frameTarget();
     world.width = kW;
     world.height = kH;
     world.depthTest = true;
@@ -270,6 +271,30 @@ TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgo
     gl.Apply(over);
     glGetBooleanv(GL_BLEND, &on);
     EXPECT_EQ(on, GL_TRUE);
+
+    // The program is part of the record: bound once, again only when another is asked for.
+    const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* fragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); "
+        "}\n";
+    frontend::ShaderProgram one("one", vertex, fragment), two("two", vertex, fragment);
+    ASSERT_TRUE(one.ok() && two.ok());
+    auto bound = [] {
+        GLint p = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &p);
+        return static_cast<GLuint>(p);
+    };
+    over.program = one.id();
+    long before = gl.changes();
+    gl.Apply(over);
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), before + 1);
+    EXPECT_EQ(bound(), one.id());
+    over.program = two.id();
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), before + 2);
+    EXPECT_EQ(bound(), two.id());
+    EXPECT_NE(gl.frameTarget(), 0u) << "made while the offscreen target is bound, it draws there";
 }
 
 TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
