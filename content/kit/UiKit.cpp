@@ -60,10 +60,12 @@ Text* MakeText(Node* parent, const std::string& name, Box box, const std::string
 }
 
 Button* MakeButton(Node* parent, const std::string& name, Box box, const std::string& label,
-                   std::function<void()> onClick, const std::string& sprite, Color color) {
+                   std::function<void()> onClick, const std::string& sprite, Color color,
+                   SpriteKind kind) {
     Node* o = MakeRect(parent, name, box);
     auto* img = o->Add<Image>();
     img->sprite = sprite;
+    SpriteKinds::Put(sprite, kind);
     img->color = color;
     auto* b = o->Add<Button>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
@@ -79,6 +81,7 @@ InputField* MakeInputField(Node* parent, const std::string& name, Box box,
     Node* o = MakeRect(parent, name, box);
     auto* img = o->Add<Image>();
     img->sprite = "input";
+    SpriteKinds::Put(img->sprite, SpriteKind::Rounded);
     auto* f = o->Add<InputField>();
     f->placeholder = placeholder;
     return f;

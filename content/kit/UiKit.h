@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Picture.h"
 
 namespace content {
 
@@ -24,11 +25,12 @@ engine::Image* MakeImage(engine::Node* parent, const std::string& name, Box box,
 engine::Text* MakeText(engine::Node* parent, const std::string& name, Box box,
                        const std::string& text, int fontSize = 36,
                        engine::Color color = engine::Color::Black());
-// A button with an image and a child label "Text".
+// A button with an image and a child label "Text"; its sprite is drawn as `kind`.
 engine::Button* MakeButton(engine::Node* parent, const std::string& name, Box box,
                            const std::string& label, std::function<void()> onClick = {},
                            const std::string& sprite = "button",
-                           engine::Color color = {0.95f, 0.75f, 0.2f, 1});
+                           engine::Color color = {0.95f, 0.75f, 0.2f, 1},
+                           engine::SpriteKind kind = engine::SpriteKind::Rounded);
 engine::InputField* MakeInputField(engine::Node* parent, const std::string& name, Box box,
                                    const std::string& placeholder);
 engine::Slider* MakeSlider(engine::Node* parent, const std::string& name, Box box, float min,

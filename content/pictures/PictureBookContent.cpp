@@ -13,6 +13,23 @@ void FillGameplayPictures() {
     PictureBook::Put("tilt_phone", TiltPhonePicture());
 }
 
+void FillSpriteKinds() {
+    static const std::pair<const char*, SpriteKind> kinds[] = {
+        {"panel", SpriteKind::Rounded},
+        {"panel_dim", SpriteKind::Rounded},
+        {"panel_card", SpriteKind::Rounded},
+        {"hint_panel", SpriteKind::Rounded},
+        {"dash_panel", SpriteKind::Rounded},
+        {"gear_button", SpriteKind::Rounded},
+        {"ad_timer_panel", SpriteKind::Rounded},
+        {"coin", SpriteKind::Coin},
+        {"lock", SpriteKind::Lock},
+        {"reward_lock", SpriteKind::Lock},
+        {"route_arrow", SpriteKind::Arrow},
+    };
+    for (const auto& [sprite, kind] : kinds) SpriteKinds::Put(sprite, kind);
+}
+
 void FillPictureBook(const MenuData& data) {
     for (const std::string& flag : data.flags)
         if (auto picture = FlagPicture(flag)) PictureBook::Put(flag, picture);

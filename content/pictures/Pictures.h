@@ -37,6 +37,8 @@ std::shared_ptr<const engine::Picture> SteeringWheelPicture();
 std::shared_ptr<const engine::Picture> TiltPhonePicture();
 
 struct MenuData;
+// The kinds of the sprites content draws as shapes (buttons, panels, coins, locks, arrows).
+void FillSpriteKinds();
 // The gameplay screen's pictures (the guiding hand).
 void FillGameplayPictures();
 // Fills the book with every picture the menu's and the gameplay's sprites name.
