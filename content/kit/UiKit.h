@@ -25,12 +25,15 @@ engine::Image* MakeImage(engine::Node* parent, const std::string& name, Box box,
 engine::Text* MakeText(engine::Node* parent, const std::string& name, Box box,
                        const std::string& text, int fontSize = 36,
                        engine::Color color = engine::Color::Black());
-// A button with an image and a child label "Text"; its sprite is drawn as `kind`.
+// The kit's own sprites, drawn as rounded shapes: a button's and an input field's.
+inline constexpr const char* kButtonSprite = "button";
+inline constexpr const char* kInputSprite = "input";
+
+// A button with an image and a child label "Text".
 engine::Button* MakeButton(engine::Node* parent, const std::string& name, Box box,
                            const std::string& label, std::function<void()> onClick = {},
-                           const std::string& sprite = "button",
-                           engine::Color color = {0.95f, 0.75f, 0.2f, 1},
-                           engine::SpriteKind kind = engine::SpriteKind::Rounded);
+                           const std::string& sprite = kButtonSprite,
+                           engine::Color color = {0.95f, 0.75f, 0.2f, 1});
 engine::InputField* MakeInputField(engine::Node* parent, const std::string& name, Box box,
                                    const std::string& placeholder);
 engine::Slider* MakeSlider(engine::Node* parent, const std::string& name, Box box, float min,
