@@ -65,8 +65,8 @@ void BM_TrafficSoak(benchmark::State& state) {
 }
 
 void ShippedLevels(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < content::kModeOneLevelCount; ++i) b->Args({1, i});
-    for (int i = 0; i < content::kModeTwoLevelCount; ++i) b->Args({2, i});
+    for (int i = 0; i < content::ContentLevelCounts().modeOne; ++i) b->Args({1, i});
+    for (int i = 0; i < content::ContentLevelCounts().modeTwo; ++i) b->Args({2, i});
 }
 BENCHMARK(BM_TrafficSoak)->Apply(ShippedLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 

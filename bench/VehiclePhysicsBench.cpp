@@ -28,7 +28,8 @@ void BM_BulletTruckDrivesOneGameSecond(benchmark::State& state) {
         box->isTrigger = true;
         box->size = {10, 4, 2};
     }
-    Node* truck = Copy(content::MakeTruckTemplates()[0], {5, 0, 6}, Quaternion::Identity());
+    Node* truck = Copy(content::MakeTruckTemplates(content::ContentTrucks())[0], {5, 0, 6},
+                       Quaternion::Identity());
     auto* car = truck->Get<vehicle::CarController>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();

@@ -24,7 +24,7 @@ void AudioTracker::Sync(AudioSink& sink) {
         }
         bool restarted = src->playCount() != s.playCount;
         if (src->isPlaying() && src->clip && (first || restarted || !s.playing)) {
-            sink.Play(key, src->clip->name, src->clip->length, src->loop, volume);
+            sink.Play(key, *src->clip, src->loop, volume);
             s.playing = true;
             s.volume = volume;
         } else if (!src->isPlaying() && s.playing) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/Audio.h"
 #include "platform/engine/Ref.h"
 
 namespace frontend {
@@ -12,11 +13,10 @@ namespace frontend {
 class AudioSink {
   public:
     virtual ~AudioSink() = default;
-    virtual void Play(uint64_t source, const std::string& clip, float length, bool loop,
-                      float volume) = 0;
+    virtual void Play(uint64_t source, const engine::AudioClip& clip, bool loop, float volume) = 0;
     virtual void Stop(uint64_t source) = 0;
     virtual void SetVolume(uint64_t source, float volume) = 0;
-    virtual void OneShot(const std::string& clip, float volume) = 0;
+    virtual void OneShot(const engine::AudioClip& clip, float volume) = 0;
 };
 
 class AudioTracker {

@@ -6,6 +6,8 @@
 
 namespace frontend {
 
+using engine::SoundKind;
+
 namespace {
 
 constexpr float kTau = 6.2831853f;
@@ -32,10 +34,6 @@ struct Track {
         }
     }
 };
-
-bool Has(const std::string& s, const char* w) {
-    return s.find(w) != std::string::npos;
-}
 
 uint32_t HashOf(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -71,26 +69,14 @@ void Music(Track& t, uint32_t seed) {
 
 }  // namespace
 
-SoundKind SoundKindOf(std::string_view clipName, float lengthSeconds) {
-    std::string s(clipName);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (Has(s, "music") || Has(s, "bgm") || Has(s, "theme") || Has(s, "track") || Has(s, "song"))
-        return SoundKind::Music;
-    if (Has(s, "engine") || Has(s, "motor") || Has(s, "idle")) return SoundKind::Engine;
-    if (Has(s, "complete") || Has(s, "win") || Has(s, "victory") || Has(s, "finish"))
-        return SoundKind::LevelComplete;
-    if (Has(s, "checkpoint")) return SoundKind::Checkpoint;
-    if (Has(s, "turn") || Has(s, "left") || Has(s, "right") || Has(s, "hint") ||
-        Has(s, "guidance") || Has(s, "reverse"))
-        return SoundKind::TurnHint;
-    if (Has(s, "click") || Has(s, "button") || Has(s, "tap")) return SoundKind::Click;
-    if (Has(s, "horn")) return SoundKind::Horn;
-    if (Has(s, "coin") || Has(s, "reward")) return SoundKind::Coin;
-    return lengthSeconds >= 20 ? SoundKind::Music : SoundKind::Blip;
+std::string SoundKey(const engine::AudioClip& clip) {
+    return clip.name + "@" + std::to_string(static_cast<int>(clip.kind)) + "@" +
+           std::to_string(std::lround(clip.length * 10));
 }
 
-std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, int sampleRate) {
-    SoundKind kind = SoundKindOf(clipName, lengthSeconds);
+std::vector<int16_t> Synthesize(const engine::AudioClip& clip, int sampleRate) {
+    const SoundKind kind = clip.kind;
+    const float lengthSeconds = clip.length;
     float seconds = 0.1f;
     float loopLength = std::clamp(std::isfinite(lengthSeconds) ? lengthSeconds : 1.0f, 1.0f, 30.0f);
     switch (kind) {
@@ -103,7 +89,9 @@ std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, 
         case SoundKind::Checkpoint:
             seconds = 0.4f;
             break;
-        case SoundKind::TurnHint:
+        case SoundKind::TurnLeft:
+        case SoundKind::TurnRight:
+        case SoundKind::Reversing:
             seconds = 0.45f;
             break;
         case SoundKind::LevelComplete:
@@ -125,7 +113,6 @@ std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, 
     Track t{std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)),
                                0.0f),
             sampleRate};
-    std::string name(clipName);
     switch (kind) {
         case SoundKind::Click:
             t.Note(0, 0.05f, 2000, 0.45f, 90);
@@ -138,9 +125,10 @@ std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, 
             t.Note(0, 0.15f, 880, 0.4f, 8);
             t.Note(0.13f, 0.27f, 1320, 0.4f, 8);
             break;
-        case SoundKind::TurnHint: {
-            bool left = Has(name, "left") || Has(name, "Left");
-            float f = left ? 523.25f : 783.99f;
+        case SoundKind::TurnLeft:
+        case SoundKind::TurnRight:
+        case SoundKind::Reversing: {
+            float f = kind == SoundKind::TurnLeft ? 523.25f : 783.99f;
             t.Note(0, 0.15f, f, 0.4f, 4);
             t.Note(0.25f, 0.15f, f, 0.4f, 4);
             break;
@@ -153,7 +141,7 @@ std::vector<int16_t> Synthesize(std::string_view clipName, float lengthSeconds, 
             break;
         }
         case SoundKind::Music:
-            Music(t, HashOf(clipName));
+            Music(t, HashOf(clip.name));
             break;
         case SoundKind::Horn:
             t.Note(0, 0.6f, 350, 0.25f, 0, true);

@@ -1,23 +1,22 @@
 #pragma once
-// Images carry a sprite name, not pixels: the front end draws a shape and colour for it.
+// Images carry a sprite name, not pixels: a sprite with no picture is drawn as the shape of
+// its kind (engine::SpriteKinds), in a colour of its own.
 #include <string_view>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/Picture.h"
 
 namespace frontend {
 
-// Icons the interface draws as shapes of their own: a coin with its rim, a padlock, a play
-// arrow, a direction arrow (pointing up, turned with its node about z); everything else is a
-// plain rectangle, a rounded one or an ellipse.
-enum class SpriteShape { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow };
-
 struct SpriteLook {
-    SpriteShape shape = SpriteShape::Rect;
+    engine::SpriteKind shape = engine::SpriteKind::Rect;
     engine::Color color;
 };
 
-// The image's own colour wins when the designer set one (anything but white); a white image
-// takes the colour its sprite's name stands for, so differently named sprites stay apart.
+// The image's own colour wins when the designer set one (anything but white). A white coin
+// is gold and a white lock grey; a white sprite of another kind that is not a button, panel
+// or field (a picture not made yet) takes a tint of its own, worked out from its name, so
+// sprites side by side stay apart.
 SpriteLook LookOf(std::string_view sprite, engine::Color imageColor);
 
 }  // namespace frontend

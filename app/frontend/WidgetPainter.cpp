@@ -81,28 +81,28 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
     SpriteLook look = LookOf(img.sprite, img.color);
     Color c = StateShade(look.color, n, fbk);
     switch (look.shape) {
-        case SpriteShape::Rect:
+        case SpriteKind::Rect:
             painter.FillRect(r, c, n.alpha);
             break;
-        case SpriteShape::Rounded:
+        case SpriteKind::Rounded:
             painter.FillRoundedRect(r, std::min(std::min(r.width, r.height) * 0.2f, 28.0f), c,
                                     n.alpha);
             break;
-        case SpriteShape::Ellipse:
+        case SpriteKind::Ellipse:
             painter.FillEllipse(r, c, n.alpha);
             break;
-        case SpriteShape::Coin:
+        case SpriteKind::Coin:
             PaintCoin(painter, r, c, n.alpha);
             break;
-        case SpriteShape::Lock:
+        case SpriteKind::Lock:
             PaintLock(painter, r, c, n.alpha);
             break;
-        case SpriteShape::Play:
+        case SpriteKind::Play:
             painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
                                  {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
                                  {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
             break;
-        case SpriteShape::Arrow:
+        case SpriteKind::Arrow:
             PaintArrow(painter, r, n.object->transform().localEulerAngles().z, c, n.alpha);
             break;
     }

@@ -74,7 +74,7 @@ void DrawRoads(MapCanvas& map, const content::LevelSpec& level,
 }  // namespace
 
 int DrawLevelMap(const LevelMapRequest& request, std::ostream& out, std::ostream& err) {
-    int count = request.mode == 1 ? content::kModeOneLevelCount : content::kModeTwoLevelCount;
+    int count = content::ContentLevelCounts().of(request.mode);
     if ((request.mode != 1 && request.mode != 2) || request.level < 0 || request.level >= count) {
         err << "trundlo: --level-map: mode " << request.mode << " has no level " << request.level
             << "\n";

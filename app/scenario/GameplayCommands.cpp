@@ -30,7 +30,7 @@ bool Fail(std::string& error, const std::string& text) {
 // A level index the mode has; mode 2 (free road) keeps its level apart, as "seclevel".
 bool StoreLevel(int mode, int value, std::string& error) {
     auto& data = _Scripts::DataManager::Instance();
-    int count = mode == 2 ? content::kModeTwoLevelCount : content::kModeOneLevelCount;
+    int count = content::ContentLevelCounts().of(mode == 2 ? 2 : 1);
     if (value < 0 || value >= count)
         return Fail(error, "mode " + std::to_string(mode == 2 ? 2 : 1) + " has levels 0 to " +
                                std::to_string(count - 1) + ", not " + std::to_string(value));

@@ -34,7 +34,9 @@ void BuildCountdownPanel(Node* canvas, AdsController::_loadingAdStuff& stuff) {
     stuff._FullScreenBackGround = backdrop;
 
     Node* panel = MakeRect(canvas, "TimerPanel", {0, 0, 700, 420});
-    panel->Add<Image>()->sprite = "ad_timer_panel";
+    auto* card = panel->Add<Image>();
+    card->sprite = "ad_timer_panel";
+    card->color = {0.504705846f, 0.47647059f, 0.479999989f, 1};  // muted rose under white digits
     MakeText(panel, "Caption", {0, -130, 640, 70}, "Advert in", 48, Color::White());
     stuff._Timer_Panel = panel;
 

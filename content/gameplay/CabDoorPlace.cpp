@@ -14,12 +14,12 @@ constexpr float kStepOut = 1.0f;
 
 }  // namespace
 
-Vector3 DoorStep(std::size_t style) {
-    return models::DriverDoor(style) - Vector3{kStepOut, 0, 0};
+Vector3 DoorStep(const models::TruckShape& shape) {
+    return models::DriverDoor(shape) - Vector3{kStepOut, 0, 0};
 }
 
-Placement DoorStepAt(const Placement& truck, std::size_t style) {
-    return {truck.position + Quaternion::Euler(0, truck.yaw, 0) * DoorStep(style), truck.yaw};
+Placement DoorStepAt(const Placement& truck, const models::TruckShape& shape) {
+    return {truck.position + Quaternion::Euler(0, truck.yaw, 0) * DoorStep(shape), truck.yaw};
 }
 
 void CabDoorPlace::Update() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/gameplay/LevelFile.h"
+#include "content/models/TruckShape.h"
 #include "platform/engine/Engine.h"
 
 namespace content {
@@ -14,11 +15,11 @@ namespace content {
 // The node on each truck that marks where its driver steps up to the cab.
 inline constexpr const char* kDoorStepNode = "DoorStep";
 
-// That spot in the frame of a truck of shape `style`: on the ground, a little out from the
-// driver's door, so the ring drawn round it stays clear of the cab.
-engine::Vector3 DoorStep(std::size_t style);
+// That spot in the frame of a truck of `shape`: on the ground, a little out from the driver's
+// door, so the ring drawn round it stays clear of the cab.
+engine::Vector3 DoorStep(const models::TruckShape& shape);
 // The same for a truck standing at `truck`, facing as it does.
-Placement DoorStepAt(const Placement& truck, std::size_t style);
+Placement DoorStepAt(const Placement& truck, const models::TruckShape& shape);
 
 // On the get-in volume: moves it to the door step of the player's truck once there is one.
 class CabDoorPlace : public engine::Component {

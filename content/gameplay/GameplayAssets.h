@@ -1,5 +1,6 @@
 #pragma once
-// The gameplay scene's asset lists, in the order the menu and the levels index them.
+// The gameplay scene's asset lists, in the order the menu and the levels index them (the trucks
+// come from the garage's data: TruckTemplates).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -8,13 +9,6 @@
 
 namespace content {
 
-// Garage order (the menu's garage: Road Runner, Hill Hauler, ...), as object names; index 0 is
-// the free truck.
-inline const std::vector<std::string>& TruckNames() {
-    static const std::vector<std::string> names{"RoadRunner", "HillHauler", "DesertMule",
-                                                "IronOx",     "NightLiner", "BigTusker"};
-    return names;
-}
 // Driver and on-foot character models, in the menu's order.
 inline const std::vector<std::string>& DriverNames() {
     static const std::vector<std::string> names{"Sam", "Rosa", "Imran", "Kai"};

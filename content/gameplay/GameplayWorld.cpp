@@ -14,8 +14,8 @@ using namespace engine;
 
 namespace {
 
-AudioClipRef Clip(const std::string& name, float length) {
-    return std::make_shared<AudioClip>(AudioClip{name, length});
+AudioClipRef Clip(const std::string& name, float length, SoundKind kind) {
+    return std::make_shared<AudioClip>(AudioClip{name, length, kind});
 }
 
 Node* BuildWalker() {
@@ -70,11 +70,14 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     gm.multiAudio = Node::Create("MultiAudio", sounds)->Add<AudioSource>();
     gm.gameAudioSource = Node::Create("GameAudio", sounds)->Add<AudioSource>();
     gm.gameAudioSource->loop = true;
-    gm.audioClip = {Clip("reverse_guidance", 1.5f), Clip("engine_start", 3),
-                    Clip("checkpoint", 1),          Clip("turn_right", 1),
-                    Clip("turn_left", 1),           Clip("level_complete", 2.5f)};
+    gm.audioClip = {Clip("reverse_guidance", 1.5f, SoundKind::Reversing),
+                    Clip("engine_start", 3, SoundKind::Engine),
+                    Clip("checkpoint", 1, SoundKind::Checkpoint),
+                    Clip("turn_right", 1, SoundKind::TurnRight),
+                    Clip("turn_left", 1, SoundKind::TurnLeft),
+                    Clip("level_complete", 2.5f, SoundKind::LevelComplete)};
     for (const std::string& track : MusicTrackNames())
-        gm.gameplayaudioClip.push_back(Clip(track, 120));
+        gm.gameplayaudioClip.push_back(Clip(track, 120, SoundKind::Music));
 
     Node* particle = Node::Create("CheckPointParticle");
     auto* burst = particle->Add<ParticleSystem>();

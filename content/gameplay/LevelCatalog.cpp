@@ -4,6 +4,8 @@
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelTemplate.h"
+#include "content/menu/MenuData.h"
+#include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Log.h"
 
@@ -43,11 +45,21 @@ std::vector<engine::TemplateRef> LoadMode(const std::string& levelsDir, int mode
 
 }  // namespace
 
-LevelCatalog LoadLevelCatalog(const std::string& levelsDir) {
+LevelCounts ContentLevelCounts() {
+    MenuData data;
+    ReadLevelsFile(std::string(ContentDir()) + "/data/menu", data);
+    return {data.levelCount, data.secondLevelCount};
+}
+
+LevelCatalog LoadContentLevels() {
+    return LoadLevelCatalog(std::string(ContentDir()) + "/levels", ContentLevelCounts());
+}
+
+LevelCatalog LoadLevelCatalog(const std::string& levelsDir, LevelCounts counts) {
     LevelCatalog catalog;
     LevelLimits limits = GameplayLevelLimits();
-    catalog.modeOne = LoadMode(levelsDir, 1, kModeOneLevelCount, limits, catalog.problems);
-    catalog.modeTwo = LoadMode(levelsDir, 2, kModeTwoLevelCount, limits, catalog.problems);
+    catalog.modeOne = LoadMode(levelsDir, 1, counts.modeOne, limits, catalog.problems);
+    catalog.modeTwo = LoadMode(levelsDir, 2, counts.modeTwo, limits, catalog.problems);
     for (auto& p : catalog.problems) engine::Log::Error("Level file refused: " + p);
     return catalog;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The shipped levels of both modes, read and checked from content/levels. A file with a
-// problem leaves an empty slot, so the level count and indices stay as designed and the run
-// falls back to level 0 of its mode.
+// The shipped levels of both modes, read and checked from content/levels, as many as the menu's
+// levels.json gives for each mode. A file with a problem leaves an empty slot, so the level
+// count and indices stay as designed and the run falls back to level 0 of its mode.
 #include <string>
 #include <vector>
 
@@ -10,8 +10,12 @@
 
 namespace content {
 
-constexpr int kModeOneLevelCount = 12;
-constexpr int kModeTwoLevelCount = 6;
+struct LevelCounts {
+    int modeOne = 0, modeTwo = 0;
+    int of(int mode) const { return mode == 2 ? modeTwo : modeOne; }
+};
+// The counts levels.json of the content folder (ContentDir) gives.
+LevelCounts ContentLevelCounts();
 
 struct LevelCatalog {
     std::vector<engine::TemplateRef> modeOne, modeTwo;
@@ -23,6 +27,8 @@ std::string LevelFilePath(const std::string& levelsDir, int mode, int index);
 // What a level of the gameplay scene may use: its music tracks, container types and trigger tags.
 LevelLimits GameplayLevelLimits();
 // Reads every level file; logs each problem as an error.
-LevelCatalog LoadLevelCatalog(const std::string& levelsDir);
+LevelCatalog LoadLevelCatalog(const std::string& levelsDir, LevelCounts counts);
+// The content folder's levels, as many as its levels.json gives.
+LevelCatalog LoadContentLevels();
 
 }  // namespace content

@@ -94,7 +94,7 @@ void ReadTriggers(Reader& r, const Json& root, const LevelLimits& limits, LevelS
         else if (t.contains("position") || t.contains("yaw"))
             r.Problem(p + "atCabDoor", "the truck places the trigger: give no position or yaw");
         else
-            trigger.at = DoorStepAt(level.truckSpwaner, 0);
+            trigger.at = DoorStepAt(level.truckSpwaner, models::TruckShape{});
         trigger.size = r.Size(t, p, trigger.size);
         if (trigger.atCabDoor) trigger.at.position.y += trigger.size.y / 2;
         if (const Json* tp = r.Object(t, p + "truckPosition", "truckPosition", false)) {

@@ -18,6 +18,11 @@ using namespace engine;
 namespace {
 
 constexpr float kGroundMargin = 60;
+const Color kAsphalt{0.22f, 0.22f, 0.24f, 1};
+const Color kKerbStone{0.8f, 0.8f, 0.78f, 1};
+const Color kRailing{0.85f, 0.85f, 0.88f, 1};
+const Color kMarkingPaint{0.95f, 0.95f, 0.95f, 1};
+const Color kBayPaint{1, 0.85f, 0.2f, 1};
 
 std::shared_ptr<const MeshData> Shared(MeshData mesh) {
     return std::make_shared<const MeshData>(std::move(mesh));
@@ -32,18 +37,20 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
     for (std::size_t i = 0; i < level.roads.size(); ++i) {
         const RoadSpec& road = level.roads[i];
         RoadMeshes meshes = BuildRoadMeshes(road, network, i);
-        layout->pieces.push_back({road.name, "road", Shared(std::move(meshes.surface)), true});
-        layout->pieces.push_back({road.name + "Edges", road.bridge ? "barrier" : "kerb",
-                                  Shared(std::move(meshes.edges)), true});
         layout->pieces.push_back(
-            {road.name + "Markings", "lane_marking", Shared(std::move(meshes.markings)), false});
+            {road.name, looks::kRoad, kAsphalt, Shared(std::move(meshes.surface)), true});
+        layout->pieces.push_back({road.name + "Edges", road.bridge ? looks::kPlain : looks::kKerb,
+                                  road.bridge ? kRailing : kKerbStone,
+                                  Shared(std::move(meshes.edges)), true});
+        layout->pieces.push_back({road.name + "Markings", looks::kLaneMarking, kMarkingPaint,
+                                  Shared(std::move(meshes.markings)), false});
     }
     for (std::size_t i = 0; i < level.junctions.size(); ++i)
-        layout->pieces.push_back({"Junction" + std::to_string(i), "road",
+        layout->pieces.push_back({"Junction" + std::to_string(i), looks::kRoad, kAsphalt,
                                   Shared(BuildJunctionMesh(level.junctions[i])), true});
     if (level.parking)
-        layout->pieces.push_back(
-            {"ParkingBay", "parking_bay", Shared(BuildParkingBayMesh(*level.parking)), false});
+        layout->pieces.push_back({"ParkingBay", looks::kPlain, kBayPaint,
+                                  Shared(BuildParkingBayMesh(*level.parking)), false});
 
     layout->scenery = level.scenery;
     // A scattered piece gives way to any piece already standing where it would.
@@ -104,14 +111,14 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
     look->kind = ShapeKind::Box;
     look->size = size;
     look->color = {0.36f, 0.55f, 0.3f, 1};
-    SetMaterial(*look, "ground");
+    look->look = looks::kGround;
     ground->Add<BoxCollider>()->size = size;
     Node* horizon = Node::Create("Hills", roads);
     auto* hillLook = horizon->Add<MeshShape>();
     hillLook->kind = ShapeKind::Mesh;
     hillLook->mesh = models::HillsMesh(layout->groundMin, layout->groundMax, hills);
     hillLook->color = Color::White();
-    SetMaterial(*hillLook, "hills");
+    hillLook->look = looks::kPlain;
     // Solid as the ground is: nothing drives into them, and a camera keeps out of them.
     horizon->Add<MeshCollider>()->mesh = hillLook->mesh;
 
@@ -121,12 +128,8 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
         auto* shape = o->Add<MeshShape>();
         shape->kind = ShapeKind::Mesh;
         shape->mesh = piece.mesh;
-        SetMaterial(*shape, piece.material);
-        shape->color = piece.material == "road"          ? Color{0.22f, 0.22f, 0.24f, 1}
-                       : piece.material == "kerb"        ? Color{0.8f, 0.8f, 0.78f, 1}
-                       : piece.material == "barrier"     ? Color{0.85f, 0.85f, 0.88f, 1}
-                       : piece.material == "parking_bay" ? Color{1, 0.85f, 0.2f, 1}
-                                                         : Color{0.95f, 0.95f, 0.95f, 1};
+        shape->look = piece.look;
+        shape->color = piece.color;
         if (piece.solid) o->Add<MeshCollider>()->mesh = piece.mesh;
     }
     Node* scenery = Node::Create("Scenery", content);

@@ -14,7 +14,9 @@ namespace content {
 struct LevelLayout {
     RoadNetwork network;
     struct Piece {
-        std::string name, material;
+        std::string name;
+        engine::ShapeLook look;
+        engine::Color color;
         std::shared_ptr<const engine::MeshData> mesh;
         bool solid = true;
     };

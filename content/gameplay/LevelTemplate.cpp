@@ -35,12 +35,12 @@ Node* Placed(const std::string& name, Node* parent, const Placement& at) {
     return o;
 }
 
-MeshShape* Shape(Node* o, ShapeKind kind, Vector3 size, Color color, const std::string& material) {
+MeshShape* Shape(Node* o, ShapeKind kind, Vector3 size, Color color, const ShapeLook& look) {
     auto* shape = o->Add<MeshShape>();
     shape->kind = kind;
     shape->size = size;
     shape->color = color;
-    SetMaterial(*shape, material);
+    shape->look = look;
     return shape;
 }
 
@@ -140,7 +140,7 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
         else if (KindOf(spec.shape) == ShapeKind::Plane && spec.name.rfind("Guide", 0) == 0)
             models::AddReversingGuide(o, spec.size, spec.color);
         else
-            Shape(o, KindOf(spec.shape), spec.size, spec.color, spec.name);
+            Shape(o, KindOf(spec.shape), spec.size, spec.color, looks::kPlain);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;
         o->Activate(spec.active);
         byName[spec.name] = o;
@@ -221,14 +221,14 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().SetLocalPosition(Vector3::Lerp(trail.from, trail.to, t));
             print->transform().SetLocalEulerAngles({0, heading, 0});
-            Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), "footprint")->mesh =
+            Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), looks::kFootprint)->mesh =
                 models::BootPrintsMesh();
         }
         o->Add<trundlo::FootprintPathway>();
     }
     for (std::size_t i = 0; i < level.signs.size(); ++i) {
         Node* o = Placed("Sign" + std::to_string(i), content, level.signs[i]);
-        Shape(o, ShapeKind::Plane, {2, 2, 0.1f}, {0.95f, 0.8f, 0.1f, 1}, "sign");
+        Shape(o, ShapeKind::Plane, {2, 2, 0.1f}, {0.95f, 0.8f, 0.1f, 1}, looks::kPlain);
         o->Add<trundlo::LookAtCamera>();
     }
 }

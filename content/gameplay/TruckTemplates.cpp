@@ -1,11 +1,14 @@
 #include "content/gameplay/TruckTemplates.h"
-#include "content/kit/TruckPaints.h"
+
+#include <algorithm>
 
 #include "content/gameplay/CabDoorPlace.h"
 #include "content/gameplay/GameplayAssets.h"
 #include "content/kit/ShapeKit.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
+#include "content/scenes/Scenes.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
@@ -34,8 +37,8 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
     return models;
 }
 
-Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float topSpeed) {
-    Node* truck = Node::Create("Truck_" + name);
+Node* BuildTruck(const std::string& name, const TruckEntry& entry) {
+    Node* truck = Node::Create(name);
     truck->tag = "Player";
     auto* body = truck->Add<Rigidbody>();
     body->falls = false;
@@ -44,11 +47,11 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     box->size = {2.6f, 3.2f, 8};
     box->center = {0, 1.6f, 0};
     auto* car = truck->Add<vehicle::CarController>();
-    car->maxSpeed = topSpeed;
+    car->maxSpeed = entry.topSpeed;
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
 
-    models::AddTruckModel(truck, style, paint);
-    Node::Create(kDoorStepNode, truck)->transform().SetLocalPosition(DoorStep(style));
+    models::AddTruckModel(truck, entry.shape, entry.paint);
+    Node::Create(kDoorStepNode, truck)->transform().SetLocalPosition(DoorStep(entry.shape));
 
     auto* handler = truck->Add<trundlo::PlayerHendle>();
     handler->drivercharacter = Models(truck, "Drivers", DriverNames(), {-0.6f, 2.2f, 2.6f}, 0);
@@ -59,7 +62,7 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     // in the colour its trailer waited in. The bed carries no box of its own, which would hide
     // the container inside it.
     const float length = 5.6f;
-    const Vector3 cargo{0, 2.75f, models::CabBackZ(style) - 0.4f - length / 2};
+    const Vector3 cargo{0, 2.75f, models::CabBackZ(entry.shape) - 0.4f - length / 2};
     Node* container = Node::Create("Container", truck);
     models::AddFlatbedModel(container, cargo, {2.5f, 2.6f, length});
     container->Activate(false);
@@ -69,7 +72,7 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
     for (const std::string& kind : ContainerNames()) {
         Node* variant = Node::Create(kind, types);
         models::AddContainerModel(variant, cargo, {2.4f, 2.5f, length - 0.1f}, ContainerColour(i++),
-                                  "container_" + kind);
+                                  looks::kPaint);
         variant->Activate(false);
         handler->containerType.emplace_back(variant);
     }
@@ -78,19 +81,26 @@ Node* BuildTruck(const std::string& name, std::size_t style, Color paint, float 
 
 }  // namespace
 
-std::vector<TemplateRef> MakeTruckTemplates() {
-    const float topSpeeds[] = {20, 22, 24, 25, 26, 28};
+std::string TruckObjectName(const std::string& garageName) {
+    std::string name = garageName;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return "Truck_" + name;
+}
+
+std::vector<TemplateRef> MakeTruckTemplates(const std::vector<TruckEntry>& garage) {
     std::vector<TemplateRef> trucks;
-    const auto& names = TruckNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string name = names[i];
-        Color paint = TruckPaint(i);
-        float speed = topSpeeds[i % 6];
-        trucks.push_back(std::make_shared<Template>("Truck_" + name, [name, i, paint, speed] {
-            return BuildTruck(name, i, paint, speed);
-        }));
+    for (const TruckEntry& entry : garage) {
+        std::string name = TruckObjectName(entry.name);
+        trucks.push_back(
+            std::make_shared<Template>(name, [name, entry] { return BuildTruck(name, entry); }));
     }
     return trucks;
+}
+
+std::vector<TruckEntry> ContentTrucks() {
+    MenuData data;
+    ReadTrucksFile(std::string(ContentDir()) + "/data/menu", data);
+    return data.trucks;
 }
 
 }  // namespace content

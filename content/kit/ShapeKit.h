@@ -1,7 +1,5 @@
 #pragma once
 // A shape on a node of the world, as the front end draws it.
-#include <string>
-
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Node.h"
 
@@ -9,6 +7,6 @@ namespace content {
 
 engine::MeshShape* AddShape(engine::Node* o, engine::ShapeKind kind, engine::Vector3 size,
                             engine::Vector3 offset, engine::Color color,
-                            const std::string& material);
+                            const engine::ShapeLook& look);
 
 }  // namespace content

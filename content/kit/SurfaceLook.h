@@ -1,18 +1,36 @@
 #pragma once
-// The look content's material names stand for: which shading a shape takes, whether it glows,
-// and the part it plays in what moves it. Names are matched by the words in them
-// ("truck_glass", "road_asphalt", "brake_light"), so a builder can name its looks freely and
-// still get the right one; the renderer sees only the look.
-#include <string>
-#include <string_view>
-
+// The looks content's builders give their shapes: which shading a surface takes, whether it
+// glows, and the part it plays in what moves it. A builder picks one by what it builds; the
+// renderer sees only the look.
 #include "platform/engine/MeshShape.h"
 
-namespace content {
+namespace content::looks {
 
-engine::ShapeLook LookOfMaterial(std::string_view name);
+using engine::Glow;
+using engine::Shading;
+using engine::ShapeLook;
+using engine::ShapePart;
 
-// Names the shape's material and gives it that name's look.
-void SetMaterial(engine::MeshShape& shape, const std::string& name);
+inline constexpr ShapeLook kPlain{};
+// Under everything else: it takes shadows and casts none.
+inline constexpr ShapeLook kGround{.shading = Shading::Ground, .castsShadow = false};
+inline constexpr ShapeLook kRoad{.shading = Shading::Road, .castsShadow = false};
+inline constexpr ShapeLook kKerb{.shading = Shading::Road};
+inline constexpr ShapeLook kLaneMarking{
+    .shading = Shading::Road, .castsShadow = false, .decal = true};
+inline constexpr ShapeLook kFootprint{.castsShadow = false, .decal = true};
+inline constexpr ShapeLook kGlass{.shading = Shading::Glass};
+inline constexpr ShapeLook kPaint{.shading = Shading::Paint};
+inline constexpr ShapeLook kMetal{.shading = Shading::Metal};
+inline constexpr ShapeLook kFoliage{.shading = Shading::Foliage};
+inline constexpr ShapeLook kLamp{.shading = Shading::Lamp, .glow = Glow::Always};
+inline constexpr ShapeLook kHeadlight{.shading = Shading::Lamp, .glow = Glow::Headlight};
+inline constexpr ShapeLook kBrakeLamp{.shading = Shading::Lamp, .glow = Glow::Brake};
+// Turned and steered by its car.
+inline constexpr ShapeLook kWheel{.shading = Shading::Rubber, .part = ShapePart::Wheel};
+// A walker's limb, swung from the shoulder or hip.
+inline constexpr ShapeLook Limb(ShapePart part) {
+    return {.part = part};
+}
 
-}  // namespace content
+}  // namespace content::looks

@@ -61,6 +61,7 @@ Text* MakeText(Node* parent, const std::string& name, Box box, const std::string
 
 Button* MakeButton(Node* parent, const std::string& name, Box box, const std::string& label,
                    std::function<void()> onClick, const std::string& sprite, Color color) {
+    SpriteKinds::Put(kButtonSprite, SpriteKind::Rounded);
     Node* o = MakeRect(parent, name, box);
     auto* img = o->Add<Image>();
     img->sprite = sprite;
@@ -78,7 +79,8 @@ InputField* MakeInputField(Node* parent, const std::string& name, Box box,
                            const std::string& placeholder) {
     Node* o = MakeRect(parent, name, box);
     auto* img = o->Add<Image>();
-    img->sprite = "input";
+    SpriteKinds::Put(kInputSprite, SpriteKind::Rounded);
+    img->sprite = kInputSprite;
     auto* f = o->Add<InputField>();
     f->placeholder = placeholder;
     return f;

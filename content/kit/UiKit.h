@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Picture.h"
 
 namespace content {
 
@@ -24,10 +25,14 @@ engine::Image* MakeImage(engine::Node* parent, const std::string& name, Box box,
 engine::Text* MakeText(engine::Node* parent, const std::string& name, Box box,
                        const std::string& text, int fontSize = 36,
                        engine::Color color = engine::Color::Black());
+// The kit's own sprites, drawn as rounded shapes: a button's and an input field's.
+inline constexpr const char* kButtonSprite = "button";
+inline constexpr const char* kInputSprite = "input";
+
 // A button with an image and a child label "Text".
 engine::Button* MakeButton(engine::Node* parent, const std::string& name, Box box,
                            const std::string& label, std::function<void()> onClick = {},
-                           const std::string& sprite = "button",
+                           const std::string& sprite = kButtonSprite,
                            engine::Color color = {0.95f, 0.75f, 0.2f, 1});
 engine::InputField* MakeInputField(engine::Node* parent, const std::string& name, Box box,
                                    const std::string& placeholder);

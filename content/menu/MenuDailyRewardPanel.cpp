@@ -29,7 +29,7 @@ void BuildCoinAnimation(const MenuBuild& b) {
     if (b.menu->mainMenuPanel) coins->coinEnd = b.menu->mainMenuPanel->Find("CoinIcon");
     coins->coinText = b.menu->coinTxt;
     coins->audioSource = host->Add<AudioSource>();
-    coins->coinSound = std::make_shared<AudioClip>(AudioClip{"coin_clink", 0.3f});
+    coins->coinSound = std::make_shared<AudioClip>(AudioClip{"coin_clink", 0.3f, SoundKind::Coin});
 }
 }  // namespace
 

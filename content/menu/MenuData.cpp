@@ -56,6 +56,8 @@ class DataFile {
         bool fits = false;
         if constexpr (std::is_same_v<T, std::string>)
             fits = value->is_string();
+        else if constexpr (std::is_same_v<T, bool>)
+            fits = value->is_boolean();
         else if constexpr (std::is_floating_point_v<T>)
             fits = value->is_number();
         else
@@ -102,16 +104,63 @@ class DataFile {
     Json json_;
 };
 
-void ReadTrucks(const std::string& folder, MenuData& d) {
+// The shape of `entry`, whose path is `where`: each field that is missing or wrong keeps the
+// default's value, with one line naming it.
+models::TruckShape ReadShape(DataFile& file, const Json& entry, const std::string& where) {
+    models::TruckShape shape;
+    const Json* given = file.Field(entry, "shape", where);
+    if (!given) return shape;
+    if (!given->is_object()) {
+        file.Problem(where + "shape", "is not an object; using the default shape");
+        return shape;
+    }
+    const std::string at = where + "shape.";
+    file.Get(*given, at, "longNose", shape.longNose);
+    file.Get(*given, at, "fairing", shape.fairing);
+    file.Get(*given, at, "stacks", shape.stacks);
+    models::TruckShape fallback;
+    auto within = [&](const char* key, auto& value, auto lo, auto hi, auto keep) {
+        if (file.Get(*given, at, key, value) && (value < lo || value > hi)) {
+            file.Problem(at + key, "is out of range; using its default");
+            value = keep;
+        }
+    };
+    within("cabHeight", shape.cabHeight, models::kCabHeightMin, models::kCabHeightMax,
+           fallback.cabHeight);
+    within("rearAxles", shape.rearAxles, models::kRearAxlesMin, models::kRearAxlesMax,
+           fallback.rearAxles);
+    within("length", shape.length, models::kChassisLengthMin, models::kChassisLengthMax,
+           fallback.length);
+    return shape;
+}
+
+// Three numbers from 0 to 1 (red, green, blue), or the default with one line.
+void ReadPaint(DataFile& file, const Json& entry, const std::string& where, engine::Color& out) {
+    const Json* paint = file.Field(entry, "paint", where);
+    if (!paint) return;
+    bool fits = paint->is_array() && paint->size() == 3;
+    for (std::size_t k = 0; fits && k < 3; ++k)
+        fits = (*paint)[k].is_number() && (*paint)[k].get<float>() >= 0 &&
+               (*paint)[k].get<float>() <= 1;
+    if (!fits) {
+        file.Problem(where + "paint", "is not three numbers from 0 to 1; using its default");
+        return;
+    }
+    out = {(*paint)[0].get<float>(), (*paint)[1].get<float>(), (*paint)[2].get<float>(), 1};
+}
+
+}  // namespace
+
+void ReadTrucksFile(const std::string& folder, MenuData& d) {
     DataFile file(folder, "trucks.json");
     if (!file.ok()) return;
     const Json* list = file.List("trucks");
     if (!list) return;
-    std::vector<MenuTruck> trucks;
+    std::vector<TruckEntry> trucks;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         std::string where = "trucks[" + std::to_string(i) + "].";
-        MenuTruck t{"Truck " + std::to_string(i), 0, "truck_" + std::to_string(i)};
+        TruckEntry t{"Truck " + std::to_string(i), 0, "truck_" + std::to_string(i)};
         file.Get(entry, where, "name", t.name);
         file.Get(entry, where, "sprite", t.sprite);
         // A truck keeps its place even when its price is unreadable, since the unlocks are
@@ -124,10 +173,19 @@ void ReadTrucks(const std::string& folder, MenuData& d) {
             file.Problem(where + "price", "must be 0: truck 0 is always free");
             t.price = 0;
         }
+        t.shape = ReadShape(file, entry, where);
+        ReadPaint(file, entry, where, t.paint);
+        const float speed = t.topSpeed;
+        if (file.Get(entry, where, "topSpeed", t.topSpeed) && !(t.topSpeed > 0)) {
+            file.Problem(where + "topSpeed", "must be above 0; using its default");
+            t.topSpeed = speed;
+        }
         trucks.push_back(t);
     }
     d.trucks = trucks;
 }
+
+namespace {
 
 void ReadCrew(const std::string& folder, MenuData& d) {
     DataFile file(folder, "crew.json");
@@ -136,23 +194,32 @@ void ReadCrew(const std::string& folder, MenuData& d) {
     file.ReadNames("characters", d.characters);
 }
 
-void ReadLevels(const std::string& folder, MenuData& d) {
+// `mode`.count of levels.json into `count`, when it is there and at least 1.
+void ReadLevelCount(DataFile& file, const Json& mode, const std::string& name, int& count) {
+    int given = count;
+    if (!file.Get(mode, name + ".", "count", given)) return;
+    if (given < 1)
+        file.Problem(name + ".count", "must be at least 1; using " + std::to_string(count));
+    else
+        count = given;
+}
+
+}  // namespace
+
+void ReadLevelsFile(const std::string& folder, MenuData& d) {
     DataFile file(folder, "levels.json");
     if (!file.ok()) return;
+    if (const Json* mode2 = file.Field(file.root(), "mode2", ""))
+        ReadLevelCount(file, *mode2, "mode2", d.secondLevelCount);
     const Json* mode1 = file.Field(file.root(), "mode1", "");
     if (!mode1) return;
-    int count = d.levelCount;
-    if (file.Get(*mode1, "mode1.", "count", count)) {
-        if (count < 1)
-            file.Problem("mode1.count",
-                         "must be at least 1; using " + std::to_string(d.levelCount));
-        else
-            d.levelCount = count;
-    }
+    ReadLevelCount(file, *mode1, "mode1", d.levelCount);
     file.Get(*mode1, "mode1.", "lockSprite", d.levelLockSprite);
     file.Get(*mode1, "mode1.", "completeSprite", d.levelCompleteSprite);
     file.Get(*mode1, "mode1.", "playSprite", d.levelPlaySprite);
 }
+
+namespace {
 
 void ReadRewards(const std::string& folder, MenuData& d) {
     DataFile file(folder, "daily_rewards.json");
@@ -236,9 +303,9 @@ void ReadIntro(const std::string& folder, MenuData& d) {
 
 MenuData LoadMenuData(const std::string& folder) {
     MenuData d;
-    ReadTrucks(folder, d);
+    ReadTrucksFile(folder, d);
     ReadCrew(folder, d);
-    ReadLevels(folder, d);
+    ReadLevelsFile(folder, d);
     ReadRewards(folder, d);
     ReadProfile(folder, d);
     ReadSettings(folder, d);

@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "content/models/TruckShape.h"
 #include "platform/engine/Math.h"
 
 namespace content {
 
-struct MenuTruck {
+// One garage truck: what the menu shows and sells, and what the gameplay scene builds.
+struct TruckEntry {
     std::string name;
     int32_t price = 0;
     std::string sprite;
+    models::TruckShape shape;
+    engine::Color paint{0.6f, 0.6f, 0.62f, 1};
+    float topSpeed = 20;  // m/s
 };
 
 struct MenuControlRow {
@@ -22,11 +27,12 @@ struct MenuControlRow {
 };
 
 struct MenuData {
-    std::vector<MenuTruck> trucks{{"Truck", 0, "truck_0"}};
+    std::vector<TruckEntry> trucks{{"Truck", 0, "truck_0"}};
     std::vector<std::string> drivers{"Driver"};
     std::vector<std::string> characters{"Character"};
 
-    int levelCount = 12;
+    int levelCount = 12;       // mode 1's level grid
+    int secondLevelCount = 6;  // mode 2's levels
     std::string levelLockSprite = "level_lock", levelCompleteSprite = "level_complete",
                 levelPlaySprite = "level_play";
 
@@ -47,5 +53,9 @@ struct MenuData {
 
 // Reads the menu's files from `folder` (content/data/menu).
 MenuData LoadMenuData(const std::string& folder);
+// Only trucks.json, and only levels.json, into `d`: what the gameplay scene takes of the same
+// files, so a truck or a level is added by data alone and both scenes agree on the counts.
+void ReadTrucksFile(const std::string& folder, MenuData& d);
+void ReadLevelsFile(const std::string& folder, MenuData& d);
 
 }  // namespace content

@@ -21,7 +21,7 @@ struct MenuBuild {
     engine::Button* MenuButton(engine::Node* parent, const std::string& name, Box box,
                                const std::string& label,
                                std::function<void(trundlo::MainMenuManager&)> handler,
-                               const std::string& sprite = "button") const;
+                               const std::string& sprite = kButtonSprite) const;
     // The same, for the daily-reward controller.
     void BindDaily(engine::Button* button,
                    std::function<void(trundlo::DailyRewardManager&)> handler) const;

@@ -1,6 +1,5 @@
 // The menu's 3D view: environment, garage, drivers and characters, cameras and the intro.
 #include "content/kit/SurfaceLook.h"
-#include "content/kit/TruckPaints.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
 #include "content/menu/Turntable.h"
@@ -16,7 +15,7 @@ using namespace engine;
 namespace {
 Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
                 ShapeKind kind = ShapeKind::Box, Vector3 size = Vector3::One(),
-                Color color = {0.7f, 0.7f, 0.7f, 1}, const std::string& material = "") {
+                Color color = {0.7f, 0.7f, 0.7f, 1}, const ShapeLook& look = looks::kPlain) {
     Node* model = Node::Create(name, parent);
     model->transform().SetLocalPosition(at);
     auto* shape = model->Add<MeshShape>();
@@ -24,7 +23,7 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
     shape->size = size;
     shape->offset = {0, kind == ShapeKind::Plane ? 0.0f : size.y / 2, 0};
     shape->color = color;
-    SetMaterial(*shape, material);
+    shape->look = look;
     model->Activate(shown);
     return model;
 }
@@ -41,11 +40,11 @@ Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, 
 
 // A truck as the showroom shows it, the same model and paint as on the road, turned to the
 // camera three-quarter front.
-Node* MakeShowroomTruck(Node* parent, std::size_t index) {
+Node* MakeShowroomTruck(Node* parent, std::size_t index, const TruckEntry& entry) {
     Node* truck = Node::Create("Truck" + std::to_string(index), parent);
     truck->transform().SetEulerAngles({0, 145, 0});
     truck->Add<Turntable>();
-    models::AddTruckModel(truck, index, TruckPaint(index));
+    models::AddTruckModel(truck, entry.shape, entry.paint);
     truck->Activate(index == 0);
     return truck;
 }
@@ -64,9 +63,9 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.environment = std::make_shared<Template>("MenuEnvironment", [] {
         Node* env = Node::Create("MenuEnvironment");
         MakeModel(env, "Ground", {0, 0, 0}, true, ShapeKind::Plane, {400, 0, 400},
-                  {0.35f, 0.55f, 0.3f, 1}, "grass");
+                  {0.35f, 0.55f, 0.3f, 1}, looks::kGround);
         MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
-                  {0.3f, 0.3f, 0.32f, 1}, "road");
+                  {0.3f, 0.3f, 0.32f, 1}, looks::kRoad);
         models::AddGarageHall(env, {0, 0, 6});
         return env;
     });
@@ -76,7 +75,7 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.garageData = garage;
     for (std::size_t i = 0; i < b.data.trucks.size(); ++i) {
         trundlo::Truck t;
-        t.playerPlane = MakeShowroomTruck(garage, i);
+        t.playerPlane = MakeShowroomTruck(garage, i, b.data.trucks[i]);
         t.planePrice = b.data.trucks[i].price;
         t.sp_sprite = b.data.trucks[i].sprite;
         m.truck.push_back(t);

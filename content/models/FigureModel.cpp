@@ -1,9 +1,12 @@
 #include "content/models/FigureModel.h"
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
+
+namespace looks = content::looks;
 
 using namespace engine;
 
@@ -136,14 +139,14 @@ void AddFigureModel(Node* figure, const FigureLook& look) {
     Node* frame = Node::Create("Figure", figure);
     frame->transform().SetLocalScale({look.height, look.height, look.height});
     const float g = look.girth;
-    AddMeshNode(frame, "Body", {}, Body(look), Color::White(), "figure");
+    AddMeshNode(frame, "Body", {}, Body(look), Color::White(), looks::kPlain);
     auto arm = Limb(false, look), leg = Limb(true, look);
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
         AddMeshNode(frame, left ? "ArmLeft" : "ArmRight", {side * 0.29f * g, 1.47f, 0}, arm,
-                    Color::White(), left ? "figure_limb_arm_left" : "figure_limb_arm_right");
+                    Color::White(), looks::Limb(left ? ShapePart::LeftArm : ShapePart::RightArm));
         AddMeshNode(frame, left ? "LegLeft" : "LegRight", {side * 0.11f * g, 0.9f, 0}, leg,
-                    Color::White(), left ? "figure_limb_leg_left" : "figure_limb_leg_right");
+                    Color::White(), looks::Limb(left ? ShapePart::LeftLeg : ShapePart::RightLeg));
     }
 }
 

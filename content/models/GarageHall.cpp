@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
+
+namespace looks = content::looks;
 
 using namespace engine;
 
@@ -79,9 +82,9 @@ void AddGarageHall(Node* parent, Vector3 centre) {
     }
     Node* hall = Node::Create("GarageHall", parent);
     hall->transform().SetLocalPosition(centre);
-    AddMeshNode(hall, "Walls", {}, shell, Color::White(), "building");
-    AddMeshNode(hall, "Windows", {}, windows, {0.3f, 0.42f, 0.55f, 1}, "window_glass");
-    AddMeshNode(hall, "Lamps", {}, lamps, Color::White(), "lamp");
+    AddMeshNode(hall, "Walls", {}, shell, Color::White(), looks::kPlain);
+    AddMeshNode(hall, "Windows", {}, windows, {0.3f, 0.42f, 0.55f, 1}, looks::kGlass);
+    AddMeshNode(hall, "Lamps", {}, lamps, Color::White(), looks::kLamp);
 }
 
 }  // namespace models

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 
 namespace models {
+
+namespace looks = content::looks;
 
 using namespace engine;
 
@@ -76,7 +79,7 @@ MeshShape* AddCheckpointGate(Node* parent, float span) {
         b.Paint(i % 2 ? kWhite : kRed)
             .Box({-half - 0.3f + (static_cast<float>(i) + 0.5f) * block, height, 0},
                  {block, 0.6f, 0.45f});
-    AddMeshNode(parent, "Gate", {}, b.Build(), Color::White(), "marker");
+    AddMeshNode(parent, "Gate", {}, b.Build(), Color::White(), looks::kPlain);
     // The lamp bar hangs under the beam and takes its shape's colour, so it can be lit.
     PartMeshBuilder lamps;
     for (int i = 0; i < blocks; ++i)
@@ -84,7 +87,8 @@ MeshShape* AddCheckpointGate(Node* parent, float span) {
                        (static_cast<float>(i) + 0.5f) * (span - 0.8f) / static_cast<float>(blocks),
                    height - 0.45f, 0},
                   {0.35f, 0.22f, 0.3f});
-    return AddMeshNode(parent, "GateLamps", {}, lamps.Build(), {0.35f, 0.35f, 0.35f, 1}, "marker");
+    return AddMeshNode(parent, "GateLamps", {}, lamps.Build(), {0.35f, 0.35f, 0.35f, 1},
+                       looks::kPlain);
 }
 
 MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
@@ -99,7 +103,7 @@ MeshShape* AddGroundRing(Node* parent, float radius, Color color) {
         // Ordered so the face looks up.
         b.Quad(at(inner, a0), at(inner, a1), at(outer, a1), at(outer, a0));
     }
-    MeshShape* ring = AddMeshNode(parent, "Ring", {}, b.Build(), color, "marker_lamp");
+    MeshShape* ring = AddMeshNode(parent, "Ring", {}, b.Build(), color, looks::kLamp);
     ring->look.castsShadow = false;  // flat on the ground: it glows, it shades nothing
     return ring;
 }
@@ -120,7 +124,7 @@ void AddTurnSign(Node* parent, bool right) {
         b.Quad(top, tip, bottom, bottom);
     else
         b.Quad(bottom, tip, top, top);
-    AddMeshNode(parent, "TurnSign", {}, b.Build(), Color::White(), "marker");
+    AddMeshNode(parent, "TurnSign", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 void AddGroundArrow(Node* parent, float length) {
@@ -130,7 +134,7 @@ void AddGroundArrow(Node* parent, float length) {
     for (int i = 0; i < chevrons; ++i)
         Chevron(b, {0, 0.05f, -length / 2 + length * (static_cast<float>(i) + 1) / chevrons}, 1.3f,
                 0.35f);
-    AddMeshNode(parent, "HitchArrow", {}, b.Build(), Color::White(), "marker");
+    AddMeshNode(parent, "HitchArrow", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 namespace {
@@ -153,7 +157,7 @@ void AddReversingGuide(Node* parent, Vector3 size, Color color) {
     for (float s : {-1.0f, 1.0f}) b.Box({s * hx, y, 0}, {0.18f, 0.02f, size.z});
     for (int i = 0, rungs = GuideRungs(size); i < rungs; ++i)
         b.Box({0, y, -hz + 0.5f + 2.5f * static_cast<float>(i)}, {size.x, 0.02f, 0.14f});
-    AddMeshNode(parent, "Guide", {}, b.Build(), Color::White(), "marker");
+    AddMeshNode(parent, "Guide", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 void AddGoalFlag(Node* parent) {
@@ -168,7 +172,7 @@ void AddGoalFlag(Node* parent) {
                 .Box({0.1f + (static_cast<float>(c) + 0.5f) * cell,
                       4.6f - (static_cast<float>(r) + 0.5f) * cell, 0},
                      {cell, cell, 0.03f});
-    AddMeshNode(parent, "GoalFlag", {}, b.Build(), Color::White(), "marker");
+    AddMeshNode(parent, "GoalFlag", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 }  // namespace models

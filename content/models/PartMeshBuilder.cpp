@@ -1,7 +1,5 @@
 #include "content/models/PartMeshBuilder.h"
 
-#include "content/kit/SurfaceLook.h"
-
 #include <cmath>
 
 namespace models {
@@ -109,15 +107,14 @@ std::shared_ptr<const engine::MeshData> PartMeshBuilder::Build() const {
 }
 
 MeshShape* AddMeshNode(Node* parent, const std::string& name, Vector3 at,
-                       std::shared_ptr<const MeshData> mesh, Color color,
-                       const std::string& material) {
+                       std::shared_ptr<const MeshData> mesh, Color color, const ShapeLook& look) {
     Node* o = Node::Create(name, parent);
     o->transform().SetLocalPosition(at);
     auto* s = o->Add<MeshShape>();
     s->kind = ShapeKind::Mesh;
     s->mesh = std::move(mesh);
     s->color = color;
-    content::SetMaterial(*s, material);
+    s->look = look;
     return s;
 }
 

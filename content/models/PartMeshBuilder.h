@@ -58,9 +58,9 @@ inline int PartsWithin(float span, float every) {
 // Triangles in a box as Box builds it: two on each face.
 inline constexpr std::size_t kBoxTriangles = 12;
 
-// A child node of `parent` at `at` that draws `mesh` in `color` with `material`'s look.
+// A child node of `parent` at `at` that draws `mesh` in `color` with `look`.
 engine::MeshShape* AddMeshNode(engine::Node* parent, const std::string& name, engine::Vector3 at,
                                std::shared_ptr<const engine::MeshData> mesh, engine::Color color,
-                               const std::string& material);
+                               const engine::ShapeLook& look);
 
 }  // namespace models

@@ -4,9 +4,12 @@
 #include <map>
 #include <tuple>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 
 namespace models {
+
+namespace looks = content::looks;
 
 using namespace engine;
 
@@ -132,7 +135,7 @@ void AddBuildingModel(Node* parent, Vector3 size, int style) {
                                static_cast<int>(size.y * 10), static_cast<int>(size.z * 10));
     auto& mesh = built[key];
     if (!mesh) mesh = BuildingMesh(size, style);
-    AddMeshNode(parent, "Building", {}, mesh, Color::White(), "building");
+    AddMeshNode(parent, "Building", {}, mesh, Color::White(), looks::kPlain);
 }
 
 void AddVehicleModel(Node* parent, Vector3 size, uint32_t variant) {
@@ -146,7 +149,7 @@ void AddVehicleModel(Node* parent, Vector3 size, uint32_t variant) {
                                static_cast<int>(size.z * 10));
     auto& mesh = built[key];
     if (!mesh) mesh = VehicleMesh(size, v % 2 == 1, paints[v / 2]);
-    AddMeshNode(parent, "Vehicle", {}, mesh, Color::White(), "vehicle");
+    AddMeshNode(parent, "Vehicle", {}, mesh, Color::White(), looks::kPlain);
 }
 
 namespace {
@@ -213,7 +216,7 @@ StackPlan PlanStack(Vector3 size) {
 }  // namespace
 
 void AddTrailerModel(Node* parent, Vector3 size, Color color) {
-    AddMeshNode(parent, "Trailer", {}, TrailerMesh(size, color), Color::White(), "trailer");
+    AddMeshNode(parent, "Trailer", {}, TrailerMesh(size, color), Color::White(), looks::kPlain);
 }
 
 std::size_t TrailerTriangles(Vector3 size) {
@@ -271,7 +274,7 @@ void AddContainerStack(Node* parent, Vector3 size, Color color) {
                         b.Box(centre + Vector3{x, 0, sz * (cell.z / 2 - 0.01f)},
                               {0.06f, cell.y - 0.3f, 0.04f});
             }
-    AddMeshNode(parent, "Containers", {}, b.Build(), Color::White(), "stack");
+    AddMeshNode(parent, "Containers", {}, b.Build(), Color::White(), looks::kPlain);
 }
 
 std::shared_ptr<const MeshData> HillsMesh(Vector3 min, Vector3 max, float margin) {

@@ -1,30 +1,18 @@
 #include "content/models/TruckModel.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
 
 using namespace engine;
+namespace looks = content::looks;
 
 namespace {
-
-struct Style {
-    bool longNose;    // a bonnet ahead of the cab, else a flat cab-over front
-    float cabHeight;  // roof above the chassis top
-    bool fairing;     // a wind deflector on the roof
-    bool stacks;      // exhaust pipes up behind the cab
-    int rearAxles;    // 1 or 2
-    float length;     // chassis length
-};
-
-constexpr Style kStyles[kTruckStyles] = {
-    {false, 2.1f, false, false, 1, 7.6f}, {true, 2.0f, false, true, 2, 8.0f},
-    {false, 2.5f, true, false, 2, 8.0f},  {true, 2.2f, true, true, 2, 8.2f},
-    {false, 1.9f, false, true, 1, 7.4f},  {true, 2.4f, true, false, 2, 8.4f},
-};
 
 constexpr float kWheelRadius = 0.52f;
 constexpr float kChassisTop = 1.25f;
@@ -70,19 +58,19 @@ struct Parts {
     PartMeshBuilder paint, details, glass, headlights, brakes;
 };
 
-float CabFrontZ(const Style& s) {
+float CabFrontZ(const TruckShape& s) {
     return s.longNose ? 2.95f : kFrontZ;
 }
 
 // The door's middle along the cab: its front edge at the side window's, a little behind the
 // cab's front.
 constexpr float kDoorWidth = 1.3f;
-float DoorZ(const Style& s) {
+float DoorZ(const TruckShape& s) {
     return CabFrontZ(s) - 0.1f - kDoorWidth / 2;
 }
 
-void BuildCab(Parts& p, const Style& s) {
-    float cabBack = CabBackZ(static_cast<std::size_t>(&s - kStyles));
+void BuildCab(Parts& p, const TruckShape& s) {
+    float cabBack = CabBackZ(s);
     float cabFront = CabFrontZ(s);
     float cabZ = (cabBack + cabFront) / 2, cabLen = cabFront - cabBack;
     float cabY = kChassisTop + s.cabHeight / 2;
@@ -154,7 +142,7 @@ void BuildCab(Parts& p, const Style& s) {
     }
 }
 
-void BuildChassis(Parts& p, const Style& s, std::vector<Vector3>& wheels) {
+void BuildChassis(Parts& p, const TruckShape& s, std::vector<Vector3>& wheels) {
     float back = kFrontZ - s.length;
     p.details.Paint(kDark);
     for (float x : {-0.55f, 0.55f})
@@ -185,50 +173,58 @@ void BuildChassis(Parts& p, const Style& s, std::vector<Vector3>& wheels) {
 
 }  // namespace
 
-float CabBackZ(std::size_t style) {
-    return kStyles[style % kTruckStyles].longNose ? 0.8f : 1.5f;
+float CabBackZ(const TruckShape& s) {
+    return s.longNose ? 0.8f : 1.5f;
 }
 
-Vector3 DriverDoor(std::size_t style) {
-    const Style& s = kStyles[style % kTruckStyles];
+Vector3 DriverDoor(const TruckShape& s) {
     return {-kCabWidth / 2, 0, DoorZ(s)};
 }
 
-std::vector<TruckPart> TruckParts(std::size_t style, Color paint) {
-    const Style& s = kStyles[style % kTruckStyles];
-    static std::shared_ptr<const MeshData> built[kTruckStyles][5];
-    static std::vector<Vector3> wheelsOf[kTruckStyles];
-    auto& meshes = built[style % kTruckStyles];
-    auto& wheels = wheelsOf[style % kTruckStyles];
-    if (!meshes[0]) {
+std::vector<TruckPart> TruckParts(const TruckShape& s, Color paint) {
+    // Built once for each shape asked for; every truck of that shape shares the meshes.
+    struct Built {
+        TruckShape shape;
+        std::shared_ptr<const MeshData> meshes[5];
+        std::vector<Vector3> wheels;
+    };
+    static std::vector<Built> built;
+    auto found =
+        std::find_if(built.begin(), built.end(), [&](const Built& b) { return b.shape == s; });
+    if (found == built.end()) {
+        Built b{s, {}, {}};
         Parts p;
         BuildCab(p, s);
-        BuildChassis(p, s, wheels);
-        meshes[0] = p.paint.Build();
-        meshes[1] = p.details.Build();
-        meshes[2] = p.glass.Build();
-        meshes[3] = p.headlights.Build();
-        meshes[4] = p.brakes.Build();
+        BuildChassis(p, s, b.wheels);
+        b.meshes[0] = p.paint.Build();
+        b.meshes[1] = p.details.Build();
+        b.meshes[2] = p.glass.Build();
+        b.meshes[3] = p.headlights.Build();
+        b.meshes[4] = p.brakes.Build();
+        built.push_back(std::move(b));
+        found = built.end() - 1;
     }
+    const auto& meshes = found->meshes;
+    const auto& wheels = found->wheels;
     std::vector<TruckPart> parts{
-        {"Paint", {}, meshes[0], paint, "truck_paint"},
-        {"Frame", {}, meshes[1], Color::White(), "truck_metal"},
-        {"Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, "truck_glass"},
-        {"Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, "headlight"},
-        {"BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, "brake_light"}};
+        {"Paint", {}, meshes[0], paint, looks::kPaint},
+        {"Frame", {}, meshes[1], Color::White(), looks::kMetal},
+        {"Windows", {}, meshes[2], {0.12f, 0.16f, 0.22f, 1}, looks::kGlass},
+        {"Headlights", {}, meshes[3], {1, 0.97f, 0.85f, 1}, looks::kHeadlight},
+        {"BrakeLights", {}, meshes[4], {0.85f, 0.08f, 0.05f, 1}, looks::kBrakeLamp}};
     for (std::size_t i = 0; i < wheels.size(); ++i)
-        parts.push_back(
-            {"Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2), Color::White(), "wheel"});
+        parts.push_back({"Wheel" + std::to_string(i), wheels[i], WheelMesh(i >= 2), Color::White(),
+                         looks::kWheel});
     return parts;
 }
 
-void AddTruckModel(Node* truck, std::size_t style, Color paint) {
-    for (TruckPart& part : TruckParts(style, paint))
-        AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.material);
+void AddTruckModel(Node* truck, const TruckShape& shape, Color paint) {
+    for (TruckPart& part : TruckParts(shape, paint))
+        AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.look);
 }
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
-                       const std::string& material) {
+                       const ShapeLook& look) {
     static std::shared_ptr<const MeshData> box;
     if (!box) {
         // A unit box with ribs down its sides and doors at the back; scaled to the container.
@@ -241,7 +237,7 @@ void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,
         for (float x : {-0.2f, 0.2f}) b.Box({x, 0, -0.505f}, {0.35f, 0.92f, 0.01f});
         box = b.Build();
     }
-    AddMeshNode(holder, "Box", centre, box, color, material)->size = size;
+    AddMeshNode(holder, "Box", centre, box, color, look)->size = size;
 }
 
 void AddFlatbedModel(Node* holder, Vector3 centre, Vector3 size) {
@@ -254,7 +250,7 @@ void AddFlatbedModel(Node* holder, Vector3 centre, Vector3 size) {
         bed = f.Build();
     }
     auto* b = AddMeshNode(holder, "Bed", {centre.x, centre.y - size.y / 2, centre.z}, bed,
-                          Color::White(), "trailer_metal");
+                          Color::White(), looks::kMetal);
     b->size = {size.x / 2.4f, 1, size.z};
 }
 

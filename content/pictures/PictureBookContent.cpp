@@ -1,4 +1,3 @@
-#include "content/kit/TruckPaints.h"
 #include "content/menu/MenuData.h"
 #include "content/pictures/Pictures.h"
 
@@ -16,14 +15,32 @@ void FillGameplayPictures() {
     PictureBook::Put("joystick_knob", JoystickKnobPicture());
 }
 
+void FillSpriteKinds() {
+    static const std::pair<const char*, SpriteKind> kinds[] = {
+        {"panel", SpriteKind::Rounded},
+        {"panel_dim", SpriteKind::Rounded},
+        {"panel_card", SpriteKind::Rounded},
+        {"hint_panel", SpriteKind::Rounded},
+        {"dash_panel", SpriteKind::Rounded},
+        {"gear_button", SpriteKind::Rounded},
+        {"ad_timer_panel", SpriteKind::Rounded},
+        {"coin", SpriteKind::Coin},
+        {"lock", SpriteKind::Lock},
+        {"reward_lock", SpriteKind::Lock},
+        {"route_arrow", SpriteKind::Arrow},
+    };
+    for (const auto& [sprite, kind] : kinds) SpriteKinds::Put(sprite, kind);
+}
+
 void FillPictureBook(const MenuData& data) {
     for (const std::string& flag : data.flags)
         if (auto picture = FlagPicture(flag)) PictureBook::Put(flag, picture);
     for (std::size_t i = 0; i < data.avatars.size(); ++i)
         PictureBook::Put(data.avatars[i], PortraitPicture(i));
-    for (std::size_t i = 0; i < data.trucks.size(); ++i)
-        PictureBook::PutLater(data.trucks[i].sprite,
-                              [i] { return TruckPicture(i, TruckPaint(i)); });
+    for (const TruckEntry& truck : data.trucks)
+        PictureBook::PutLater(truck.sprite, [shape = truck.shape, paint = truck.paint] {
+            return TruckPicture(shape, paint);
+        });
     for (int day = 0; day < static_cast<int>(data.rewardCoins.size()); ++day)
         for (RewardState s : {RewardState::Locked, RewardState::Ready, RewardState::Claimed})
             PictureBook::Put(CoinStackSprite(day, s), CoinStackPicture(day, s));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/TruckShape.h"
 #include "platform/engine/ui/Picture.h"
 
 namespace content {
@@ -19,7 +20,8 @@ const std::vector<std::string>& DrawnFlags();
 std::shared_ptr<const engine::Picture> PortraitPicture(std::size_t index);
 
 // The truck of garage index `style` seen three-quarter from the front, from its model.
-std::shared_ptr<const engine::Picture> TruckPicture(std::size_t style, engine::Color paint);
+std::shared_ptr<const engine::Picture> TruckPicture(const models::TruckShape& shape,
+                                                    engine::Color paint);
 
 // A stack of coins for a reward day (0-based): one coin more each day.
 enum class RewardState { Locked, Ready, Claimed };
@@ -38,6 +40,8 @@ std::shared_ptr<const engine::Picture> JoystickBasePicture();
 std::shared_ptr<const engine::Picture> JoystickKnobPicture();
 
 struct MenuData;
+// The kinds of the sprites content draws as shapes (buttons, panels, coins, locks, arrows).
+void FillSpriteKinds();
 // The gameplay screen's pictures (the guiding hand).
 void FillGameplayPictures();
 // Fills the book with every picture the menu's and the gameplay's sprites name.

@@ -21,12 +21,12 @@ Color Times(Color a, Color b) {
 
 }  // namespace
 
-std::shared_ptr<const Picture> TruckPicture(std::size_t style, Color paint) {
+std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Color paint) {
     // Turned so its front faces the viewer 35 degrees off, seen from a little above.
     const Quaternion view = Quaternion::Euler(14, 0, 0) * Quaternion::Euler(0, 215, 0);
     const Vector3 light = Vector3{-0.45f, 0.75f, -0.5f}.Normalized();
     std::vector<Flat> flats;
-    for (const models::TruckPart& part : models::TruckParts(style, paint)) {
+    for (const models::TruckPart& part : models::TruckParts(shape, paint)) {
         if (!part.mesh) continue;
         const MeshData& m = *part.mesh;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {

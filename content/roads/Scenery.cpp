@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/kit/ShapeKit.h"
+#include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "content/models/StreetModels.h"
 #include "platform/engine/MeshShape.h"
@@ -100,12 +101,12 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
         // height across where the trunk's top meets it.
         bool topShows = std::max(size.x, size.z) * 0.5f >= 0.15f * size.y;
         AddShape(o, ShapeKind::Mesh, {size.x, size.y * 0.5f, size.z}, {0, size.y * 0.25f, 0},
-                 {0.45f, 0.3f, 0.18f, 1}, "tree_trunk")
+                 {0.45f, 0.3f, 0.18f, 1}, looks::kFoliage)
             ->mesh = TrunkMesh(topShows);
         Node* crown = Node::Create("Crown", o);
         float across = size.y * 0.5f;
         AddShape(crown, ShapeKind::Sphere, {across, across, across}, {0, size.y * 0.7f, 0}, color,
-                 "foliage");
+                 looks::kFoliage);
         if (item.solid) {
             // Leaves stop no truck, but the chase camera sees the truck past them, not through.
             auto* leaves = crown->Add<SphereCollider>();
@@ -114,19 +115,19 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
             leaves->stopsBodies = false;
         }
     } else if (item.kind == "cone") {
-        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "cone");
+        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, looks::kPlain);
     } else if (item.kind == "lamp_post") {
-        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, "lamp_post");
+        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, looks::kLamp);
         Node* lamp = Node::Create("Lamp", o);
         AddShape(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
-                 "lamp_post");
+                 looks::kLamp);
     } else if (item.kind == "building") {
         models::AddBuildingModel(o, size,
                                  static_cast<int>(Variant(item) % models::kBuildingStyles));
     } else if (item.kind == "parked_vehicle") {
         models::AddVehicleModel(o, size, Variant(item));
     } else {
-        AddShape(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, item.kind);
+        AddShape(o, ShapeKind::Box, size, {0, size.y * 0.5f, 0}, color, looks::kPlain);
     }
     if (item.solid) {
         auto* box = o->Add<BoxCollider>();

@@ -18,8 +18,8 @@ void BuildGameplayScene() {
     FillGameplayPictures();
     Node* controller = Node::Create("GameManager");
     auto* gm = controller->Add<trundlo::GameManagar>();
-    gm->PlayerTruck = MakeTruckTemplates();
-    LevelCatalog levels = LoadLevelCatalog(std::string(ContentDir()) + "/levels");
+    gm->PlayerTruck = MakeTruckTemplates(ContentTrucks());
+    LevelCatalog levels = LoadContentLevels();
     gm->_levelData = levels.modeOne;
     gm->_secondLevelData = levels.modeTwo;
 
@@ -28,7 +28,7 @@ void BuildGameplayScene() {
     plane->kind = ShapeKind::Plane;
     plane->size = {2000, 0, 2000};
     plane->color = {0.35f, 0.55f, 0.3f, 1};
-    content::SetMaterial(*plane, "grass");
+    plane->look = looks::kGround;
     auto* floor = ground->Add<BoxCollider>();  // what real physics stands on
     floor->size = {2000, 1, 2000};
     floor->center = {0, -0.5f, 0};

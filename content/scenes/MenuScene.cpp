@@ -21,7 +21,8 @@ void BuildMenuScene() {
     auto* menu = manager->Add<trundlo::MainMenuManager>();
     auto* click = manager->Add<AudioSource>();
     menu->AudioSource = click;
-    menu->audioClips.push_back(std::make_shared<AudioClip>(AudioClip{"click", 0.1f}));
+    menu->audioClips.push_back(
+        std::make_shared<AudioClip>(AudioClip{"click", 0.1f, SoundKind::Click}));
     Node* dailyHost = Node::Create("DailyRewardManager");
     auto* daily = dailyHost->Add<trundlo::DailyRewardManager>();
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "content/pictures/Pictures.h"
 #include "platform/engine/World.h"
 
 namespace content {
 
 void RegisterScenes() {
+    FillSpriteKinds();
     auto& world = engine::World::Get();
     world.RegisterScene(0, "Splash", BuildSplashScene);
     world.RegisterScene(1, "MainMenu", BuildMenuScene);

@@ -85,7 +85,7 @@ void CutsceneView::BuildStandIn(Node* truck) {
         look->size = shape->size;
         look->offset = shape->offset;
         look->color = shape->color;
-        look->material = shape->material;
+        look->look = shape->look;
         look->mesh = shape->mesh;
     }
 }

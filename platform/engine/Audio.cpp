@@ -30,7 +30,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float /*volumeScale*/) {
-    if (oneShot) oneShots_.push_back(oneShot->name);
+    if (oneShot) oneShots_.push_back(*oneShot);
 }
 
 void AudioSource::Update() {

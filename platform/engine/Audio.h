@@ -1,6 +1,7 @@
 #pragma once
 // Audio clips and sources, as state: what the game asked to play. A front end with a
 // sound device plays what it finds here.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,26 @@
 
 namespace engine {
 
+// The sound a clip stands for, set by whoever makes the clip; a front end makes each kind's
+// sound itself, as no recordings ship.
+enum class SoundKind : uint8_t {
+    Blip,
+    Click,
+    Engine,  // loops
+    Checkpoint,
+    TurnLeft,
+    TurnRight,
+    Reversing,
+    LevelComplete,
+    Music,  // loops; the name picks the tune
+    Horn,
+    Coin
+};
+
 struct AudioClip {
     std::string name;
     float length = 1;  // seconds
+    SoundKind kind = SoundKind::Blip;
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
@@ -35,7 +53,7 @@ class AudioSource : public Component {
 
     // What was asked, for tests and the sound front end.
     int playCount() const { return playCount_; }
-    const std::vector<std::string>& oneShots() const { return oneShots_; }
+    const std::vector<AudioClip>& oneShots() const { return oneShots_; }
 
     void Init() override;
     void Update() override;
@@ -45,7 +63,7 @@ class AudioSource : public Component {
     bool paused_ = false;
     float time_ = 0;
     int playCount_ = 0;
-    std::vector<std::string> oneShots_;
+    std::vector<AudioClip> oneShots_;
 };
 
 }  // namespace engine

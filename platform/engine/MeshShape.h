@@ -75,7 +75,6 @@ class MeshShape : public Component {
     Vector3 size = Vector3::One();  // local size before the transform's scale
     Vector3 offset = Vector3::Zero();
     Color color{0.7f, 0.7f, 0.7f, 1};
-    std::string material;  // the name content gave the look ("road", "truck_body", ...)
     ShapeLook look;
     ShapeMotion motion;
     std::shared_ptr<const MeshData> mesh;  // for ShapeKind::Mesh

@@ -125,8 +125,9 @@ TEST_P(LevelRunTest, BotReachesTheWinPanel) {
 std::vector<RunCase> ShippedLevels() {
     std::vector<RunCase> all;
     for (bool real : {false, true}) {
-        for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i, real});
-        for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i, real});
+        const content::LevelCounts counts = content::ContentLevelCounts();
+        for (int i = 0; i < counts.modeOne; ++i) all.push_back({1, i, real});
+        for (int i = 0; i < counts.modeTwo; ++i) all.push_back({2, i, real});
     }
     return all;
 }

@@ -54,8 +54,9 @@ TEST_P(SteeringTest, WalkerReachesTheTarget) {
 }
 
 TEST_P(SteeringTest, TruckReachesTheTarget) {
-    Node* truck = content::MakeTruckTemplates().front()->Copy(
-        Vector3::Zero(), Quaternion::Euler(0, GetParam().startYaw, 0));
+    Node* truck = content::MakeTruckTemplates(content::ContentTrucks())
+                      .front()
+                      ->Copy(Vector3::Zero(), Quaternion::Euler(0, GetParam().startYaw, 0));
     truck->Get<vehicle::CarController>()->StartEngine();
     EXPECT_LT(Chase(truck->transform(), 20, 30), 3.0f);
 }

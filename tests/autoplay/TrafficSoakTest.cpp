@@ -69,8 +69,8 @@ TEST_P(TrafficSoakTest, TrafficKeepsMovingAndApart) {
 
 std::vector<SoakCase> ShippedLevels() {
     std::vector<SoakCase> all;
-    for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i});
-    for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i});
+    for (int i = 0; i < content::ContentLevelCounts().modeOne; ++i) all.push_back({1, i});
+    for (int i = 0; i < content::ContentLevelCounts().modeTwo; ++i) all.push_back({2, i});
     return all;
 }
 

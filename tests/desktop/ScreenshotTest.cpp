@@ -158,11 +158,12 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_TRUE(car);
     MeshShape* body = nullptr;
     for (MeshShape* m : car->node()->FindAllInChildren<MeshShape>())
-        if (m->material == "truck_paint") body = m;
+        if (m->node()->name == "Paint") body = m;
     ASSERT_TRUE(body);
     // The back of the cab, over the chassis, faces the chase camera.
     auto at = frontend::ViewCamera::FromMain()->Project(
-        body->transform().TransformPoint({0, 2.6f, models::CabBackZ(0) - 0.05f}), 1280, 720);
+        body->transform().TransformPoint({0, 2.6f, models::CabBackZ(models::TruckShape{}) - 0.05f}),
+        1280, 720);
     ASSERT_TRUE(at);
     frontend::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));
     auto strongest = [](float r, float g, float b) {

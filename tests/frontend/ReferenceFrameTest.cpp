@@ -88,12 +88,13 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g->kind = ShapeKind::Plane;
     g->size = {400, 1, 400};
     g->color = {0.3f, 0.6f, 0.25f, 1};
-    content::SetMaterial(*g, "grass");
+    g->look = content::looks::kGround;
     Node* truck = Node::Create("Truck");
     truck->transform().SetEulerAngles({0, 60, 0});
     g_car = truck->Add<vehicle::CarController>();
     g_car->playerDriven = false;
-    models::AddTruckModel(truck, 1, {0.1f, 0.3f, 0.8f, 1});
+    const models::TruckShape nosed{true, 2.0f, false, true, 2, 8.0f};
+    models::AddTruckModel(truck, nosed, {0.1f, 0.3f, 0.8f, 1});
     g_walker = Node::Create("Walker");
     g_walker->transform().SetPosition({-4, 0, -2});
     g_walker->Add<vehicle::Walker>();

@@ -5,6 +5,7 @@
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "app/frontend/FrameRenderer.h"
 #include "app/frontend/SpriteLook.h"
+#include "app/frontend/render/ShaderProgram.h"
 #include "content/kit/UiKit.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/ReferenceScene.h"
@@ -243,7 +244,7 @@ class PassStateTest : public RenderedTest {};
 TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgotten) {
     frontend::GlState gl;
     frontend::PassState world;
-    world.target = frontend::FrameTarget();
+    world.target = gl.frameTarget();
     world.width = kW;
     world.height = kH;
     world.depthTest = true;
@@ -270,21 +271,55 @@ TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgo
     gl.Apply(over);
     glGetBooleanv(GL_BLEND, &on);
     EXPECT_EQ(on, GL_TRUE);
+
+    // The program is part of the record: bound once, again only when another is asked for.
+    const char* vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n";
+    const char* fragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = vec4(1.0); "
+        "}\n";
+    frontend::ShaderProgram one("one", vertex, fragment), two("two", vertex, fragment);
+    ASSERT_TRUE(one.ok() && two.ok());
+    auto bound = [] {
+        GLint p = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &p);
+        return static_cast<GLuint>(p);
+    };
+    over.program = one.id();
+    long before = gl.changes();
+    gl.Apply(over);
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), before + 1);
+    EXPECT_EQ(bound(), one.id());
+    over.program = two.id();
+    gl.Apply(over);
+    EXPECT_EQ(gl.changes(), before + 2);
+    EXPECT_EQ(bound(), two.id());
+    EXPECT_NE(gl.frameTarget(), 0u) << "made while the offscreen target is bound, it draws there";
 }
 
-TEST(SpriteLook, NamesGiveShapesAndColoursButADesignersColourWins) {
-    using frontend::SpriteShape;
-    EXPECT_EQ(frontend::LookOf("menu_background", Color::White()).shape, SpriteShape::Rect);
-    EXPECT_EQ(frontend::LookOf("CoinIcon", Color::White()).shape, SpriteShape::Coin);
-    EXPECT_EQ(frontend::LookOf("reward_lock", Color::White()).shape, SpriteShape::Lock);
-    EXPECT_EQ(frontend::LookOf("avatar_round", Color::White()).shape, SpriteShape::Ellipse);
-    EXPECT_EQ(frontend::LookOf("play_btn", Color::White()).shape, SpriteShape::Rounded);
-    EXPECT_EQ(frontend::LookOf("CoinIcon", Color::White()).color, (Color{1.0f, 0.78f, 0.1f, 1}));
-    EXPECT_NE(frontend::LookOf("flag_3", Color::White()).color,
-              frontend::LookOf("flag_4", Color::White()).color);
+TEST(SpriteLook, TheKindGivenTheSpriteIsItsShapeAndItsNameNeverIs) {
+    using engine::SpriteKind;
+    using engine::SpriteKinds;
+    const Color white = Color::White();
+    // Names that say one thing, kinds that say another: the kind wins.
+    SpriteKinds::Put("test_round_coin_btn", SpriteKind::Lock);
+    SpriteKinds::Put("test_plain", SpriteKind::Arrow);
+    SpriteKinds::Put("test_card", SpriteKind::Rounded);
+    EXPECT_EQ(frontend::LookOf("test_round_coin_btn", white).shape, SpriteKind::Lock);
+    EXPECT_EQ(frontend::LookOf("test_plain", white).shape, SpriteKind::Arrow);
+    EXPECT_EQ(frontend::LookOf("test_coin_never_given_a_kind", white).shape, SpriteKind::Rect);
+    SpriteKinds::Put("test_gold", SpriteKind::Coin);
+    EXPECT_EQ(frontend::LookOf("test_gold", white).color, (Color{1.0f, 0.78f, 0.1f, 1}));
+    EXPECT_EQ(frontend::LookOf("test_round_coin_btn", white).color, (Color{0.45f, 0.45f, 0.5f, 1}));
+    EXPECT_EQ(frontend::LookOf("test_card", white).color, white) << "a panel is as it is given";
+    EXPECT_NE(frontend::LookOf("flag_3", white).color, frontend::LookOf("flag_4", white).color)
+        << "pictures not made yet stay apart";
     EXPECT_EQ(frontend::LookOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color,
               (Color{0.2f, 0.3f, 0.4f, 1}));
-    EXPECT_EQ(frontend::LookOf("button", Color::White()).color, Color::White());
+    EXPECT_EQ(frontend::LookOf("test_gold", {0.2f, 0.3f, 0.4f, 0.5f}).color,
+              (Color{0.2f, 0.3f, 0.4f, 0.5f}))
+        << "a designer's colour wins";
+    EXPECT_EQ(frontend::LookOf("", white).color, white);
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ class SceneLookTest : public RenderedTest {
     void SetUp() override {
         RenderedTest::SetUp();
         renderer = std::make_unique<frontend::FrameRenderer>(text);
-        content::SetMaterial(*desktop_test::AddSunlitGround(), "grass");
+        desktop_test::AddSunlitGround()->look = content::looks::kGround;
         truck = Node::Create("Truck");
         truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
         car->playerDriven = false;
-        models::AddTruckModel(truck, 0, kPaint);
+        models::AddTruckModel(truck, models::TruckShape{}, kPaint);
         Node* eye = Node::Create("Eye");
         eye->transform().SetPosition({0, 1.8f, -14});
         eye->Add<Camera>();
@@ -147,7 +147,7 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
         crown->kind = ShapeKind::Sphere;
         crown->size = {3, 3, 3};
         crown->color = {0.9f, 0.1f, 0.9f, 1};  // magenta: nothing else in the scene is
-        content::SetMaterial(*crown, "foliage");
+        crown->look = content::looks::kFoliage;
         crown->offset = {0, 4, 0};
         return crown;
     };

@@ -10,64 +10,68 @@
 
 using namespace engine;
 using desktop_test::DesktopTest;
-using frontend::SoundKind;
+using engine::SoundKind;
 
 namespace {
 
 TEST(SoundSynth, EveryKindIsAudibleBoundedAndItsOwnLength) {
     struct Case {
-        const char* clip;
         SoundKind kind;
-        float seconds;  // expected length
+        float seconds;  // expected length for a clip of 10 s
     };
-    for (const Case& c : std::vector<Case>{{"ButtonClick", SoundKind::Click, 0.05f},
-                                           {"truck_engine_idle", SoundKind::Engine, 10.0f},
-                                           {"Checkpoint", SoundKind::Checkpoint, 0.4f},
-                                           {"TurnLeft", SoundKind::TurnHint, 0.45f},
-                                           {"LevelComplete", SoundKind::LevelComplete, 1.3f},
-                                           {"GameplayMusic2", SoundKind::Music, 10.0f},
-                                           {"Horn", SoundKind::Horn, 0.6f},
-                                           {"CoinCollect", SoundKind::Coin, 0.3f},
-                                           {"reverse_guidance", SoundKind::TurnHint, 0.45f},
-                                           {"whoosh", SoundKind::Blip, 0.1f}}) {
-        EXPECT_EQ(frontend::SoundKindOf(c.clip), c.kind) << c.clip;
-        auto pcm = frontend::Synthesize(c.clip, 10.0f, 8000);
+    for (const Case& c : std::vector<Case>{{SoundKind::Click, 0.05f},
+                                           {SoundKind::Engine, 10.0f},
+                                           {SoundKind::Checkpoint, 0.4f},
+                                           {SoundKind::TurnLeft, 0.45f},
+                                           {SoundKind::TurnRight, 0.45f},
+                                           {SoundKind::Reversing, 0.45f},
+                                           {SoundKind::LevelComplete, 1.3f},
+                                           {SoundKind::Music, 10.0f},
+                                           {SoundKind::Horn, 0.6f},
+                                           {SoundKind::Coin, 0.3f},
+                                           {SoundKind::Blip, 0.1f}}) {
+        const int kind = static_cast<int>(c.kind);
+        // The name says nothing of the sound: only the kind does.
+        auto pcm = frontend::Synthesize({"clip", 10.0f, c.kind}, 8000);
         EXPECT_EQ(pcm.size(), static_cast<std::size_t>(std::lround(c.seconds * 8000)))
-            << c.clip << " (engine loops are whole throbs of 0.2 s, music whole bars of 2 s)";
+            << kind << " (engine loops are whole throbs of 0.2 s, music whole bars of 2 s)";
         int peak = 0;
         double energy = 0;
         for (int16_t s : pcm) {
             peak = std::max(peak, std::abs(static_cast<int>(s)));
             energy += static_cast<double>(s) * s;
         }
-        EXPECT_GT(peak, 3000) << c.clip;
-        EXPECT_LE(peak, 32000) << c.clip << " never clips";
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 300) << c.clip;
+        EXPECT_GT(peak, 3000) << kind;
+        EXPECT_LE(peak, 32000) << kind << " never clips";
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(pcm.size())), 300) << kind;
     }
-    EXPECT_EQ(frontend::SoundKindOf("highway_groove", 120), SoundKind::Music)
-        << "a long clip is a track";
-    EXPECT_EQ(frontend::SoundKindOf("highway_groove", 1), SoundKind::Blip);
-    auto engine = frontend::Synthesize("engine", 3.0f, 8000);
+    auto sound = [](const char* name, float length, SoundKind kind) {
+        return frontend::Synthesize({name, length, kind}, 8000);
+    };
+    EXPECT_NE(sound("a", 1, SoundKind::TurnLeft), sound("a", 1, SoundKind::TurnRight))
+        << "left and right hints are told apart by ear";
+    EXPECT_EQ(sound("turn_left", 1, SoundKind::TurnRight), sound("x", 1, SoundKind::TurnRight));
+    auto engine = sound("engine", 3.0f, SoundKind::Engine);
     EXPECT_LT(std::abs(engine.front() - engine.back()), 2500) << "the loop joins without a jump";
-    EXPECT_NE(frontend::Synthesize("music_menu", 8, 8000),
-              frontend::Synthesize("music_level", 8, 8000));
-    EXPECT_EQ(frontend::Synthesize("music_menu", 8, 8000),
-              frontend::Synthesize("music_menu", 8, 8000));
-    EXPECT_EQ(frontend::Synthesize("engine", NAN, 8000).size(), 8000u)
+    EXPECT_NE(sound("music_menu", 8, SoundKind::Music), sound("music_level", 8, SoundKind::Music));
+    EXPECT_EQ(sound("music_menu", 8, SoundKind::Music), sound("music_menu", 8, SoundKind::Music));
+    EXPECT_EQ(sound("engine", NAN, SoundKind::Engine).size(), 8000u)
         << "a bad length is taken as one second";
+    EXPECT_NE(frontend::SoundKey({"a", 1, SoundKind::Click}),
+              frontend::SoundKey({"a", 1, SoundKind::Coin}));
 }
 
 struct RecordingSink : frontend::AudioSink {
     std::vector<std::string> calls;
-    void Play(uint64_t, const std::string& clip, float, bool loop, float volume) override {
-        calls.push_back("play " + clip + (loop ? " loop " : " ") +
+    void Play(uint64_t, const AudioClip& clip, bool loop, float volume) override {
+        calls.push_back("play " + clip.name + (loop ? " loop " : " ") +
                         std::to_string(static_cast<int>(volume * 100)));
     }
     void Stop(uint64_t) override { calls.push_back("stop"); }
     void SetVolume(uint64_t, float v) override {
         calls.push_back("volume " + std::to_string(static_cast<int>(v * 100)));
     }
-    void OneShot(const std::string& clip, float) override { calls.push_back("shot " + clip); }
+    void OneShot(const AudioClip& clip, float) override { calls.push_back("shot " + clip.name); }
 };
 
 TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) {
@@ -115,8 +119,8 @@ TEST_F(DesktopTest, MixerPlaysOnTheDummyDeviceAndIsSilentWithoutOne) {
     {
         desktop::MixerAudio audio;  // SDL's dummy audio driver stands in for a sound card
         ASSERT_TRUE(audio.open());
-        audio.Play(1, "engine", 2, true, 0.7f);
-        audio.OneShot("click", 1);
+        audio.Play(1, {"engine", 2, SoundKind::Engine}, true, 0.7f);
+        audio.OneShot({"click", 0.1f, SoundKind::Click}, 1);
         audio.SetVolume(1, 0.2f);
         audio.Stop(1);
         audio.Stop(42);  // never played
@@ -124,8 +128,8 @@ TEST_F(DesktopTest, MixerPlaysOnTheDummyDeviceAndIsSilentWithoutOne) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     desktop::MixerAudio none;
     EXPECT_FALSE(none.open());
-    none.Play(1, "engine", 2, true, 1);
-    none.OneShot("click", 1);
+    none.Play(1, {"engine", 2, SoundKind::Engine}, true, 1);
+    none.OneShot({"click", 0.1f, SoundKind::Click}, 1);
     EXPECT_EQ(log.Count("No audio device"), 1);
     SDL_Quit();
 }

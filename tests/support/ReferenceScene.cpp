@@ -65,7 +65,7 @@ ReferenceScene ReferenceScene::Build() {
         auto* m = o->Add<MeshShape>();
         m->kind = ShapeKind::Mesh;
         m->mesh = treeMesh;
-        content::SetMaterial(*m, "tree");
+        m->look = content::looks::kFoliage;
     }
 
     Node* truck = Node::Create("Truck");

@@ -76,8 +76,7 @@ class LevelRouteTest : public TruckRig, public ::testing::WithParamInterface<Lev
         if (!GetParam().real) vehicle::StopRealPhysics();
     }
     trundlo::LevelDetail* PlaceLevel(LevelCase c) {
-        content::LevelCatalog levels =
-            content::LoadLevelCatalog(std::string(content::ContentDir()) + "/levels");
+        content::LevelCatalog levels = content::LoadContentLevels();
         const auto& mode = c.mode == 1 ? levels.modeOne : levels.modeTwo;
         const TemplateRef& level = mode.at(static_cast<std::size_t>(c.index));
         Node* root = level->Copy(level->position(), Quaternion::Identity());
@@ -145,8 +144,9 @@ TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
 std::vector<LevelCase> ShippedLevels() {
     std::vector<LevelCase> all;
     for (bool real : {false, true}) {
-        for (int i = 0; i < content::kModeOneLevelCount; ++i) all.push_back({1, i, real});
-        for (int i = 0; i < content::kModeTwoLevelCount; ++i) all.push_back({2, i, real});
+        const content::LevelCounts counts = content::ContentLevelCounts();
+        for (int i = 0; i < counts.modeOne; ++i) all.push_back({1, i, real});
+        for (int i = 0; i < counts.modeTwo; ++i) all.push_back({2, i, real});
     }
     return all;
 }

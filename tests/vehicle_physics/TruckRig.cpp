@@ -21,7 +21,8 @@ void TruckRig::TearDown() {
 }
 
 Node* TruckRig::SpawnTruck(Vector3 at, float yaw) {
-    truck = Copy(content::MakeTruckTemplates()[0], at, Quaternion::Euler(0, yaw, 0));
+    truck = Copy(content::MakeTruckTemplates(content::ContentTrucks())[0], at,
+                 Quaternion::Euler(0, yaw, 0));
     car = truck->Get<vehicle::CarController>();
     body = truck->Get<Rigidbody>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));

@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kStyle = 3;  // long nose, roof fairing and stacks: a truck at a glance
+// Long nose, roof fairing and stacks: a truck at a glance.
+constexpr models::TruckShape kShape{true, 2.2f, true, true, 2, 8.2f};
 constexpr Color kPaint{0.85f, 0.15f, 0.1f, 1};
 constexpr Color kGrass{0.3f, 0.6f, 0.25f, 1};
 constexpr int kOversample = 4;
@@ -80,9 +81,8 @@ void BuildIconWorld(const IconLook& look) {
     grass->kind = ShapeKind::Plane;
     grass->size = {400, 1, 400};
     grass->color = kGrass;
-    grass->material = "grass";
     Node* truck = Node::Create("Truck");
-    models::AddTruckModel(truck, kStyle, kPaint);
+    models::AddTruckModel(truck, kShape, kPaint);
     std::vector<Vector3> points;
     Corners(truck, points);
     Node* eye = Node::Create("IconCamera");

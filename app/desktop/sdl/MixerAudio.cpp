@@ -10,6 +10,8 @@
 
 namespace desktop {
 
+using engine::AudioClip;
+
 namespace {
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -38,12 +40,11 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::ChunkFor(const std::string& name, float length) {
-    // A clip's sound depends on its length too (loops fill it; long clips are tracks).
-    std::string key = name + "@" + std::to_string(std::lround(length * 10));
+Mix_Chunk* MixerAudio::ChunkFor(const AudioClip& c) {
+    std::string key = frontend::SoundKey(c);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second->chunk;
     auto clip = std::make_unique<Clip>();
-    clip->pcm = frontend::Synthesize(name, length, kRate);
+    clip->pcm = frontend::Synthesize(c, kRate);
     if (clip->pcm.empty()) return nullptr;
     // The chunk points into pcm, which lives as long as the clip entry.
     clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
@@ -59,11 +60,10 @@ bool MixerAudio::Owns(uint64_t source, int channel) const {
            Mix_GetChunk(channel) == it->second.second;
 }
 
-void MixerAudio::Play(uint64_t source, const std::string& clip, float length, bool loop,
-                      float volume) {
+void MixerAudio::Play(uint64_t source, const AudioClip& clip, bool loop, float volume) {
     if (!open_) return;
     Stop(source);
-    Mix_Chunk* chunk = ChunkFor(clip, length);
+    Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return;  // every channel busy: this sound is dropped, as a mixer does
@@ -87,9 +87,9 @@ void MixerAudio::SetVolume(uint64_t source, float volume) {
         Mix_Volume(it->second.first, MixVolume(volume));
 }
 
-void MixerAudio::OneShot(const std::string& clip, float volume) {
+void MixerAudio::OneShot(const AudioClip& clip, float volume) {
     if (!open_) return;
-    Mix_Chunk* chunk = ChunkFor(clip, 1);
+    Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));

@@ -21,18 +21,17 @@ class MixerAudio : public frontend::AudioSink {
     ~MixerAudio() override;
     bool open() const { return open_; }
 
-    void Play(uint64_t source, const std::string& clip, float length, bool loop,
-              float volume) override;
+    void Play(uint64_t source, const engine::AudioClip& clip, bool loop, float volume) override;
     void Stop(uint64_t source) override;
     void SetVolume(uint64_t source, float volume) override;
-    void OneShot(const std::string& clip, float volume) override;
+    void OneShot(const engine::AudioClip& clip, float volume) override;
 
   private:
     struct Clip {
         std::vector<int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };
-    Mix_Chunk* ChunkFor(const std::string& clip, float length);
+    Mix_Chunk* ChunkFor(const engine::AudioClip& clip);
     bool Owns(uint64_t source, int channel) const;
 
     bool open_ = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The world's lit surface program, compiled once for each material look, with the places of
-// its uniforms: a draw runs only its own material's shading.
+// The world's lit surface program, compiled once for each shading, with the places of
+// its uniforms: a draw runs only its own look's shading.
 #include <array>
 #include <memory>
 

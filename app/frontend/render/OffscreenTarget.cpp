@@ -14,27 +14,29 @@ OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
     }
-    SetFrameTarget(framebuffer_);  // left bound, as it is made to be drawn into
+    // Left bound, as it is made to be drawn into.
 }
 
 OffscreenTarget::~OffscreenTarget() {
-    if (FrameTarget() == framebuffer_) SetFrameTarget(0);
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &color_);
     glDeleteRenderbuffers(1, &depth_);
 }
 
 void OffscreenTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, width_, height_);
-    SetFrameTarget(framebuffer_);
+    // Before any renderer is made, so through a state record of its own.
+    PassState whole;
+    whole.target = framebuffer_;
+    whole.width = width_;
+    whole.height = height_;
+    GlState().Apply(whole);
 }
 
 PixelImage ReadFrame(int width, int height) {

@@ -14,6 +14,7 @@ class OffscreenTarget {
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     bool ok() const { return framebuffer_ != 0; }
+    // Binds it; renderers made while it is bound draw their frames into it.
     void Bind() const;
     int width() const { return width_; }
     int height() const { return height_; }

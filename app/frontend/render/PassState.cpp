@@ -4,8 +4,6 @@ namespace frontend {
 
 namespace {
 
-GLuint g_frameTarget = 0;
-
 void Toggle(GLenum capability, bool on) {
     if (on)
         glEnable(capability);
@@ -15,12 +13,10 @@ void Toggle(GLenum capability, bool on) {
 
 }  // namespace
 
-GLuint FrameTarget() {
-    return g_frameTarget;
-}
-
-void SetFrameTarget(GLuint framebuffer) {
-    g_frameTarget = framebuffer;
+GlState::GlState() {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    frameTarget_ = static_cast<GLuint>(bound);
 }
 
 void GlState::Apply(const PassState& s) {
@@ -28,6 +24,10 @@ void GlState::Apply(const PassState& s) {
     const PassState& was = now_;
     if (all || s.target != was.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, s.target);
+        ++changes_;
+    }
+    if (all || s.program != was.program) {
+        glUseProgram(s.program);
         ++changes_;
     }
     if (all || s.width != was.width || s.height != was.height) {

@@ -1,7 +1,8 @@
 #pragma once
-// Everything a pass needs of GL's fixed-function state, as one record, and the one place that
-// sets it. A pass says what it wants in whole; `GlState::Apply` remembers what GL holds and
-// changes only what differs, so no pass depends on what the one before it left behind.
+// Everything a pass needs of GL's state, its program and target included, as one record, and
+// the one place that sets it. A pass says what it wants in whole; `GlState::Apply` remembers
+// what GL holds and changes only what differs, so no pass depends on what the one before it
+// left behind. Nothing else in the renderer binds a framebuffer or a program.
 #include "app/frontend/render/Gl.h"
 
 namespace frontend {
@@ -11,6 +12,7 @@ enum class Cull : unsigned char { Off, Back, Front };
 
 struct PassState {
     GLuint target = 0;          // framebuffer
+    GLuint program = 0;         // what draws and takes the uniforms set after Apply
     int width = 0, height = 0;  // viewport, from the corner
     bool depthTest = false;
     bool depthWrite = true;
@@ -22,6 +24,10 @@ struct PassState {
 
 class GlState {
   public:
+    // Needs a current GL context. The framebuffer bound when it is made (the window's, or an
+    // offscreen one) is the one its frames are drawn into: asked of GL once, here, rather than
+    // every frame, which would stall a driver that runs ahead.
+    GlState();
     // Sets what differs from what it last set. The first call after construction or Forget()
     // sets everything.
     void Apply(const PassState& state);
@@ -29,18 +35,15 @@ class GlState {
     // that draws too): the next Apply sets everything again.
     void Forget() { known_ = false; }
     const PassState& current() const { return now_; }
+    GLuint frameTarget() const { return frameTarget_; }
     // How many GL state calls Apply has made since construction.
     long changes() const { return changes_; }
 
   private:
     PassState now_;
+    GLuint frameTarget_ = 0;
     bool known_ = false;
     long changes_ = 0;
 };
-
-// The framebuffer a frame is drawn into: the window's (0) unless an offscreen target was bound
-// for it. Kept here rather than asked of GL, which would stall a driver that runs ahead.
-GLuint FrameTarget();
-void SetFrameTarget(GLuint framebuffer);
 
 }  // namespace frontend

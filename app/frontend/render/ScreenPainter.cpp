@@ -127,12 +127,12 @@ void ScreenPainter::Flush() {
         return;
     }
     PassState over;
-    over.target = FrameTarget();
+    over.target = gl_.frameTarget();
     over.width = width_;
     over.height = height_;
     over.blend = Blend::Over;
+    over.program = program_.id();
     gl_.Apply(over);
-    glUseProgram(program_.id());
     glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_.texture());

@@ -1,11 +1,10 @@
 #include "app/frontend/render/ShadowMap.h"
 
-#include "app/frontend/render/PassState.h"
 #include "platform/engine/Log.h"
 
 namespace frontend {
 
-ShadowMap::ShadowMap() {
+ShadowMap::ShadowMap(GlState& gl) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
@@ -17,7 +16,10 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    PassState setup;
+    setup.target = framebuffer_;
+    setup.width = setup.height = kSize;
+    gl.Apply(setup);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
     GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
@@ -25,9 +27,8 @@ ShadowMap::ShadowMap() {
         engine::Log::Warning("Shadow map unavailable: the world is drawn without shadows.");
         glDeleteFramebuffers(1, &framebuffer_);
         framebuffer_ = 0;
+        gl.Forget();  // GL fell back to the window's framebuffer
     }
-    // Made while a frame's target is bound: leave it bound.
-    glBindFramebuffer(GL_FRAMEBUFFER, FrameTarget());
 }
 
 ShadowMap::~ShadowMap() {

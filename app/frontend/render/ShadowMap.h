@@ -1,13 +1,15 @@
 #pragma once
 // A depth texture seen from the sun, sampled with comparison for soft shadow edges.
 #include "app/frontend/render/Gl.h"
+#include "app/frontend/render/PassState.h"
 
 namespace frontend {
 
 class ShadowMap {
   public:
     static constexpr int kSize = 1024;
-    ShadowMap();
+    // Made through `gl`, which binds its framebuffer to set it up.
+    explicit ShadowMap(GlState& gl);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;

@@ -68,12 +68,12 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
     for (const Effect& e : effects_) {
         if (!any) {
             any = true;
-            glUseProgram(program_.id());
-            glBindVertexArray(vao_);
             PassState over = world;
             over.blend = Blend::Over;
             over.depthWrite = false;
+            over.program = program_.id();
             gl.Apply(over);
+            glBindVertexArray(vao_);
             Vector3 right = camera.rotation * Vector3::Right();
             glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, viewProjection.data());
             glUniform3f(u_.eye, camera.position.x, camera.position.y, camera.position.z);

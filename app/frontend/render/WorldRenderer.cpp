@@ -75,7 +75,8 @@ SceneLight ReadSceneLight() {
 WorldRenderer::WorldRenderer(GlState& gl)
     : gl_(gl),
       depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
-      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment) {
+      sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      shadow_(gl) {
     depthLightViewProjection_ = depth_.Uniform("uLightViewProjection");
     skyUniforms_ = {sky_.Uniform("uCameraRotation"), sky_.Uniform("uTanHalf"),
                     sky_.Uniform("uZenith"),         sky_.Uniform("uHorizon"),
@@ -220,20 +221,14 @@ void WorldRenderer::Batch() {
 
 void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const PassState& pass,
                                 bool lit) {
-    int current = -1;
     PassState decal = pass;
     // Drawn a little nearer than the surface it lies on, so it wins the depth test there.
     decal.offsetFactor = -2;
     decal.offsetUnits = -4;
     for (const DrawBatch& b : batches) {
-        if (lit) {
-            if (int look = static_cast<int>(b.look.shading); look != current) {
-                glUseProgram(lit_.id(b.look.shading));
-                current = look;
-            }
-        }
         PassState state = lit && b.look.decal ? decal : pass;
         state.cull = b.cull;
+        if (lit) state.program = lit_.id(b.look.shading);
         gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
@@ -246,7 +241,10 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
 
 void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light) {
     if (!sky_.ok()) return;
-    glUseProgram(sky_.id());
+    PassState behind = world_;
+    behind.depthWrite = false;
+    behind.program = sky_.id();
+    gl_.Apply(behind);
     Matrix4 r = Matrix4::Rotation(camera.rotation);
     float rot[9];
     for (int c = 0; c < 3; ++c)
@@ -263,9 +261,6 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     glUniform3f(u.towardSun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
     float sunK = light.fogDensity > 0.01f ? 0.2f : 1;
     glUniform3f(u.sunColor, light.sun.r * sunK, light.sun.g * sunK, light.sun.b * sunK);
-    PassState behind = world_;
-    behind.depthWrite = false;
-    gl_.Apply(behind);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
@@ -300,9 +295,9 @@ void WorldRenderer::DrawShadows() {
     // Depth pushed away from the sun, so a lit surface does not shadow itself.
     pass.offsetFactor = 2;
     pass.offsetUnits = 4;
+    pass.program = depth_.id();
     gl_.Apply(pass);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glUseProgram(depth_.id());
     glUniformMatrix4fv(depthLightViewProjection_, 1, GL_FALSE, lightViewProjection_.data());
     DrawBatches(shadowBatches_, pass, false);
 }
@@ -313,7 +308,9 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     for (int look = 0; look < LitPrograms::kLooks; ++look) {
         auto shading = static_cast<Shading>(look);
         const LitUniforms& u = lit_.uniforms(shading);
-        glUseProgram(lit_.id(shading));
+        PassState setting = world_;
+        setting.program = lit_.id(shading);
+        gl_.Apply(setting);
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
         glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
         glUniform3f(u.eye, camera.position.x, camera.position.y, camera.position.z);
@@ -344,7 +341,8 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     drawn_ = 0;
     drawCalls_ = 0;
     PassState clear;
-    clear.target = FrameTarget();
+    clear.target = gl_.frameTarget();
+    clear.program = gl_.current().program;  // a clear draws nothing: keep what is bound
     clear.width = width;
     clear.height = height;
     gl_.Apply(clear);

@@ -76,20 +76,18 @@ bool WebAudio::open() {
     return false;
 }
 
-std::string WebAudio::Clip(const std::string& name, float length) {
-    // A clip's sound depends on its length too (loops fill it; long clips are tracks).
-    std::string key = name + "@" + std::to_string(std::lround(length * 10));
+std::string WebAudio::Clip(const engine::AudioClip& clip) {
+    std::string key = frontend::SoundKey(clip);
     if (handed_.count(key)) return key;
-    std::vector<int16_t> pcm = frontend::Synthesize(name, length, kRate);
+    std::vector<int16_t> pcm = frontend::Synthesize(clip, kRate);
     if (pcm.empty()) return {};
     AudioClip(key.c_str(), pcm.data(), static_cast<int>(pcm.size()), kRate);
     handed_.insert(key);
     return key;
 }
 
-void WebAudio::Play(uint64_t source, const std::string& clip, float length, bool loop,
-                    float volume) {
-    std::string key = Clip(clip, length);
+void WebAudio::Play(uint64_t source, const engine::AudioClip& clip, bool loop, float volume) {
+    std::string key = Clip(clip);
     if (key.empty()) return;
     AudioPlay(static_cast<double>(source), key.c_str(), loop ? 1 : 0, Clamped(volume));
 }
@@ -102,8 +100,8 @@ void WebAudio::SetVolume(uint64_t source, float volume) {
     AudioVolume(static_cast<double>(source), Clamped(volume));
 }
 
-void WebAudio::OneShot(const std::string& clip, float volume) {
-    std::string key = Clip(clip, 1);
+void WebAudio::OneShot(const engine::AudioClip& clip, float volume) {
+    std::string key = Clip(clip);
     if (!key.empty()) AudioPlay(-1, key.c_str(), 0, Clamped(volume));
 }
 

@@ -16,16 +16,15 @@ class WebAudio : public frontend::AudioSink {
 
     // False where the browser has no Web Audio: then nothing sounds.
     bool open();
-    void Play(uint64_t source, const std::string& clip, float length, bool loop,
-              float volume) override;
+    void Play(uint64_t source, const engine::AudioClip& clip, bool loop, float volume) override;
     void Stop(uint64_t source) override;
     void SetVolume(uint64_t source, float volume) override;
-    void OneShot(const std::string& clip, float volume) override;
+    void OneShot(const engine::AudioClip& clip, float volume) override;
 
   private:
     // The page's name for the clip at this length, handed over on first use; empty when the
     // clip has no samples.
-    std::string Clip(const std::string& name, float length);
+    std::string Clip(const engine::AudioClip& clip);
     std::set<std::string> handed_;
 };
 

@@ -94,4 +94,19 @@ std::size_t PictureBook::size() {
     return book().size();
 }
 
+std::map<std::string, SpriteKind, std::less<>>& SpriteKinds::kinds() {
+    static std::map<std::string, SpriteKind, std::less<>> all;
+    return all;
+}
+
+void SpriteKinds::Put(const std::string& sprite, SpriteKind kind) {
+    kinds()[sprite] = kind;
+}
+
+SpriteKind SpriteKinds::Of(std::string_view sprite) {
+    auto& all = kinds();
+    auto it = all.find(sprite);
+    return it == all.end() ? SpriteKind::Rect : it->second;
+}
+
 }  // namespace engine

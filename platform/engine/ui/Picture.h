@@ -2,6 +2,7 @@
 // Pictures drawn from shapes rather than pixels: a flag, a portrait, a stack of coins, a truck.
 // An image whose sprite names a picture in the book shows that picture, fitted into its box;
 // content fills the book in code, so nothing is downloaded or decoded.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,19 @@ class PictureBook {
         Maker make;
     };
     static std::map<std::string, Entry, std::less<>>& book();
+};
+
+// How a sprite with no picture is drawn: a plain shape of the kind whoever made the sprite gave
+// it. A sprite no one gave a kind is a rectangle.
+enum class SpriteKind : uint8_t { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow };
+
+class SpriteKinds {
+  public:
+    static void Put(const std::string& sprite, SpriteKind kind);
+    static SpriteKind Of(std::string_view sprite);
+
+  private:
+    static std::map<std::string, SpriteKind, std::less<>>& kinds();
 };
 
 }  // namespace engine

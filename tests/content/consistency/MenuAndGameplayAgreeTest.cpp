@@ -2,12 +2,15 @@
 // character index chosen in the menu must name the same model in a run, and every level of
 // the grid must have its level file.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/TruckTemplates.h"
 #include "content/menu/MenuData.h"
 #include "content/scenes/Scenes.h"
+#include "platform/vehicle/CarController.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -27,10 +30,20 @@ class MenuAndGameplayAgree : public EngineTest {
 
 }  // namespace
 
-TEST_F(MenuAndGameplayAgree, GarageOrderNamesTheSameTrucks) {
-    ASSERT_EQ(menu.trucks.size(), content::TruckNames().size());
-    for (std::size_t i = 0; i < menu.trucks.size(); ++i)
-        EXPECT_EQ(WithoutSpaces(menu.trucks[i].name), content::TruckNames()[i]) << "truck " << i;
+TEST_F(MenuAndGameplayAgree, EachGameplayTruckIsBuiltFromItsGarageEntry) {
+    auto trucks = content::MakeTruckTemplates(menu.trucks);
+    ASSERT_EQ(trucks.size(), menu.trucks.size());
+    std::set<float> speeds;
+    for (std::size_t i = 0; i < trucks.size(); ++i) {
+        const content::TruckEntry& entry = menu.trucks[i];
+        engine::Node* truck = trucks[i]->Copy();
+        EXPECT_EQ(truck->name, "Truck_" + WithoutSpaces(entry.name) + "(Clone)") << i;
+        EXPECT_EQ(truck->Get<vehicle::CarController>()->maxSpeed, entry.topSpeed) << i;
+        const engine::Color paint = truck->Find("Paint")->Get<engine::MeshShape>()->color;
+        EXPECT_EQ(paint, entry.paint) << i;
+        speeds.insert(entry.topSpeed);
+    }
+    EXPECT_EQ(speeds.size(), menu.trucks.size()) << "each truck has a top speed of its own";
 }
 
 TEST_F(MenuAndGameplayAgree, DriversAndCharactersInTheSameOrder) {
@@ -39,8 +52,7 @@ TEST_F(MenuAndGameplayAgree, DriversAndCharactersInTheSameOrder) {
 }
 
 TEST_F(MenuAndGameplayAgree, EveryLevelOfTheGridHasItsLevelFile) {
-    content::LevelCatalog levels =
-        content::LoadLevelCatalog(std::string(content::ContentDir()) + "/levels");
+    content::LevelCatalog levels = content::LoadContentLevels();
     EXPECT_EQ(static_cast<int>(levels.modeOne.size()), menu.levelCount);
     EXPECT_TRUE(levels.problems.empty());
 }

@@ -2,9 +2,11 @@
 // door of whichever truck was chosen, in every level, and the walker is the chosen character's
 // jointed figure, striding as he walks.
 #include <cmath>
+#include <set>
 
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/TruckTemplates.h"
 #include "content/models/FigureModel.h"
 #include "content/models/TruckModel.h"
 #include "content/scenes/Scenes.h"
@@ -51,9 +53,10 @@ class LevelStartTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLevel) {
-    const auto trucks = static_cast<int>(content::TruckNames().size());
-    for (auto [mode, count] :
-         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+    const std::vector<content::TruckEntry> garage = content::ContentTrucks();
+    const auto trucks = static_cast<int>(garage.size());
+    const content::LevelCounts counts = content::ContentLevelCounts();
+    for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
         for (int level = 0; level < count; ++level) {
             for (int truck = 0; truck < trucks; ++truck) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(level) +
@@ -65,15 +68,16 @@ TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLeve
                 Node* ring = volume->Find("GetInRing");
                 ASSERT_TRUE(ring && ring->isLive());
                 const Transform& t = gm->playertruck->transform();
-                Vector3 door =
-                    t.TransformPoint(models::DriverDoor(static_cast<std::size_t>(truck)));
+                Vector3 door = t.TransformPoint(
+                    models::DriverDoor(garage[static_cast<std::size_t>(truck)].shape));
                 Vector3 at = ring->transform().position();
                 Vector3 off = at - door;
                 off.y = 0;
                 EXPECT_LE(off.Magnitude(), 1.05f) << "the ring is at the door";
                 EXPECT_NEAR(at.y, door.y, 0.1f) << "on the ground";
                 // Outside the cab on the driver's (left) side, not under the truck.
-                EXPECT_LT(t.InverseTransformPoint(at).x, models::DriverDoor(0).x - 0.5f);
+                EXPECT_LT(t.InverseTransformPoint(at).x,
+                          models::DriverDoor(models::TruckShape{}).x - 0.5f);
                 // The walker starts out of reach of GET IN and has a few steps to take.
                 float walk = Vector3::Distance(gm->TPSPlayer->transform().position(), at);
                 EXPECT_GT(walk, 5);
@@ -122,6 +126,29 @@ TEST_F(LevelStartTest, TheWalkerIsTheChosenCharactersFigureAndStridesAsHeWalks) 
         }
         EXPECT_GT(widest, 10) << "a stride at a walk";
     }
+}
+
+TEST_F(LevelStartTest, TheOutrosStandInLooksAsTheChosenTruckDoes) {
+    auto* gm = Start(1, 5, 2);  // a level with an outro
+    ASSERT_TRUE(gm && gm->playertruck && gm->Level && gm->Level->endCutScene);
+    gm->Level->endCutScene->Activate(true);
+    Node* standIn = World::Get().FindByPath("StandIn");
+    ASSERT_NE(standIn, nullptr);
+    std::vector<MeshShape*> copied = LiveShapes(standIn), truck = LiveShapes(gm->playertruck.get());
+    ASSERT_EQ(copied.size(), truck.size());
+    std::set<Shading> shadings;
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        SCOPED_TRACE(truck[i]->node()->name);
+        const ShapeLook &got = copied[i]->look, &want = truck[i]->look;
+        EXPECT_EQ(got.shading, want.shading);
+        EXPECT_EQ(got.glow, want.glow);
+        EXPECT_EQ(got.part, want.part);
+        EXPECT_EQ(got.castsShadow, want.castsShadow);
+        EXPECT_EQ(got.decal, want.decal);
+        EXPECT_EQ(copied[i]->color, truck[i]->color);
+        shadings.insert(want.shading);
+    }
+    EXPECT_GE(shadings.size(), 4u) << "paint, metal, glass, lamps: the truck has looks to copy";
 }
 
 }  // namespace

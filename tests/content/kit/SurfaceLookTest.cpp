@@ -1,45 +1,54 @@
-// Content's material names and the looks they give a shape: the renderer sees only the look.
+// The looks the model builders give their parts: what the renderer shades, lights and moves
+// comes from these alone, so a part that lost its look would stand still or go dark.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "content/kit/SurfaceLook.h"
+#include "content/models/FigureModel.h"
+#include "content/models/TruckModel.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
-using engine::Glow;
-using engine::Shading;
-using engine::ShapePart;
+using namespace engine;
 
-TEST(SurfaceLook, NamesPickTheirShadingAndWhatGlowsOrMoves) {
+class SurfaceLook : public testing_support::EngineTest {};
+
+TEST_F(SurfaceLook, ATrucksAndAWalkersPartsCarryTheLooksThatShadeLightAndMoveThem) {
+    Node* truck = Node::Create("Truck");
+    models::AddTruckModel(truck, models::TruckShape{}, {0.8f, 0.2f, 0.1f, 1});
+    Node* walker = Node::Create("Walker");
+    models::AddFigureModel(walker, models::CrewLook(0));
     struct Case {
-        const char* name;
+        Node* under;
+        const char* part;
         Shading shading;
         Glow glow;
-        ShapePart part;
-        bool shadow;
+        ShapePart moves;
     };
     for (const Case& c : std::vector<Case>{
-             {"grass", Shading::Ground, Glow::None, ShapePart::Fixed, false},
-             {"Road", Shading::Road, Glow::None, ShapePart::Fixed, false},
-             {"kerb", Shading::Road, Glow::None, ShapePart::Fixed, true},
-             {"truck_glass", Shading::Glass, Glow::None, ShapePart::Fixed, true},
-             {"truck_paint", Shading::Paint, Glow::None, ShapePart::Fixed, true},
-             {"headlight", Shading::Lamp, Glow::Headlight, ShapePart::Fixed, true},
-             {"brake_light", Shading::Lamp, Glow::Brake, ShapePart::Fixed, true},
-             {"lamp_post", Shading::Lamp, Glow::Always, ShapePart::Fixed, true},
-             {"wheel", Shading::Rubber, Glow::None, ShapePart::Wheel, true},
-             {"limb_leg_left", Shading::Plain, Glow::None, ShapePart::LeftLeg, true},
-             {"limb_arm_right", Shading::Plain, Glow::None, ShapePart::RightArm, true},
-             {"footprint", Shading::Plain, Glow::None, ShapePart::Fixed, false},
-             {"", Shading::Plain, Glow::None, ShapePart::Fixed, true},
+             {truck, "Paint", Shading::Paint, Glow::None, ShapePart::Fixed},
+             {truck, "Frame", Shading::Metal, Glow::None, ShapePart::Fixed},
+             {truck, "Windows", Shading::Glass, Glow::None, ShapePart::Fixed},
+             {truck, "Headlights", Shading::Lamp, Glow::Headlight, ShapePart::Fixed},
+             {truck, "BrakeLights", Shading::Lamp, Glow::Brake, ShapePart::Fixed},
+             {truck, "Wheel0", Shading::Rubber, Glow::None, ShapePart::Wheel},
+             {truck, "Wheel3", Shading::Rubber, Glow::None, ShapePart::Wheel},
+             {walker, "Figure/Body", Shading::Plain, Glow::None, ShapePart::Fixed},
+             {walker, "Figure/ArmLeft", Shading::Plain, Glow::None, ShapePart::LeftArm},
+             {walker, "Figure/ArmRight", Shading::Plain, Glow::None, ShapePart::RightArm},
+             {walker, "Figure/LegLeft", Shading::Plain, Glow::None, ShapePart::LeftLeg},
+             {walker, "Figure/LegRight", Shading::Plain, Glow::None, ShapePart::RightLeg},
          }) {
-        engine::ShapeLook look = content::LookOfMaterial(c.name);
-        EXPECT_EQ(look.shading, c.shading) << c.name;
-        EXPECT_EQ(look.glow, c.glow) << c.name;
-        EXPECT_EQ(look.part, c.part) << c.name;
-        EXPECT_EQ(look.castsShadow, c.shadow) << c.name;
-        EXPECT_EQ(look.decal, std::string_view(c.name) == "footprint") << c.name;
+        SCOPED_TRACE(c.part);
+        Node* node = c.under->Find(c.part);
+        ASSERT_NE(node, nullptr);
+        const ShapeLook& look = node->Get<MeshShape>()->look;
+        EXPECT_EQ(look.shading, c.shading);
+        EXPECT_EQ(look.glow, c.glow);
+        EXPECT_EQ(look.part, c.moves);
+        EXPECT_TRUE(look.castsShadow);
+        EXPECT_FALSE(look.decal);
     }
 }
 

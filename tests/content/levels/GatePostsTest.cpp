@@ -57,7 +57,8 @@ TEST(GatePosts, StandOffTheRoadWhereverTheCheckpointIsPutOnIt) {
 
 TEST(GatePosts, EveryShippedGateStandsClearOfTheCarriageway) {
     for (int mode : {1, 2})
-        for (int i = 0; i < (mode == 1 ? content::kModeOneLevelCount : content::kModeTwoLevelCount);
+        for (int i = 0; i < (mode == 1 ? content::ContentLevelCounts().modeOne
+                                       : content::ContentLevelCounts().modeTwo);
              ++i) {
             auto file = content::ReadLevelFile(
                 content::LevelFilePath(std::string(TRUNDLO_CONTENT_DIR) + "/levels", mode, i),

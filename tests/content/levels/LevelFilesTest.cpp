@@ -55,8 +55,8 @@ TEST_F(LevelFilesTest, EveryShippedLevelLoadsWithoutAProblem) {
     std::set<std::string> tags;
     bool intro = false, outro = false, cutscene = false;
     std::set<int> music, containers;
-    for (auto [mode, count] :
-         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+    const content::LevelCounts counts = content::ContentLevelCounts();
+    for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
         for (int i = 0; i < count; ++i) {
             std::string path = content::LevelFilePath(LevelsDir(), mode, i);
             auto result = content::ReadLevelFile(path, limits);
@@ -135,7 +135,8 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     const content::TriggerSpec& t = door.level->triggers[0];
     EXPECT_TRUE(t.atCabDoor);
     EXPECT_FLOAT_EQ(t.at.yaw, 90);
-    Vector3 step = Vector3{5, 0, 0} + Quaternion::Euler(0, 90, 0) * content::DoorStep(0);
+    Vector3 step =
+        Vector3{5, 0, 0} + Quaternion::Euler(0, 90, 0) * content::DoorStep(models::TruckShape{});
     EXPECT_LT(Vector3::Distance(t.at.position, step + Vector3{0, t.size.y / 2, 0}), 1e-4f);
 
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);
@@ -265,8 +266,8 @@ TEST_F(LevelFilesTest, SizesThatMakeMoreTrianglesThanTheBudgetAreRefusedBeforeAn
         }
     }
     std::size_t most = 0;
-    for (auto [mode, count] :
-         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}})
+    for (auto [mode, count] : {std::pair{1, content::ContentLevelCounts().modeOne},
+                               std::pair{2, content::ContentLevelCounts().modeTwo}})
         for (int i = 0; i < count; ++i) {
             auto text = DataFolder::ReadText(content::LevelFilePath(LevelsDir(), mode, i));
             ASSERT_TRUE(text);
@@ -398,8 +399,8 @@ TEST_F(LevelFilesTest, EachCopyOfATemplateRefersToItsOwnParts) {
 TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
     content::RegisterScenes();
     auto& data = _Scripts::DataManager::Instance();
-    for (auto [mode, count] :
-         {std::pair{1, content::kModeOneLevelCount}, std::pair{2, content::kModeTwoLevelCount}}) {
+    const content::LevelCounts counts = content::ContentLevelCounts();
+    for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(i));
             log.Clear();
@@ -466,7 +467,8 @@ TEST_F(LevelFilesTest, ARunWhoseLevelFileIsBadPlaysLevelZeroInstead) {
     ASSERT_TRUE(gm);
     ASSERT_TRUE(gm->Level);
     EXPECT_EQ(gm->Level->levelno, 1);
-    EXPECT_EQ(gm->_levelData.size(), static_cast<std::size_t>(content::kModeOneLevelCount));
+    EXPECT_EQ(gm->_levelData.size(),
+              static_cast<std::size_t>(content::ContentLevelCounts().modeOne));
     EXPECT_TRUE(gm->playertruck);
 }
 

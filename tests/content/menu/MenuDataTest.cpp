@@ -77,6 +77,76 @@ TEST_F(MenuDataTest, DamagedFieldsAreNamedAndKeepTheirPlace) {
     EXPECT_TRUE(log.Contains("\"cameraTarget\" is not a list of three numbers"));
 }
 
+TEST_F(MenuDataTest, ATruckFieldMissingOrOfTheWrongTypeIsOneLineAndItsDefault) {
+    const std::string good =
+        R"("shape": {"longNose": true, "cabHeight": 2.4, "fairing": true, "stacks": true,
+                     "rearAxles": 2, "length": 8.4}, "paint": [0.1, 0.2, 0.3], "topSpeed": 27)";
+    const content::TruckEntry fallback;
+    struct Case {
+        const char* name;
+        std::string fields;  // the entry's shape, paint and top speed
+        const char* line;    // the one warning it gives
+        bool shapeDefault, paintDefault, speedDefault;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"all given", good, nullptr, false, false, false},
+             {"no shape", R"("paint": [0.1, 0.2, 0.3], "topSpeed": 27)",
+              "\"trucks[1].shape\" is missing", true, false, false},
+             {"shape not an object", R"("shape": 3, "paint": [0.1, 0.2, 0.3], "topSpeed": 27)",
+              "\"trucks[1].shape\" is not an object", true, false, false},
+             {"no paint", R"("shape": {}, "topSpeed": 27)", "\"trucks[1].paint\" is missing", true,
+              true, false},
+             {"paint a name", R"("shape": {}, "paint": "red", "topSpeed": 27)",
+              "\"trucks[1].paint\" is not three numbers", true, true, false},
+             {"paint too bright", R"("shape": {}, "paint": [2, 0, 0], "topSpeed": 27)",
+              "\"trucks[1].paint\" is not three numbers", true, true, false},
+             {"speed a text", R"("shape": {}, "paint": [0.1, 0.2, 0.3], "topSpeed": "fast")",
+              "\"trucks[1].topSpeed\" has a value of the wrong type", true, false, true},
+             {"speed negative", R"("shape": {}, "paint": [0.1, 0.2, 0.3], "topSpeed": -4)",
+              "\"trucks[1].topSpeed\" must be above 0", true, false, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        Write("trucks.json", R"({"trucks": [{"name": "Free", "price": 0, "sprite": "a", )" + good +
+                                 R"(}, {"name": "Odd", "price": 10, "sprite": "b", )" + c.fields +
+                                 "}]}");
+        content::MenuData d;
+        content::ReadTrucksFile(folder, d);
+        ASSERT_EQ(d.trucks.size(), 2u);
+        // A shape given as {} has every field missing: a line each, and the default build.
+        int shapeLines = c.fields.find("\"shape\": {}") != std::string::npos ? 6 : 0;
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), (c.line ? 1 : 0) + shapeLines);
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line));
+        }
+        const content::TruckEntry& t = d.trucks[1];
+        EXPECT_EQ(t.shape == fallback.shape, c.shapeDefault);
+        EXPECT_EQ(t.paint == fallback.paint, c.paintDefault);
+        EXPECT_EQ(t.topSpeed == fallback.topSpeed, c.speedDefault);
+        EXPECT_EQ(t.price, 10) << "the rest of the entry stands";
+    }
+}
+
+TEST_F(MenuDataTest, AShapeFieldOutOfRangeOrOfTheWrongTypeKeepsItsDefaultAlone) {
+    Write("trucks.json", R"({"trucks": [{"name": "Free", "price": 0, "sprite": "a",
+        "shape": {"longNose": "yes", "cabHeight": 9, "fairing": true, "stacks": true,
+                  "rearAxles": 0, "length": 8.8},
+        "paint": [0.1, 0.2, 0.3], "topSpeed": 27}]})");
+    content::MenuData d;
+    content::ReadTrucksFile(folder, d);
+    const models::TruckShape fallback;
+    const models::TruckShape& s = d.trucks[0].shape;
+    EXPECT_EQ(s.longNose, fallback.longNose);
+    EXPECT_EQ(s.cabHeight, fallback.cabHeight);
+    EXPECT_EQ(s.rearAxles, fallback.rearAxles);
+    EXPECT_TRUE(s.fairing && s.stacks);
+    EXPECT_FLOAT_EQ(s.length, 8.8f);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 3);
+    EXPECT_TRUE(log.Contains("\"trucks[0].shape.longNose\" has a value of the wrong type"));
+    EXPECT_TRUE(log.Contains("\"trucks[0].shape.cabHeight\" is out of range"));
+    EXPECT_TRUE(log.Contains("\"trucks[0].shape.rearAxles\" is out of range"));
+}
+
 }  // namespace
 
 namespace {

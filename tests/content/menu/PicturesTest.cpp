@@ -97,11 +97,12 @@ TEST_F(PicturesTest, PortraitsAndRewardDaysDifferAndEachDayHasMoreCoins) {
 
 TEST_F(PicturesTest, ATrucksThumbnailIsDrawnFromItsModelInItsPaint) {
     const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
-    auto a = content::TruckPicture(0, red), b = content::TruckPicture(0, blue);
+    const models::TruckShape flat, nosed{true, 2.0f, false, true, 2, 8.0f};
+    auto a = content::TruckPicture(flat, red), b = content::TruckPicture(flat, blue);
     ASSERT_GT(a->shapes.size(), 200u) << "the model's faces, not a box";
     EXPECT_GT(a->aspect, 1.0f) << "a truck is longer than it is high";
     EXPECT_NE(Raster(*a), Raster(*b));
-    EXPECT_NE(Raster(*content::TruckPicture(1, red)), Raster(*a)) << "another model";
+    EXPECT_NE(Raster(*content::TruckPicture(nosed, red)), Raster(*a)) << "another model";
 }
 
 }  // namespace

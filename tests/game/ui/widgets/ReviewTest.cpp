@@ -15,7 +15,9 @@ TEST_F(Review, PlaySoundPlaysOnceOverWhateverPlaysAndSkipsWhatIsMissing) {
     audio.PlaySound(nullptr);
     audio.PlaySound(clip);
     audio.PlaySound(clip);
-    EXPECT_EQ(audio.audioSource->oneShots(), (std::vector<std::string>{"happy", "happy"}));
+    ASSERT_EQ(audio.audioSource->oneShots().size(), 2u);
+    for (const engine::AudioClip& shot : audio.audioSource->oneShots())
+        EXPECT_EQ(shot.name, "happy");
 }
 
 }  // namespace
