@@ -127,6 +127,17 @@ class Browser:
         text = self.evaluate("JSON.stringify(window.trundlo === undefined ? null : window.trundlo)")
         return json.loads(text) if text else None
 
+    def wait_until(self, what, check, timeout=90):
+        """Polls `check()` until it gives something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            got = check()
+            if got:
+                return got
+            time.sleep(0.1)
+        raise BrowserError("timed out waiting for %s; console:\n%s"
+                           % (what, "\n".join(self.console[-30:])))
+
     def wait_for(self, what, condition, timeout=90):
         """Polls the page's status until `condition(status)` holds; the real browser runs on
         the real clock, so this waits on it (no timing is asserted)."""
