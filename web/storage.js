@@ -24,6 +24,7 @@ var trundloStorage = (function() {
   var stale = [];       // damaged records the next copy drops
   var token = null;     // the writer record as this tab last read or wrote it
   var running = null;   // the commit in flight: its list of callbacks
+  var queued = [];      // callbacks of the commit that runs after it
   var lost = false;     // another tab plays now: nothing more is written from here
   var holding = null;   // resolves to give the game's lock to another tab
   var channel = typeof BroadcastChannel == 'function' ? new BroadcastChannel(LOCK) : null;
@@ -166,7 +167,7 @@ var trundloStorage = (function() {
   }
 
   function same(a, b) {
-    if (!a || !b || a.dir != b.dir || a.mode != b.mode) return false;
+    if (!a || !b || !!a.dir != !!b.dir) return false;
     if (a.dir) return true;
     if (a.contents.length != b.contents.length) return false;
     for (var i = 0; i < a.contents.length; ++i)
@@ -197,8 +198,9 @@ var trundloStorage = (function() {
   // has completed ('stored'), failed or timed out ('failed', the folder in memory put back to
   // what is stored, `undone` naming what was put back) or found another tab playing ('taken').
   function commit(done, claim) {
+    // One at a time; one asked for meanwhile copies what is there once the first has ended.
     if (running) {
-      running.push(done);
+      queued.push(done);
       return;
     }
     if (lost || !db) return done(lost ? 'taken' : 'failed', new Error('no storage'), []);
@@ -227,6 +229,12 @@ var trundloStorage = (function() {
       }
       running = null;
       waiting.forEach(function(callback) { callback(outcome, error, undone); });
+      var after = queued;
+      queued = [];
+      if (after.length)
+        commit(function(outcome, error, undone) {
+          after.forEach(function(callback) { callback(outcome, error, undone); });
+        });
     }
     try {
       transaction = db.transaction([STORE], 'readwrite');
