@@ -226,6 +226,7 @@ var trundloStorage = (function() {
         if (!claim) undone = restore();
       } else {
         lost = true;
+        if (!claim) displaced('another tab has played since this one read the save');
       }
       running = null;
       waiting.forEach(function(callback) { callback(outcome, error, undone); });
@@ -422,7 +423,6 @@ var trundloStorage = (function() {
       if (outcome == 'failed')
         complain('saving to the browser storage failed: ' + describe(error) +
                  (undone.length ? '; put back as stored: ' + undone.join(', ') : ''));
-      if (outcome == 'taken') displaced('another tab has played since this one read the save');
       var saves = undone.some(function(path) { return SAVES.indexOf(path) >= 0; });
       Module._trundlo_storage_copied(outcome == 'stored' ? 1 : outcome == 'taken' ? -2
                                                               : saves ? -1 : 0);

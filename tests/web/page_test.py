@@ -296,6 +296,27 @@ class SharedStorage(PlayedPage):
         again = b.wait_for("the second tab's menu again", at_menu)
         self.assertEqual(again["record"]["_Coins"], bought["record"]["_Coins"])
 
+    def test_a_tab_that_read_before_another_tabs_copy_writes_nothing(self):
+        b = self.browser
+        b.open(self.server.url("index.html"))
+        b.wait_for("the menu and its first copy", lambda s: at_menu(s) and settled(s))
+        # Another tab (frozen when this one took the lock, say) has written since.
+        b.evaluate(PUT_RECORD % ("{timestamp: new Date(), tab: 'another', n: 9}",
+                                 json.dumps("trundlo:writer")), await_promise=True)
+        outcome = b.evaluate("""FS.writeFile('/data/GameData.json', '{"_Coins": 7}');
+            new Promise(function(done) { trundloStorage.commit(done); })""", await_promise=True)
+        self.assertEqual(outcome, "taken")
+        self.assertTrue(shown(b, "elsewhere"), "the tab steps aside")
+        stored = b.evaluate("""new Promise(function(done) {
+            var open = indexedDB.open('/data');
+            open.onsuccess = function() {
+              open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA')
+                  .get('/data/GameData.json').onsuccess = function(e) {
+                done(new TextDecoder().decode(e.target.result.contents)); };
+            };
+        })""", await_promise=True)
+        self.assertNotIn('"_Coins": 7', stored)
+
     def test_a_copy_the_full_storage_refuses_is_undone_and_later_ones_are_stored(self):
         b = self.browser
         b.open(self.server.url("index.html"))
