@@ -210,7 +210,8 @@ var trundloStorage = (function() {
     });
     Object.keys(committed).forEach(function(path) { if (!local[path]) removed.push(path); });
     var waiting = running = [done];
-    var finished = false, transaction = null, timer = null, next = null, dropped = [];
+    var finished = false, written = false, transaction = null, timer = null, next = null;
+    var dropped = [];
     function end(outcome, error) {
       if (finished) return;
       finished = true;
@@ -240,7 +241,10 @@ var trundloStorage = (function() {
     try {
       transaction = db.transaction([STORE], 'readwrite');
       var store = transaction.objectStore(STORE);
-      transaction.oncomplete = function() { end('stored'); };
+      // (Complete with nothing written, it stored nothing.)
+      transaction.oncomplete = function() {
+        end(written ? 'stored' : 'failed', new Error('the copy ended before it wrote'));
+      };
       transaction.onabort = function() {
         end(lost ? 'taken' : 'failed', transaction.error || new Error('the copy was aborted'));
       };
@@ -267,6 +271,7 @@ var trundloStorage = (function() {
           });
           dropped.forEach(function(path) { if (!puts[path]) store.delete(path); });
           store.put(next, WRITER);
+          written = true;
         } catch (error) {
           try { transaction.abort(); } catch (e) { /* already ending */ }
           end('failed', error);

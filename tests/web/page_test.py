@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in a real browser: the page boots to the menu at the device's pixel
 ratio, ?autoplay plays the bot's session to the win panel, and what it earned is still there
-after a reload (a damaged stored save is kept aside); the menu and a level are drawn as a
-player sees them, and a player's presses on the drawn adverts and menus do what they show.
+after a reload (a damaged stored save is kept aside); one tab of the origin writes the save, a
+copy the storage refuses is undone and a damaged record spoils only itself; the menu and a level
+are drawn as a player sees them, and a player's presses on the drawn adverts and menus do what
+they show.
 Exits 77 (skipped) with a message when
 there is no chromium or no web build."""
 
@@ -221,7 +223,15 @@ FULL_STORAGE = """window.keptPut = window.keptPut || IDBObjectStore.prototype.pu
 IDBObjectStore.prototype.put = function() {
   throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
 };"""
-FREE_STORAGE = "IDBObjectStore.prototype.put = window.keptPut;"
+# A storage whose transactions never end, neither completing nor failing.
+HUNG_STORAGE = """window.keptTransaction = window.keptTransaction || IDBDatabase.prototype.transaction;
+trundloStorage.timeoutMs = 300;
+IDBDatabase.prototype.transaction = function() {
+  return {objectStore: function() { return {get: function() { return {}; }}; },
+          abort: function() {}};
+};"""
+FREE_STORAGE = """IDBObjectStore.prototype.put = window.keptPut || IDBObjectStore.prototype.put;
+IDBDatabase.prototype.transaction = window.keptTransaction || IDBDatabase.prototype.transaction;"""
 # Puts a record straight into the page's IndexedDB, as another build or a failing disk might.
 PUT_RECORD = """new Promise(function(done, fail) {
   var open = indexedDB.open('/data');
@@ -317,28 +327,34 @@ class SharedStorage(PlayedPage):
         })""", await_promise=True)
         self.assertNotIn('"_Coins": 7', stored)
 
-    def test_a_copy_the_full_storage_refuses_is_undone_and_later_ones_are_stored(self):
+    def test_a_copy_the_storage_refuses_is_undone_and_later_ones_are_stored(self):
         b = self.browser
         b.open(self.server.url("index.html"))
         claimed = self.first_run(b)
-        b.evaluate(FULL_STORAGE)
-        self.buy_truck_1(b)
-        start = b.status()["frames"]
-        b.wait_for("the refused copy", lambda s: s["storage"].get("failures", 0) > 0
-                   or s["frames"] > start + 120)
-        # Nothing was spent and nothing unlocked, in memory as in storage; the player is told.
-        refused = self.next_frames()
-        self.assertFalse(refused["storage"]["settled"])
-        self.assertEqual(refused["record"]["_Coins"], claimed["record"]["_Coins"])
-        self.assertEqual(refused["record"]["unlockedCars"], [])
-        b.run_commands("expect MenuCanvas/GaragePanel/BuyBtn active")
-        console = "\n".join(b.console)
-        self.assertIn("Not saved: The browser's storage refused the last change", console)
-        self.assertIn("QuotaExceededError", console)
-        # Space again: the next change is stored, and it is there after a reload.
-        b.evaluate(FREE_STORAGE)
-        self.close_advert(b)
-        b.run_commands("click MenuCanvas/GaragePanel/BuyBtn")
+        buy = lambda: self.buy_truck_1(b)  # noqa: E731
+        for case, storage, why in (("full", FULL_STORAGE, "QuotaExceededError"),
+                                   ("hung", HUNG_STORAGE, "did not complete in 300 ms")):
+            with self.subTest(case):
+                b.evaluate(storage)
+                failures = b.status()["storage"].get("failures", 0)
+                buy()
+                start = b.status()["frames"]
+                b.wait_for("the refused copy", lambda s: s["storage"].get("failures", 0) > failures
+                           or s["frames"] > start + 120)
+                # Nothing spent, nothing unlocked, in memory as in storage; the player is told.
+                refused = self.next_frames()
+                self.assertFalse(refused["storage"]["settled"])
+                self.assertEqual(refused["record"]["_Coins"], claimed["record"]["_Coins"])
+                self.assertEqual(refused["record"]["unlockedCars"], [])
+                b.run_commands("expect MenuCanvas/GaragePanel/BuyBtn active")
+                console = "\n".join(b.console)
+                self.assertIn("Not saved: The browser's storage refused the last change", console)
+                self.assertIn(why, console)
+                b.evaluate(FREE_STORAGE)
+                self.close_advert(b)
+                buy = lambda: b.run_commands("click MenuCanvas/GaragePanel/BuyBtn")  # noqa: E731
+        # Storage again: the next change is stored, and it is there after a reload.
+        buy()
         b.wait_for("the purchase in storage", lambda s: s["storage"]["settled"]
                    and s["record"]["unlockedCars"] == [1])
         b.open(self.server.url("index.html"))
