@@ -34,8 +34,14 @@ var trundloStorage = (function() {
   function complain(text) { console.error('TRUNDLO: ' + text); }
   function describe(e) { return e ? (e.name ? e.name + ': ' + e.message : String(e)) : 'unknown'; }
 
-  function open(done) {
-    var request;
+  function open(callback) {
+    var request, answered = false;
+    function done(error) {
+      if (answered) return;
+      answered = true;
+      if (error) db = null;
+      callback(error);
+    }
     try {
       request = indexedDB.open(DB_NAME, DB_VERSION);
     } catch (e) {
@@ -47,7 +53,11 @@ var trundloStorage = (function() {
       if (!store.indexNames.contains('timestamp'))
         store.createIndex('timestamp', 'timestamp', {unique: false});
     };
-    request.onsuccess = function() { db = request.result; done(null); };
+    request.onsuccess = function() {
+      if (answered) return request.result.close();
+      db = request.result;
+      done(null);
+    };
     request.onerror = function(e) { e.preventDefault(); done(request.error); };
     request.onblocked = function() { done(new Error('the storage is held by an older page')); };
   }
@@ -337,7 +347,10 @@ var trundloStorage = (function() {
     function readAndClaim() {
       read(function(err, read) {
         if (err) {
-          complain('the browser storage could not be read: ' + describe(err));
+          // Played as without storage: nothing read is written over what is stored.
+          complain('the browser storage could not be read: ' + describe(err) +
+                   '; saves last this visit');
+          db = null;
           return started();
         }
         token = read;
