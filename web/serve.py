@@ -14,6 +14,7 @@ import socket
 import ssl
 import sys
 import threading
+import urllib.parse
 
 # Every type the page loads; nothing else in the build folder (its CMake and ninja files) is
 # served.
@@ -34,7 +35,11 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         path = self.path.split("?", 1)[0].split("#", 1)[0]
         if path == "/":
             path = "/index.html"
-        name = path[1:]
+        name = urllib.parse.unquote(path[1:])
+        # No file name holds a control character; the path functions refuse a NUL outright.
+        if any(ord(c) < 32 or ord(c) == 127 for c in name):
+            self.send_error(400, "Not a file name")
+            return None
         folder = os.path.realpath(self.directory)
         real = os.path.realpath(os.path.join(folder, name))
         if ("/" in name or name.startswith(".") or os.path.splitext(name)[1] not in PAGE_TYPES
@@ -57,18 +62,88 @@ class _Quiet(_Handler):
         pass
 
 
-class PageServer:
-    """The folder on `host` at `port` (0: a free one), in a thread while in a `with`."""
+# A plain-http request to the TLS port gets this, not silence.
+_NOT_TLS = (b"HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain; charset=utf-8\r\n"
+            b"Connection: close\r\nContent-Length: 32\r\n\r\nThis port speaks https, not http\n")
+_TLS_HANDSHAKE = 0x16  # the first byte of a TLS record that opens a handshake
 
-    def __init__(self, folder, port=0, quiet=True, host="127.0.0.1", tls=None):
+
+class _BoundedServer(http.server.ThreadingHTTPServer):
+    """One thread a connection, at most `max_connections` of them; a connection that says
+    nothing for `idle_timeout` seconds (before its request, inside it or between two) is
+    closed. Over TLS the handshake runs in the connection's thread, under the same timeout, so
+    a client that never finishes one holds up nobody else."""
+
+    request_queue_size = 128
+
+    def __init__(self, address, handler, idle_timeout, max_connections, tls_context):
+        self.idle_timeout = idle_timeout
+        self.tls_context = tls_context
+        self.slots = threading.BoundedSemaphore(max_connections)
+        super().__init__(address, handler)
+
+    def process_request(self, request, client_address):
+        # Past the bound a connection is closed at once: the threads and open files stay few,
+        # and the ones held open by silent clients free up when their timeout runs out.
+        if not self.slots.acquire(blocking=False):
+            self.shutdown_request(request)
+            return
+        try:
+            super().process_request(request, client_address)
+        except BaseException:
+            self.slots.release()
+            raise
+
+    def process_request_thread(self, request, client_address):
+        try:
+            request.settimeout(self.idle_timeout)
+            if self.tls_context:
+                request = self._handshake(request)
+            if request is not None:
+                super().process_request_thread(request, client_address)
+        except OSError:
+            self.shutdown_request(request)
+        finally:
+            self.slots.release()
+
+    def _handshake(self, request):
+        """The connection over TLS, or None when it was answered or dropped here."""
+        try:
+            first = request.recv(1, socket.MSG_PEEK)
+        except OSError:
+            first = b""
+        if not first:
+            self.shutdown_request(request)
+            return None
+        if first[0] != _TLS_HANDSHAKE:
+            try:
+                request.sendall(_NOT_TLS)
+            except OSError:
+                pass
+            self.shutdown_request(request)
+            return None
+        try:
+            return self.tls_context.wrap_socket(request, server_side=True)
+        except (OSError, ssl.SSLError):
+            self.shutdown_request(request)
+            return None
+
+
+class PageServer:
+    """The folder on `host` at `port` (0: a free one), in a thread while in a `with`.
+    `idle_timeout` (seconds) and `max_connections` bound what silent clients can hold."""
+
+    def __init__(self, folder, port=0, quiet=True, host="127.0.0.1", tls=None,
+                 idle_timeout=20.0, max_connections=64):
         handler = functools.partial(_Quiet if quiet else _Handler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer((host, port), handler)
+        context = None
         self.scheme = "http"
         if tls:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(*tls)
-            self.httpd.socket = context.wrap_socket(self.httpd.socket, server_side=True)
             self.scheme = "https"
+        self.httpd = _BoundedServer((host, port), handler, idle_timeout, max_connections,
+                                    context)
         self.host = host
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
 

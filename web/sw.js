@@ -39,6 +39,52 @@ self.addEventListener('activate', event => event.waitUntil((async () => {
   await self.clients.claim();
 })()));
 
+// What a launch with no network shows when this build's kept files were damaged and had to go.
+const DAMAGED_OFFLINE = `<!doctype html><html lang="en"><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>TRUNDLO - needs the network</title>
+<body style="margin:0;height:100vh;display:flex;align-items:center;justify-content:center;
+background:#102030;color:#fff;font:600 5vmin sans-serif;text-align:center;padding:0 8vw">
+<p>TRUNDLO's files kept on this device were damaged and have been removed.<br>
+Connect to the internet and open TRUNDLO again to download them; your saves are kept.</p>`;
+
+let refilling = null;
+// Drops this build's kept files (one was damaged) and fetches them again in the background,
+// so the next launch with no network has them.
+function evict(why) {
+  console.error('TRUNDLO: ' + why + '; this build\'s kept files are dropped');
+  if (!refilling)
+    refilling = caches.delete(CACHE).then(() => fill()).catch(e => {
+      console.error('TRUNDLO: the files could not be fetched again: ' + e.message);
+    }).then(() => { refilling = null; });
+  return refilling;
+}
+
+// A kept file is handed out only if it is still the one this build lists: a file cut short or
+// emptied in the browser's cache would stop every launch.
+async function kept(name) {
+  const cache = await caches.open(CACHE);
+  const response = await cache.match(name);
+  if (!response) return null;
+  const bytes = await response.arrayBuffer();
+  if (hex(await crypto.subtle.digest('SHA-256', bytes)) === FILES[name])
+    return new Response(bytes, {status: response.status, statusText: response.statusText,
+                                headers: response.headers});
+  evict(name + ' in the cache is not the one build ' + BUILD + ' lists');
+  return null;
+}
+
+async function answer(name, request) {
+  const response = await kept(name);
+  if (response) return response;
+  try {
+    return await fetch(request);
+  } catch (e) {
+    if (request.mode === 'navigate')
+      return new Response(DAMAGED_OFFLINE, {headers: {'Content-Type': 'text/html; charset=utf-8'}});
+    throw e;
+  }
+}
+
 self.addEventListener('fetch', event => {
   const request = event.request;
   if (request.method !== 'GET') return;
@@ -48,11 +94,12 @@ self.addEventListener('fetch', event => {
   let name = url.pathname.slice(SCOPE.length);
   if (name === '' && request.mode === 'navigate') name = 'index.html';
   if (!Object.prototype.hasOwnProperty.call(FILES, name)) return;
-  event.respondWith(caches.open(CACHE)
-                        .then(cache => cache.match(name))
-                        .then(kept => kept || fetch(request)));
+  event.respondWith(answer(name, request));
 });
 
 self.addEventListener('message', event => {
   if (event.data === 'build' && event.ports[0]) event.ports[0].postMessage(BUILD);
+  // The page could not start on what it was given: the kept files go, and are fetched again.
+  if (event.data === 'evict' && event.ports[0])
+    event.waitUntil(evict('the page could not start').then(() => event.ports[0].postMessage('evicted')));
 });

@@ -13,9 +13,10 @@ void SaveSync::Finished(bool ok) {
     running_ = false;
     if (ok) {
         ++copies_;
+        failuresInARow_ = 0;
     } else {
         ++failures_;
-        changed_ = true;
+        ++failuresInARow_;
     }
 }
 

@@ -40,6 +40,13 @@ void DailyRewardManager::Start() {
     StartSequence("CheckRewardTimer", CheckRewardTimer());
 }
 
+void DailyRewardManager::ReadClaimAgain() {
+    lastClaimTime = WallClock::TimePoint::min();
+    LoadData();
+    CheckRewardAvailability();
+    UpdateUI();
+}
+
 void DailyRewardManager::LoadData() {
     currentRewardIndex = Prefs::GetInt(RewardIndexKey, 0);
     int days = static_cast<int>(rewardButtons.size());

@@ -32,6 +32,9 @@ class DailyRewardManager : public engine::Component {
     void OpenPanel();
     void ClosePanel();
     void ClaimReward();
+    // The preferences were read again (what was written since was not kept): the day and
+    // its state as they say.
+    void ReadClaimAgain();
 
   private:
     void LoadData();

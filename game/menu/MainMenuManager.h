@@ -91,6 +91,8 @@ class MainMenuManager : public engine::Component {
     void FireBaseEvent(const std::string& eventName);
     void NOtShowAd();
     void CoinTxt(engine::Text* cointxt);
+    // The save was read again: the balance and the garage's truck as it now says.
+    void ShowStoredState();
 
     // Navigation.
     void PlayBtn();

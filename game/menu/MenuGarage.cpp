@@ -47,6 +47,11 @@ void MainMenuManager::truckHighlight(int Index) {
     SetShown(At(TuckbtnhighLight, Index), true);
 }
 
+void MainMenuManager::ShowStoredState() {
+    CoinTxt(coinTxt.get());
+    CheckStatus();
+}
+
 void MainMenuManager::CheckStatus() {
     bool owned = modelNum == 0 || Data().IsCarUnlocked(modelNum);
     // The price label goes with the coin beside it: a bought truck shows neither.

@@ -1,5 +1,5 @@
-// Copies of the in-memory data folder to the browser's storage: one at a time, and the last
-// change always reaches storage.
+// Copies of the in-memory data folder to the browser's storage: one at a time, the last
+// change always reaches storage, and a failed copy waits for the next change.
 #include <gtest/gtest.h>
 
 #include "app/web/SaveSync.h"
@@ -33,16 +33,24 @@ TEST(SaveSync, AChangeDuringACopyGetsACopyOfItsOwn) {
     EXPECT_EQ(sync.copies(), 2);
 }
 
-TEST(SaveSync, AFailedCopyIsTriedAgain) {
+TEST(SaveSync, AFailedCopyWaitsForTheNextChangeAndIsNotSettledUntilOneSucceeds) {
     web::SaveSync sync;
     sync.MarkChanged();
     ASSERT_TRUE(sync.StartIfDue());
     sync.Finished(false);
+    // The folder went back to what storage holds: nothing to copy until the game writes again.
+    EXPECT_FALSE(sync.StartIfDue());
     EXPECT_FALSE(sync.settled());
-    EXPECT_TRUE(sync.StartIfDue());
+    sync.MarkChanged();
+    ASSERT_TRUE(sync.StartIfDue());
+    sync.Finished(false);
+    EXPECT_EQ(sync.failuresInARow(), 2);
+    sync.MarkChanged();
+    ASSERT_TRUE(sync.StartIfDue());
     sync.Finished(true);
     EXPECT_TRUE(sync.settled());
-    EXPECT_EQ(sync.failures(), 1);
+    EXPECT_EQ(sync.failures(), 2);
+    EXPECT_EQ(sync.failuresInARow(), 0);
     EXPECT_EQ(sync.copies(), 1);
 }
 

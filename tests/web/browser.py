@@ -127,6 +127,17 @@ class Browser:
         text = self.evaluate("JSON.stringify(window.trundlo === undefined ? null : window.trundlo)")
         return json.loads(text) if text else None
 
+    def wait_until(self, what, check, timeout=90):
+        """Polls `check()` until it gives something true, and returns that."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            got = check()
+            if got:
+                return got
+            time.sleep(0.1)
+        raise BrowserError("timed out waiting for %s; console:\n%s"
+                           % (what, "\n".join(self.console[-30:])))
+
     def wait_for(self, what, condition, timeout=90):
         """Polls the page's status until `condition(status)` holds; the real browser runs on
         the real clock, so this waits on it (no timing is asserted)."""
@@ -178,6 +189,10 @@ class Browser:
                 f.write(data)
         return png.read_png(data)
 
+    def new_tab(self, url):
+        """A second page of this browser, on the same profile (one origin, one storage)."""
+        return Tab(self, url)
+
     def close(self):
         try:
             self.call("Browser.close")
@@ -192,3 +207,41 @@ class Browser:
         self.inp.close()
         if self.owned_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Tab(Browser):
+    """Another page of a Browser: the same calls, sent to that page over the browser's pipe."""
+
+    def __init__(self, owner, url):
+        self.owner = owner
+        self.console = owner.console
+        self.session = None
+        # Opened behind the first, which plays on (a hidden page draws no frames).
+        target = self.call("Target.createTarget", url="about:blank", background=True)["targetId"]
+        self.session = self.call("Target.attachToTarget", targetId=target,
+                                 flatten=True)["sessionId"]
+        self.target = target
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.open(url)
+
+    def call(self, method, **params):
+        kept, self.owner.session = self.owner.session, self.session
+        try:
+            return self.owner.call(method, **params)
+        finally:
+            self.owner.session = kept
+
+    def _browser_call(self, method, **params):
+        """A call to the browser itself, not to this page."""
+        kept, self.session = self.session, None
+        try:
+            return self.call(method, **params)
+        finally:
+            self.session = kept
+
+    def bring_to_front(self):
+        self._browser_call("Target.activateTarget", targetId=self.target)
+
+    def close(self):
+        self._browser_call("Target.closeTarget", targetId=self.target)

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in a real browser: the page boots to the menu at the device's pixel
 ratio, ?autoplay plays the bot's session to the win panel, and what it earned is still there
-after a reload (a damaged stored save is kept aside); the menu and a level are drawn as a
-player sees them, and a player's presses on the drawn adverts and menus do what they show.
+after a reload (a damaged stored save is kept aside); one tab of the origin writes the save, a
+copy the storage refuses is undone and a damaged record spoils only itself; the menu and a level
+are drawn as a player sees them, and a player's presses on the drawn adverts and menus do what
+they show.
 Exits 77 (skipped) with a message when
 there is no chromium or no web build."""
 
@@ -163,7 +165,7 @@ class FreshPage(PageCase):
         # Damage the stored save as a failing disk would, and wait for it to reach IndexedDB.
         self.browser.evaluate(
             "FS.writeFile('/data/GameData.json', '{\"_Coins\": 5,');"
-            "new Promise(function(done) { FS.syncfs(false, done); })", await_promise=True)
+            "new Promise(function(done) { trundloStorage.commit(done); })", await_promise=True)
         self.browser.open(self.server.url("index.html"))
         status = self.browser.wait_for("the menu on the damaged save",
                                        lambda s: at_menu(s) and s["storage"]["settled"])
@@ -210,6 +212,178 @@ class PlayedPage(PageCase):
         return self.browser.wait_for("%d more frames" % frames,
                                      lambda s: s["frames"] >= drawn + frames)
 
+
+
+CLAIM_DAY_0 = """click MenuCanvas/MainPanel/DailyRewardBtn
+click MenuCanvas/DailyRewardPanel/Day1
+click MenuCanvas/DailyRewardPanel/CloseBtn
+"""
+# IndexedDB writes, as a full disk refuses them, until the page is told to take them again.
+FULL_STORAGE = """window.keptPut = window.keptPut || IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function() {
+  throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+};"""
+# A storage whose transactions never end, neither completing nor failing.
+HUNG_STORAGE = """window.keptTransaction = window.keptTransaction || IDBDatabase.prototype.transaction;
+trundloStorage.timeoutMs = 300;
+IDBDatabase.prototype.transaction = function() {
+  return {objectStore: function() { return {get: function() { return {}; }}; },
+          abort: function() {}};
+};"""
+FREE_STORAGE = """IDBObjectStore.prototype.put = window.keptPut || IDBObjectStore.prototype.put;
+IDBDatabase.prototype.transaction = window.keptTransaction || IDBDatabase.prototype.transaction;"""
+# Puts a record straight into the page's IndexedDB, as another build or a failing disk might.
+PUT_RECORD = """new Promise(function(done, fail) {
+  var open = indexedDB.open('/data');
+  open.onsuccess = function() {
+    var t = open.result.transaction(['FILE_DATA'], 'readwrite');
+    t.objectStore('FILE_DATA').put(%s, %s);
+    t.oncomplete = function() { open.result.close(); done(true); };
+    t.onabort = function() { fail(t.error); };
+  };
+})"""
+
+
+def shown(tab, element):
+    return tab.evaluate("getComputedStyle(document.getElementById('%s')).display" % element) != "none"
+
+
+def settled(status):
+    return status["storage"]["settled"] and status["storage"]["copies"] > 0
+
+
+class SharedStorage(PlayedPage):
+    """The save in IndexedDB: one tab of the origin writes it, a refused copy is undone, and a
+    damaged record spoils only itself."""
+
+    def close_advert(self, tab):
+        if not tab.run_commands("ads").startswith("shown: none"):
+            tab.run_commands("ad close\nwait 0.5")
+
+    def buy_truck_1(self, tab):
+        for step in ("click MenuCanvas/MainPanel/PlayBtn", "click MenuCanvas/GaragePanel/NextBtn",
+                     "click MenuCanvas/GaragePanel/BuyBtn"):
+            self.close_advert(tab)
+            tab.run_commands(step)
+
+    def first_run(self, tab):
+        tab.wait_for("the menu", at_menu)
+        self.close_advert(tab)
+        tab.run_commands(TO_MAIN_PANEL)
+        self.close_advert(tab)
+        tab.run_commands(CLAIM_DAY_0)
+        self.close_advert(tab)
+        return tab.wait_for("the claim in storage", lambda s: settled(s)
+                            and s["record"]["_Coins"] == 200)
+
+    def test_a_second_tab_waits_and_takes_the_save_over_cleanly(self):
+        a = self.browser
+        a.open(self.server.url("index.html"))
+        self.first_run(a)
+        b = a.new_tab(self.server.url("index.html"))
+        a.wait_for("the second tab to say the game is open elsewhere",
+                   lambda _: b.evaluate("!!document.getElementById('elsewhere')")
+                   and shown(b, "elsewhere"))
+        self.assertIn("TRUNDLO is open in another tab",
+                      b.evaluate("document.getElementById('elsewhere').textContent"))
+        self.assertIsNone(b.status(), "the second tab's game has not started")
+        # The first tab plays on: its purchase is stored.
+        self.buy_truck_1(a)
+        bought = a.wait_for("the purchase in storage", lambda s: settled(s)
+                            and s["record"]["unlockedCars"] == [1])
+        b.bring_to_front()
+        b.evaluate("document.getElementById('play-here').click()")
+        b.wait_for("the second tab's menu", at_menu)
+        self.assertTrue(shown(a, "elsewhere"), "the first tab stepped aside")
+        # The second tab read what the first one stored last.
+        self.assertEqual(b.status()["record"]["_Coins"], bought["record"]["_Coins"])
+        self.assertEqual(b.status()["record"]["unlockedCars"], [1])
+        # The first tab writes nothing more, whatever changes in its memory.
+        outcome = a.evaluate("""FS.writeFile('/data/GameData.json', '{"_Coins": 7}');
+            new Promise(function(done) { trundloStorage.commit(done); })""", await_promise=True)
+        self.assertEqual(outcome, "taken")
+        b.open(self.server.url("index.html"))
+        again = b.wait_for("the second tab's menu again", at_menu)
+        self.assertEqual(again["record"]["_Coins"], bought["record"]["_Coins"])
+
+    def test_a_tab_that_read_before_another_tabs_copy_writes_nothing(self):
+        b = self.browser
+        b.open(self.server.url("index.html"))
+        b.wait_for("the menu and its first copy", lambda s: at_menu(s) and settled(s))
+        # Another tab (frozen when this one took the lock, say) has written since.
+        b.evaluate(PUT_RECORD % ("{timestamp: new Date(), tab: 'another', n: 9}",
+                                 json.dumps("trundlo:writer")), await_promise=True)
+        outcome = b.evaluate("""FS.writeFile('/data/GameData.json', '{"_Coins": 7}');
+            new Promise(function(done) { trundloStorage.commit(done); })""", await_promise=True)
+        self.assertEqual(outcome, "taken")
+        self.assertTrue(shown(b, "elsewhere"), "the tab steps aside")
+        stored = b.evaluate("""new Promise(function(done) {
+            var open = indexedDB.open('/data');
+            open.onsuccess = function() {
+              open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA')
+                  .get('/data/GameData.json').onsuccess = function(e) {
+                done(new TextDecoder().decode(e.target.result.contents)); };
+            };
+        })""", await_promise=True)
+        self.assertNotIn('"_Coins": 7', stored)
+
+    def test_a_copy_the_storage_refuses_is_undone_and_later_ones_are_stored(self):
+        b = self.browser
+        b.open(self.server.url("index.html"))
+        claimed = self.first_run(b)
+        buy = lambda: self.buy_truck_1(b)  # noqa: E731
+        for case, storage, why in (("full", FULL_STORAGE, "QuotaExceededError"),
+                                   ("hung", HUNG_STORAGE, "did not complete in 300 ms")):
+            with self.subTest(case):
+                b.evaluate(storage)
+                failures = b.status()["storage"].get("failures", 0)
+                buy()
+                start = b.status()["frames"]
+                b.wait_for("the refused copy", lambda s: s["storage"].get("failures", 0) > failures
+                           or s["frames"] > start + 120)
+                # Nothing spent, nothing unlocked, in memory as in storage; the player is told.
+                refused = self.next_frames()
+                self.assertFalse(refused["storage"]["settled"])
+                self.assertEqual(refused["record"]["_Coins"], claimed["record"]["_Coins"])
+                self.assertEqual(refused["record"]["unlockedCars"], [])
+                b.run_commands("expect MenuCanvas/GaragePanel/BuyBtn active")
+                console = "\n".join(b.console)
+                self.assertIn("Not saved: The browser's storage refused the last change", console)
+                self.assertIn(why, console)
+                b.evaluate(FREE_STORAGE)
+                self.close_advert(b)
+                buy = lambda: b.run_commands("click MenuCanvas/GaragePanel/BuyBtn")  # noqa: E731
+        # Storage again: the next change is stored, and it is there after a reload.
+        buy()
+        b.wait_for("the purchase in storage", lambda s: s["storage"]["settled"]
+                   and s["record"]["unlockedCars"] == [1])
+        b.open(self.server.url("index.html"))
+        reloaded = b.wait_for("the menu after a reload", at_menu)
+        self.assertEqual(reloaded["record"]["unlockedCars"], [1])
+        self.assertEqual(reloaded["record"]["_Coins"], claimed["record"]["_Coins"] - 150)
+
+    def test_a_damaged_record_is_kept_aside_and_the_rest_are_read(self):
+        b = self.browser
+        b.open(self.server.url("index.html"))
+        claimed = self.first_run(b)
+        entry = "{timestamp: new Date(), mode: 33206, contents: %s}"
+        for path, contents in (("/data/consent.json", "{answer: 'yes'}"),
+                               ("/data/analytics.jsonl", "'{\"event\": \"x\"}'"),
+                               ("/data/prefs.json", "{RewardIndex: 0}")):
+            b.evaluate(PUT_RECORD % (entry % contents, json.dumps(path)), await_promise=True)
+        b.open(self.server.url("index.html"))
+        status = b.wait_for("the menu", at_menu)
+        self.assertEqual(status["record"], claimed["record"])
+        # The claimed day stays claimed: the preferences came back from their kept copy.
+        self.assertEqual(status["prefs"].get("RewardIndex"), 1)
+        console = "\n".join(b.console)
+        files = b.evaluate("FS.readdir('/data')")
+        for name in ("consent.json", "analytics.jsonl", "prefs.json"):
+            with self.subTest(name):
+                self.assertIn("the stored record of /data/%s is damaged" % name, console)
+                self.assertIn(name + ".bad", files)
+        self.assertEqual(b.evaluate("FS.readFile('/data/analytics.jsonl.bad', {encoding: 'utf8'})"),
+                         '{"event": "x"}')
 
 
 class DrawnPage(PlayedPage):

@@ -195,6 +195,58 @@ class Installed(AppCase):
         b.wait_for("the wake lock once shown", lambda s: app(b)["awake"])
 
 
+# Replaces a file in this build's cache with what a damaged cache might hold: its first half.
+DAMAGE_CACHED = """(async function(name, build, keep) {
+  const cache = await caches.open('trundlo-' + build);
+  const kept = await cache.match(name);
+  const bytes = new Uint8Array(await kept.arrayBuffer());
+  await cache.put(name, new Response(bytes.slice(0, Math.floor(bytes.length * keep)),
+                                     {headers: kept.headers}));
+  return bytes.length;
+})(%s, %s, %s)"""
+CACHED_SIZE = """caches.open('trundlo-' + %s).then(c => c.match(%s))
+    .then(r => r ? r.arrayBuffer() : new ArrayBuffer(0)).then(b => b.byteLength)"""
+
+
+class DamagedCache(AppCase):
+    """A kept file that is no longer the build's: the page starts from the network, and the
+    cache is filled again; with no network it says what happened."""
+
+    def damage(self, name, keep):
+        b = self.browser
+        b.open(self.server.url("index.html"))
+        b.wait_for("the menu", at_menu)
+        build = taken_over(b)
+        size = b.evaluate(DAMAGE_CACHED % (json.dumps(name), json.dumps(build), keep),
+                          await_promise=True)
+        return build, size
+
+    def test_a_damaged_kept_file_is_fetched_again(self):
+        for name, keep in (("trundlo.wasm", 0.5), ("index.html", 0)):
+            with self.subTest(name):
+                b = self.browser
+                build, size = self.damage(name, keep)
+                b.open(self.server.url("index.html"))
+                b.wait_for("the menu from the network", at_menu)
+                b.wait_for("the kept file fetched again", lambda _: b.evaluate(
+                    CACHED_SIZE % (json.dumps(build), json.dumps(name)), await_promise=True)
+                    == size)
+
+    def test_with_no_network_a_damaged_launch_says_how_to_recover(self):
+        b = self.browser
+        self.damage("trundlo.wasm", 0.5)
+        url = self.server.url("index.html")
+        self.server.__exit__(None, None, None)  # nothing answers any more
+        self.server = None
+        offline(b, True)
+        b.open(url)
+        text = b.wait_until("the page to say what happened", lambda: "connect to the internet" in
+                            (b.evaluate("document.body ? document.body.innerText : ''") or "")
+                            .lower() and b.evaluate("document.body.innerText"))
+        self.assertIn("removed", text)
+        self.assertIsNone(b.status(), "the game did not start")
+
+
 class Updated(unittest.TestCase):
     """Launches are browser runs on one profile, as a phone opens the app from its home screen."""
 

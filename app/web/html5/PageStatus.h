@@ -14,7 +14,7 @@ struct PageStatus {
     double firstMenuFrameMs = -1;
     bool webgl2 = false;
     bool focused = true;  // the game has the player: the page is shown and has the focus
-    int storageCopies = 0;
+    int storageCopies = 0, storageFailures = 0;
     bool storageSettled = true;
     std::string autoplay;  // "", "running", "passed", "failed"
     std::string autoplayOutput;

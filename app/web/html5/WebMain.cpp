@@ -53,6 +53,7 @@ struct Page {
     web::PageStatus status;
     double lastMs = -1;
     bool ended = false;
+    bool handedOver = false;  // another tab plays: this one neither steps nor writes
 };
 
 Page* page = nullptr;
@@ -63,6 +64,7 @@ void UpdateStatus(Page& p, bool force) {
     bool driving = frontend::LevelInPlay();
     bool changed = index != p.status.sceneIndex ||
                    p.storage.sync().copies() != p.status.storageCopies ||
+                   p.storage.sync().failures() != p.status.storageFailures ||
                    p.storage.sync().settled() != p.status.storageSettled ||
                    world.hasFocus() != p.status.focused || driving != p.status.driving;
     p.status.sceneIndex = index;
@@ -70,6 +72,7 @@ void UpdateStatus(Page& p, bool force) {
     p.status.focused = world.hasFocus();
     p.status.driving = driving;
     p.status.storageCopies = p.storage.sync().copies();
+    p.status.storageFailures = p.storage.sync().failures();
     p.status.storageSettled = p.storage.sync().settled();
     p.status.pixelWidth = p.frontend->pixelWidth();
     p.status.pixelHeight = p.frontend->pixelHeight();
@@ -79,6 +82,7 @@ void UpdateStatus(Page& p, bool force) {
 
 EM_BOOL Frame(double nowMs, void*) {
     Page& p = *page;
+    if (p.handedOver) return EM_FALSE;
     float dt = p.lastMs < 0 ? 0 : static_cast<float>((nowMs - p.lastMs) / 1000.0);
     p.lastMs = nowMs;
     dt = std::clamp(dt, 0.0f, kLongestFrame);
@@ -124,6 +128,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_erase_text() {
 // A phone's Back, which the page takes from its history (web/page.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_back() {
     if (page && page->frontend) page->frontend->Back();
+}
+
+// The page's storage script, when another tab takes the game over: nothing more runs here.
+extern "C" EMSCRIPTEN_KEEPALIVE void trundlo_hand_over() {
+    if (page) page->handedOver = true;
 }
 
 // For page scripts (the page tests): where an object is, and scenario commands run on the live

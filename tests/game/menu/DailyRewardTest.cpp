@@ -4,6 +4,7 @@
 #include "game/core/PendingPayment.h"
 #include "game/menu/ClaimTime.h"
 #include "game/menu/DailyRewardManager.h"
+#include "game/menu/StoredStateReadBack.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -96,6 +97,24 @@ TEST_F(DailyRewardTest, AClaimPaysStoresTheTimeAndCountsDownToTheNextDay) {
         << "keeps its last countdown";
     ASSERT_TRUE(Tap(1));
     EXPECT_EQ(Coins(), 400);
+}
+
+TEST_F(DailyRewardTest, AClaimTheStorageDidNotKeepIsClaimableAgainOnceTheFilesAreReadBack) {
+    StartRewards();
+    ASSERT_EQ(Coins(), 100);  // the first-run grant, saved
+    std::string save = testing_support::ReadDataFile("GameData.json");
+    std::string prefs = testing_support::ReadDataFile("prefs.json");
+    ASSERT_TRUE(Tap(0));
+    // The files go back to what lasting storage held, as a refused copy in a browser leaves them.
+    testing_support::WriteDataFile("GameData.json", save);
+    testing_support::WriteDataFile("prefs.json", prefs);
+    trundlo::ReadStoredStateAgain();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Prefs::GetInt("RewardIndex"), 0);
+    EXPECT_EQ(Days()[0], "ready");
+    EXPECT_TRUE(log.Contains("Not saved: The browser's storage refused the last change"));
+    ASSERT_TRUE(Tap(0));
+    EXPECT_EQ(Coins(), 200) << "claimed once, paid once";
 }
 
 TEST_F(DailyRewardTest, TappingTheClaimableDayTwicePaysOnce) {

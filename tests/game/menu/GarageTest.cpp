@@ -1,3 +1,4 @@
+#include "game/menu/StoredStateReadBack.h"
 #include "tests/game/menu/MenuTest.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST_F(GarageTest, BuyingWithEnoughCoinsUnlocksTheTruckAndSpendsItsPrice) {
     EXPECT_TRUE(Selectable());
     EXPECT_NE(ReadDataFile("GameData.json").find("\"unlockedCars\": [\n        1\n    ]"),
               std::string::npos);
+}
+
+TEST_F(GarageTest, APurchaseTheStorageDidNotKeepIsUndoneOnceTheSaveIsReadBack) {
+    data().Coins(400);
+    menu->ChangeBus(1);
+    std::string save = ReadDataFile("GameData.json");
+    menu->BuyBtnFun();
+    ASSERT_TRUE(Selectable());
+    testing_support::WriteDataFile("GameData.json", save);
+    trundlo::ReadStoredStateAgain();
+    EXPECT_EQ(data().Coins(), 400);
+    EXPECT_FALSE(data().IsCarUnlocked(1));
+    EXPECT_FALSE(Selectable());
+    EXPECT_EQ(menu->coinTxt->text, "400");
 }
 
 TEST_F(GarageTest, APurchaseIsOneWriteAndAFailedOneSpendsNothing) {
