@@ -6,6 +6,7 @@
 namespace trundlo {
 
 bool PlacementCheck(std::string_view key) {
+    if (!RemoteHandlingAds::IsPlacementKey(key)) return false;
     RemoteHandlingAds* gate = RemoteHandlingAds::instance.get();
     return gate && gate->CanShowAd(key) && gate->CanShowAd(AdKeys::AllAdsOff);
 }

@@ -91,7 +91,20 @@ void RemoteHandlingAds::LoadRemoteConfig() {
     }
 }
 
+bool RemoteHandlingAds::IsPlacementKey(std::string_view adKey) {
+    if (adKey == AdKeys::AdsTimer) {
+        engine::Log::Warning("Not an advert placement: " + std::string(adKey) +
+                             " is the cooldown duration.");
+        return false;
+    }
+    bool listed = std::any_of(AdKeys::All.begin(), AdKeys::All.end(),
+                              [&](const AdKey& entry) { return entry.key == adKey; });
+    if (!listed) engine::Log::Warning("Unknown advert placement key: " + std::string(adKey));
+    return listed;
+}
+
 bool RemoteHandlingAds::CanShowAd(std::string_view adKey) {
+    if (!IsPlacementKey(adKey)) return false;
     auto held = adStatus.find(adKey);
     if (held == adStatus.end()) return false;
     if (Lower(held->second) != "true") return false;

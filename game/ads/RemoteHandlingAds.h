@@ -29,6 +29,10 @@ class RemoteHandlingAds : public engine::Component {
     void Update() override;
 
     bool CanShowAd(std::string_view adKey);
+    // Whether adKey names a placement of the key table; logs a warning naming it when not (a
+    // misspelt key could never be configured, so it would silently show nothing). "ads_timer"
+    // is the cooldown duration, never a placement.
+    static bool IsPlacementKey(std::string_view adKey);
     void AdNotShow();
 
   private:

@@ -1,6 +1,7 @@
 // The goal, the coin payment with its count-up, and the buttons of the win and pause panels.
 #include <random>
 
+#include "game/ads/AdKeys.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneRefs.h"
 #include "game/core/Scenes.h"
@@ -41,13 +42,13 @@ Task GameManagar::CompletionSequence(Ref<Collider> other) {
         Hide(Level->levelData);
         Show(Level->endCutScene);
         co_await WaitGame{Level->endCutscneTimer};
-        if (ads.PlacementPasses("level_complete_panel")) ads.ShowInterstitialWithCountdown();
+        if (ads.PlacementPasses(AdKeys::LevelCompletePanel)) ads.ShowInterstitialWithCountdown();
         MultiAudio(5, false);
         if (Level) GameplayMusic(Level->musicIndex);
         if (Level) Hide(Level->endCutScene);
         Show(winPanel);
     } else {
-        if (ads.PlacementPasses("level_complete_panel")) ads.ShowInterstitialWithCountdown();
+        if (ads.PlacementPasses(AdKeys::LevelCompletePanel)) ads.ShowInterstitialWithCountdown();
         MultiAudio(5, false);
         if (Level) Hide(Level->levelData);
         Show(winPanel);
@@ -114,13 +115,13 @@ void GameManagar::Homebtnfun() {
     FireBaseEvent("ClickHomeBtn");
     MainMenuManager::Isprofile = true;
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("home_btn")) ads.ShowInterstitialWithCountdown();
+    if (ads.PlacementPasses(AdKeys::HomeBtn)) ads.ShowInterstitialWithCountdown();
 }
 
 void GameManagar::PauseBtnffun() {
     Show(pausePanel);
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("pause_panel_btn")) ads.ShowInterstitialWithCountdown();
+    if (ads.PlacementPasses(AdKeys::PausePanelBtn)) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("CLickPausebtn");
     Time::SetTimeScale(0);
 }
@@ -128,21 +129,21 @@ void GameManagar::PauseBtnffun() {
 void GameManagar::ResumeBtnfun() {
     Hide(pausePanel);
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("resume_btn")) ads.ShowInterstitialWithCountdown();
+    if (ads.PlacementPasses(AdKeys::ResumeBtn)) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("ClickResumebtn");
     Time::SetTimeScale(1);
 }
 
 void GameManagar::RestartBtnFun() {
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("restart_level_btn")) ads.ShowInterstitialWithCountdown();
+    if (ads.PlacementPasses(AdKeys::RestartLevelBtn)) ads.ShowInterstitialWithCountdown();
     Scenes::LoadScene(Scenes::ActiveSceneIndex());
 }
 
 void GameManagar::NextBtnFun() {
     StartSequence(NextBtn());
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("complete_next_btn")) ads.ShowInterstitialWithCountdown();
+    if (ads.PlacementPasses(AdKeys::CompleteNextBtn)) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("ClickNextbtn");
 }
 

@@ -1,6 +1,7 @@
 // The level run: from the scene's first frame to the truck standing ready to drive.
 #include <string>
 
+#include "game/ads/AdKeys.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
@@ -117,8 +118,8 @@ void GameManagar::AfterCutScene() {
 
 void GameManagar::showBannner() {
     auto& ads = GameplayAdverts::Current();
-    if (ads.PlacementPasses("left_banner")) ads.ShowBanner(0);
-    if (ads.PlacementPasses("right_banner")) ads.ShowBanner(1);
+    if (ads.PlacementPasses(AdKeys::LeftBanner)) ads.ShowBanner(0);
+    if (ads.PlacementPasses(AdKeys::RightBanner)) ads.ShowBanner(1);
 }
 
 void GameManagar::SkipbtnOn() {
@@ -127,7 +128,7 @@ void GameManagar::SkipbtnOn() {
 
 void GameManagar::SkipBtn() {
     auto& ads = GameplayAdverts::Current();
-    if (!ads.PlacementPasses("level_startSkipBtn")) {
+    if (!ads.PlacementPasses(AdKeys::LevelStartingSkipbtn)) {
         NotShowAd();
         return;
     }

@@ -1,4 +1,5 @@
 // Getting into the truck, placing it before a trailer, reversing onto it and hooking up.
+#include "game/ads/AdKeys.h"
 #include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
@@ -106,7 +107,7 @@ void GameManagar::ChangeUISetting() {
     Show(trafficSpawner);
     if (!hasAdShown) {
         auto& ads = GameplayAdverts::Current();
-        if (ads.PlacementPasses("container_attach")) ads.ShowInterstitial();
+        if (ads.PlacementPasses(AdKeys::ContainerAttach)) ads.ShowInterstitial();
         hasAdShown = true;
     }
 }

@@ -1,6 +1,7 @@
 // Weather presets: the first free, the others for a rewarded advert.
 #include <random>
 
+#include "game/ads/AdKeys.h"
 #include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
@@ -19,7 +20,7 @@ void GameManagar::WeatherChange(int i) {
     if (i == 0) {
         currentWeather = WeatherType::Sunny;
         ApplyWeather(WeatherType::Sunny);
-    } else if (ads.PlacementPasses("game_play_weather_btn")) {
+    } else if (ads.PlacementPasses(AdKeys::GamePlayWeatherBtn)) {
         Ref<GameManagar> self = this;
         ads.ShowRewarded(
             [self] {

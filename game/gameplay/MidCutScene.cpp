@@ -1,5 +1,6 @@
 #include "game/gameplay/MidCutScene.h"
 
+#include "game/ads/AdKeys.h"
 #include "game/core/SceneRefs.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/GameplayAdverts.h"
@@ -56,7 +57,7 @@ bool MidCutScene::IsPlaying() const {
 void MidCutScene::MidSkipbtnfun() {
     if (!IsPlaying()) return;
     auto& ads = GameplayAdverts::Current();
-    if (!ads.PlacementPasses("mid_level_skip_btn")) {
+    if (!ads.PlacementPasses(AdKeys::MidLevelSkipBtn)) {
         Adpanel();
         return;
     }

@@ -91,6 +91,21 @@ TEST_F(CanShowAdTest, ThePlacementCheckAsksTheKeyBeforeTheGlobalSwitch) {
     EXPECT_FALSE(PlacementCheck(AdKeys::MMRewardedBtn));
 }
 
+TEST_F(CanShowAdTest, AKeyOutsideTheTableIsRefusedAndNamedInOneWarning) {
+    Enable();
+    // Held values that read true, so only the key table can refuse them.
+    for (std::string_view key : {"mm_player_btm", "MM_PLAYER_BTN", "ads_timer"}) {
+        gate->adStatus[std::string(key)] = "True";
+        log.Clear();
+        EXPECT_FALSE(PlacementCheck(key)) << key;
+        EXPECT_FALSE(gate->CanShowAd(key)) << key;
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 2) << key;
+        EXPECT_EQ(log.Count(std::string(key)), 2) << key;
+        EXPECT_EQ(gate->globalAdCountdown, 0) << key;
+    }
+    EXPECT_TRUE(PlacementCheck(AdKeys::MMPlayBtn));  // the countdown was never started
+}
+
 TEST_F(CanShowAdTest, TheNoticeShowsForFourSecondsOfGameTime) {
     Enable();
     gate->AdNotShow();
