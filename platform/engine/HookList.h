@@ -6,12 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Assert.h"
+
 namespace engine {
 
 template <class Fn>
 class HookList {
   public:
-    void Add(int id, Fn fn) { (running_ ? added_ : hooks_).push_back({id, std::move(fn)}); }
+    void Add(int id, Fn fn) {
+        ENGINE_ASSERT(id != 0);  // 0 marks a removed hook
+        (running_ ? added_ : hooks_).push_back({id, std::move(fn)});
+    }
 
     void Remove(int id) {
         for (auto& h : added_)

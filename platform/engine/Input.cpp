@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/engine/Assert.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,7 @@ int Input::touchCount() {
 }
 
 Touch Input::TouchAt(int index) {
+    ENGINE_ASSERT(index >= 0 && index < touchCount());
     if (index < 0 || index >= touchCount()) return {};
     return S().touches[static_cast<std::size_t>(index)];
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/Node.h"
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void Node::Activate(bool active) {
 }
 
 void Node::SetParent(Node* newParent, bool keepWorldPose) {
+    ENGINE_ASSERT(treeWalks() == 0);
     if (newParent == parent_) return;
     for (Node* p = newParent; p; p = p->parent_)
         if (p == this) return;  // no cycles
@@ -40,6 +42,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
 
 Node* Node::Find(std::string_view path) const {
     const Node* node = this;
+    TreeWalk walk;
     while (!path.empty()) {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);

@@ -37,6 +37,18 @@ class Node : public EngineObject {
     void SetParent(Node* parent, bool keepWorldPose = true);
     // A descendant by its path of names joined by '/', or nullptr.
     Node* Find(std::string_view path) const;
+
+    // Held while children() is walked by reference: calls that change the tree at once
+    // (re-parenting, adding a child, freeing a destroyed node) check that none is held.
+    // Destroy only marks, so it may be called anywhere.
+    class TreeWalk {
+      public:
+        TreeWalk() { ++walks_; }
+        ~TreeWalk() { --walks_; }
+        TreeWalk(const TreeWalk&) = delete;
+        TreeWalk& operator=(const TreeWalk&) = delete;
+    };
+    static int treeWalks() { return walks_; }
     int scene() const { return scene_; }
     // Changes whenever any object is moved to another parent: what a lookup up the tree
     // may remember until.
@@ -68,6 +80,7 @@ class Node : public EngineObject {
     T* FindInChildren(bool includeInactive = false) const {
         if (!includeInactive && !live_) return nullptr;
         if (T* t = Get<T>()) return t;
+        TreeWalk walk;
         for (Node* child : children_)
             if (T* t = child->FindInChildren<T>(includeInactive)) return t;
         return nullptr;
@@ -95,6 +108,7 @@ class Node : public EngineObject {
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !live_) return;
         for (T* t : GetAll<T>()) out.push_back(t);
+        TreeWalk walk;
         for (Node* child : children_) child->template CollectInChildren<T>(out, includeInactive);
     }
 
@@ -106,6 +120,7 @@ class Node : public EngineObject {
     std::vector<std::unique_ptr<Component>> components_;
     int scene_ = 0;
     static inline uint64_t treeVersion_ = 1;
+    static inline int walks_ = 0;
 };
 
 }  // namespace engine

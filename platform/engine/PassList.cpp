@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Assert.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,7 @@ auto At(Entries& entries, uint64_t order) {
 }  // namespace
 
 void PassList::Add(Component* c, uint64_t order) {
+    ENGINE_ASSERT(c != nullptr);  // an empty entry means a removed one
     auto it = At(entries_, order);
     if (it != entries_.end() && it->order == order) {
         if (!it->component) holes_--;

@@ -72,6 +72,7 @@ void Transform::SetLocalScale(Vector3 s) {
 void Transform::MarkStale() {
     if (stale_) return;  // its subtree is stale already
     stale_ = true;
+    Node::TreeWalk walk;
     for (Node* child : owner_->children()) child->transform().MarkStale();
 }
 

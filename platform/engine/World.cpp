@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -68,6 +69,10 @@ void World::LoadScene(int buildIndex) {
 }
 
 void World::LoadSceneNow(int buildIndex) {
+    // The host's own load: of a scene it registered, and between frames, where no object's
+    // code is running on the tree it replaces.
+    ENGINE_ASSERT(scenes_.count(buildIndex) > 0);
+    ENGINE_ASSERT(!stepping_);
     if (!scenes_.count(buildIndex)) {
         LoadScene(buildIndex);  // logs
         return;
@@ -102,6 +107,7 @@ Node* World::NewNode(std::string name, Node* parent) {
     raw->scene_ = buildingScene_ >= 0 ? buildingScene_ : activeScene_;
     nodes_.push_back(std::move(object));
     if (parent) {
+        ENGINE_ASSERT(Node::treeWalks() == 0);
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
         parent->children_.push_back(raw);
@@ -115,6 +121,7 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
+    ENGINE_ASSERT(buildDepth_ > 0);  // each EndBuild closes a BeginBuild
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
     // Objects may have been deactivated or moved while the build ran: each component is
     // woken by the state its object is in now, in the order the components were added.
@@ -217,6 +224,7 @@ void World::Destroy(Node* object, float delaySeconds) {
         c->destroyRequested_ = true;
         ListInPasses(c.get());
     }
+    Node::TreeWalk walk;
     for (Node* child : object->children_) Destroy(child);
     destroysPending_ = true;
 }
@@ -238,6 +246,7 @@ void World::KeepAcrossScenes(Node* object) {
     std::vector<Node*> stack{object};
     while (!stack.empty()) {
         Node* o = stack.back();
+        Node::TreeWalk walk;
         stack.pop_back();
         o->scene_ = kKeptScene;
         for (Node* c : o->children_) stack.push_back(c);
@@ -266,6 +275,7 @@ void World::ForgetDestroyed() {
 }
 
 void World::DestroyNow(Node* object) {
+    ENGINE_ASSERT(Node::treeWalks() == 0);
     // Children first, so a parent's OnRemoved still sees a consistent tree above it.
     auto children = object->children_;
     for (Node* child : children) DestroyNow(child);
@@ -365,6 +375,11 @@ void World::RunPhysicsStep(float dt) {
 }
 
 void World::Step(float realDeltaSeconds) {
+    struct Stepping {
+        bool& on;
+        explicit Stepping(bool& flag) : on(flag) { on = true; }
+        ~Stepping() { on = false; }
+    } stepping{stepping_};
     // 1. time and input
     Time::BeginFrame(realDeltaSeconds);
     Input::BeginFrame();

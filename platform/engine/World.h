@@ -216,6 +216,7 @@ class World {
 
     bool focused_ = false;
     bool quitRequested_ = false;
+    bool stepping_ = false;  // inside Step
 };
 
 // Shorthands in the words game code says most.
