@@ -34,13 +34,33 @@ const char* Usage() {
            "  --level-map MODE LEVEL FILE.png  draw a shipped level from above into a PNG\n";
 }
 
+// Finite numbers only: nan compares false with every bound, inf never ends a run.
+static bool FiniteNumber(std::string_view text, double& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+}
+
+// The level map's request: a mode (1 or 2), a level number and a .png file.
+static std::optional<levelmap::LevelMapRequest> ParseLevelMap(std::string_view m,
+                                                              std::string_view l,
+                                                              std::string_view f,
+                                                              std::string& error) {
+    levelmap::LevelMapRequest map;
+    double mode = 0, level = 0;
+    // The range before the whole-number check: casting a huge value to int is undefined.
+    if (!FiniteNumber(m, mode) || !FiniteNumber(l, level) || (mode != 1 && mode != 2) ||
+        level < 0 || level > 100000 || level != std::floor(level) || !f.ends_with(".png")) {
+        error = "--level-map takes a mode (1 or 2), a level number and a .png file";
+        return std::nullopt;
+    }
+    map.mode = static_cast<int>(mode);
+    map.level = static_cast<int>(level);
+    map.file = f;
+    return map;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    // Finite numbers only: nan compares false with every bound, inf never ends a run.
-    auto number = [&](std::string_view text, double& out) {
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
-    };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&]() -> std::optional<std::string_view> {
@@ -62,7 +82,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;
-            if (!number(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxRunSeconds) {
+            if (!FiniteNumber(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxRunSeconds) {
                 error =
                     "--seconds takes a number of seconds from 0 to 1000000, not " + std::string(*v);
                 return std::nullopt;
@@ -71,7 +91,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             double fps = 0;
-            if (!number(*v, fps) || fps < 1 || fps > 1000) {
+            if (!FiniteNumber(*v, fps) || fps < 1 || fps > 1000) {
                 error = "--fps takes a number from 1 to 1000, not " + std::string(*v);
                 return std::nullopt;
             }
@@ -98,10 +118,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             std::string_view text = *v;
             std::size_t x = text.find('x'), at = text.find('@');
             double w = 0, h = 0, d = 1;
-            bool ok =
-                x != std::string_view::npos && number(text.substr(0, x), w) &&
-                number(text.substr(x + 1, at == std::string_view::npos ? at : at - x - 1), h) &&
-                (at == std::string_view::npos || number(text.substr(at + 1), d));
+            bool ok = x != std::string_view::npos && FiniteNumber(text.substr(0, x), w) &&
+                      FiniteNumber(
+                          text.substr(x + 1, at == std::string_view::npos ? at : at - x - 1), h) &&
+                      (at == std::string_view::npos || FiniteNumber(text.substr(at + 1), d));
             if (!ok || w < 64 || h < 64 || d < 0.5 || d > 4 || w * d > 8192 || h * d > 8192) {
                 error = "--screen takes WxH or WxH@D (64 dp or more, D from 0.5 to 4), not " +
                         std::string(text);
@@ -114,7 +134,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             double n = 0;
-            if (!number(*v, n) || n < 1 || n > 1000000 || n != static_cast<int>(n)) {
+            if (!FiniteNumber(*v, n) || n < 1 || n > 1000000 || n != static_cast<int>(n)) {
                 error =
                     "--bench-frames takes a whole number from 1 to 1000000, not " + std::string(*v);
                 return std::nullopt;
@@ -129,22 +149,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             }
             o.physics = *v;
         } else if (a == "--level-map") {
-            levelmap::LevelMapRequest map;
-            double mode = 0, level = 0;
             auto m = value();
             auto l = m ? value() : std::nullopt;
             auto f = l ? value() : std::nullopt;
             if (!f) return std::nullopt;
-            // The range before the whole-number check: casting a huge value to int is undefined.
-            if (!number(*m, mode) || !number(*l, level) || (mode != 1 && mode != 2) || level < 0 ||
-                level > 100000 || level != std::floor(level) || !f->ends_with(".png")) {
-                error = "--level-map takes a mode (1 or 2), a level number and a .png file";
-                return std::nullopt;
-            }
-            map.mode = static_cast<int>(mode);
-            map.level = static_cast<int>(level);
-            map.file = *f;
-            o.levelMap = map;
+            o.levelMap = ParseLevelMap(*m, *l, *f, error);
+            if (!o.levelMap) return std::nullopt;
         } else {
             error = "unknown option " + std::string(a);
             return std::nullopt;

@@ -158,7 +158,9 @@ bool ParseFormat(const std::string& word, AdFormat& out, std::string& error) {
 
 }  // namespace
 
-void RegisterAdsCommands(ScenarioCommands& c) {
+// What a script does to the advertising layer: print it, set the network's fills and knobs, act on
+// the advert on screen, move the focus.
+static void RegisterAdvertActions(ScenarioCommands& c) {
     c.Add("ads", "ads: print the advert on screen, the banners and the AdMob manager's units",
           [](ScenarioContext& ctx, const std::vector<std::string>&, std::string&) {
               PrintAds(ctx.out);
@@ -214,6 +216,10 @@ void RegisterAdsCommands(ScenarioCommands& c) {
               engine::World::Get().SetApplicationFocus(a[0] == "back");
               return true;
           });
+}
+
+// What a script checks of it: the advert on screen, the consent, the manager's units and banners.
+static void RegisterAdvertChecks(ScenarioCommands& c) {
     c.Add("expect-ad", "expect-ad none|FORMAT: check which full-screen advert is on the screen",
           [](ScenarioContext&, const std::vector<std::string>& a, std::string& error) {
               if (a.size() != 1) {
@@ -292,6 +298,11 @@ void RegisterAdsCommands(ScenarioCommands& c) {
               if (actual != a[1]) error = "banner " + a[0] + " is " + actual;
               return actual == a[1];
           });
+}
+
+void RegisterAdsCommands(ScenarioCommands& c) {
+    RegisterAdvertActions(c);
+    RegisterAdvertChecks(c);
 }
 
 }  // namespace app

@@ -145,7 +145,8 @@ void PrintTruck(std::ostream& out) {
 
 }  // namespace
 
-void RegisterGameplayCommands(ScenarioCommands& c) {
+// What the player does: hold a part of the driving command or a key, walk into a trigger.
+static void RegisterPlayerInput(ScenarioCommands& c) {
     c.Add("axis",
           "axis NAME VALUE SECONDS: hold one part of the driving command (steer, throttle, "
           "brake, handbrake, walk, turn) at VALUE for SECONDS, then let go",
@@ -179,6 +180,11 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
                   return Fail(error, "walkto takes a trigger tag and a number of seconds");
               return WalkInto(ctx.session, a[0], a[1], seconds, error);
           });
+}
+
+// What a script does to the scene and the store: move an object, print the truck, store a choice,
+// load a scene.
+static void RegisterSceneActions(ScenarioCommands& c) {
     c.Add("moveto",
           "moveto PATH X Y Z [YAW]: put the object at PATH at a world position (with YAW: "
           "turned to that heading in degrees)",
@@ -221,6 +227,10 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               ctx.session.StepFrame();
               return true;
           });
+}
+
+// What a script checks: an audio source, the truck and its camera, an analytics event.
+static void RegisterGameplayChecks(ScenarioCommands& c) {
     c.Add("expect-audio",
           "expect-audio PATH CLIP playing|stopped: the audio source at PATH has CLIP set and is "
           "playing or not",
@@ -276,6 +286,12 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
                   if (event.name == a[0]) return true;
               return Fail(error, "no analytics event " + a[0]);
           });
+}
+
+void RegisterGameplayCommands(ScenarioCommands& c) {
+    RegisterPlayerInput(c);
+    RegisterSceneActions(c);
+    RegisterGameplayChecks(c);
 }
 
 }  // namespace app

@@ -196,10 +196,8 @@ void Physics::Reset() {
     P().overlaps.clear();
 }
 
-void Physics::Step(float dt) {
-    PhysicsState& s = P();
-
-    if (s.backend) s.backend->Step(dt);
+// Bodies no backend owns move by their own velocities.
+static void MoveFreeBodies(PhysicsState& s, float dt) {
     for (Rigidbody* rb : s.bodies) {
         if (!rb->isLive() || rb->destroyRequested()) continue;
         if (!rb->followsPhysics || (s.backend && s.backend->Owns(*rb))) continue;
@@ -208,6 +206,70 @@ void Physics::Step(float dt) {
         if (rb->angularVelocity.Magnitude() > 0)
             t.SetRotation(Quaternion::Euler(rb->angularVelocity * dt) * t.rotation());
     }
+}
+
+// The pairs of the roster that overlap now, and the ones met for the first time this step.
+static void FindOverlaps(PhysicsState& s) {
+    s.now.clear();
+    s.entered.clear();
+    for (std::size_t mi : s.moving) {
+        Seen& m = s.seen[mi];
+        auto meet = [&](Seen& c) {
+            if (c.collider == m.collider || !(c.trigger || m.trigger)) return;
+            if (c.body == m.body) return;
+            if (!m.Box().Intersects(c.Box())) return;
+            PairKey k = KeyOf(m.collider, c.collider);
+            if (Holds(s.now, k)) return;  // both move: met from either side
+            s.now.push_back(k);
+            s.entered.emplace_back(m.collider, c.collider);
+        };
+        // A plain collider meets triggers only; both lists keep the colliders' order.
+        if (m.trigger)
+            for (Seen& c : s.seen) meet(c);
+        else
+            for (std::size_t ti : s.triggers) meet(s.seen[ti]);
+    }
+}
+
+// Splits the held overlaps into kept and left, takes the new ones in, and holds the result.
+static void UpdateOverlaps(PhysicsState& s) {
+    s.kept.clear();
+    s.left.clear();
+    for (Pair& p : s.overlaps) {
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        if (!Usable(a) || !Usable(b)) continue;  // gone or switched off: no leave event
+        (Holds(s.now, KeyOf(a, b)) ? s.kept : s.left).push_back(p);
+    }
+    s.fresh.clear();
+    for (auto& [a, b] : s.entered) {
+        PairKey k = KeyOf(a, b);
+        bool wasIn = std::any_of(s.kept.begin(), s.kept.end(),
+                                 [&](const Pair& p) { return KeyOf(p.a.get(), p.b.get()) == k; });
+        if (!wasIn) s.fresh.push_back({a, b});
+    }
+
+    s.overlaps.swap(s.kept);
+    s.overlaps.insert(s.overlaps.end(), s.fresh.begin(), s.fresh.end());
+}
+
+// Leave events first, then enter events, to both sides of each pair still there.
+static void RaiseVolumeEvents(PhysicsState& s) {
+    for (Pair& p : s.left) {
+        if (Collider* a = p.a.get(); a && p.b.get()) Broadcast(*a, *p.b, false);
+        if (Collider* b = p.b.get(); b && p.a.get()) Broadcast(*b, *p.a, false);
+    }
+    for (Pair& p : s.fresh) {
+        if (Collider* a = p.a.get(); a && p.b.get() && Usable(a)) Broadcast(*a, *p.b, true);
+        if (Collider* b = p.b.get(); b && p.a.get() && Usable(b)) Broadcast(*b, *p.a, true);
+    }
+}
+
+void Physics::Step(float dt) {
+    PhysicsState& s = P();
+
+    if (s.backend) s.backend->Step(dt);
+    MoveFreeBodies(s, dt);
 
     // Trigger volumes: a pair counts when one side is a trigger and at least one side moves
     // with a body, and the two are not parts of the same body.
@@ -238,53 +300,9 @@ void Physics::Step(float dt) {
         s.rosterKey = key;
     }
 
-    s.now.clear();
-    s.entered.clear();
-    for (std::size_t mi : s.moving) {
-        Seen& m = s.seen[mi];
-        auto meet = [&](Seen& c) {
-            if (c.collider == m.collider || !(c.trigger || m.trigger)) return;
-            if (c.body == m.body) return;
-            if (!m.Box().Intersects(c.Box())) return;
-            PairKey k = KeyOf(m.collider, c.collider);
-            if (Holds(s.now, k)) return;  // both move: met from either side
-            s.now.push_back(k);
-            s.entered.emplace_back(m.collider, c.collider);
-        };
-        // A plain collider meets triggers only; both lists keep the colliders' order.
-        if (m.trigger)
-            for (Seen& c : s.seen) meet(c);
-        else
-            for (std::size_t ti : s.triggers) meet(s.seen[ti]);
-    }
-
-    s.kept.clear();
-    s.left.clear();
-    for (Pair& p : s.overlaps) {
-        Collider* a = p.a.get();
-        Collider* b = p.b.get();
-        if (!Usable(a) || !Usable(b)) continue;  // gone or switched off: no leave event
-        (Holds(s.now, KeyOf(a, b)) ? s.kept : s.left).push_back(p);
-    }
-    s.fresh.clear();
-    for (auto& [a, b] : s.entered) {
-        PairKey k = KeyOf(a, b);
-        bool wasIn = std::any_of(s.kept.begin(), s.kept.end(),
-                                 [&](const Pair& p) { return KeyOf(p.a.get(), p.b.get()) == k; });
-        if (!wasIn) s.fresh.push_back({a, b});
-    }
-
-    s.overlaps.swap(s.kept);
-    s.overlaps.insert(s.overlaps.end(), s.fresh.begin(), s.fresh.end());
-
-    for (Pair& p : s.left) {
-        if (Collider* a = p.a.get(); a && p.b.get()) Broadcast(*a, *p.b, false);
-        if (Collider* b = p.b.get(); b && p.a.get()) Broadcast(*b, *p.a, false);
-    }
-    for (Pair& p : s.fresh) {
-        if (Collider* a = p.a.get(); a && p.b.get() && Usable(a)) Broadcast(*a, *p.b, true);
-        if (Collider* b = p.b.get(); b && p.a.get() && Usable(b)) Broadcast(*b, *p.a, true);
-    }
+    FindOverlaps(s);
+    UpdateOverlaps(s);
+    RaiseVolumeEvents(s);
 }
 
 }  // namespace engine
