@@ -111,9 +111,9 @@ Pedals RouteDriver::Step(vehicle::CarController& car) {
         auto* traffic = engine::World::Get().FindFirst<content::LevelTraffic>();
         auto* box = car.node()->Get<engine::BoxCollider>();
         if (traffic && traffic->isLive() && box)
-            traffic_.Look(traffic->flow().cars(), follower_,
-                          vehicle::FootprintAt(*box, at, truck.rotation()), Roads(), style_,
-                          engine::Time::Delta());
+            traffic_.ReadAhead(traffic->flow().cars(), follower_,
+                               vehicle::FootprintAt(*box, at, truck.rotation()), Roads(), style_,
+                               engine::Time::Delta());
         else
             traffic_ = {};
         return follower_.Step(truck, car.speed, style_, traffic_.aside(), traffic_.cap());

@@ -69,9 +69,9 @@ bool TrafficWatch::RoomRight(const PathFollower& path, float along, float shift,
     return true;
 }
 
-void TrafficWatch::Look(const std::vector<trundlo::TrafficCar>& cars, const PathFollower& path,
-                        const GroundBox& truck, const content::LevelRoads* roads,
-                        const DrivingStyle& style, float dt) {
+void TrafficWatch::ReadAhead(const std::vector<trundlo::TrafficCar>& cars, const PathFollower& path,
+                             const GroundBox& truck, const content::LevelRoads* roads,
+                             const DrivingStyle& style, float dt) {
     cap_ = 1e9f;
     const float here = path.here();
     // In its own lane where the road is wide enough, as a player keeps, out of the way of

@@ -15,9 +15,9 @@ namespace app::autoplay {
 class TrafficWatch {
   public:
     // Reads the cars ahead on `path` for the truck at `truck` (its solid box on the ground).
-    void Look(const std::vector<trundlo::TrafficCar>& cars, const PathFollower& path,
-              const engine::GroundBox& truck, const content::LevelRoads* roads,
-              const DrivingStyle& style, float dt);
+    void ReadAhead(const std::vector<trundlo::TrafficCar>& cars, const PathFollower& path,
+                   const engine::GroundBox& truck, const content::LevelRoads* roads,
+                   const DrivingStyle& style, float dt);
     float aside() const { return aside_; }  // metres right of the path
     float cap() const { return cap_; }      // m/s not to go over
 

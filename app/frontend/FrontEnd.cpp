@@ -99,7 +99,7 @@ void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {
     bool tiltMode =
         playing && vehicle::VehicleSettings::mobileController == vehicle::MobileController::Gyro;
     drive_.Apply(pad, walk_.output(), tiltMode, tilt);
-    touches_.Publish();
+    touches_.FeedInput();
 }
 
 void FrontEnd::AfterStep() {

@@ -49,7 +49,7 @@ void ScreenTouches::Clear() {
     numbers_.clear();
 }
 
-void ScreenTouches::Publish() {
+void ScreenTouches::FeedInput() {
     std::vector<engine::Touch> list;
     for (auto& [f, t] : touches_) list.push_back(t);
     engine::Input::SetTouches(std::move(list));

@@ -19,7 +19,7 @@ class ScreenTouches {
     // Forgets every finger, as when the window loses focus.
     void Clear();
     // Once a frame, before the world steps.
-    void Publish();
+    void FeedInput();
 
   private:
     int Number(int64_t finger);

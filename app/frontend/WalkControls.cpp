@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kDoorTag = "PlayerChange";
 // A drag across the screen's height turns the walker this far.
-constexpr float kLookDegreesPerHeight = 180;
+constexpr float kTurnDegreesPerHeight = 180;
 
 vehicle::Walker* WalkerOut() {
     if (!LevelInPlay()) return nullptr;
@@ -65,7 +65,7 @@ Rect WalkControls::RectOf(Part part) const {
             return {a.x + 40 * u, bottom - 200 * u, 160 * u, 160 * u};
         case Part::GetIn:
             return {right - 220 * u, bottom - 150 * u, 180 * u, 80 * u};
-        case Part::Look:
+        case Part::Turn:
             return {a.x + a.width / 2, a.y, a.width / 2, a.height};
         case Part::None:
             break;
@@ -94,14 +94,14 @@ void WalkControls::Step(float realDt) {
     visible_ = true;
     door_ = DoorNear(*walker);
     float turn = stick_.x;
-    bool looking = false;
-    for (auto& [id, p] : pointers_) looking = looking || p == Part::Look;
-    if (looking && realDt > 0 && walker->turnSpeed > 0) {
+    bool turning = false;
+    for (auto& [id, p] : pointers_) turning = turning || p == Part::Turn;
+    if (turning && realDt > 0 && walker->turnSpeed > 0) {
         float degrees =
-            (lookX_ - lookFrom_) / static_cast<float>(screen_.height) * kLookDegreesPerHeight;
+            (turnX_ - turnFrom_) / static_cast<float>(screen_.height) * kTurnDegreesPerHeight;
         turn += degrees / (walker->turnSpeed * realDt);
     }
-    lookFrom_ = lookX_;
+    turnFrom_ = turnX_;
     output_ = {math::Clamp(-stick_.y, -1, 1), math::Clamp(turn, -1, 1)};
 }
 
@@ -113,9 +113,9 @@ bool WalkControls::PointerDown(int id, Vector2 pos) {
         part = Part::GetIn;
     } else if (Vector2 d = pos - stick.center(); d.Magnitude() <= stick.width * 0.75f) {
         part = Part::Stick;  // a thumb lands roughly: a little outside the ring counts
-    } else if (RectOf(Part::Look).Contains(pos)) {
-        part = Part::Look;
-        lookX_ = lookFrom_ = pos.x;
+    } else if (RectOf(Part::Turn).Contains(pos)) {
+        part = Part::Turn;
+        turnX_ = turnFrom_ = pos.x;
     }
     if (part == Part::None) return false;
     pointers_[id] = part;
@@ -131,8 +131,8 @@ void WalkControls::PointerMove(int id, Vector2 pos) {
         Vector2 d = (pos - r.center()) * (2.0f / r.width);
         float m = d.Magnitude();
         stick_ = m > 1 ? d * (1 / m) : d;
-    } else if (it->second == Part::Look) {
-        lookX_ = pos.x;
+    } else if (it->second == Part::Turn) {
+        turnX_ = pos.x;
     }
 }
 

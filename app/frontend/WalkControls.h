@@ -35,8 +35,8 @@ class WalkControls : public ScreenLayer {
     void PointerMove(int id, engine::Vector2 pos) override;
     void PointerUp(int id, engine::Vector2 pos) override;
 
-    enum class Part { None, Stick, GetIn, Look };
-    // Where each part is (pixels), inside the safe area; the look area is its right half.
+    enum class Part { None, Stick, GetIn, Turn };
+    // Where each part is (pixels), inside the safe area; the turn area is its right half.
     engine::Rect RectOf(Part part) const;
 
   private:
@@ -47,7 +47,7 @@ class WalkControls : public ScreenLayer {
     bool visible_ = false;
     std::map<int, Part> pointers_;
     engine::Vector2 stick_;           // -1..1 each way, y down
-    float lookX_ = 0, lookFrom_ = 0;  // the look drag's pointer now and at the last step
+    float turnX_ = 0, turnFrom_ = 0;  // the turn drag's pointer now and at the last step
     engine::Ref<engine::Collider> door_;
     WalkOutput output_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/frontend/PicturePainter.h"
-#include "app/frontend/SpriteLook.h"
+#include "app/frontend/SpriteStyle.h"
 #include "platform/engine/ui/Picture.h"
 #include "platform/engine/ui/TextLayout.h"
 #include "platform/engine/ui/Widgets.h"
@@ -78,7 +78,7 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
         PaintPicture(painter, *picture, r, StateShade(img.color, n, fbk), n.alpha, img.turnDegrees);
         return;
     }
-    SpriteLook look = LookOf(img.sprite, img.color);
+    SpriteStyle look = StyleOf(img.sprite, img.color);
     Color c = StateShade(look.color, n, fbk);
     switch (look.shape) {
         case SpriteKind::Rect:

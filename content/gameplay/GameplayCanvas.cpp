@@ -19,7 +19,7 @@ using trundlo::GameManagar;
 namespace {
 
 // Buttons call the controller through a handle, so a press after the scene is gone is harmless.
-std::function<void()> Call(GameManagar& gm, void (GameManagar::*handler)()) {
+std::function<void()> HandlerOf(GameManagar& gm, void (GameManagar::*handler)()) {
     Ref<GameManagar> target = &gm;
     return [target, handler] {
         if (GameManagar* g = target.get()) (g->*handler)();
@@ -36,15 +36,15 @@ void BuildHud(Node* canvas, GameManagar& gm) {
     // Empty until the level is set up: there is no level "0" to show during the intro.
     gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "", 48, Color::White());
     MakeButton(hud, "PauseButton", {860, -470, 120, 100}, "II",
-               Call(gm, &GameManagar::PauseBtnffun));
+               HandlerOf(gm, &GameManagar::PauseBtnffun));
     MakeButton(hud, "RespawnButton", {860, -340, 120, 100}, "Reset",
-               Call(gm, &GameManagar::RewaredRespawner));
+               HandlerOf(gm, &GameManagar::RewaredRespawner));
     MakeButton(hud, "MusicPauseButton", {-860, -470, 120, 90}, "Music",
-               Call(gm, &GameManagar::PauseFun));
+               HandlerOf(gm, &GameManagar::PauseFun));
     MakeButton(hud, "MusicNextButton", {-730, -470, 120, 90}, ">>",
-               Call(gm, &GameManagar::NextMusic));
+               HandlerOf(gm, &GameManagar::NextMusic));
     MakeButton(hud, "MusicPreviousButton", {-600, -470, 120, 90}, "<<",
-               Call(gm, &GameManagar::PreviousMusic));
+               HandlerOf(gm, &GameManagar::PreviousMusic));
     Ref<GameManagar> target = &gm;
     const char* weathers[] = {"Sunny", "Autumn", "Rain"};
     for (int i = 0; i < 3; ++i) {
@@ -59,7 +59,7 @@ void BuildHud(Node* canvas, GameManagar& gm) {
     gm.turnrightmove =
         Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->node());
     Button* skip = MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip",
-                              Call(gm, &GameManagar::SkipBtn));
+                              HandlerOf(gm, &GameManagar::SkipBtn));
     LockUntilRewardReady(skip);
     gm.Skipbtn = Hidden(skip->node());
     gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
@@ -150,21 +150,22 @@ void BuildPanels(Node* canvas, GameManagar& gm) {
     gm.totalcointextcom =
         MakeText(win, "TotalCoinsText", {300, 0, 360, 80}, "0", 60, Color::White());
     gm.leveltextcom->alignment = gm.totalcointextcom->alignment = TextAlign::Left;
-    MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next", Call(gm, &GameManagar::NextBtnFun));
+    MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next",
+               HandlerOf(gm, &GameManagar::NextBtnFun));
     MakeButton(win, "RestartButton", {0, 250, 260, 110}, "Restart",
-               Call(gm, &GameManagar::RestartBtnFun));
+               HandlerOf(gm, &GameManagar::RestartBtnFun));
     MakeButton(win, "HomeButton", {-300, 250, 260, 110}, "Home",
-               Call(gm, &GameManagar::Homebtnfun));
+               HandlerOf(gm, &GameManagar::Homebtnfun));
 
     Node* pause = Hidden(MakePanel(canvas, "PausePanel", "panel", {0, 0, 0, 0.7f}));
     gm.pausePanel = pause;
     MakeText(pause, "Title", {0, -300, 900, 120}, "PAUSED", 80, Color::White());
     MakeButton(pause, "ResumeButton", {300, 150, 260, 110}, "Resume",
-               Call(gm, &GameManagar::ResumeBtnfun));
+               HandlerOf(gm, &GameManagar::ResumeBtnfun));
     MakeButton(pause, "RestartButton", {0, 150, 260, 110}, "Restart",
-               Call(gm, &GameManagar::RestartBtnFun));
+               HandlerOf(gm, &GameManagar::RestartBtnFun));
     MakeButton(pause, "HomeButton", {-300, 150, 260, 110}, "Home",
-               Call(gm, &GameManagar::Homebtnfun));
+               HandlerOf(gm, &GameManagar::Homebtnfun));
 
     gm.failPanel = Hidden(MakePanel(canvas, "FailPanel", "panel", {0, 0, 0, 0.7f}));
     gm.blackPanel = Hidden(MakePanel(canvas, "BlackPanel", "", Color::Black()));

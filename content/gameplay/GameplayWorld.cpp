@@ -37,9 +37,9 @@ Node* BuildWalker() {
     return walker;
 }
 
-Node* WeatherEffect(const std::string& name, ParticleLook look) {
+Node* WeatherEffect(const std::string& name, ParticleKind kind) {
     Node* o = Node::Create(name);
-    o->Add<ParticleSystem>()->look = look;
+    o->Add<ParticleSystem>()->kind = kind;
     o->Activate(false);
     return o;
 }
@@ -90,10 +90,10 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
          {}},
         {trundlo::WeatherType::Autumn,
          Sky("autumn", {0.85f, 0.6f, 0.4f, 1}, {0.7f, 0.55f, 0.4f, 1}, true, 0.01f),
-         WeatherEffect("AutumnLeaves", ParticleLook::Leaves)},
+         WeatherEffect("AutumnLeaves", ParticleKind::Leaves)},
         {trundlo::WeatherType::Rain,
          Sky("rain", {0.35f, 0.38f, 0.42f, 1}, {0.4f, 0.42f, 0.45f, 1}, true, 0.03f),
-         WeatherEffect("RainDrops", ParticleLook::Rain)},
+         WeatherEffect("RainDrops", ParticleKind::Rain)},
     };
 }
 

@@ -24,13 +24,13 @@ namespace {
 // Seated: the hips on the seat, the legs down in the footwell out of sight.
 std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
                               const std::vector<std::string>& names, Vector3 seat,
-                              std::size_t firstLook) {
+                              std::size_t firstAppearance) {
     Node* holder = Node::Create(group, parent);
     std::vector<Ref<Node>> models;
     for (std::size_t i = 0; i < names.size(); ++i) {
         Node* m = Node::Create(names[i], holder);
         m->transform().SetLocalPosition(seat - Vector3{0, 0.9f, 0});
-        models::AddFigureModel(m, models::CrewLook(firstLook + i));
+        models::AddFigureModel(m, models::CrewAppearance(firstAppearance + i));
         m->Activate(false);
         models.emplace_back(m);
     }

@@ -21,8 +21,8 @@ void AddWalkerFigures(Node* walker) {
     const auto& names = CharacterNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         Node* figure = Node::Create(names[i], walker);
-        // The characters' looks follow the drivers' in the crew, as in the truck's cab.
-        models::AddFigureModel(figure, models::CrewLook(DriverNames().size() + i));
+        // The characters' appearances follow the drivers' in the crew, as in the truck's cab.
+        models::AddFigureModel(figure, models::CrewAppearance(DriverNames().size() + i));
         figure->Activate(false);
         chooser->figures.emplace_back(figure);
     }

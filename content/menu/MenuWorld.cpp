@@ -29,11 +29,12 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
 }
 
 // One of the crew, facing the camera that shows them.
-Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, std::size_t look) {
+Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown,
+                 std::size_t appearance) {
     Node* person = Node::Create(name, parent);
     person->transform().SetLocalPosition(at);
     person->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
-    models::AddFigureModel(person, models::CrewLook(look));
+    models::AddFigureModel(person, models::CrewAppearance(appearance));
     person->Activate(shown);
     return person;
 }

@@ -15,7 +15,7 @@ namespace {
 const Color kBoots{0.18f, 0.12f, 0.08f, 1};
 const Color kVest{0.95f, 0.85f, 0.1f, 1};
 
-std::shared_ptr<const MeshData> Limb(bool leg, const FigureLook& l) {
+std::shared_ptr<const MeshData> Limb(bool leg, const FigureAppearance& l) {
     PartMeshBuilder b;
     if (leg) {
         b.Paint(l.trousers).Cylinder({0, -0.22f, 0}, 0.1f * l.girth, 0.46f, 10);
@@ -29,7 +29,7 @@ std::shared_ptr<const MeshData> Limb(bool leg, const FigureLook& l) {
     return b.Build();
 }
 
-std::shared_ptr<const MeshData> Body(const FigureLook& l) {
+std::shared_ptr<const MeshData> Body(const FigureAppearance& l) {
     PartMeshBuilder b;
     const float g = l.girth;
     b.Paint(l.trousers).Box({0, 0.9f, 0}, {0.42f * g, 0.14f, 0.24f * g});  // belt and hips
@@ -45,18 +45,18 @@ std::shared_ptr<const MeshData> Body(const FigureLook& l) {
     b.Paint({0.1f, 0.08f, 0.08f, 1});
     for (float side : {-1.0f, 1.0f}) b.Box({side * 0.045f, 1.72f, 0.12f}, {0.03f, 0.025f, 0.01f});
     switch (l.hairStyle) {
-        case FigureLook::Hair::Short:
+        case FigureAppearance::Hair::Short:
             b.Paint(l.hair).Sphere({0, 1.76f, -0.01f}, {0.125f, 0.09f, 0.13f}, 6, 12);
             break;
-        case FigureLook::Hair::Long:
+        case FigureAppearance::Hair::Long:
             b.Paint(l.hair).Sphere({0, 1.76f, -0.02f}, {0.13f, 0.1f, 0.14f}, 6, 12);
             b.Box({0, 1.6f, -0.09f}, {0.24f, 0.3f, 0.08f});  // down the back
             break;
-        case FigureLook::Hair::Cap:
+        case FigureAppearance::Hair::Cap:
             b.Paint(l.hair).Sphere({0, 1.78f, -0.01f}, {0.13f, 0.08f, 0.135f}, 6, 12);
             b.Box({0, 1.78f, 0.14f}, {0.2f, 0.02f, 0.12f});  // the peak
             break;
-        case FigureLook::Hair::Bald:
+        case FigureAppearance::Hair::Bald:
             break;
     }
     return b.Build();
@@ -64,9 +64,9 @@ std::shared_ptr<const MeshData> Body(const FigureLook& l) {
 
 }  // namespace
 
-FigureLook CrewLook(std::size_t index) {
-    using H = FigureLook::Hair;
-    static const FigureLook looks[] = {
+FigureAppearance CrewAppearance(std::size_t index) {
+    using H = FigureAppearance::Hair;
+    static const FigureAppearance looks[] = {
         {1.0f,
          1.1f,
          {0.87f, 0.67f, 0.5f, 1},
@@ -135,7 +135,7 @@ FigureLook CrewLook(std::size_t index) {
     return looks[index % std::size(looks)];
 }
 
-void AddFigureModel(Node* figure, const FigureLook& look) {
+void AddFigureModel(Node* figure, const FigureAppearance& look) {
     Node* frame = Node::Create("Figure", figure);
     frame->transform().SetLocalScale({look.height, look.height, look.height});
     const float g = look.girth;

@@ -1,7 +1,7 @@
 #pragma once
 // People built in code on one jointed frame (hips, torso, head, arms and legs on their joints),
-// each in a look of their own: build, skin, hair, clothes and colours. The crew in the cab, the
-// menu's figures and the walker in a level are all of them.
+// each in an appearance of their own: build, skin, hair, clothes and colours. The crew in the cab,
+// the menu's figures and the walker in a level are all of them.
 #include <cstddef>
 
 #include "platform/engine/Math.h"
@@ -9,7 +9,7 @@
 
 namespace models {
 
-struct FigureLook {
+struct FigureAppearance {
     float height = 1;  // a share of the walker's 1.8 m
     float girth = 1;   // across the shoulders and hips
     engine::Color skin{0.92f, 0.74f, 0.6f, 1};
@@ -20,12 +20,12 @@ struct FigureLook {
     bool jacket = false;  // a high-visibility vest over the shirt
 };
 
-// The crew's looks: drivers first, then characters, told apart by index.
-FigureLook CrewLook(std::size_t index);
+// The crew's appearances: drivers first, then characters, told apart by index.
+FigureAppearance CrewAppearance(std::size_t index);
 
 // The figure under `figure`, its feet at the node's origin, facing +z. Its arms and legs hang
 // from their shoulder and hip joints and play their parts ("figure_limb_leg_left", ...), so a
 // walker above them swings them with its stride; a seated or standing figure keeps them still.
-void AddFigureModel(engine::Node* figure, const FigureLook& look);
+void AddFigureModel(engine::Node* figure, const FigureAppearance& appearance);
 
 }  // namespace models

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-struct Flat {
+struct ProjectedTriangle {
     Vector2 a, b, c;
     float depth;
     Color color;
@@ -25,7 +25,7 @@ std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Col
     // Turned so its front faces the viewer 35 degrees off, seen from a little above.
     const Quaternion view = Quaternion::Euler(14, 0, 0) * Quaternion::Euler(0, 215, 0);
     const Vector3 light = Vector3{-0.45f, 0.75f, -0.5f}.Normalized();
-    std::vector<Flat> flats;
+    std::vector<ProjectedTriangle> flats;
     for (const models::TruckPart& part : models::TruckParts(shape, paint)) {
         if (!part.mesh) continue;
         const MeshData& m = *part.mesh;
@@ -49,7 +49,7 @@ std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Col
     auto picture = std::make_shared<Picture>();
     if (flats.empty()) return picture;
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
-    for (const Flat& f : flats)
+    for (const ProjectedTriangle& f : flats)
         for (Vector2 v : {f.a, f.b, f.c}) {
             x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
             y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
@@ -60,9 +60,9 @@ std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Col
     auto at = [&](Vector2 v) { return Vector2{(v.x - x0) / (x1 - x0), (y1 - v.y) / (y1 - y0)}; };
     // Farthest first, so nearer faces cover them.
     std::sort(flats.begin(), flats.end(),
-              [](const Flat& a, const Flat& b) { return a.depth > b.depth; });
+              [](const ProjectedTriangle& a, const ProjectedTriangle& b) { return a.depth > b.depth; });
     picture->Ellipse(0.5f, 0.9f, 0.45f, 0.07f, {0, 0, 0, 0.25f});  // its shadow
-    for (const Flat& f : flats) picture->Triangle(at(f.a), at(f.b), at(f.c), f.color);
+    for (const ProjectedTriangle& f : flats) picture->Triangle(at(f.a), at(f.b), at(f.c), f.color);
     return picture;
 }
 

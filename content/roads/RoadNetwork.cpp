@@ -105,7 +105,7 @@ bool RoadNetwork::NearbyDistanceOffRoad(Vector3 p, std::size_t except, float upT
     };
     std::vector<Nearest> seen;  // one per line met
     const std::int64_t cx = CellOf(p.x, kCell), cz = CellOf(p.z, kCell);
-    auto look = [&](std::int64_t x, std::int64_t z) {
+    auto searchCell = [&](std::int64_t x, std::int64_t z) {
         auto it = cells_.find(CellKey(x, z));
         if (it == cells_.end()) return;
         for (SegmentRef ref : it->second) {
@@ -121,12 +121,12 @@ bool RoadNetwork::NearbyDistanceOffRoad(Vector3 p, std::size_t except, float upT
     };
     for (int ring = 0; ring <= kMostRings; ++ring) {
         for (std::int64_t x = cx - ring; x <= cx + ring; ++x) {
-            look(x, cz - ring);
-            if (ring > 0) look(x, cz + ring);
+            searchCell(x, cz - ring);
+            if (ring > 0) searchCell(x, cz + ring);
         }
         for (std::int64_t z = cz - ring + 1; z <= cz + ring - 1; ++z) {
-            look(cx - ring, z);
-            look(cx + ring, z);
+            searchCell(cx - ring, z);
+            searchCell(cx + ring, z);
         }
         // Nothing unseen is nearer than the rings' edge, nor (a road's end being square) off
         // the road by less than this.

@@ -17,14 +17,14 @@ using namespace engine;
 
 namespace {
 
-struct Look {
+struct KindDefaults {
     Vector3 size;
     Color color;
     bool solidByDefault;
 };
 
-const Look* LookOf(const std::string& kind) {
-    static const std::vector<std::pair<std::string, Look>> looks{
+const KindDefaults* DefaultsOf(const std::string& kind) {
+    static const std::vector<std::pair<std::string, KindDefaults>> table{
         {"tree", {{0.6f, 6, 0.6f}, {0.2f, 0.5f, 0.2f, 1}, true}},
         {"building", {{10, 8, 10}, {0.75f, 0.7f, 0.62f, 1}, true}},
         {"fence", {{6, 1.2f, 0.15f}, {0.55f, 0.4f, 0.25f, 1}, true}},
@@ -33,8 +33,8 @@ const Look* LookOf(const std::string& kind) {
         {"barrier", {{3, 1, 0.5f}, {0.9f, 0.9f, 0.9f, 1}, true}},
         {"lamp_post", {{0.25f, 6, 0.25f}, {0.35f, 0.35f, 0.38f, 1}, true}},
     };
-    for (auto& [name, look] : looks)
-        if (name == kind) return &look;
+    for (auto& [name, defaults] : table)
+        if (name == kind) return &defaults;
     return nullptr;
 }
 
@@ -43,7 +43,7 @@ float Draw(std::mt19937& random) {
     return static_cast<float>(random() % 100000u) / 100000.0f;
 }
 
-// The same piece in the same place always looks the same: its look is drawn from where it is.
+// The same piece in the same place always looks the same: its variation is drawn from where it is.
 uint32_t Variant(const SceneryItem& item) {
     auto metres = [](float v) {
         return static_cast<uint32_t>(static_cast<int32_t>(std::floor(v)));
@@ -74,13 +74,13 @@ const std::vector<std::string>& SceneryKinds() {
 }
 
 bool IsSceneryKind(const std::string& kind) {
-    return LookOf(kind) != nullptr;
+    return DefaultsOf(kind) != nullptr;
 }
 
 Vector3 ScenerySize(const SceneryItem& item) {
-    const Look* look = LookOf(item.kind);
+    const KindDefaults* defaults = DefaultsOf(item.kind);
     if (item.size.x > 0 && item.size.y > 0 && item.size.z > 0) return item.size;
-    return look ? look->size : Vector3::One();
+    return defaults ? defaults->size : Vector3::One();
 }
 
 float SceneryRadius(const SceneryItem& item) {
@@ -90,12 +90,12 @@ float SceneryRadius(const SceneryItem& item) {
 }
 
 Node* BuildScenery(const SceneryItem& item, Node* parent) {
-    const Look* look = LookOf(item.kind);
+    const KindDefaults* defaults = DefaultsOf(item.kind);
     Node* o = Node::Create(item.kind, parent);
     o->transform().SetLocalPosition(item.position);
     o->transform().SetLocalRotation(Quaternion::Euler(0, item.yaw, 0));
     Vector3 size = ScenerySize(item);
-    Color color = look ? look->color : Color::White();
+    Color color = defaults ? defaults->color : Color::White();
     if (item.kind == "tree") {
         // The crown (radius a quarter of the height, centred at 0.7 of it) is 0.15 of the
         // height across where the trunk's top meets it.
@@ -143,7 +143,7 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
     if (roadIndex >= network.lines().size() || row.every <= 0) return items;
     const auto& line = network.lines()[roadIndex];
     std::mt19937 random(row.seed);
-    const Look* look = LookOf(row.kind);
+    const KindDefaults* defaults = DefaultsOf(row.kind);
     std::vector<float> sides;
     if (row.side != "right") sides.push_back(-1);
     if (row.side != "left") sides.push_back(1);
@@ -163,7 +163,7 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
             item.position = centre + a.forward * along + a.right() * (side * across);
             item.position.y = 0;
             item.yaw = Draw(random) * 360;
-            item.solid = look ? look->solidByDefault : true;
+            item.solid = defaults ? defaults->solidByDefault : true;
             float heading = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
             if (item.kind == "fence" || item.kind == "barrier") item.yaw = heading;
             // Buildings turn their doors to the road; parked vehicles stand along the kerb.

@@ -15,7 +15,7 @@ constexpr float kLookAhead = 40;      // metres of lane a car watches for the tr
 constexpr float kLongestLook = 1000;  // metres: longer than any lane
 constexpr float kBackLook = 10;       // metres of lane a backing car watches behind it
 
-float Flat(Vector3 a, Vector3 b) {
+float GroundDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
@@ -62,7 +62,7 @@ float TrafficFlow::ClearBehind(int lane, float along, float range, const Traffic
 float TrafficFlow::ClearAlong(int lane, float along, float range, const TrafficObstacle& o,
                               float way) const {
     // Far off, nothing to look at closely.
-    if (Flat(PointAt(lane, along), o.body.centre) >
+    if (GroundDistance(PointAt(lane, along), o.body.centre) >
         range + kCarLength + o.body.halfLength + o.body.halfWidth)
         return range;
     // Every half metre up to the range, by count (the range held to kLongestLook).

@@ -36,16 +36,16 @@ Task ShareButton::ShareSequence() {
 void ShareButton::SendShareIntent() {
     android::JavaClass intentClass("android.content.Intent");
     android::JavaObject intentObject = intentClass.New();
-    intentObject.Call("setAction", intentClass.GetStatic<std::string>("ACTION_SEND"));
-    intentObject.Call("setType", "text/plain");
-    intentObject.Call("putExtra", intentClass.GetStatic<std::string>("EXTRA_SUBJECT"),
-                      "Play TRUNDLO on your phone");
-    intentObject.Call("putExtra", intentClass.GetStatic<std::string>("EXTRA_TEXT"),
-                      "Get TRUNDLO game from this link: " + StoreAddress());
+    intentObject.CallMethod("setAction", intentClass.GetStatic<std::string>("ACTION_SEND"));
+    intentObject.CallMethod("setType", "text/plain");
+    intentObject.CallMethod("putExtra", intentClass.GetStatic<std::string>("EXTRA_SUBJECT"),
+                            "Play TRUNDLO on your phone");
+    intentObject.CallMethod("putExtra", intentClass.GetStatic<std::string>("EXTRA_TEXT"),
+                            "Get TRUNDLO game from this link: " + StoreAddress());
     android::JavaObject currentActivity = android::Player::currentActivity();
     auto chooser = intentClass.CallStatic<android::JavaObject>("createChooser", intentObject,
                                                                "Share your high score");
-    currentActivity.Call("startActivity", chooser);
+    currentActivity.CallMethod("startActivity", chooser);
 }
 
 }  // namespace trundlo

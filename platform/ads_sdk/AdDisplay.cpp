@@ -14,7 +14,7 @@ bool HasReward(AdFormat format) {
 // The advert the player can still act on; it stays on the screen until its last event is
 // delivered, after any events already on their way (the opened event among them).
 std::shared_ptr<detail::Presentation> TakeShown() {
-    detail::Runtime* rt = detail::RtIfAlive();
+    detail::Runtime* rt = detail::RunningRuntime();
     if (!rt || !rt->shown || rt->shown->ending) return nullptr;
     rt->shown->ending = true;
     return rt->shown;
@@ -22,7 +22,7 @@ std::shared_ptr<detail::Presentation> TakeShown() {
 
 void LeaveScreen(const std::shared_ptr<detail::Presentation>& presentation) {
     presentation->ended = true;
-    if (detail::Runtime* rt = detail::RtIfAlive())
+    if (detail::Runtime* rt = detail::RunningRuntime())
         if (rt->shown == presentation) rt->shown.reset();
 }
 
@@ -38,7 +38,7 @@ bool Close(const std::shared_ptr<detail::Presentation>& presentation) {
 
 std::vector<BannerState> AdDisplay::Banners() {
     std::vector<BannerState> out;
-    if (detail::Runtime* rt = detail::RtIfAlive())
+    if (detail::Runtime* rt = detail::RunningRuntime())
         for (auto& view : rt->banners)
             out.push_back({view->adUnitId(), view->size(), view->position(), view->loaded(),
                            view->visible()});
@@ -46,7 +46,7 @@ std::vector<BannerState> AdDisplay::Banners() {
 }
 
 std::optional<FullScreenState> AdDisplay::Shown() {
-    detail::Runtime* rt = detail::RtIfAlive();
+    detail::Runtime* rt = detail::RunningRuntime();
     if (!rt || !rt->shown) return std::nullopt;
     const detail::Presentation& p = *rt->shown;
     return FullScreenState{p.ad->format(),

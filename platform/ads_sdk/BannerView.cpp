@@ -9,7 +9,7 @@ namespace ads {
 std::shared_ptr<BannerView> BannerView::Create(const std::string& adUnitId, AdSize size,
                                                AdPosition position) {
     auto view = std::make_shared<BannerView>(adUnitId, size, position);
-    detail::Rt().banners.push_back(view);
+    detail::EnsureRuntime().banners.push_back(view);
     return view;
 }
 
@@ -45,7 +45,7 @@ void BannerView::Hide() {
 void BannerView::Destroy() {
     destroyed_ = true;
     visible_ = false;
-    if (detail::Runtime* rt = detail::RtIfAlive())
+    if (detail::Runtime* rt = detail::RunningRuntime())
         std::erase_if(rt->banners, [this](auto& view) { return view.get() == this; });
 }
 

@@ -41,18 +41,18 @@ std::optional<ConsentStatus> ConsentStatusNamed(std::string_view name) {
 }
 
 bool ConsentInformation::CanRequestAds() {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     return rt.consentStatus == ConsentStatus::NotRequired ||
            (rt.consentStatus == ConsentStatus::Obtained && !rt.consentRefused);
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, Completion onUpdated) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     rt.consentUpdates++;
     rt.lastConsentRequest = parameters;
     detail::Post(
         [onUpdated = std::move(onUpdated)] {
-            detail::Runtime& live = detail::Rt();
+            detail::Runtime& live = detail::EnsureRuntime();
             std::optional<FormError> error;
             if (!live.consent.updateError.empty()) {
                 error = FormError{1, live.consent.updateError};
@@ -67,30 +67,30 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters, Comp
 }
 
 void ConsentInformation::Reset() {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     rt.consentStatus = ConsentStatus::Unknown;
     rt.consentRefused = false;
     detail::StoreConsent(rt);
 }
 
 ConsentStatus ConsentInformation::status() {
-    return detail::Rt().consentStatus;
+    return detail::EnsureRuntime().consentStatus;
 }
 bool ConsentInformation::refused() {
-    return detail::Rt().consentRefused;
+    return detail::EnsureRuntime().consentRefused;
 }
 std::optional<ConsentRequestParameters> ConsentInformation::lastRequest() {
-    return detail::Rt().lastConsentRequest;
+    return detail::EnsureRuntime().lastConsentRequest;
 }
 int ConsentInformation::updateCount() {
-    return detail::Rt().consentUpdates;
+    return detail::EnsureRuntime().consentUpdates;
 }
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(Completion onDismissed) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     detail::Post(
         [onDismissed = std::move(onDismissed)] {
-            detail::Runtime& live = detail::Rt();
+            detail::Runtime& live = detail::EnsureRuntime();
             std::optional<FormError> error;
             if (live.consentStatus == ConsentStatus::Required) {
                 if (!live.consent.formError.empty())
@@ -104,10 +104,10 @@ void ConsentForm::LoadAndShowConsentFormIfRequired(Completion onDismissed) {
 }
 
 void ConsentForm::ShowPrivacyOptionsForm(Completion onDismissed) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     detail::Post(
         [onDismissed = std::move(onDismissed)] {
-            detail::Runtime& live = detail::Rt();
+            detail::Runtime& live = detail::EnsureRuntime();
             std::optional<FormError> error;
             if (live.consentStatus == ConsentStatus::Unknown)
                 error = FormError{3,
@@ -123,7 +123,7 @@ void ConsentForm::ShowPrivacyOptionsForm(Completion onDismissed) {
 }
 
 int ConsentForm::formsShown() {
-    return detail::Rt().formsShown;
+    return detail::EnsureRuntime().formsShown;
 }
 
 }  // namespace ads

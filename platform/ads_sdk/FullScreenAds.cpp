@@ -25,7 +25,7 @@ void LoadFormat(AdFormat format, const std::string& adUnitId, LoadCompletion<Ad>
 
 bool FullScreenAd::CanShowAd() const {
     if (destroyed_ || shown_) return false;
-    detail::Runtime* rt = detail::RtIfAlive();
+    detail::Runtime* rt = detail::RunningRuntime();
     return rt && !rt->shown;
 }
 
@@ -34,7 +34,7 @@ void FullScreenAd::Destroy() {
 }
 
 void FullScreenAd::Present(std::function<void(Reward)> onReward) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     std::shared_ptr<FullScreenAd> self = shared_from_this();
     if (!CanShowAd()) {
         AdError error{4,

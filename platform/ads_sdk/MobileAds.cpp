@@ -5,11 +5,11 @@
 namespace ads {
 
 void MobileAds::Initialize(InitCompletion onComplete) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     rt.initializeCalls++;
     detail::Post(
         [onComplete = std::move(onComplete)] {
-            detail::Runtime& live = detail::Rt();
+            detail::Runtime& live = detail::EnsureRuntime();
             std::optional<InitializationStatus> status;
             if (live.init.status) {
                 live.initialized = true;
@@ -25,29 +25,29 @@ void MobileAds::Initialize(InitCompletion onComplete) {
 }
 
 void MobileAds::SetPauseAppOnBackground(bool pause) {
-    detail::Rt().pauseAppOnBackground = pause;
+    detail::EnsureRuntime().pauseAppOnBackground = pause;
 }
 void MobileAds::SetRaiseAdEventsOnMainThread(bool raise) {
-    detail::Rt().raiseAdEventsOnMainThread = raise;
+    detail::EnsureRuntime().raiseAdEventsOnMainThread = raise;
 }
 void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
-    detail::Rt().requestConfiguration = configuration;
+    detail::EnsureRuntime().requestConfiguration = configuration;
 }
 
 bool MobileAds::IsInitialized() {
-    return detail::Rt().initialized;
+    return detail::EnsureRuntime().initialized;
 }
 int MobileAds::InitializeCallCount() {
-    return detail::Rt().initializeCalls;
+    return detail::EnsureRuntime().initializeCalls;
 }
 bool MobileAds::pauseAppOnBackground() {
-    return detail::Rt().pauseAppOnBackground;
+    return detail::EnsureRuntime().pauseAppOnBackground;
 }
 bool MobileAds::raiseAdEventsOnMainThread() {
-    return detail::Rt().raiseAdEventsOnMainThread;
+    return detail::EnsureRuntime().raiseAdEventsOnMainThread;
 }
 std::optional<RequestConfiguration> MobileAds::requestConfiguration() {
-    return detail::Rt().requestConfiguration;
+    return detail::EnsureRuntime().requestConfiguration;
 }
 
 }  // namespace ads

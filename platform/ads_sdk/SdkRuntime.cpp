@@ -20,13 +20,13 @@ class AdsSdkHost : public engine::Component {
   public:
     std::string TypeName() const override { return "AdsSdkHost"; }
     void OnFocusChanged(bool hasFocus) override {
-        Runtime* rt = RtIfAlive();
+        Runtime* rt = RunningRuntime();
         if (!rt) return;
         AppState state = hasFocus ? AppState::Foreground : AppState::Background;
         if (state == rt->appState) return;
         rt->appState = state;
         Post([state] {
-            Runtime* live = RtIfAlive();
+            Runtime* live = RunningRuntime();
             if (!live) return;
             auto handlers = live->appStateHandlers;
             for (auto& [id, handler] : handlers)
@@ -40,7 +40,7 @@ class AdsSdkHost : public engine::Component {
 
 }  // namespace
 
-Runtime& Rt() {
+Runtime& EnsureRuntime() {
     auto& rt = Current();
     if (!rt || rt->retired || !rt->anchor) {
         rt = std::make_shared<Runtime>();
@@ -56,14 +56,14 @@ Runtime& Rt() {
     return *rt;
 }
 
-Runtime* RtIfAlive() {
+Runtime* RunningRuntime() {
     auto& rt = Current();
     if (!rt || rt->retired || !rt->anchor || rt->anchor->destroyRequested()) return nullptr;
     return rt.get();
 }
 
 LoadOutcome DrawLoad(AdFormat format, const std::string& adUnitId) {
-    const FormatKnobs& knobs = Rt().formats[static_cast<std::size_t>(format)];
+    const FormatKnobs& knobs = EnsureRuntime().formats[static_cast<std::size_t>(format)];
     LoadOutcome outcome;
     outcome.latencySeconds = knobs.latencySeconds;
     outcome.paid = {knobs.paidMicros, knobs.currency};

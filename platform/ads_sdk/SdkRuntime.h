@@ -64,10 +64,10 @@ struct Runtime {
 };
 
 // The live runtime, made on first use.
-Runtime& Rt();
+Runtime& EnsureRuntime();
 // The live runtime, or nullptr while none is up (during a world reset): for calls that only
 // take things away and must not bring the SDK back.
-Runtime* RtIfAlive();
+Runtime* RunningRuntime();
 // Hands `fn` to the main-thread queue; it is dropped if the world has been reset meanwhile.
 void Post(std::function<void()> fn, double delayRealSeconds = 0);
 

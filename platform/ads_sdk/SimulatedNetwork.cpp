@@ -190,13 +190,13 @@ void LoadNetworkKnobs(Runtime& rt) {
 }  // namespace detail
 
 FormatKnobs& SimulatedAdNetwork::Format(AdFormat format) {
-    return detail::Rt().formats[Slot(format)];
+    return detail::EnsureRuntime().formats[Slot(format)];
 }
 ConsentKnobs& SimulatedAdNetwork::Consent() {
-    return detail::Rt().consent;
+    return detail::EnsureRuntime().consent;
 }
 InitKnobs& SimulatedAdNetwork::Init() {
-    return detail::Rt().init;
+    return detail::EnsureRuntime().init;
 }
 
 void SimulatedAdNetwork::SetFill(AdFormat format, FillMode mode, double probability) {
@@ -206,11 +206,11 @@ void SimulatedAdNetwork::SetFill(AdFormat format, FillMode mode, double probabil
 }
 
 void SimulatedAdNetwork::Reload() {
-    detail::LoadNetworkKnobs(detail::Rt());
+    detail::LoadNetworkKnobs(detail::EnsureRuntime());
 }
 
 bool SimulatedAdNetwork::Fills(AdFormat format) {
-    detail::Runtime& rt = detail::Rt();
+    detail::Runtime& rt = detail::EnsureRuntime();
     const FormatKnobs& knobs = rt.formats[Slot(format)];
     switch (knobs.fill) {
         case FillMode::Always:

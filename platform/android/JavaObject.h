@@ -32,7 +32,7 @@ class JavaObject {
 
     // Calls an instance method by name; the overload is chosen by the arguments' types.
     template <class R = JavaValue, class... Args>
-    R Call(std::string_view method, Args&&... args) const;
+    R CallMethod(std::string_view method, Args&&... args) const;
     JavaValue CallWith(std::string_view method, const std::vector<JavaValue>& args) const;
 
     // The framework class's own state behind the object, or nullptr when it is of another kind.
@@ -85,7 +85,7 @@ R JavaAs(const JavaValue& v, std::string_view what) {
 }
 
 template <class R, class... Args>
-R JavaObject::Call(std::string_view method, Args&&... args) const {
+R JavaObject::CallMethod(std::string_view method, Args&&... args) const {
     return JavaAs<R>(CallWith(method, {ToJava(std::forward<Args>(args))...}), method);
 }
 

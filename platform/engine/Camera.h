@@ -20,8 +20,8 @@ class Camera : public Component {
     static Camera* Active();
 };
 
-// Scene-wide look of the sky and the light, set by the weather.
-struct SceneLook {
+// The sky, the ambient light and the fog, scene-wide, set by the weather.
+struct Atmosphere {
     static Color skyColor;
     static Color ambientLight;
     static bool fog;

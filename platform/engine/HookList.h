@@ -32,9 +32,9 @@ class HookList {
                            std::any_of(added_.begin(), added_.end(), match));
     }
 
-    // Calls call(fn) for each hook, in the order they were added.
-    template <class Call>
-    void Run(Call call) {
+    // Calls visit(fn) for each hook, in the order they were added.
+    template <class Visit>
+    void Run(Visit visit) {
         running_ = true;
         struct EndOfRun {
             HookList& list;
@@ -44,7 +44,7 @@ class HookList {
             }
         } end{*this};
         for (std::size_t i = 0; i < hooks_.size(); ++i)
-            if (hooks_[i].id != 0) call(hooks_[i].fn);
+            if (hooks_[i].id != 0) visit(hooks_[i].fn);
     }
 
     void Clear() {

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-enum class ParticleLook : uint8_t { Dust, Rain, Leaves };
+enum class ParticleKind : uint8_t { Dust, Rain, Leaves };
 
 class ParticleSystem : public Component {
   public:
     bool playOnInit = true;
     float emissionRate = 50;
-    ParticleLook look = ParticleLook::Dust;  // rain also wets the world it falls on
+    ParticleKind kind = ParticleKind::Dust;  // rain also wets the world it falls on
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_ && isLive(); }

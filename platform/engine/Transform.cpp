@@ -36,17 +36,18 @@ namespace {
 // Equal to the bit, so a write of -0 over 0 (or of a NaN) still counts as a change. Compared
 // a float at a time, without branches: a value passed in registers is not stored and reloaded
 // whole to compare.
-uint32_t Bits(float v) {
+uint32_t FloatBits(float v) {
     uint32_t b;
     std::memcpy(&b, &v, sizeof b);
     return b;
 }
 bool SameBits(Vector3 a, Vector3 b) {
-    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z))) == 0;
+    return ((FloatBits(a.x) ^ FloatBits(b.x)) | (FloatBits(a.y) ^ FloatBits(b.y)) |
+            (FloatBits(a.z) ^ FloatBits(b.z))) == 0;
 }
 bool SameBits(Quaternion a, Quaternion b) {
-    return ((Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) |
-            (Bits(a.w) ^ Bits(b.w))) == 0;
+    return ((FloatBits(a.x) ^ FloatBits(b.x)) | (FloatBits(a.y) ^ FloatBits(b.y)) |
+            (FloatBits(a.z) ^ FloatBits(b.z)) | (FloatBits(a.w) ^ FloatBits(b.w))) == 0;
 }
 
 }  // namespace

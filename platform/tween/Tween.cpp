@@ -19,13 +19,13 @@ struct Manager {
     uint64_t worldEpoch = 0;
 };
 
-Manager& M() {
+Manager& Tweens() {
     static Manager m;
     return m;
 }
 
 void Tick() {
-    Manager& m = M();
+    Manager& m = Tweens();
     float dt = engine::Time::Delta(), rdt = engine::Time::RealDelta();
     // Callbacks may add or kill tweens: advance a copy, kept between frames for its room.
     m.running.assign(m.tweens.begin(), m.tweens.end());
@@ -36,7 +36,7 @@ void Tick() {
 }
 
 TweenRef Add(TweenRef t) {
-    Manager& m = M();
+    Manager& m = Tweens();
     // The world forgets its hooks when it is reset; register again when that happened.
     if (!engine::World::Get().HasFrameHook(m.hook))
         m.hook = engine::World::Get().AddFrameHook(Tick);
@@ -208,7 +208,7 @@ TweenRef ScaleTo(engine::Transform& t, float end, float duration) {
 
 int Kill(const engine::Node* target, bool complete) {
     int n = 0;
-    auto copy = M().tweens;
+    auto copy = Tweens().tweens;
     for (auto& t : copy)
         if (t->IsActive() && t->IsTargeting(target)) {
             t->Kill(complete);
@@ -218,19 +218,19 @@ int Kill(const engine::Node* target, bool complete) {
 }
 
 bool IsTweening(const engine::Node* target) {
-    for (auto& t : M().tweens)
+    for (auto& t : Tweens().tweens)
         if (t->IsActive() && t->IsTargeting(target)) return true;
     return false;
 }
 
 int ActiveCount() {
-    return static_cast<int>(
-        std::count_if(M().tweens.begin(), M().tweens.end(), [](auto& t) { return t->IsActive(); }));
+    return static_cast<int>(std::count_if(Tweens().tweens.begin(), Tweens().tweens.end(),
+                                          [](auto& t) { return t->IsActive(); }));
 }
 
 void KillAll() {
-    for (auto& t : M().tweens) t->Kill();
-    M().tweens.clear();
+    for (auto& t : Tweens().tweens) t->Kill();
+    Tweens().tweens.clear();
 }
 
 }  // namespace tween

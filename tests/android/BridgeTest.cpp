@@ -30,10 +30,10 @@ class Bridge : public EngineTest {
     JavaObject TextIntent(const std::string& type = "text/plain") {
         JavaClass intent("android.content.Intent");
         JavaObject send = intent.New();
-        send.Call("setAction", intent.GetStatic<std::string>("ACTION_SEND"));
-        send.Call("setType", type);
-        send.Call("putExtra", intent.GetStatic<std::string>("EXTRA_SUBJECT"), "Subject");
-        send.Call("putExtra", intent.GetStatic<std::string>("EXTRA_TEXT"), "Body");
+        send.CallMethod("setAction", intent.GetStatic<std::string>("ACTION_SEND"));
+        send.CallMethod("setType", type);
+        send.CallMethod("putExtra", intent.GetStatic<std::string>("EXTRA_SUBJECT"), "Subject");
+        send.CallMethod("putExtra", intent.GetStatic<std::string>("EXTRA_TEXT"), "Body");
         return send;
     }
 
@@ -56,12 +56,12 @@ TEST_F(Bridge, FailedLookupsAndCallsRaiseTheJavaExceptionNamingThem) {
                 HasSubstr("ClassNotFoundException: android.content.Nope"));
     EXPECT_THAT(ErrorOf([&] { intent.GetStatic<std::string>("ACTION_NOPE"); }),
                 HasSubstr("NoSuchFieldError: android.content.Intent.ACTION_NOPE"));
-    EXPECT_THAT(ErrorOf([&] { object.Call("setType", 3); }),
+    EXPECT_THAT(ErrorOf([&] { object.CallMethod("setType", 3); }),
                 HasSubstr("NoSuchMethodError: android.content.Intent.setType(int)"));
-    EXPECT_THAT(ErrorOf([&] { object.Call("explode"); }), HasSubstr("NoSuchMethodError"));
+    EXPECT_THAT(ErrorOf([&] { object.CallMethod("explode"); }), HasSubstr("NoSuchMethodError"));
     EXPECT_THAT(ErrorOf([&] { intent.GetStatic<int>("ACTION_SEND"); }),
                 HasSubstr("ClassCastException"));
-    EXPECT_THAT(ErrorOf([] { JavaObject().Call("startActivity"); }),
+    EXPECT_THAT(ErrorOf([] { JavaObject().CallMethod("startActivity"); }),
                 HasSubstr("NullPointerException"));
 }
 
@@ -69,20 +69,20 @@ TEST_F(Bridge, IntentKeepsActionTypeAndExtrasAndAPutReplacesItsKey) {
     JavaObject send = TextIntent();
     JavaClass intent("android.content.Intent");
     std::string extraText = intent.GetStatic<std::string>("EXTRA_TEXT");
-    send.Call("putExtra", extraText, "Second body");
-    send.Call("putExtra", "count", 3);
+    send.CallMethod("putExtra", extraText, "Second body");
+    send.CallMethod("putExtra", "count", 3);
 
-    EXPECT_EQ(send.Call<std::string>("getAction"), "android.intent.action.SEND");
-    EXPECT_EQ(send.Call<std::string>("getType"), "text/plain");
-    EXPECT_EQ(send.Call<std::string>("getStringExtra", extraText), "Second body");
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(send.Call("getStringExtra", "count")));
+    EXPECT_EQ(send.CallMethod<std::string>("getAction"), "android.intent.action.SEND");
+    EXPECT_EQ(send.CallMethod<std::string>("getType"), "text/plain");
+    EXPECT_EQ(send.CallMethod<std::string>("getStringExtra", extraText), "Second body");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(send.CallMethod("getStringExtra", "count")));
     EXPECT_EQ(send.Native<IntentData>()->extras.size(), 3u);
 }
 
 TEST_F(Bridge, ChooserOfPlainTextOpensTheShareSheetAndTheFocusComesBackNextFrame) {
     JavaClass intent("android.content.Intent");
     auto chooser = intent.CallStatic<JavaObject>("createChooser", TextIntent(), "Pick one");
-    Player::currentActivity().Call("startActivity", chooser);
+    Player::currentActivity().CallMethod("startActivity", chooser);
 
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].chooserTitle, "Pick one");
@@ -99,7 +99,7 @@ TEST_F(Bridge, ChooserOfPlainTextOpensTheShareSheetAndTheFocusComesBackNextFrame
 TEST_F(Bridge, HeldSheetKeepsTheFocusAwayUntilClosed) {
     ShareSheet::SetHeldOpen(true);
     JavaClass intent("android.content.Intent");
-    Player::currentActivity().Call(
+    Player::currentActivity().CallMethod(
         "startActivity", intent.CallStatic<JavaObject>("createChooser", TextIntent(), "T"));
     Step(10);
     EXPECT_FALSE(engine::World::Get().hasFocus());
@@ -110,11 +110,11 @@ TEST_F(Bridge, HeldSheetKeepsTheFocusAwayUntilClosed) {
 TEST_F(Bridge, IntentsNoAppHereCanTakeFailAsOnAPhoneWithoutOne) {
     JavaClass intent("android.content.Intent");
     JavaObject activity = Player::currentActivity();
-    EXPECT_THAT(ErrorOf([&] { activity.Call("startActivity", TextIntent()); }),
+    EXPECT_THAT(ErrorOf([&] { activity.CallMethod("startActivity", TextIntent()); }),
                 HasSubstr("ActivityNotFoundException"));
     auto imageChooser =
         intent.CallStatic<JavaObject>("createChooser", TextIntent("image/png"), "T");
-    EXPECT_THAT(ErrorOf([&] { activity.Call("startActivity", imageChooser); }),
+    EXPECT_THAT(ErrorOf([&] { activity.CallMethod("startActivity", imageChooser); }),
                 HasSubstr("typ=image/png"));
     EXPECT_TRUE(shared.empty());
     EXPECT_TRUE(engine::World::Get().hasFocus());
@@ -126,7 +126,7 @@ TEST_F(Bridge, IntentsNoAppHereCanTakeFailAsOnAPhoneWithoutOne) {
 TEST_F(Bridge, WithoutAFrontEndTheShareIsLogged) {
     ShareSheet::SetHandler(nullptr);
     JavaClass intent("android.content.Intent");
-    Player::currentActivity().Call(
+    Player::currentActivity().CallMethod(
         "startActivity", intent.CallStatic<JavaObject>("createChooser", TextIntent(), "T"));
     EXPECT_TRUE(log.Contains("Shared \"Subject\": Body"));
 }

@@ -22,7 +22,7 @@
 #include "app/desktop/sdl/DesktopApp.h"
 #include "app/desktop/sdl/DesktopFrontend.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
-#include "app/frontend/SpriteLook.h"
+#include "app/frontend/SpriteStyle.h"
 #include "app/frontend/UiLayout.h"
 #include "app/frontend/render/ViewCamera.h"
 #include "content/models/TruckModel.h"
@@ -113,7 +113,7 @@ void ExpectButtonDrawn(const PixelImage& shot, const std::string& path) {
     auto* img = o->Get<Image>();
     EXPECT_TRUE(
         Near(shot.At(static_cast<int>(r.x + r.height * 0.25f), static_cast<int>(r.center().y)),
-             frontend::LookOf(img->sprite, img->color).color));
+             frontend::StyleOf(img->sprite, img->color).color));
     auto* label = o->FindInChildren<Text>();
     ASSERT_TRUE(label);
     int ink = 0;
@@ -140,7 +140,7 @@ wait 0.5
     ASSERT_EQ(shot.height(), 720);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
     auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->Get<Image>();
-    EXPECT_TRUE(Near(shot.At(640, 240), frontend::LookOf(panel->sprite, panel->color).color));
+    EXPECT_TRUE(Near(shot.At(640, 240), frontend::StyleOf(panel->sprite, panel->color).color));
     for (const char* b : {"MenuCanvas/MainPanel/PlayBtn", "MenuCanvas/MainPanel/GarageBtn",
                           "MenuCanvas/MainPanel/ExitBtn"})
         ExpectButtonDrawn(shot, b);

@@ -98,14 +98,14 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g_walker = Node::Create("Walker");
     g_walker->transform().SetPosition({-4, 0, -2});
     g_walker->Add<vehicle::Walker>();
-    models::AddFigureModel(g_walker, models::CrewLook(4));
+    models::AddFigureModel(g_walker, models::CrewAppearance(4));
     Node* eye = Node::Create("Eye");
     eye->transform().SetPosition({-2, 2.5f, -13});
     eye->transform().SetEulerAngles({5, 15, 0});
     eye->Add<Camera>();
     auto* rain = Node::Create("RainDrops")->Add<ParticleSystem>();
     rain->emissionRate = 40;
-    rain->look = ParticleLook::Rain;
+    rain->kind = ParticleKind::Rain;
     frontend::PixelImage f = Run(20, [](int) {
         g_car->speed = 3;  // held in place: only the wheels roll
         g_car->command.steer = 0.7f;

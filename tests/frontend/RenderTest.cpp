@@ -4,7 +4,7 @@
 
 #include "app/desktop/sdl/TtfTextRasterizer.h"
 #include "app/frontend/FrameRenderer.h"
-#include "app/frontend/SpriteLook.h"
+#include "app/frontend/SpriteStyle.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "content/kit/UiKit.h"
 #include "tests/support/DesktopTest.h"
@@ -297,7 +297,7 @@ TEST_F(PassStateTest, SetsEverythingFirstThenOnlyWhatDiffersAndAllAgainOnceForgo
     EXPECT_NE(gl.frameTarget(), 0u) << "made while the offscreen target is bound, it draws there";
 }
 
-TEST(SpriteLook, TheKindGivenTheSpriteIsItsShapeAndItsNameNeverIs) {
+TEST(SpriteStyle, TheKindGivenTheSpriteIsItsShapeAndItsNameNeverIs) {
     using engine::SpriteKind;
     using engine::SpriteKinds;
     const Color white = Color::White();
@@ -305,21 +305,21 @@ TEST(SpriteLook, TheKindGivenTheSpriteIsItsShapeAndItsNameNeverIs) {
     SpriteKinds::Put("test_round_coin_btn", SpriteKind::Lock);
     SpriteKinds::Put("test_plain", SpriteKind::Arrow);
     SpriteKinds::Put("test_card", SpriteKind::Rounded);
-    EXPECT_EQ(frontend::LookOf("test_round_coin_btn", white).shape, SpriteKind::Lock);
-    EXPECT_EQ(frontend::LookOf("test_plain", white).shape, SpriteKind::Arrow);
-    EXPECT_EQ(frontend::LookOf("test_coin_never_given_a_kind", white).shape, SpriteKind::Rect);
+    EXPECT_EQ(frontend::StyleOf("test_round_coin_btn", white).shape, SpriteKind::Lock);
+    EXPECT_EQ(frontend::StyleOf("test_plain", white).shape, SpriteKind::Arrow);
+    EXPECT_EQ(frontend::StyleOf("test_coin_never_given_a_kind", white).shape, SpriteKind::Rect);
     SpriteKinds::Put("test_gold", SpriteKind::Coin);
-    EXPECT_EQ(frontend::LookOf("test_gold", white).color, (Color{1.0f, 0.78f, 0.1f, 1}));
-    EXPECT_EQ(frontend::LookOf("test_round_coin_btn", white).color, (Color{0.45f, 0.45f, 0.5f, 1}));
-    EXPECT_EQ(frontend::LookOf("test_card", white).color, white) << "a panel is as it is given";
-    EXPECT_NE(frontend::LookOf("flag_3", white).color, frontend::LookOf("flag_4", white).color)
+    EXPECT_EQ(frontend::StyleOf("test_gold", white).color, (Color{1.0f, 0.78f, 0.1f, 1}));
+    EXPECT_EQ(frontend::StyleOf("test_round_coin_btn", white).color, (Color{0.45f, 0.45f, 0.5f, 1}));
+    EXPECT_EQ(frontend::StyleOf("test_card", white).color, white) << "a panel is as it is given";
+    EXPECT_NE(frontend::StyleOf("flag_3", white).color, frontend::StyleOf("flag_4", white).color)
         << "pictures not made yet stay apart";
-    EXPECT_EQ(frontend::LookOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color,
+    EXPECT_EQ(frontend::StyleOf("flag_3", {0.2f, 0.3f, 0.4f, 1}).color,
               (Color{0.2f, 0.3f, 0.4f, 1}));
-    EXPECT_EQ(frontend::LookOf("test_gold", {0.2f, 0.3f, 0.4f, 0.5f}).color,
+    EXPECT_EQ(frontend::StyleOf("test_gold", {0.2f, 0.3f, 0.4f, 0.5f}).color,
               (Color{0.2f, 0.3f, 0.4f, 0.5f}))
         << "a designer's colour wins";
-    EXPECT_EQ(frontend::LookOf("", white).color, white);
+    EXPECT_EQ(frontend::StyleOf("", white).color, white);
 }
 
 }  // namespace

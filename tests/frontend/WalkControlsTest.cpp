@@ -79,8 +79,8 @@ TEST_F(WalkControlsTest, ARightThumbDragTurnsTheWalkerAndItsCamera) {
     auto* walker = World::Get().FindFirst<vehicle::Walker>();
     ASSERT_TRUE(walker);
     float yaw = walker->transform().eulerAngles().y;
-    Rect look = fe.walk().RectOf(Part::Look);
-    Vector2 from{look.x + look.width * 0.3f, look.center().y};
+    Rect area = fe.walk().RectOf(Part::Turn);
+    Vector2 from{area.x + area.width * 0.3f, area.center().y};
     fe.Touch(Phase::Down, 3, from);
     for (int i = 1; i <= 20; ++i) {
         fe.Touch(Phase::Move, 3, {from.x + 10.0f * static_cast<float>(i), from.y});

@@ -97,7 +97,7 @@ ReferenceScene ReferenceScene::Build() {
     Node* rain = Node::Create("RainParticles");
     auto* falling = rain->Add<ParticleSystem>();
     falling->emissionRate = 60;
-    falling->look = ParticleLook::Rain;
+    falling->kind = ParticleKind::Rain;
 
     Node* canvas = content::MakeCanvas("HudCanvas");
     scene.levelText = content::MakeText(canvas, "LevelText", {0, 60, 600, 80, {0.5f, 0}}, "Level 1",

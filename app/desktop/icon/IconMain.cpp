@@ -13,7 +13,7 @@ namespace {
 
 struct IconFile {
     const char* name;
-    desktop::IconLook look;
+    desktop::IconFormat format;
 };
 
 constexpr IconFile kIcons[] = {
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
     }
     for (const IconFile& icon : kIcons) {
         engine::World::Reset();
-        desktop::BuildIconWorld(icon.look);
-        frontend::PixelImage picture = desktop::RenderIcon(icon.look);
+        desktop::BuildIconWorld(icon.format);
+        frontend::PixelImage picture = desktop::RenderIcon(icon.format);
         std::string path = (folder / icon.name).string();
         if (picture.width() == 0) {
-            std::cerr << "trundlo-icon: no frame of " << icon.look.size << " pixels\n";
+            std::cerr << "trundlo-icon: no frame of " << icon.format.size << " pixels\n";
             return 1;
         }
         if (!desktop::WritePng(picture, path, error)) {

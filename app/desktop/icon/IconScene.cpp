@@ -45,7 +45,7 @@ void Corners(Node* node, std::vector<Vector3>& points) {
 
 // Points the camera at the middle of the points and widens its view until they all sit
 // within `reach` of the centre: a circle for a maskable icon, else the square.
-void Frame(Camera* camera, const std::vector<Vector3>& points, const IconLook& look) {
+void Frame(Camera* camera, const std::vector<Vector3>& points, const IconFormat& format) {
     Vector3 low = points.front(), high = points.front();
     for (Vector3 p : points) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
@@ -60,18 +60,18 @@ void Frame(Camera* camera, const std::vector<Vector3>& points, const IconLook& l
     for (Vector3 p : points) {
         Vector3 c = toCamera * (p - kEye);
         float x = std::fabs(c.x / c.z), y = std::fabs(c.y / c.z);
-        widest = std::max(widest, look.maskable ? std::sqrt(x * x + y * y) : std::max(x, y));
+        widest = std::max(widest, format.maskable ? std::sqrt(x * x + y * y) : std::max(x, y));
     }
-    camera->fieldOfView = 2 * std::atan(widest / IconReach(look)) * math::Rad2Deg;
+    camera->fieldOfView = 2 * std::atan(widest / IconReach(format)) * math::Rad2Deg;
 }
 
 }  // namespace
 
-float IconReach(const IconLook& look) {
-    return look.maskable ? 0.72f : 0.9f;
+float IconReach(const IconFormat& format) {
+    return format.maskable ? 0.72f : 0.9f;
 }
 
-void BuildIconWorld(const IconLook& look) {
+void BuildIconWorld(const IconFormat& format) {
     World::Get().BeginBuild();
     Node* sun = Node::Create("Sun");
     sun->transform().SetEulerAngles({45, -60, 0});
@@ -86,22 +86,22 @@ void BuildIconWorld(const IconLook& look) {
     std::vector<Vector3> points;
     Corners(truck, points);
     Node* eye = Node::Create("IconCamera");
-    Frame(eye->Add<Camera>(), points, look);
+    Frame(eye->Add<Camera>(), points, format);
     World::Get().EndBuild();
     World::Get().Step(0);
 }
 
-frontend::PixelImage RenderIcon(const IconLook& look) {
-    int big = look.size * kOversample;
+frontend::PixelImage RenderIcon(const IconFormat& format) {
+    int big = format.size * kOversample;
     frontend::OffscreenTarget target(big, big);
     if (!target.ok()) return {};
     target.Bind();
     frontend::WorldRenderer world;
     world.Render(frontend::ViewCamera::FromMain(), big, big);
     frontend::PixelImage frame = frontend::ReadFrame(big, big);
-    frontend::PixelImage icon(look.size, look.size);
-    for (int y = 0; y < look.size; ++y)
-        for (int x = 0; x < look.size; ++x) {
+    frontend::PixelImage icon(format.size, format.size);
+    for (int y = 0; y < format.size; ++y)
+        for (int x = 0; x < format.size; ++x) {
             unsigned r = 0, g = 0, b = 0;
             for (int dy = 0; dy < kOversample; ++dy)
                 for (int dx = 0; dx < kOversample; ++dx) {
@@ -111,7 +111,7 @@ frontend::PixelImage RenderIcon(const IconLook& look) {
                     b += frontend::Blue(p);
                 }
             constexpr unsigned n = kOversample * kOversample;
-            icon.data()[y * look.size + x] =
+            icon.data()[y * format.size + x] =
                 0xff000000u | (r + n / 2) / n << 16 | (g + n / 2) / n << 8 | (b + n / 2) / n;
         }
     return icon;

@@ -36,10 +36,10 @@ const char* NameInShaders(engine::Shading s) {
 // cannot drift from the enum's numbers.
 std::string ShadingNames() {
     std::string defines;
-    for (int look = 0; look < engine::kShadingCount; ++look)
+    for (int shading = 0; shading < engine::kShadingCount; ++shading)
         defines += std::string("#define SHADING_") +
-                   NameInShaders(static_cast<engine::Shading>(look)) + " " + std::to_string(look) +
-                   "\n";
+                   NameInShaders(static_cast<engine::Shading>(shading)) + " " +
+                   std::to_string(shading) + "\n";
     return defines;
 }
 
@@ -47,11 +47,11 @@ std::string ShadingNames() {
 
 LitPrograms::LitPrograms() {
     const std::string names = ShadingNames();
-    for (int look = 0; look < kLooks; ++look) {
+    for (int shading = 0; shading < kShadings; ++shading) {
         std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
-                               std::to_string(look) + "\n" + shaders::kWorldFragmentBody;
-        std::string name = "world look " + std::to_string(look);
-        auto& program = programs_[static_cast<std::size_t>(look)];
+                               std::to_string(shading) + "\n" + shaders::kWorldFragmentBody;
+        std::string name = "world shading " + std::to_string(shading);
+        auto& program = programs_[static_cast<std::size_t>(shading)];
         program =
             std::make_unique<ShaderProgram>(name.c_str(), shaders::kWorldVertex, fragment.c_str());
         if (!program->ok()) {
@@ -59,7 +59,7 @@ LitPrograms::LitPrograms() {
             continue;
         }
         auto at = [&](const char* uniform) { return program->Uniform(uniform); };
-        uniforms_[static_cast<std::size_t>(look)] = {
+        uniforms_[static_cast<std::size_t>(shading)] = {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),

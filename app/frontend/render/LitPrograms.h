@@ -16,7 +16,7 @@ struct LitUniforms {
 
 class LitPrograms {
   public:
-    static constexpr int kLooks = engine::kShadingCount;
+    static constexpr int kShadings = engine::kShadingCount;
 
     LitPrograms();
     // Whether every look compiled (a driver that refuses one draws no world).
@@ -27,8 +27,8 @@ class LitPrograms {
   private:
     static int Index(engine::Shading look) { return static_cast<int>(look); }
 
-    std::array<std::unique_ptr<ShaderProgram>, kLooks> programs_;
-    std::array<LitUniforms, kLooks> uniforms_{};
+    std::array<std::unique_ptr<ShaderProgram>, kShadings> programs_;
+    std::array<LitUniforms, kShadings> uniforms_{};
     bool ok_ = true;
 };
 

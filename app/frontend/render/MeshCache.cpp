@@ -144,7 +144,7 @@ MeshCache::~MeshCache() {
     for (auto& [key, e] : meshes_) Release(e.gpu);
 }
 
-const GpuMesh* MeshCache::For(const MeshShape& shape, float screenRadius) {
+const GpuMesh* MeshCache::MeshFor(const MeshShape& shape, float screenRadius) {
     if (shape.kind != ShapeKind::Mesh) {
         int detail = IsRound(shape.kind) ? DetailFor(screenRadius) : 0;
         const GpuMesh& m = primitives_[static_cast<int>(shape.kind)][detail];

@@ -33,7 +33,7 @@ class MeshCache {
     // The mesh to draw for a shape, or nothing when it has no triangles. A round primitive
     // (sphere, cylinder) covering `screenRadius` pixels gets as many facets as make its
     // outline look round at that size; other shapes are drawn as they are.
-    const GpuMesh* For(const engine::MeshShape& shape, float screenRadius = 1e9f);
+    const GpuMesh* MeshFor(const engine::MeshShape& shape, float screenRadius = 1e9f);
     // Once a frame: lets go of meshes nothing drew for a while.
     void EndFrame();
     std::size_t uploaded() const { return meshes_.size(); }

@@ -53,9 +53,9 @@ float WeatherRenderer::Gather() {
     float wet = 0;
     for (ParticleSystem* ps : systems_) {
         if (!ps->isPlaying() || ps->emissionRate <= 0) continue;
-        ParticleLook look = ps->look;
-        effects_.push_back({look, ps->emissionRate});
-        if (look == ParticleLook::Rain) wet = 1;
+        ParticleKind kind = ps->kind;
+        effects_.push_back({kind, ps->emissionRate});
+        if (kind == ParticleKind::Rain) wet = 1;
     }
     return wet;
 }
@@ -80,18 +80,18 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
             glUniform3f(u_.cameraRight, right.x, right.y, right.z);
             glUniform1f(u_.time, static_cast<float>(std::fmod(time, 1000.0)));
         }
-        ParticleLook look = e.look;
+        ParticleKind kind = e.kind;
         int count = std::clamp(static_cast<int>(e.rate * 40), 50, kMostParticles);
         struct Style {
             float fall, w, h, box, sway, round;
             Color tint;
         };
-        Style s = look == ParticleLook::Rain
+        Style s = kind == ParticleKind::Rain
                       ? Style{16, 0.02f, 0.55f, 30, 0, 0, {0.75f, 0.8f, 0.9f, 0.45f}}
-                  : look == ParticleLook::Leaves
+                  : kind == ParticleKind::Leaves
                       ? Style{1.6f, 0.18f, 0.12f, 36, 0.8f, 1, {0.85f, 0.45f, 0.1f, 0.95f}}
                       : Style{0.5f, 0.05f, 0.05f, 30, 0.3f, 1, {0.95f, 0.95f, 0.9f, 0.7f}};
-        if (look != ParticleLook::Rain) count /= 6;
+        if (kind != ParticleKind::Rain) count /= 6;
         glUniform1f(u_.fallSpeed, s.fall);
         glUniform2f(u_.size, s.w, s.h);
         glUniform1f(u_.box, s.box);

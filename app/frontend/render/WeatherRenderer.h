@@ -25,7 +25,7 @@ class WeatherRenderer {
 
   private:
     struct Effect {
-        engine::ParticleLook look;
+        engine::ParticleKind kind;
         float rate;
     };
     struct Uniforms {

@@ -56,13 +56,13 @@ SceneLight ReadSceneLight() {
     }
     l.towardSun = (-travel).Normalized();
     l.sun = Scaled(sun, 0.75f);
-    Color amb = SceneLook::ambientLight;
+    Color amb = Atmosphere::ambientLight;
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
-    l.sky = SceneLook::skyColor;
-    if (SceneLook::fog) {
-        l.fogColor = SceneLook::fogColor;
-        l.fogDensity = SceneLook::fogDensity;
+    l.sky = Atmosphere::skyColor;
+    if (Atmosphere::fog) {
+        l.fogColor = Atmosphere::fogColor;
+        l.fogDensity = Atmosphere::fogDensity;
     } else {
         // A little haze even on a clear day, so far things sink into the sky's horizon.
         l.fogColor = {l.sky.r + (1 - l.sky.r) * 0.35f, l.sky.g + (1 - l.sky.g) * 0.35f,
@@ -119,7 +119,7 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
     bool dark = light.sun.r + light.sun.g + light.sun.b < 1.2f;
     World::Get().FindAllInto(shapes_);
     for (MeshShape* shape : shapes_) {
-        const GpuMesh* mesh = meshes_.For(*shape);
+        const GpuMesh* mesh = meshes_.MeshFor(*shape);
         if (!mesh) continue;
         const Transform& t = shape->transform();
         Vector3 scale = t.worldScale();
@@ -140,8 +140,8 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         }
         // Round primitives get the facets their size on screen needs.
         float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
-        mesh = meshes_.For(*shape, pixels);
-        const GpuMesh* shadowMesh = meshes_.For(*shape, radius / kShadowTexel);
+        mesh = meshes_.MeshFor(*shape, pixels);
+        const GpuMesh* shadowMesh = meshes_.MeshFor(*shape, radius / kShadowTexel);
         const ShapeLook& look = shape->look;
         Animate(*shape, model);
         float glow = 0;
@@ -164,11 +164,11 @@ void WorldRenderer::Batch() {
     shadowBatches_.clear();
     instances_.clear();
     // Copies of one mesh with one look go out in one draw.
-    auto sameBatch = [](const Draw& a, const Draw& b) {
+    auto sameBatch = [](const ShapeDraw& a, const ShapeDraw& b) {
         return a.mesh == b.mesh && a.look.shading == b.look.shading &&
                a.look.decal == b.look.decal && a.cull == b.cull;
     };
-    std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+    std::sort(draws_.begin(), draws_.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
         if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
         if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
         if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
@@ -189,7 +189,7 @@ void WorldRenderer::Batch() {
     // The sun's view takes only what casts a shadow near the camera, each shape with the
     // facets its size in the shadow map needs.
     shadowCasters_.clear();
-    for (const Draw& d : draws_) {
+    for (const ShapeDraw& d : draws_) {
         if (!d.look.castsShadow) continue;
         // Outside the sun's square round the camera it falls on nothing drawn.
         Vector3 p = lightViewProjection_.TransformPoint(d.model.TransformPoint({}));
@@ -197,13 +197,14 @@ void WorldRenderer::Batch() {
         if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
         shadowCasters_.push_back(&d);
     }
-    std::sort(shadowCasters_.begin(), shadowCasters_.end(), [](const Draw* a, const Draw* b) {
-        if (a->shadowMesh != b->shadowMesh)
-            return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
-        return a->cull < b->cull;
-    });
+    std::sort(shadowCasters_.begin(), shadowCasters_.end(),
+              [](const ShapeDraw* a, const ShapeDraw* b) {
+                  if (a->shadowMesh != b->shadowMesh)
+                      return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
+                  return a->cull < b->cull;
+              });
     for (std::size_t i = 0; i < shadowCasters_.size();) {
-        const Draw& first = *shadowCasters_[i];
+        const ShapeDraw& first = *shadowCasters_[i];
         // The sun's view skips the faces the camera's does: the slope-scaled offset below
         // keeps a lit face from shadowing itself as well as drawing only the far faces would,
         // without moving a shadow off the foot of what casts it.
@@ -304,9 +305,9 @@ void WorldRenderer::DrawShadows() {
 
 void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                                const SceneLight& light) {
-    // What every look shares this frame.
-    for (int look = 0; look < LitPrograms::kLooks; ++look) {
-        auto shading = static_cast<Shading>(look);
+    // What every shading shares this frame.
+    for (int index = 0; index < LitPrograms::kShadings; ++index) {
+        auto shading = static_cast<Shading>(index);
         const LitUniforms& u = lit_.uniforms(shading);
         PassState setting = world_;
         setting.program = lit_.id(shading);

@@ -40,14 +40,14 @@ class WorldRenderer {
     void Render(const std::optional<ViewCamera>& camera, int width, int height);
     long trianglesDrawn() const { return triangles_; }
     long shapesDrawn() const { return drawn_; }
-    // Draw calls of the last frame, the sun's view, the sky and the weather among them.
+    // ShapeDraw calls of the last frame, the sun's view, the sky and the weather among them.
     long drawCalls() const { return drawCalls_; }
     // Frames whose placements of shapes went to the GPU: not one where nothing moved.
     long instanceUploads() const { return instanceBuffer_.uploads(); }
 
   private:
     // One shape as this frame draws it.
-    struct Draw {
+    struct ShapeDraw {
         const GpuMesh* mesh;
         const GpuMesh* shadowMesh;  // as the sun's view needs it
         Matrix4 model;
@@ -93,9 +93,9 @@ class WorldRenderer {
     GLuint emptyVao_ = 0;
     InstanceBuffer instanceBuffer_;
     Matrix4 shadowMatrix_, lightViewProjection_;
-    std::vector<Draw> draws_;
+    std::vector<ShapeDraw> draws_;
     std::vector<DrawBatch> batches_, shadowBatches_;
-    std::vector<const Draw*> shadowCasters_;
+    std::vector<const ShapeDraw*> shadowCasters_;
     std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
     long triangles_ = 0, drawn_ = 0, drawCalls_ = 0;

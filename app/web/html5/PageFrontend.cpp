@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
-PageFrontend* Of(void* user) {
+PageFrontend* FrontendOf(void* user) {
     return static_cast<PageFrontend*>(user);
 }
 
@@ -31,7 +31,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
     if (kind != 1 && e->button != 0) return EM_FALSE;  // only the main button presses
     // The canvas fills the page from its top-left corner, so the page's coordinates are the
     // canvas's, also for moves and releases over other elements.
-    Of(user)->Mouse(kind, static_cast<float>(e->clientX), static_cast<float>(e->clientY));
+    FrontendOf(user)->Mouse(kind, static_cast<float>(e->clientX), static_cast<float>(e->clientY));
     return EM_TRUE;
 }
 
@@ -40,8 +40,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        Of(user)->Touch(kind, t.identifier, static_cast<float>(t.targetX),
-                        static_cast<float>(t.targetY));
+        FrontendOf(user)->Touch(kind, t.identifier, static_cast<float>(t.targetX),
+                                static_cast<float>(t.targetY));
     }
     return EM_TRUE;  // no mouse events made up from the touches, no scrolling or zooming
 }
@@ -49,29 +49,31 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     // With a modifier held the key is the browser's (reload, copy, find...), not the game's.
     if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
-    return Of(user)->Key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0, e->key, e->code)
+    return FrontendOf(user)->Key(type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat != 0, e->key, e->code)
                ? EM_TRUE
                : EM_FALSE;
 }
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* user) {
-    Of(user)->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
+    FrontendOf(user)->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
     return EM_FALSE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
-    Of(user)->FocusChanged(!e->hidden);  // a hidden page has lost the player as a lost focus has
+    FrontendOf(user)->FocusChanged(
+        !e->hidden);  // a hidden page has lost the player as a lost focus has
     return EM_FALSE;
 }
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
     if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
-        Of(user)->Motion(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY);
+        FrontendOf(user)->Motion(e->accelerationIncludingGravityX,
+                                 e->accelerationIncludingGravityY);
     return EM_FALSE;
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
-    Of(user)->FitCanvas();
+    FrontendOf(user)->FitCanvas();
     return EM_FALSE;
 }
 

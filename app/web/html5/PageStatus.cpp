@@ -19,7 +19,7 @@ EM_JS(void, WriteStatus, (const char* json, const char* title), {
 
 }  // namespace
 
-void Publish(const PageStatus& s) {
+void ShowStatusOnPage(const PageStatus& s) {
     engine::Json prefs = engine::TryParseJson(engine::Prefs::Dump()).value_or(engine::Json());
     engine::Json j{
         {"scene", s.scene},

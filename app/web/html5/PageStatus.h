@@ -24,7 +24,7 @@ struct PageStatus {
 };
 
 // Writes it into the page, with the game's save record and preferences as they are now.
-void Publish(const PageStatus& status);
+void ShowStatusOnPage(const PageStatus& status);
 // Milliseconds since the page began loading.
 double PageTimeMs();
 

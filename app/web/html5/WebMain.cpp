@@ -77,7 +77,8 @@ void UpdateStatus(Page& p, bool force) {
     p.status.pixelWidth = p.frontend->pixelWidth();
     p.status.pixelHeight = p.frontend->pixelHeight();
     p.status.tilt = p.frontend->tilt();
-    if (force || changed || p.status.frames % kFramesBetweenStatus == 0) web::Publish(p.status);
+    if (force || changed || p.status.frames % kFramesBetweenStatus == 0)
+        web::ShowStatusOnPage(p.status);
 }
 
 EM_BOOL Frame(double nowMs, void*) {
@@ -107,7 +108,7 @@ EM_BOOL Frame(double nowMs, void*) {
 
 void RunAutoplay(Page& p) {
     p.status.autoplay = "running";
-    web::Publish(p.status);
+    web::ShowStatusOnPage(p.status);
     std::ostringstream out;
     int rc = app::RunAutoplay(p.session, out);
     engine::Log::SetStdout(true);

@@ -98,8 +98,8 @@ TEST_F(LevelStartTest, TheWalkerIsTheChosenCharactersFigureAndStridesAsHeWalks) 
         // the list does not have), and nothing else.
         int shown = chosen < characters ? chosen : 0;
         Node* like = Node::Create("Like");
-        models::AddFigureModel(like, models::CrewLook(content::DriverNames().size() +
-                                                      static_cast<std::size_t>(shown)));
+        models::AddFigureModel(like, models::CrewAppearance(content::DriverNames().size() +
+                                                            static_cast<std::size_t>(shown)));
         std::vector<MeshShape*> parts = LiveShapes(walker), want = LiveShapes(like);
         ASSERT_EQ(parts.size(), want.size());
         for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -18,7 +18,7 @@ TEST_F(SurfaceLook, ATrucksAndAWalkersPartsCarryTheLooksThatShadeLightAndMoveThe
     Node* truck = Node::Create("Truck");
     models::AddTruckModel(truck, models::TruckShape{}, {0.8f, 0.2f, 0.1f, 1});
     Node* walker = Node::Create("Walker");
-    models::AddFigureModel(walker, models::CrewLook(0));
+    models::AddFigureModel(walker, models::CrewAppearance(0));
     struct Case {
         Node* under;
         const char* part;

@@ -18,9 +18,9 @@ struct Seen {
     float height = 0;
 };
 
-Seen Look(const models::FigureLook& look) {
+Seen Built(const models::FigureAppearance& appearance) {
     Node* person = Node::Create("Person");
-    models::AddFigureModel(person, look);
+    models::AddFigureModel(person, appearance);
     Seen s;
     for (MeshShape* shape : person->FindAllInChildren<MeshShape>()) {
         ++s.parts;
@@ -45,7 +45,7 @@ class FigureModelTest : public testing_support::EngineTest {};
 
 TEST_F(FigureModelTest, EveryOneOfTheCrewIsAJointedFigureUnlikeTheOthers) {
     std::vector<Seen> crew;
-    for (std::size_t i = 0; i < 8; ++i) crew.push_back(Look(models::CrewLook(i)));
+    for (std::size_t i = 0; i < 8; ++i) crew.push_back(Built(models::CrewAppearance(i)));
     for (std::size_t i = 0; i < crew.size(); ++i) {
         EXPECT_EQ(crew[i].parts, 5) << "a body and four limbs on their joints, figure " << i;
         EXPECT_GT(crew[i].height, 1.4f);

@@ -45,15 +45,15 @@ TEST_F(WeatherMusicRespawnTest, SunnyIsFreeTheOthersNeedTheReward) {
     EXPECT_FALSE(effects[0]->isActive());
     EXPECT_TRUE(effects[1]->isActive());
     EXPECT_FALSE(effects[2]->isActive());  // only the first preset of a weather is used
-    EXPECT_FLOAT_EQ(SceneLook::skyColor.r, 0.3f);
-    EXPECT_FLOAT_EQ(SceneLook::ambientLight.r, 0.3f);
+    EXPECT_FLOAT_EQ(Atmosphere::skyColor.r, 0.3f);
+    EXPECT_FLOAT_EQ(Atmosphere::ambientLight.r, 0.3f);
 
     int rewardedBefore = adverts.Count("rewarded");
     gm->WeatherChange(0);
     EXPECT_EQ(adverts.Count("rewarded"), rewardedBefore);
     EXPECT_EQ(gm->currentWeather, WeatherType::Sunny);
     EXPECT_FALSE(effects[1]->isActive());
-    EXPECT_FLOAT_EQ(SceneLook::skyColor.r, 0.9f);
+    EXPECT_FLOAT_EQ(Atmosphere::skyColor.r, 0.9f);
     EXPECT_EQ(std::count(adverts.events.begin(), adverts.events.end(), "ClickWeatherbtn"), 5);
 }
 
@@ -69,10 +69,10 @@ TEST_F(WeatherMusicRespawnTest, RewardAfterTheSceneIsGoneIsHarmless) {
 TEST_F(WeatherMusicRespawnTest, WeatherWithoutAMatchingPresetHidesEveryEffect) {
     gm->ApplyWeather(WeatherType::Autumn);
     gm->weatherSettings.erase(gm->weatherSettings.begin() + 2, gm->weatherSettings.end());
-    Color sky = SceneLook::skyColor;
+    Color sky = Atmosphere::skyColor;
     gm->ApplyWeather(WeatherType::Rain);
     EXPECT_FALSE(effects[0]->isActive());
-    EXPECT_EQ(SceneLook::skyColor, sky);
+    EXPECT_EQ(Atmosphere::skyColor, sky);
     gm->weatherSettings.clear();
     gm->RandomWeatherChange();  // no presets: nothing to draw from
 }

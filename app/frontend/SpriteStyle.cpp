@@ -1,4 +1,4 @@
-#include "app/frontend/SpriteLook.h"
+#include "app/frontend/SpriteStyle.h"
 
 #include <cctype>
 #include <cstdint>
@@ -22,8 +22,8 @@ Color Hashed(std::string_view s) {
 
 }  // namespace
 
-SpriteLook LookOf(std::string_view spriteName, Color imageColor) {
-    SpriteLook look{engine::SpriteKinds::Of(spriteName), imageColor};
+SpriteStyle StyleOf(std::string_view spriteName, Color imageColor) {
+    SpriteStyle look{engine::SpriteKinds::Of(spriteName), imageColor};
     if (imageColor.r < 1 || imageColor.g < 1 || imageColor.b < 1) return look;
     Color base = imageColor;
     switch (look.shape) {

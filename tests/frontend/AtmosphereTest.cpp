@@ -16,7 +16,7 @@ namespace {
 
 constexpr Color kPaint{0.9f, 0.1f, 0.1f, 1};
 
-class SceneLookTest : public RenderedTest {
+class AtmosphereTest : public RenderedTest {
   protected:
     // A red truck side on to a camera 14 m away at eye height, on grass under a sunny sky.
     void SetUp() override {
@@ -64,7 +64,7 @@ class SceneLookTest : public RenderedTest {
     vehicle::CarController* car = nullptr;
 };
 
-TEST_F(SceneLookTest, TheTrucksPaintCoversItsCabAndNothingAboveTheRoof) {
+TEST_F(AtmosphereTest, TheTrucksPaintCoversItsCabAndNothingAboveTheRoof) {
     PixelImage f = Frame();
     // The cab stands over the front axle: its side, round where the camera projects it.
     engine::Vector2 cab = At({0, 2.4f, 2.7f});
@@ -77,7 +77,7 @@ TEST_F(SceneLookTest, TheTrucksPaintCoversItsCabAndNothingAboveTheRoof) {
     EXPECT_EQ(Share(f, 300, std::max(0, ay - 40), 980, ay, Reddish), 0.0f);
 }
 
-TEST_F(SceneLookTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
+TEST_F(AtmosphereTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
     PixelImage f = Frame();
     auto blue = [](frontend::Pixel p) {
         return frontend::Blue(p) > frontend::Red(p) + 30 && frontend::Blue(p) > frontend::Green(p);
@@ -98,12 +98,12 @@ TEST_F(SceneLookTest, TheSkyIsAboveTheHorizonAndTheGroundBelowIt) {
     EXPECT_GT(frontend::Red(low) + frontend::Green(low), frontend::Red(top) + frontend::Green(top));
 }
 
-TEST_F(SceneLookTest, RainShowsAsStreaksOverTheSameScene) {
+TEST_F(AtmosphereTest, RainShowsAsStreaksOverTheSameScene) {
     PixelImage dry = Frame();
     Node* rain = Node::Create("RainEffect");
     auto* falling = rain->Add<ParticleSystem>();
     falling->emissionRate = 200;
-    falling->look = ParticleLook::Rain;
+    falling->kind = ParticleKind::Rain;
     Step();
     PixelImage wet = Frame();
     int changed = 0;
@@ -117,7 +117,7 @@ TEST_F(SceneLookTest, RainShowsAsStreaksOverTheSameScene) {
     EXPECT_LT(left, changed / 10) << "no streaks once the rain stops";
 }
 
-TEST_F(SceneLookTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
+TEST_F(AtmosphereTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
     // The rear wheel's face, and the cab's side which never changes.
     engine::Vector2 wheel = At({-1.0f, 0.52f, -2.4f});
     int wx = static_cast<int>(wheel.x), wy = static_cast<int>(wheel.y);
@@ -137,7 +137,7 @@ TEST_F(SceneLookTest, WheelsTurnWhileTheTruckRollsAndStandStillWhenItStops) {
     EXPECT_NE(region(a), region(rolled)) << "the hub's bolts have moved round";
 }
 
-TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
+TEST_F(AtmosphereTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     // Crowns and trunks of one kind along the road, near to far: drawn together, each with
     // as many facets as its size on screen needs.
     auto tree = [](float z) {

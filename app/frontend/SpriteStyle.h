@@ -8,7 +8,7 @@
 
 namespace frontend {
 
-struct SpriteLook {
+struct SpriteStyle {
     engine::SpriteKind shape = engine::SpriteKind::Rect;
     engine::Color color;
 };
@@ -17,6 +17,6 @@ struct SpriteLook {
 // is gold and a white lock grey; a white sprite of another kind that is not a button, panel
 // or field (a picture not made yet) takes a tint of its own, worked out from its name, so
 // sprites side by side stay apart.
-SpriteLook LookOf(std::string_view sprite, engine::Color imageColor);
+SpriteStyle StyleOf(std::string_view sprite, engine::Color imageColor);
 
 }  // namespace frontend
