@@ -23,6 +23,8 @@ const char* Usage() {
            "F\n"
            "  --bench-frames N  render N frames at 1280x720 in software and print frame-time "
            "percentiles\n"
+           "  --screen WxH[@D]  the screen those two draw: W x H pixels, D pixels per dp "
+           "(default 1280x720@1)\n"
            "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
            "simple\n"
            "                  driving model); default real in the window, kinematic otherwise\n"
@@ -30,6 +32,35 @@ const char* Usage() {
            "  --ad-test-panel open the advert test panel with the main menu (for operators)\n"
            "  --level-map MODE LEVEL FILE.png  draw a shipped level from above into a PNG\n";
 }
+
+namespace {
+
+// "2400x1080" or "2532x1170@3".
+bool ParseScreen(std::string_view text, Options& o) {
+    auto whole = [](std::string_view t, int& out) {
+        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return ec == std::errc() && p == t.data() + t.size() && out >= 16 && out <= 8192;
+    };
+    std::size_t x = text.find('x'), at = text.find('@');
+    if (x == std::string_view::npos) return false;
+    std::string_view w = text.substr(0, x),
+                     h = text.substr(x + 1, at == text.npos ? at : at - x - 1);
+    int width = 0, height = 0;
+    double density = 1;
+    if (!whole(w, width) || !whole(h, height)) return false;
+    if (at != std::string_view::npos) {
+        std::string_view d = text.substr(at + 1);
+        auto [p, ec] = std::from_chars(d.data(), d.data() + d.size(), density);
+        if (ec != std::errc() || p != d.data() + d.size() || !(density >= 0.5 && density <= 8))
+            return false;
+    }
+    o.screenWidth = width;
+    o.screenHeight = height;
+    o.screenDensity = static_cast<float>(density);
+    return true;
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -99,6 +130,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.benchFrames = static_cast<int>(n);
+        } else if (a == "--screen") {
+            auto v = value();
+            if (!v || !ParseScreen(*v, o)) {
+                if (v)
+                    error =
+                        "--screen takes WxH or WxH@D (16 to 8192 pixels, D from 0.5 to 8), "
+                        "not " +
+                        std::string(*v);
+                return std::nullopt;
+            }
         } else if (a == "--physics") {
             auto v = value();
             if (!v) return std::nullopt;

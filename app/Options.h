@@ -18,7 +18,10 @@ struct Options {
     std::string script;
     std::string screenshot;  // render one frame into this PNG file and exit
     int benchFrames = 0;     // > 0: time this many software frames and exit
-    std::string physics;     // "real" or "kinematic"; empty: real in the window only
+    // The screen a screenshot or a frame bench draws: pixels and pixels per dp.
+    int screenWidth = 1280, screenHeight = 720;
+    float screenDensity = 1;
+    std::string physics;  // "real" or "kinematic"; empty: real in the window only
     bool autoplay = false;
     bool adTestPanel = false;  // the ad test panel opens with the main menu
     std::optional<levelmap::LevelMapRequest> levelMap;  // draw this level's map and exit

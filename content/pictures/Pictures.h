@@ -37,8 +37,30 @@ std::shared_ptr<const engine::Picture> TiltPhonePicture();
 std::shared_ptr<const engine::Picture> JoystickBasePicture();
 std::shared_ptr<const engine::Picture> JoystickKnobPicture();
 
+// The driving screen's controls, each a picture with no word on it.
+enum class HudIcon {
+    Pause,
+    Music,
+    MusicNext,
+    MusicPrevious,
+    Sun,
+    Leaves,
+    Rain,
+    Reset,
+    Gear,
+    Gas,
+    Brake,
+    SteerLeft,
+    SteerRight,
+    EngineStart,
+    Skip
+};
+inline constexpr int kHudIcons = 15;
+std::string HudSprite(HudIcon icon);
+std::shared_ptr<const engine::Picture> HudPicture(HudIcon icon);
+
 struct MenuData;
-// The gameplay screen's pictures (the guiding hand).
+// The gameplay screen's pictures (the guiding hand, the controls).
 void FillGameplayPictures();
 // Fills the book with every picture the menu's and the gameplay's sprites name.
 void FillPictureBook(const MenuData& data);

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Widgets.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/FirstRun.h"
+#include "tests/support/TopBanners.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ class ScreenLayoutTest : public desktop_test::DesktopTest {
     void SetUp() override {
         DesktopTest::SetUp();
         session.Boot(dataDir, 60);
-        // The game's two top banners, whether or not its placements have asked for them yet.
-        left = ads::BannerView::Create("l", ads::AdSize::Banner(), ads::AdPosition::TopLeft);
-        right = ads::BannerView::Create("r", ads::AdSize::Banner(), ads::AdPosition::TopRight);
-        left->LoadAd({});
-        right->LoadAd({});
+        banners = testing_support::TopBanners::Show();
     }
     void Run(const std::string& commands) {
         std::istringstream in(commands);
@@ -125,7 +122,7 @@ class ScreenLayoutTest : public desktop_test::DesktopTest {
         }
     }
     app::Session session;
-    std::shared_ptr<ads::BannerView> left, right;
+    testing_support::TopBanners banners;
 };
 
 TEST_F(ScreenLayoutTest, NoPanelOrHudControlIsUnderABannerOrTheNotch) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -57,18 +58,24 @@ void SyncScreen(DesktopFrontend& fe, SdlWindow& window) {
     fe.SetScreen(ww, wh, pw, ph);
 }
 
+// A side of the screen in dp, the window's size the front end is told beside its pixels.
+int DpOf(int pixels, const app::Options& o) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / o.screenDensity)));
+}
+
 // A GL ES 3 context with no window and a frame-sized target bound, or nothing with one line
 // saying why.
 struct Offscreen {
     std::unique_ptr<HeadlessGl> gl;
     std::unique_ptr<frontend::OffscreenTarget> target;
 
-    static std::optional<Offscreen> Open(std::ostream& out, const char* what) {
+    static std::optional<Offscreen> Open(std::ostream& out, const char* what, int width,
+                                         int height) {
         std::string error;
         Offscreen o;
         o.gl = HeadlessGl::Open(error);
         if (o.gl) {
-            o.target = std::make_unique<frontend::OffscreenTarget>(kWidth, kHeight);
+            o.target = std::make_unique<frontend::OffscreenTarget>(width, height);
             if (!o.target->ok()) error = "the GL driver cannot make a frame to render into";
         }
         if (!o.gl || !o.target->ok()) {
@@ -153,10 +160,11 @@ int RunWindow(app::Session& session, const app::Options& options, std::ostream& 
 
 int TakeScreenshot(app::Session& session, const app::Options& options, std::ostream& out) {
     SdlSession sdl;
-    auto offscreen = Offscreen::Open(out, "no screenshot taken");
+    const int w = options.screenWidth, h = options.screenHeight;
+    auto offscreen = Offscreen::Open(out, "no screenshot taken", w, h);
     if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
-    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    fe.SetScreen(DpOf(w, options), DpOf(h, options), w, h);
     // A frame first, so what the script shows is measured in the font the shot draws it in.
     fe.Render();
     if (int rc = Prepare(session, options, out); rc != 0) {
@@ -165,7 +173,7 @@ int TakeScreenshot(app::Session& session, const app::Options& options, std::ostr
     }
     fe.BeforeStep(0);
     fe.Render();
-    frontend::PixelImage shot = frontend::ReadFrame(kWidth, kHeight);
+    frontend::PixelImage shot = frontend::ReadFrame(w, h);
     std::string error;
     if (!WritePng(shot, options.screenshot, error)) {
         out << "trundlo: " << error << "\n";
@@ -184,10 +192,11 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         session.Run(options.seconds > 0 ? options.seconds : 1);
     }
     SdlSession sdl;
-    auto offscreen = Offscreen::Open(out, "no frames rendered");
+    const int w = options.screenWidth, h = options.screenHeight;
+    auto offscreen = Offscreen::Open(out, "no frames rendered", w, h);
     if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
-    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    fe.SetScreen(DpOf(w, options), DpOf(h, options), w, h);
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(options.benchFrames));
     long triangles = 0, drawCalls = 0;
@@ -212,7 +221,7 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         drawCalls = fe.renderer()->drawCalls();
     }
     double frames = std::max(1, options.benchFrames);
-    out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << frontend::RendererName()
+    out << "trundlo: frame at " << w << "x" << h << " on " << frontend::RendererName()
         << " in scene " << engine::World::Get().ActiveSceneName() << ": "
         << FrameStats::Of(ms).Summary() << "  draw calls " << drawCalls << "  triangles "
         << triangles << "  CPU per frame: rendering thread " << threadCpu / frames
