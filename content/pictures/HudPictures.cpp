@@ -157,10 +157,10 @@ void Draw(Picture& p, HudIcon icon) {
             break;
         }
         case HudIcon::Reset: {  // an arrow turning over the truck: put it back on its wheels
-            std::vector<Vector2> arc = Arc({0.5f, 0.52f}, 0.25f, 165, 345, 10);
-            Stroke(p, {arc.begin(), arc.end() - 1}, 0.06f, kGlyph);
-            Head(p, arc.back(), {0.26f, 0.97f}, 0.13f, kGlyph);
-            Truck(p, 0.29f, 0.5f, 0.42f);
+            std::vector<Vector2> arc = Arc({0.5f, 0.55f}, 0.27f, 170, 340, 10);
+            Stroke(p, {arc.begin(), arc.end() - 1}, 0.065f, kGlyph);
+            Head(p, arc.back(), {0.34f, 0.94f}, 0.15f, kGlyph);
+            Truck(p, 0.26f, 0.47f, 0.5f);
             break;
         }
         case HudIcon::Gear: {  // the lever in its gate: D ahead, R behind
