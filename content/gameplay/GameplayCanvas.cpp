@@ -1,5 +1,6 @@
 #include "content/ads/RewardButtons.h"
 #include "content/gameplay/GameplaySceneParts.h"
+#include "content/gameplay/MusicKeyLook.h"
 #include "content/kit/UiKit.h"
 #include "content/pictures/Pictures.h"
 #include "game/gameplay/GameManagar.h"
@@ -63,8 +64,13 @@ void BuildHud(Node* canvas, GameManagar& gm) {
             Call(gm, &GameManagar::PauseBtnffun));
     MakeKey(hud, "RespawnButton", KeyAt(kTopRight, 1, 0), HudIcon::Reset,
             Call(gm, &GameManagar::RewaredRespawner));
-    MakeKey(hud, "MusicPauseButton", KeyAt(kTopLeft, 0, 0), HudIcon::Music,
-            Call(gm, &GameManagar::PauseFun));
+    Button* music = MakeKey(hud, "MusicPauseButton", KeyAt(kTopLeft, 0, 0), HudIcon::Music,
+                            Call(gm, &GameManagar::PauseFun));
+    auto* musicLook = music->node()->Add<MusicKeyLook>();
+    musicLook->game = &gm;
+    musicLook->image = music->node()->Get<Image>();
+    musicLook->playing = HudSprite(HudIcon::Music);
+    musicLook->paused = HudSprite(HudIcon::MusicOff);
     MakeKey(hud, "MusicPreviousButton", KeyAt(kTopLeft, 1, 0), HudIcon::MusicPrevious,
             Call(gm, &GameManagar::PreviousMusic));
     MakeKey(hud, "MusicNextButton", KeyAt(kTopLeft, 2, 0), HudIcon::MusicNext,

@@ -1,6 +1,7 @@
 // The driving screen's controls as pictures: each a round key (a dark see-through disc with a
 // light rim) holding one glyph, so the world shows round them and no word needs reading.
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "content/pictures/Pictures.h"
@@ -106,17 +107,26 @@ void SkipTriangles(Picture& p, float x, float y, float w, float h, bool forward,
     tri(x + w / 2);
 }
 
+// Two beamed notes.
+void Notes(Picture& p) {
+    p.Ellipse(0.36f, 0.67f, 0.09f, 0.07f, kGlyph).Ellipse(0.62f, 0.61f, 0.09f, 0.07f, kGlyph);
+    p.Rect(0.41f, 0.3f, 0.045f, 0.37f, kGlyph).Rect(0.67f, 0.24f, 0.045f, 0.37f, kGlyph);
+    p.Band({0.43f, 0.33f}, {0.69f, 0.27f}, 0.09f, kGlyph);
+}
+
 void Draw(Picture& p, HudIcon icon) {
     switch (icon) {
         case HudIcon::Pause:
             p.Rounded(0.33f, 0.3f, 0.12f, 0.4f, 0.3f, kGlyph);
             p.Rounded(0.55f, 0.3f, 0.12f, 0.4f, 0.3f, kGlyph);
             break;
-        case HudIcon::Music:  // two beamed notes
-            p.Ellipse(0.36f, 0.67f, 0.09f, 0.07f, kGlyph)
-                .Ellipse(0.62f, 0.61f, 0.09f, 0.07f, kGlyph);
-            p.Rect(0.41f, 0.3f, 0.045f, 0.37f, kGlyph).Rect(0.67f, 0.24f, 0.045f, 0.37f, kGlyph);
-            p.Band({0.43f, 0.33f}, {0.69f, 0.27f}, 0.09f, kGlyph);
+        case HudIcon::Music:
+            Notes(p);
+            break;
+        case HudIcon::MusicOff:  // the notes struck through, a dark edge keeping them apart
+            Notes(p);
+            Stroke(p, {{0.26f, 0.26f}, {0.74f, 0.74f}}, 0.13f, kShade);
+            Stroke(p, {{0.26f, 0.26f}, {0.74f, 0.74f}}, 0.07f, {1.0f, 0.45f, 0.4f, 1});
             break;
         case HudIcon::MusicNext:
             SkipTriangles(p, 0.26f, 0.32f, 0.38f, 0.36f, true, kGlyph);
@@ -200,11 +210,12 @@ void Draw(Picture& p, HudIcon icon) {
 }  // namespace
 
 std::string HudSprite(HudIcon icon) {
-    static const char* const names[] = {"hud_pause",          "hud_music",        "hud_music_next",
-                                        "hud_music_previous", "hud_sun",          "hud_leaves",
-                                        "hud_rain_cloud",     "hud_reset",        "hud_gear",
-                                        "hud_gas_pedal",      "hud_brake_pedal",  "hud_steer_left",
-                                        "hud_steer_right",    "hud_engine_start", "hud_skip"};
+    static const char* const names[] = {
+        "hud_pause",          "hud_music",       "hud_music_off",    "hud_music_next",
+        "hud_music_previous", "hud_sun",         "hud_leaves",       "hud_rain_cloud",
+        "hud_reset",          "hud_gear",        "hud_gas_pedal",    "hud_brake_pedal",
+        "hud_steer_left",     "hud_steer_right", "hud_engine_start", "hud_skip"};
+    static_assert(std::size(names) == kHudIcons);
     return names[static_cast<int>(icon)];
 }
 

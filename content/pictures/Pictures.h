@@ -41,6 +41,7 @@ std::shared_ptr<const engine::Picture> JoystickKnobPicture();
 enum class HudIcon {
     Pause,
     Music,
+    MusicOff,
     MusicNext,
     MusicPrevious,
     Sun,
@@ -55,7 +56,7 @@ enum class HudIcon {
     EngineStart,
     Skip
 };
-inline constexpr int kHudIcons = 15;
+inline constexpr int kHudIcons = 16;
 std::string HudSprite(HudIcon icon);
 std::shared_ptr<const engine::Picture> HudPicture(HudIcon icon);
 

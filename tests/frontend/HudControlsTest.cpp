@@ -157,4 +157,17 @@ TEST_F(HudControlsTest, OnAWideScreenTheSteeringAndPedalsSitAtTheSafeAreasSides)
     }
 }
 
+TEST_F(HudControlsTest, TheMusicKeyShowsWhetherTheMusicPlays) {
+    const std::string key = "GameplayCanvas/HudPanel/MusicPauseButton";
+    auto shown = [&] { return World::Get().FindByPath(key)->Get<Image>()->sprite; };
+    Run("wait 0.1");
+    const std::string playing = shown();
+    for (int press = 1; press <= 3; ++press) {
+        Run("click " + key + "\nwait 0.1");
+        SCOPED_TRACE(press);
+        EXPECT_EQ(shown() == playing, press % 2 == 0);
+        EXPECT_TRUE(PictureBook::Find(shown())) << shown();
+    }
+}
+
 }  // namespace
