@@ -1,7 +1,7 @@
 #pragma once
 // The interface's pictures, drawn in code into the picture book: country flags, the profile's
-// portraits, truck thumbnails, the daily reward's coin stacks, the level grid's badges and the
-// guiding hand.
+// portraits, truck thumbnails, the daily reward's coin stacks, the level grid's badges, the
+// guiding hand and the driving controls' keys.
 #include <memory>
 #include <string>
 #include <vector>
