@@ -11,7 +11,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: trundlo [--headless] [--seconds S] [--fps F] [--data-dir DIR] [--script FILE]\n"
-           "               [--screenshot FILE.png] [--screen WxH[@D]] [--bench-frames N]\n"
+           "               [--screenshot FILE.png] [--screen WxH@D] [--bench-frames N]\n"
            "               [--physics real|kinematic]\n"
            "               [--autoplay] [--ad-test-panel] [--level-map MODE LEVEL FILE.png]\n"
            "  (default)       play in a 1280x720 window; with no display, runs headless\n"
@@ -22,10 +22,9 @@ const char* Usage() {
            "  --script FILE   run a scenario, one command a line\n"
            "  --screenshot F  after the script (or --seconds), render a frame with no display into "
            "F\n"
-           "  --screen WxH@D  the screenshot's screen: W x H dp at D pixels a dp (default "
+           "  --bench-frames N  render N frames in software and print frame-time percentiles\n"
+           "  --screen WxH@D  the screen those two draw: W x H dp at D pixels a dp (default "
            "1280x720@1)\n"
-           "  --bench-frames N  render N frames at 1280x720 in software and print frame-time "
-           "percentiles\n"
            "  --physics P     real (Bullet: sprung wheels, trucks can tip) or kinematic (the "
            "simple\n"
            "                  driving model); default real in the window, kinematic otherwise\n"

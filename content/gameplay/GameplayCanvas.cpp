@@ -1,6 +1,8 @@
 #include "content/ads/RewardButtons.h"
 #include "content/gameplay/GameplaySceneParts.h"
+#include "content/gameplay/MusicKeyLook.h"
 #include "content/kit/UiKit.h"
+#include "content/pictures/Pictures.h"
 #include "game/gameplay/CutsceneHud.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/ScreenFade.h"
@@ -31,38 +33,71 @@ Node* Hidden(Node* o) {
     return o;
 }
 
+// Where the controls sit: against the safe area's edges, so on a screen wider than the
+// reference they move out under the thumbs rather than stay in its middle.
+constexpr Vector2 kTopLeft{0, 0}, kTopRight{1, 0}, kBottomLeft{0, 1}, kBottomRight{1, 1};
+constexpr float kEdge = 24, kGap = 16;
+// The smallest key: 9 mm on a phone 390 dp tall under its banners, 340 dp for 1080 units.
+constexpr float kKey = 184;
+constexpr float kPedal = 240, kBrake = 220, kArrow = 220;
+
+// A box whose near sides are `fromX` and `fromY` in from the sides its anchor names.
+Box AtEdges(Vector2 anchor, float fromX, float fromY, float w, float h) {
+    float sx = 1 - 2 * anchor.x, sy = 1 - 2 * anchor.y;
+    return {sx * (fromX + w / 2), sy * (fromY + h / 2), w, h, anchor};
+}
+
+// The `column`th key of the `row`th row from a corner.
+Box KeyAt(Vector2 corner, int column, int row) {
+    return AtEdges(corner, kEdge + (kKey + kGap) * static_cast<float>(column),
+                   kEdge + (kKey + kGap) * static_cast<float>(row), kKey, kKey);
+}
+
+Button* MakeKey(Node* parent, const std::string& name, Box box, HudIcon icon,
+                std::function<void()> onClick = {}) {
+    return MakeButton(parent, name, box, "", std::move(onClick), HudSprite(icon), Color::White());
+}
+
 void BuildHud(Node* canvas, GameManagar& gm) {
     Node* hud = MakePanel(canvas, "HudPanel");
     // Empty until the level is set up: there is no level "0" to show during the intro.
-    gm.levelnoText = MakeText(hud, "LevelText", {0, -480, 400, 80}, "", 48, Color::White());
-    MakeButton(hud, "PauseButton", {860, -470, 120, 100}, "II",
-               HandlerOf(gm, &GameManagar::PauseBtnffun));
-    MakeButton(hud, "RespawnButton", {860, -340, 120, 100}, "Reset",
-               HandlerOf(gm, &GameManagar::RewaredRespawner));
-    MakeButton(hud, "MusicPauseButton", {-860, -470, 120, 90}, "Music",
-               HandlerOf(gm, &GameManagar::PauseFun));
-    MakeButton(hud, "MusicNextButton", {-730, -470, 120, 90}, ">>",
-               HandlerOf(gm, &GameManagar::NextMusic));
-    MakeButton(hud, "MusicPreviousButton", {-600, -470, 120, 90}, "<<",
-               HandlerOf(gm, &GameManagar::PreviousMusic));
+    gm.levelnoText =
+        MakeText(hud, "LevelText", {0, 60, 400, 80, {0.5f, 0}}, "", 48, Color::White());
+    MakeKey(hud, "PauseButton", KeyAt(kTopRight, 0, 0), HudIcon::Pause,
+            HandlerOf(gm, &GameManagar::PauseBtnffun));
+    MakeKey(hud, "RespawnButton", KeyAt(kTopRight, 1, 0), HudIcon::Reset,
+            HandlerOf(gm, &GameManagar::RewaredRespawner));
+    Button* music = MakeKey(hud, "MusicPauseButton", KeyAt(kTopLeft, 0, 0), HudIcon::Music,
+                            HandlerOf(gm, &GameManagar::PauseFun));
+    auto* musicLook = music->node()->Add<MusicKeyLook>();
+    musicLook->game = &gm;
+    musicLook->image = music->node()->Get<Image>();
+    musicLook->playing = HudSprite(HudIcon::Music);
+    musicLook->paused = HudSprite(HudIcon::MusicOff);
+    MakeKey(hud, "MusicPreviousButton", KeyAt(kTopLeft, 1, 0), HudIcon::MusicPrevious,
+            HandlerOf(gm, &GameManagar::PreviousMusic));
+    MakeKey(hud, "MusicNextButton", KeyAt(kTopLeft, 2, 0), HudIcon::MusicNext,
+            HandlerOf(gm, &GameManagar::NextMusic));
     Ref<GameManagar> target = &gm;
     const char* weathers[] = {"Sunny", "Autumn", "Rain"};
+    const HudIcon looks[] = {HudIcon::Sun, HudIcon::Leaves, HudIcon::Rain};
     for (int i = 0; i < 3; ++i) {
-        Button* weather = MakeButton(hud, std::string("Weather") + weathers[i] + "Button",
-                                     {-860, -340 + 110.0f * i, 160, 90}, weathers[i], [target, i] {
-                                         if (target) target->WeatherChange(i);
-                                     });
+        Button* weather = MakeKey(hud, std::string("Weather") + weathers[i] + "Button",
+                                  KeyAt(kTopLeft, i, 1), looks[i], [target, i] {
+                                      if (target) target->WeatherChange(i);
+                                  });
         if (i > 0) LockUntilRewardReady(weather);  // sunny is free; the others cost an advert
     }
     gm.turnleftmove =
-        Hidden(MakeImage(hud, "TurnLeftHint", {-300, -200, 200, 200}, "turn_left")->node());
+        Hidden(MakeImage(hud, "TurnLeftHint", {-300, 0, 200, 200}, "turn_left")->node());
     gm.turnrightmove =
-        Hidden(MakeImage(hud, "TurnRightHint", {300, -200, 200, 200}, "turn_right")->node());
-    Button* skip = MakeButton(hud, "SkipButton", {800, 450, 220, 100}, "Skip",
-                              HandlerOf(gm, &GameManagar::SkipBtn));
+        Hidden(MakeImage(hud, "TurnRightHint", {300, 0, 200, 200}, "turn_right")->node());
+    const Box skipBox = AtEdges(kBottomRight, kEdge, kEdge, kPedal, kKey);
+    Button* skip =
+        MakeKey(hud, "SkipButton", skipBox, HudIcon::Skip, HandlerOf(gm, &GameManagar::SkipBtn));
     LockUntilRewardReady(skip);
     gm.Skipbtn = Hidden(skip->node());
-    gm.MidTimeSkipbtn = MakeButton(hud, "MidSkipButton", {800, 450, 220, 100}, "Skip");
+    gm.MidTimeSkipbtn = MakeKey(hud, "MidSkipButton", skipBox, HudIcon::Skip);
     LockUntilRewardReady(gm.MidTimeSkipbtn.get());
     Hidden(gm.MidTimeSkipbtn->node());
     auto* aside = canvas->Add<trundlo::CutsceneHud>();
@@ -75,13 +110,14 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     Node* drive = Hidden(MakePanel(canvas, "DriveCanvas"));
     gm.drive_Canvas = drive;
     Ref<GameManagar> target = &gm;
-    gm.startBtn = Hidden(MakeButton(drive, "StartButton", {0, 300, 300, 120}, "Start", [target] {
-                             if (target) target->SetEngine(true);
-                         })->node());
+    gm.startBtn =
+        Hidden(MakeKey(drive, "StartButton", {0, 260, 240, 240}, HudIcon::EngineStart, [target] {
+                   if (target) target->SetEngine(true);
+               })->node());
 
-    Node* controls = Hidden(MakeRect(drive, "DriveControls", {0, 0, 1920, 1080}));
+    Node* controls = Hidden(MakePanel(drive, "DriveControls"));
     gm.drive_controlbtn = controls;
-    Node* group = MakeRect(controls, "ButtonGroup", {0, 0, 1920, 1080});
+    Node* group = MakePanel(controls, "ButtonGroup");
     gm.buttonToOff = group->Add<ControlGroup>();
     auto* steering = controls->Add<vehicle::MobileSteeringControls>();
     Ref<vehicle::MobileSteeringControls> pad = steering;
@@ -90,25 +126,45 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
             if (pad) pad.get()->*flag = held;
         };
     };
-    steering->touchButtons = MakeRect(group, "TouchSteering", {-650, 380, 500, 200});
-    hold(MakeButton(steering->touchButtons.get(), "LeftButton", {-120, 0, 200, 180}, "<")->node(),
+    const float arrows = 2 * kArrow + kGap;
+    steering->touchButtons =
+        MakeRect(group, "TouchSteering", AtEdges(kBottomLeft, kEdge, kEdge, arrows, kArrow));
+    const float apart = (kArrow + kGap) / 2;
+    hold(MakeKey(steering->touchButtons.get(), "LeftButton", {-apart, 0, kArrow, kArrow},
+                 HudIcon::SteerLeft)
+             ->node(),
          &vehicle::MobileSteeringControls::leftHeld);
-    hold(MakeButton(steering->touchButtons.get(), "RightButton", {120, 0, 200, 180}, ">")->node(),
+    hold(MakeKey(steering->touchButtons.get(), "RightButton", {apart, 0, kArrow, kArrow},
+                 HudIcon::SteerRight)
+             ->node(),
          &vehicle::MobileSteeringControls::rightHeld);
-    Image* wheel = MakeImage(group, "SteeringWheel", {-650, 330, 320, 320}, "steering_wheel");
+    Image* wheel = MakeImage(group, "SteeringWheel", AtEdges(kBottomLeft, kEdge, kEdge, 320, 320),
+                             "steering_wheel");
     steering->steeringWheel = wheel->node()->Add<vehicle::SteeringWheelControl>();
-    Node* stick = MakeImage(group, "Joystick", {-650, 330, 300, 300}, "joystick_base")->node();
+    Node* stick = MakeImage(group, "Joystick",
+                            AtEdges(kBottomLeft, kEdge + 10, kEdge + 10, 300, 300), "joystick_base")
+                      ->node();
     auto* joystick = stick->Add<vehicle::JoystickControl>();
     joystick->knob = MakeImage(stick, "Knob", {0, 0, 120, 120}, "joystick_knob")->node();
     joystick->knob->Get<Image>()->raycastTarget = false;
     steering->joystick = joystick;
-    steering->gyroHint = MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->node();
-    hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->node(),
+    steering->gyroHint = MakeImage(group, "GyroHint",
+                                   AtEdges(kBottomLeft, kEdge, kEdge, kArrow, kArrow), "tilt_phone")
+                             ->node();
+    const Box gasBox = AtEdges(kBottomRight, kEdge, kEdge, kPedal, kPedal);
+    hold(MakeKey(group, "GasButton", gasBox, HudIcon::Gas)->node(),
          &vehicle::MobileSteeringControls::gasHeld);
-    hold(MakeButton(group, "BrakeButton", {560, 400, 200, 180}, "Brake")->node(),
-         &vehicle::MobileSteeringControls::brakeHeld);
+    hold(
+        MakeKey(group, "BrakeButton",
+                AtEdges(kBottomRight, kEdge + kPedal + kGap, kEdge, kBrake, kBrake), HudIcon::Brake)
+            ->node(),
+        &vehicle::MobileSteeringControls::brakeHeld);
 
-    Button* gear = MakeButton(controls, "GearButton", {800, 120, 160, 120}, "D/R");
+    // Over the gas pedal, where the thumb already is.
+    Button* gear = MakeKey(
+        controls, "GearButton",
+        AtEdges(kBottomRight, kEdge + (kPedal - kKey) / 2, kEdge + kPedal + kGap, kKey, kKey),
+        HudIcon::Gear);
     auto* gearbox = gear->node()->Add<vehicle::DashboardGearButton>();
     gm.drive_UIDashboardButton = gearbox;
     Ref<vehicle::DashboardGearButton> box = gearbox;
@@ -120,13 +176,15 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     });
     // The pedal that stays while the other buttons are faded out for the trailer manoeuvre, on
     // the gas pedal's spot: shown only then, so one pedal is ever there.
-    Button* race = MakeButton(controls, "RaceButton", {800, 380, 200, 220}, "Race");
+    Button* race = MakeKey(controls, "RaceButton", gasBox, HudIcon::Gas);
     Hidden(race->node());
     hold(race->node(), &vehicle::MobileSteeringControls::gasHeld);
     gm.raceBtnAnimator = race->node()->Add<Animator>();
     gm.raceBtnAnimator->SetEnabled(false);
-    gm.handobject =
-        Hidden(MakeImage(controls, "HandHint", {700, 300, 160, 160}, "hand_pointer")->node());
+    // Its finger on the gas pedal.
+    gm.handobject = Hidden(
+        MakeImage(controls, "HandHint", AtEdges(kBottomRight, 104, kEdge, 160, 160), "hand_pointer")
+            ->node());
     BuildDashboard(controls);
 }
 

@@ -47,7 +47,8 @@ trundlo::DashboardRoads RoadsOfTheLevel() {
 
 void BuildDashboard(Node* controls) {
     Node* dash =
-        Backdrop(controls, "Dashboard", {0, 430, 640, 150}, "dash_panel", kDashColor)->node();
+        Backdrop(controls, "Dashboard", {0, -110, 640, 150, {0.5f, 1}}, "dash_panel", kDashColor)
+            ->node();
     auto* board = dash->Add<trundlo::DriveDashboard>();
     board->roads = RoadsOfTheLevel();
     board->speedText = MakeText(dash, "SpeedText", {-215, -18, 170, 90}, "0", 72, Color::White());
@@ -60,10 +61,10 @@ void BuildDashboard(Node* controls) {
         Backdrop(dash, "RouteArrow", {95, 0, 110, 110}, "route_arrow", kArrowColor)->node();
     board->distanceText = MakeText(dash, "DistanceText", {235, 0, 170, 80}, "", 44, Color::White());
 
-    // Below the level number and clear of the turn hints either side.
+    // Below the level number, between the corner keys and clear of the turn hints.
     Node* hint =
-        Backdrop(controls, "OffRoadHint", {0, -340, 820, 70}, "hint_panel", kHintColor)->node();
-    MakeText(hint, "Text", {0, 0, 800, 70}, "OFF ROAD - follow the arrow back", 40, Color::White());
+        Backdrop(controls, "OffRoadHint", {0, -340, 640, 70}, "hint_panel", kHintColor)->node();
+    MakeText(hint, "Text", {0, 0, 620, 70}, "OFF ROAD - follow the arrow back", 36, Color::White());
     hint->Activate(false);
     board->offRoadHint = hint;
 }

@@ -18,7 +18,8 @@ const Color kRed{0.85f, 0.12f, 0.1f, 1};
 const Color kPostGrey{0.55f, 0.57f, 0.6f, 1};
 const Color kSignBlue{0.1f, 0.3f, 0.75f, 1};
 const Color kDark{0.08f, 0.08f, 0.09f, 1};
-const Color kArrowYellow{1.0f, 0.82f, 0.1f, 1};
+// Road paint, weathered: bright on the asphalt without the glare of a pure yellow.
+const Color kArrowYellow{0.88f, 0.68f, 0.26f, 1};
 
 // A flat chevron lying on the ground, its point at `tip`, arms `arm` long.
 void Chevron(PartMeshBuilder& b, Vector3 tip, float arm, float width) {

@@ -13,6 +13,10 @@ void FillGameplayPictures() {
     PictureBook::Put("tilt_phone", TiltPhonePicture());
     PictureBook::Put("joystick_base", JoystickBasePicture());
     PictureBook::Put("joystick_knob", JoystickKnobPicture());
+    for (int i = 0; i < kHudIcons; ++i) {
+        auto icon = static_cast<HudIcon>(i);
+        PictureBook::Put(HudSprite(icon), HudPicture(icon));
+    }
 }
 
 void FillSpriteKinds() {

@@ -1,7 +1,7 @@
 #pragma once
 // The interface's pictures, drawn in code into the picture book: country flags, the profile's
-// portraits, truck thumbnails, the daily reward's coin stacks, the level grid's badges and the
-// guiding hand.
+// portraits, truck thumbnails, the daily reward's coin stacks, the level grid's badges, the
+// guiding hand and the driving controls' keys.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +39,33 @@ std::shared_ptr<const engine::Picture> TiltPhonePicture();
 std::shared_ptr<const engine::Picture> JoystickBasePicture();
 std::shared_ptr<const engine::Picture> JoystickKnobPicture();
 
+// The driving screen's controls, each a picture with no word on it.
+enum class HudIcon {
+    Pause,
+    Music,
+    MusicOff,
+    MusicNext,
+    MusicPrevious,
+    Sun,
+    Leaves,
+    Rain,
+    Reset,
+    Gear,
+    Gas,
+    Brake,
+    SteerLeft,
+    SteerRight,
+    EngineStart,
+    Skip
+};
+inline constexpr int kHudIcons = 16;
+std::string HudSprite(HudIcon icon);
+std::shared_ptr<const engine::Picture> HudPicture(HudIcon icon);
+
 struct MenuData;
 // The kinds of the sprites content draws as shapes (buttons, panels, coins, locks, arrows).
 void FillSpriteKinds();
-// The gameplay screen's pictures (the guiding hand).
+// The gameplay screen's pictures (the guiding hand, the controls).
 void FillGameplayPictures();
 // Fills the book with every picture the menu's and the gameplay's sprites name.
 void FillPictureBook(const MenuData& data);

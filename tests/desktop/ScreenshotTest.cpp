@@ -27,6 +27,7 @@
 #include "app/frontend/render/ViewCamera.h"
 #include "content/models/TruckModel.h"
 #include "game/core/DataManager.h"
+#include "platform/engine/ui/Picture.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/FirstRun.h"
@@ -123,6 +124,26 @@ void ExpectButtonDrawn(const PixelImage& shot, const std::string& path) {
     EXPECT_GT(ink, 30) << "the label \"" << label->text << "\" is drawn";
 }
 
+// A control drawn as a picture: its light glyph and rim show inside its box, over the world.
+void ExpectKeyDrawn(const PixelImage& shot, const frontend::ScreenShape& screen,
+                    const std::string& path) {
+    SCOPED_TRACE(path);
+    Node* o = World::Get().FindByPath(path);
+    ASSERT_TRUE(o && o->isLive());
+    ASSERT_TRUE(PictureBook::Find(o->Get<Image>()->sprite));
+    frontend::UiLayout layout = frontend::UiLayout::Build(screen);
+    Rect r;
+    for (auto& n : layout.nodes)
+        if (n.object == o) r = n.screen;
+    ASSERT_GT(r.width, 0);
+    int light = 0, all = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x, ++all)
+            light += Near(shot.At(x, y), Color{0.96f, 0.96f, 0.95f, 1}, 30);
+    EXPECT_GT(light, all / 20) << "the glyph and the rim";
+    EXPECT_LT(light, all / 2) << "a glyph on a key, not a white box";
+}
+
 TEST_F(ScreenshotCommand, MainMenuShowsItsPanelTitleAndButtons) {
     std::string script = dataDir + "/menu.txt", png = dataDir + "/menu.png";
     std::ofstream(script) << R"(wait 20
@@ -152,7 +173,7 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_EQ(Run({"--script", script, "--screenshot", png}), 0);
     PixelImage shot = DecodePng(ReadFile(png));
     EXPECT_GT(Colours(shot), 10);
-    ExpectButtonDrawn(shot, "GameplayCanvas/HudPanel/PauseButton");
+    ExpectKeyDrawn(shot, {1280, 720, 1}, "GameplayCanvas/HudPanel/PauseButton");
     // The truck's body, where the chase camera projects it, in the body's colour family.
     auto* car = World::Get().FindFirst<vehicle::CarController>();
     ASSERT_TRUE(car);
@@ -177,6 +198,18 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     EXPECT_NEAR(frontend::Red(road), frontend::Blue(road), 12);
     EXPECT_LT(frontend::Red(road) + frontend::Green(road),
               frontend::Red(sky) + frontend::Green(sky));
+}
+
+TEST_F(ScreenshotCommand, APhoneSizedShotHasThePhonesPixelsAndLaysOutForItsDensity) {
+    std::string script = dataDir + "/drive.txt", png = dataDir + "/phone.png";
+    std::ofstream(script) << desktop_test::kDriveScript;
+    ASSERT_EQ(Run({"--script", script, "--screen", "844x390@2", "--screenshot", png}), 0);
+    PixelImage shot = DecodePng(ReadFile(png));
+    ASSERT_EQ(shot.width(), 1688);
+    ASSERT_EQ(shot.height(), 780);
+    // The pedal at the right-hand edge, where a 2-pixels-a-dp screen of that shape puts it.
+    ExpectKeyDrawn(shot, {1688, 780, 2},
+                   "GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/GasButton");
 }
 
 TEST_F(ScreenshotCommand, AFailedScriptOrAnUnwritablePathIsReportedNotSaved) {

@@ -416,9 +416,17 @@ class DrawnPage(PlayedPage):
         self.assertGreater(share(level, (0.3, 0.15, 0.7, 0.2), is_sky), 0.5, "sky up top")
         self.assertLess(share(level, (0.3, 0.88, 0.7, 0.98), is_sky), 0.1,
                         "road or ground below, not sky")
-        sunny = self.browser.locate("GameplayCanvas/HudPanel/WeatherSunnyButton/Text")
-        ink, shades = label_pixels(level, sunny, 1)
-        self.assertTrue(0.03 < ink < 0.6 and shades > 6, "the HUD's weather label")
+        # The sunny key: a picture on a key, the sun's yellow on it, its edges smooth.
+        sunny = self.browser.locate("GameplayCanvas/HudPanel/WeatherSunnyButton")
+        left, top = sunny["x"] - sunny["width"] / 2, sunny["y"] - sunny["height"] / 2
+        box = (left / len(level[0]), top / len(level),
+               (left + sunny["width"]) / len(level[0]), (top + sunny["height"]) / len(level))
+        sun = share(level, box, lambda p: p[0] > 200 and p[1] > 150 and p[2] < 120)
+        rim = share(level, box, lambda p: min(p) > 200)
+        _, shades = label_pixels(level, sunny, 1)
+        self.assertTrue(0.03 < sun < 0.4, "the sun on the sunny key: %.3f" % sun)
+        self.assertTrue(0.03 < rim < 0.4, "the key's light rim: %.3f" % rim)
+        self.assertGreater(shades, 6, "the key's smooth edges")
 
     def test_a_rewarded_advert_pays_only_when_watched_to_its_end(self):
         self.boot(1280, 720, 1)

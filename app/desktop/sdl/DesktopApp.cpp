@@ -190,10 +190,12 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         session.Run(options.seconds > 0 ? options.seconds : 1);
     }
     SdlSession sdl;
-    auto offscreen = Offscreen::Open(out, "no frames rendered");
+    const int w = static_cast<int>(std::lround(options.screenW * options.screenDensity));
+    const int h = static_cast<int>(std::lround(options.screenH * options.screenDensity));
+    auto offscreen = Offscreen::Open(out, "no frames rendered", w, h);
     if (!offscreen) return 1;
     DesktopFrontend fe(OpenTextRasterizer(), nullptr);
-    fe.SetScreen(kWidth, kHeight, kWidth, kHeight);
+    fe.SetScreen(options.screenW, options.screenH, w, h);
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(options.benchFrames));
     long triangles = 0, drawCalls = 0;
@@ -218,7 +220,7 @@ int BenchFrames(app::Session& session, const app::Options& options, std::ostream
         drawCalls = fe.renderer()->drawCalls();
     }
     double frames = std::max(1, options.benchFrames);
-    out << "trundlo: frame at " << kWidth << "x" << kHeight << " on " << frontend::RendererName()
+    out << "trundlo: frame at " << w << "x" << h << " on " << frontend::RendererName()
         << " in scene " << engine::World::Get().ActiveSceneName() << ": "
         << FrameStats::Of(ms).Summary() << "  draw calls " << drawCalls << "  triangles "
         << triangles << "  CPU per frame: rendering thread " << threadCpu / frames
