@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The browser build's figures: file sizes, the time to the first frame and to the first main
-menu frame in headless chromium (each load on a fresh profile), the frame time while driving in
-a level on real and on kinematic physics, and the autoplay's result and length in the browser.
-make bench-web."""
+menu frame in headless chromium (each load on a fresh profile), the menu's and a level's frames
+timed to the end of the GPU's work, the trees scene beside three.js's (bench/three_trees), the
+frame time while driving in a level on real and on kinematic physics, and the autoplay's result
+and length in the browser. make bench-web."""
 
 import argparse
+import json
 import os
 import statistics
 import sys
@@ -12,6 +14,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "three_trees"))
+import run as three_trees  # noqa: E402
 
 MENU = 1
 
@@ -62,6 +66,34 @@ FRAME_GAPS = """new Promise(function(done) {
   }
   requestAnimationFrame(frame);
 })"""
+
+
+def gpu_timed(b, frames):
+    """The next `frames` frames, each timed from its step to the end of the GPU's work."""
+    b.evaluate("Module.ccall('trundlo_frame_times', 'string', ['number'], [1])")
+    b.evaluate(FRAME_GAPS % frames, await_promise=True)
+    return sorted(json.loads(b.evaluate(
+        "Module.ccall('trundlo_frame_times', 'string', ['number'], [0])")))
+
+
+def gpu_timed_frames(chromium, server, frames):
+    b = browser.Browser(chromium)
+    try:
+        b.pixel_ratio(1, 1280, 720)
+        b.open(server.url("index.html"))
+        b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
+        b.evaluate(FRAME_GAPS % 60, await_promise=True)  # past the menu's first animations
+        menu = gpu_timed(b, frames)
+        b.run_commands(TO_DRIVING)
+        b.evaluate(GAS_PAD)
+        b.evaluate(FRAME_GAPS % 30, await_promise=True)
+        level = gpu_timed(b, frames)
+    finally:
+        b.close()
+    for what, f in (("the main menu", menu), ("driving level 0", level)):
+        print("frame of %s at 1280x720, step to the end of the GPU's work: median %.1f ms,"
+              " 90th %.1f ms over %d frames" % (what, statistics.median(f), f[int(len(f) * 0.9)],
+                                                len(f)))
 
 
 def level_frames(chromium, server, physics, frames):
@@ -119,8 +151,10 @@ def main():
     sizes(args.web_dir)
     with browser.PageServer(args.web_dir) as server:
         load_times(chromium, server, args.loads)
+        gpu_timed_frames(chromium, server, min(args.frames, 120))
         level_frame_times(chromium, server, args.frames)
         autoplay(chromium, server)
+    three_trees.compare(chromium, args.web_dir)
     return 0
 
 

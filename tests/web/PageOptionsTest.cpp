@@ -42,6 +42,36 @@ TEST(PageOptions, ReadsTheAddressStrictly) {
     }
 }
 
+TEST(PageOptions, ReadsTheBenchmarkSceneAndMultisampling) {
+    struct Case {
+        const char* query;
+        const char* bench;
+        int copies;
+        int multisampling;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"?bench=trees&k=48", "trees", 48, -1, 0},
+        {"?k=8&bench=trees&msaa=0", "trees", 8, 0, 0},
+        {"?bench=trees&msaa=1", "trees", 0, 1, 0},
+        {"?bench=trees&k=1000", "trees", 1000, -1, 0},
+        {"?bench=trees&k=1001", "trees", 0, -1, 1},
+        {"?bench=trees&k=-1", "trees", 0, -1, 1},
+        {"?bench=trees&k=8x", "trees", 0, -1, 1},
+        {"?bench=trees&k=", "trees", 0, -1, 1},
+        {"?bench=trees&k=99999999999", "trees", 0, -1, 1},
+        {"?bench=menu&msaa=2", "", 0, -1, 2},
+        {"?bench&msaa", "", 0, -1, 2},
+    };
+    for (const Case& c : cases) {
+        web::PageOptions o = web::ParsePageOptions(c.query);
+        EXPECT_EQ(o.bench, c.bench) << c.query;
+        EXPECT_EQ(o.benchCopies, c.copies) << c.query;
+        EXPECT_EQ(o.multisampling, c.multisampling) << c.query;
+        EXPECT_EQ(o.warnings.size(), c.warnings) << c.query;
+    }
+}
+
 TEST(PageOptions, AWarningShowsNoControlCharactersAndIsCutShort) {
     std::string name(200, 'n');
     name[3] = '\n';
