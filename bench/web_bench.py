@@ -21,11 +21,20 @@ MENU = 1
 
 
 def sizes(web_dir):
+    """What a first visit downloads: each file as it is and as served compressed."""
+    total = {"": 0, ".gz": 0, ".br": 0}
     for name in ("trundlo.wasm", "trundlo.js", "trundlo.data"):
-        size = os.path.getsize(os.path.join(web_dir, name))
-        print("%-13s %9d bytes (%.2f MB)" % (name, size, size / 1e6))
-    wasm = os.path.getsize(os.path.join(web_dir, "trundlo.wasm"))
-    print("wasm target ≤ 5 MB: %s" % ("met" if wasm <= 5e6 else "MISSED"))
+        got = {}
+        for suffix in total:
+            path = os.path.join(web_dir, name + suffix)
+            got[suffix] = os.path.getsize(path) if os.path.exists(path) else 0
+            total[suffix] += got[suffix]
+        print("%-13s %9d bytes (%.2f MB), gzip %.2f MB, brotli %.2f MB"
+              % (name, got[""], got[""] / 1e6, got[".gz"] / 1e6, got[".br"] / 1e6))
+    print("download: %.2f MB raw (target <= 1.5: %s), %.2f MB gzip (target <= 0.6: %s), %.2f MB"
+          " brotli" % (total[""] / 1e6, "met" if total[""] <= 1.5e6 else "MISSED",
+                       total[".gz"] / 1e6, "met" if total[".gz"] <= 0.6e6 else "MISSED",
+                       total[".br"] / 1e6))
 
 
 def load_times(chromium, server, loads):
