@@ -3,7 +3,7 @@
 here) in one headless chromium, in turn for each K, each frame timed to the end of the GPU's
 work; prints the median and 90th-percentile frame of each and ours over three.js's.
   usage: bench/three_trees/run.py [--web-dir build-web] [--ks 0,8,31,48] [--msaa 1|0] [--tree T]
-         [--look matched|default]
+         [--look matched|default] [--rounds 3]
   needs: make web (which runs scripts/setup.sh --web: chromium, and npm ci here)"""
 
 import argparse
@@ -84,42 +84,56 @@ def timed(b, url, result, timeout=120):
                                % (url, result, "\n".join(b.console[-20:])))
 
 
-def summary(r):
-    f = sorted(r["frames"])
+def summary(frames):
+    f = sorted(frames)
     return statistics.median(f), f[int(len(f) * 0.9)]
 
 
-def compare(chromium, web_dir, ks=KS, msaa=True, tree=ANCHOR_TREE, look="matched"):
-    """Prints a line for each K; returns {K: (ours median, three's median or None)}."""
+def compare(chromium, web_dir, ks=KS, msaa=None, tree=ANCHOR_TREE, look="matched", rounds=3):
+    """Prints a line for each K; returns {K: (ours median, three's median or None)}. `msaa`
+    None: each page as it ships (ours chooses by the GPU, three.js's page multisamples). The
+    pages take turns, `rounds` times over every K, so a change in the machine's load falls on
+    both alike; each side's frames of all rounds are pooled."""
     stage = Stage(web_dir, tree)
     b = browser.Browser(chromium)
-    results = {}
+    frames = {}
+    info = {}
+    option = "" if msaa is None else "&msaa=%d" % (1 if msaa else 0)
     try:
         b.pixel_ratio(1, 1280, 720)
         if not stage.three:
             print("trees scene: no three.js (npm ci in bench/three_trees) or no tree at %s:"
                   " ours alone" % tree)
-        print("trees scene in the page, 1280x720, multisampling %s, three.js's look %s, frame to"
-              " the end of the GPU's work (median / 90th, ms):" % ("on" if msaa else "off", look))
-        for k in ks:
-            ours = timed(b, stage.url("page/index.html?bench=trees&k=%d%s"
-                                      % (k, "" if msaa else "&msaa=0")), "trundloBench")
-            om, o90 = summary(ours)
-            line = "  K=%-3d ours %6.1f / %6.1f (%d draws, %d triangles)" % (
-                k, om, o90, ours["draws"], ours["triangles"])
-            tm = None
-            if stage.three:
-                three = timed(b, stage.url("three/index.html?k=%d&look=%s%s"
-                                           % (k, look, "" if msaa else "&msaa=0")), "threeBench")
-                tm, t90 = summary(three)
-                line += "   three.js %6.1f / %6.1f (%d draws, %d triangles)   ours/three %.2f" % (
-                    tm, t90, three["draws"], three["triangles"], om / tm)
-            print(line, flush=True)
-            results[k] = (om, tm)
-        print("  GL renderer: %s" % ours["renderer"])
+        for _ in range(rounds):
+            for k in ks:
+                got = timed(b, stage.url("page/index.html?bench=trees&k=%d%s" % (k, option)),
+                            "trundloBench")
+                frames.setdefault(("ours", k), []).extend(got["frames"])
+                info[("ours", k)] = got
+                if stage.three:
+                    got = timed(b, stage.url("three/index.html?k=%d&look=%s%s" % (k, look, option)),
+                                "threeBench")
+                    frames.setdefault(("three", k), []).extend(got["frames"])
+                    info[("three", k)] = got
     finally:
         b.close()
         stage.close()
+    print("trees scene in the page, 1280x720, multisampling %s, three.js's look %s, frame to the"
+          " end of the GPU's work, %d rounds in turn (median / 90th, ms):"
+          % ({None: "as each ships", True: "on", False: "off"}[msaa], look, rounds))
+    results = {}
+    for k in ks:
+        om, o90 = summary(frames[("ours", k)])
+        line = "  K=%-3d ours %6.1f / %6.1f (%d draws, %d triangles)" % (
+            k, om, o90, info[("ours", k)]["draws"], info[("ours", k)]["triangles"])
+        tm = None
+        if ("three", k) in frames:
+            tm, t90 = summary(frames[("three", k)])
+            line += "   three.js %6.1f / %6.1f (%d draws, %d triangles)   ours/three %.2f" % (
+                tm, t90, info[("three", k)]["draws"], info[("three", k)]["triangles"], om / tm)
+        print(line, flush=True)
+        results[k] = (om, tm)
+    print("  GPU: %s" % info[("ours", ks[-1])]["renderer"])
     return results
 
 
@@ -127,7 +141,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", default=os.path.join(ROOT, "build-web"))
     parser.add_argument("--ks", default=",".join(str(k) for k in KS))
-    parser.add_argument("--msaa", type=int, default=1)
+    parser.add_argument("--msaa", type=int, choices=(0, 1), default=None,
+                        help="both pages with (1) or without (0); unset: each as it ships")
+    parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--tree", default=ANCHOR_TREE)
     parser.add_argument("--look", choices=("matched", "default"), default="matched",
                         help="three.js set close to our work per pixel, or its own defaults")
@@ -136,8 +152,9 @@ def main():
     if not chromium:
         print("no chromium: make web installs it")
         return 1
-    compare(chromium, args.web_dir, [int(k) for k in args.ks.split(",")], args.msaa != 0, args.tree,
-            args.look)
+    msaa = None if args.msaa is None else args.msaa == 1
+    compare(chromium, args.web_dir, [int(k) for k in args.ks.split(",")], msaa, args.tree,
+            args.look, args.rounds)
     return 0
 
 

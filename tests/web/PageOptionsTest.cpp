@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/web/KeyNames.h"
+#include "app/web/Multisampling.h"
 #include "app/web/PageOptions.h"
 
 namespace {
@@ -80,6 +81,30 @@ TEST(PageOptions, AWarningShowsNoControlCharactersAndIsCutShort) {
     EXPECT_EQ(o.warnings[0].find('\n'), std::string::npos);
     EXPECT_LT(o.warnings[0].size(), 100u);
     EXPECT_NE(o.warnings[0].find("nnn?nnn"), std::string::npos);
+}
+
+TEST(Multisampling, OffOnlyOnASoftwareRasterizerUnlessAsked) {
+    struct Case {
+        int asked;
+        const char* gpu;
+        bool on;
+    };
+    const Case cases[] = {
+        {-1,
+         "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader "
+         "driver)",
+         false},
+        {-1, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {-1, "Google SwiftShader", false},
+        {-1, "Microsoft Basic Render Driver (Software Adapter)", false},
+        {-1, "Adreno (TM) 650", true},
+        {-1, "ANGLE (Intel, Mesa Intel(R) UHD Graphics 620 (KBL GT2), OpenGL 4.6)", true},
+        {-1, "Apple GPU", true},
+        {-1, "", true},  // a browser that tells nothing: as it would draw anyway
+        {1, "SwiftShader", true},
+        {0, "Adreno (TM) 650", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(web::Multisamples(c.asked, c.gpu), c.on) << c.gpu;
 }
 
 TEST(KeyNames, MapTheBrowsersKeysToTheEngines) {

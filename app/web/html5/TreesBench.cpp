@@ -29,14 +29,15 @@ struct Bench {
     frontend::WorldRenderer world;
     std::vector<double> frames;
     int warm = 0;
+    std::string gpu;
 };
 
 std::string Json(const Bench& b) {
     std::ostringstream out;
     out << "{\"copies\":" << b.copies << ",\"triangles\":" << b.world.trianglesDrawn()
         << ",\"draws\":" << b.world.drawCalls() << ",\"renderer\":\"";
-    for (const char* c = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); c && *c; ++c)
-        if (*c != '"' && *c != '\\') out << *c;
+    for (char c : b.gpu)
+        if (c != '"' && c != '\\') out << c;
     out << "\",\"frames\":[";
     for (std::size_t i = 0; i < b.frames.size(); ++i) out << (i ? "," : "") << b.frames[i];
     out << "]}";
@@ -68,6 +69,7 @@ bool RunTreesBench(int copies, int multisampling) {
     scenes::BuildTreesScene(copies);
     auto* bench = new Bench;  // lives as long as the page
     bench->copies = copies;
+    bench->gpu = PageGpu();
     emscripten_request_animation_frame_loop(Frame, bench);
     return true;
 }

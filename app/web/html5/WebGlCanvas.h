@@ -1,6 +1,7 @@
 #pragma once
 // The page canvas's WebGL 2 context (OpenGL ES 3.0), drawn by the renderer the desktop uses.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/frontend/FrameRenderer.h"
@@ -8,6 +9,9 @@
 #include "app/web/CanvasRenderer.h"
 
 namespace web {
+
+// The GPU's name as the browser tells it ("" without WebGL 2).
+std::string PageGpu();
 
 class WebGlCanvas : public CanvasRenderer {
   public:
