@@ -91,6 +91,7 @@ def gpu_timed_frames(chromium, server, frames):
         b.pixel_ratio(1, 1280, 720)
         b.open(server.url("index.html"))
         b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
+        b.run_commands("ad close")  # the app-open advert
         b.evaluate(FRAME_GAPS % 60, await_promise=True)  # past the menu's first animations
         menu = gpu_timed(b, frames)
         b.run_commands(TO_DRIVING)
