@@ -94,7 +94,7 @@ def gpu_timed_frames(chromium, server, frames):
         b.run_commands("ad close")  # the app-open advert
         b.evaluate(FRAME_GAPS % 60, await_promise=True)  # past the menu's first animations
         menu = gpu_timed(b, frames)
-        b.run_commands(TO_DRIVING)
+        b.run_commands(TO_DRIVING.replace("ad close\n", "", 1))
         b.evaluate(GAS_PAD)
         b.evaluate(FRAME_GAPS % 30, await_promise=True)
         level = gpu_timed(b, frames)
