@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "app/bench/TreesScene.h"
 #include "app/desktop/egl/DriverMemory.h"
 #include "app/desktop/egl/HeadlessGl.h"
 #include "app/desktop/sdl/TtfTextRasterizer.h"
@@ -141,53 +142,10 @@ double CpuMillis(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// A scene any renderer can draw, so our frame can be set beside another engine's on the same
-// driver (bench/trees_anchor.sh): a 600 m ground under the sun with its shadow map and fog, and
-// K copies of the reference scene's tree in rows ahead of the camera.
-void BuildTrees(int copies) {
-    using namespace engine;
-    Log::SetStdout(false);
-    World::Reset();
-    Atmosphere::Reset();
-    Atmosphere::skyColor = {0.45f, 0.65f, 0.9f, 1};
-    Atmosphere::fog = true;
-    Atmosphere::fogColor = {0.7f, 0.72f, 0.75f, 1};
-    Atmosphere::fogDensity = 0.004f;
-    Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
-    sun->Add<Light>();
-    Node* ground = Node::Create("Ground");
-    ground->transform().SetPosition({0, -0.01f, 100});
-    auto* g = ground->Add<MeshShape>();
-    g->kind = ShapeKind::Plane;
-    g->size = {600, 1, 600};
-    g->color = {0.3f, 0.6f, 0.25f, 1};
-    g->look.shading = Shading::Ground;
-    g->look.castsShadow = false;
-    auto tree = testing_support::ReferenceScene::TreeMesh();
-    for (int i = 0; i < copies; ++i) {
-        Node* o = Node::Create("Tree");
-        o->transform().SetPosition({-24.0f + 12.0f * static_cast<float>(i % 5), 0,
-                                    20.0f + 15.0f * static_cast<float>(i / 5)});
-        auto* m = o->Add<MeshShape>();
-        m->kind = ShapeKind::Mesh;
-        m->mesh = tree;
-        m->look.shading = Shading::Foliage;
-    }
-    Node* cam = Node::Create("Camera");
-    cam->transform().SetPosition({0, 6, 0});
-    cam->transform().SetEulerAngles({15, 0, 0});
-    auto* c = cam->Add<Camera>();
-    c->fieldOfView = 60;
-    c->nearClip = 0.3f;
-    c->farClip = 1000;
-    World::Get().Step(1.0f / 60);
-}
-
 void BM_TreesScene(benchmark::State& state) {
     Gpu gpu;
     if (!gpu.Open(state)) return;
-    BuildTrees(static_cast<int>(state.range(0)));
+    scenes::BuildTreesScene(static_cast<int>(state.range(0)));
     {
         frontend::WorldRenderer world;
         for (int i = 0; i < 3; ++i) world.Render(frontend::ViewCamera::FromMain(), 1280, 720);

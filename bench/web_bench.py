@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The browser build's figures: file sizes, the time to the first frame and to the first main
-menu frame in headless chromium (each load on a fresh profile), the frame time while driving in
-a level on real and on kinematic physics, and the autoplay's result and length in the browser.
-make bench-web."""
+menu frame in headless chromium (each load on a fresh profile), the menu's and a level's frames
+timed to the end of the GPU's work, the trees scene beside three.js's (bench/three_trees), the
+frame time while driving in a level on real and on kinematic physics, and the autoplay's result
+and length in the browser. make bench-web."""
 
 import argparse
+import json
 import os
 import statistics
 import sys
@@ -12,16 +14,27 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import browser  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "three_trees"))
+import run as three_trees  # noqa: E402
 
 MENU = 1
 
 
 def sizes(web_dir):
+    """What a first visit downloads: each file as it is and as served compressed."""
+    total = {"": 0, ".gz": 0, ".br": 0}
     for name in ("trundlo.wasm", "trundlo.js", "trundlo.data"):
-        size = os.path.getsize(os.path.join(web_dir, name))
-        print("%-13s %9d bytes (%.2f MB)" % (name, size, size / 1e6))
-    wasm = os.path.getsize(os.path.join(web_dir, "trundlo.wasm"))
-    print("wasm target ≤ 5 MB: %s" % ("met" if wasm <= 5e6 else "MISSED"))
+        got = {}
+        for suffix in total:
+            path = os.path.join(web_dir, name + suffix)
+            got[suffix] = os.path.getsize(path) if os.path.exists(path) else 0
+            total[suffix] += got[suffix]
+        print("%-13s %9d bytes (%.2f MB), gzip %.2f MB, brotli %.2f MB"
+              % (name, got[""], got[""] / 1e6, got[".gz"] / 1e6, got[".br"] / 1e6))
+    print("download: %.2f MB raw (target <= 1.5: %s), %.2f MB gzip (target <= 0.6: %s), %.2f MB"
+          " brotli" % (total[""] / 1e6, "met" if total[""] <= 1.5e6 else "MISSED",
+                       total[".gz"] / 1e6, "met" if total[".gz"] <= 0.6e6 else "MISSED",
+                       total[".br"] / 1e6))
 
 
 def load_times(chromium, server, loads):
@@ -62,6 +75,35 @@ FRAME_GAPS = """new Promise(function(done) {
   }
   requestAnimationFrame(frame);
 })"""
+
+
+def gpu_timed(b, frames):
+    """The next `frames` frames, each timed from its step to the end of the GPU's work."""
+    b.evaluate("Module.ccall('trundlo_frame_times', 'string', ['number'], [1])")
+    b.evaluate(FRAME_GAPS % frames, await_promise=True)
+    return sorted(json.loads(b.evaluate(
+        "Module.ccall('trundlo_frame_times', 'string', ['number'], [0])")))
+
+
+def gpu_timed_frames(chromium, server, frames):
+    b = browser.Browser(chromium)
+    try:
+        b.pixel_ratio(1, 1280, 720)
+        b.open(server.url("index.html"))
+        b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
+        b.run_commands("ad close")  # the app-open advert
+        b.evaluate(FRAME_GAPS % 60, await_promise=True)  # past the menu's first animations
+        menu = gpu_timed(b, frames)
+        b.run_commands(TO_DRIVING.replace("ad close\n", "", 1))
+        b.evaluate(GAS_PAD)
+        b.evaluate(FRAME_GAPS % 30, await_promise=True)
+        level = gpu_timed(b, frames)
+    finally:
+        b.close()
+    for what, f in (("the main menu", menu), ("driving level 0", level)):
+        print("frame of %s at 1280x720, step to the end of the GPU's work: median %.1f ms,"
+              " 90th %.1f ms over %d frames" % (what, statistics.median(f), f[int(len(f) * 0.9)],
+                                                len(f)))
 
 
 def level_frames(chromium, server, physics, frames):
@@ -119,8 +161,10 @@ def main():
     sizes(args.web_dir)
     with browser.PageServer(args.web_dir) as server:
         load_times(chromium, server, args.loads)
+        gpu_timed_frames(chromium, server, min(args.frames, 120))
         level_frame_times(chromium, server, args.frames)
         autoplay(chromium, server)
+    three_trees.compare(chromium, args.web_dir)
     return 0
 
 

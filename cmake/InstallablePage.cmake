@@ -29,4 +29,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
                    DEPENDS trundlo ${page_dir}/sw.js ${page_dir}/sw_stamp.py ${page_files}
                            ${app_files} ${icon_files}
                    COMMENT "Stamping the service worker with the build's hashes")
-add_custom_target(trundlo_installable ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
+# Each file that compresses, also as .gz and .br for the server to send where they are taken.
+set(compressed index.html page.js pwa.js sw.js manifest.webmanifest trundlo.js trundlo.wasm
+    trundlo.data)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/trundlo.wasm.gz
+                   COMMAND Python3::Interpreter ${page_dir}/precompress.py ${CMAKE_BINARY_DIR}
+                           ${compressed}
+                   DEPENDS ${CMAKE_BINARY_DIR}/sw.js ${page_dir}/precompress.py
+                   COMMENT "Compressing the page's files")
+add_custom_target(trundlo_installable ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js
+                                                  ${CMAKE_BINARY_DIR}/trundlo.wasm.gz)

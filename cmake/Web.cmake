@@ -26,8 +26,18 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)
 
-# Saves are read with exceptions for damaged files: keep them on (emscripten turns them off).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Saves are read with exceptions for damaged files: keep them on (emscripten turns them off),
+# as WebAssembly's own exceptions, which every current browser has: emscripten's older kind
+# wraps every call that may throw in a call out to JavaScript and back.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# A phone downloads all of it before the first frame: code optimised for size in one link-time
+# pass over the game, the engine and Bullet alike, without debug information or unused code.
+# The frame's cost is the GPU's, not this code's.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG -g0")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz -g0")
+add_compile_options($<$<CONFIG:Release>:-flto>)
+add_link_options($<$<CONFIG:Release>:-flto>)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WebBullet.cmake)

@@ -19,9 +19,10 @@ native=(
 )
 case "${1:-}" in
     # node-acorn: emscripten's optimizer; chromium: the page tests and benchmark; dpkg-dev
-    # unpacks Bullet's source package.
+    # unpacks Bullet's source package; fonttools cuts the font down to the scripts shown; brotli
+    # compresses the served files. nodejs's npm installs the three.js page of bench/three_trees.
     --web) packages=(cmake ninja-build ccache python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
-                   emscripten node-acorn chromium dpkg-dev) ;;
+                   emscripten node-acorn chromium dpkg-dev fonttools brotli) ;;
     fuzz) packages=("${native[@]}" clang libclang-rt-dev) ;;
     anchor) packages=(godot3 xvfb xauth) ;;
     *) packages=("${native[@]}") ;;
@@ -44,6 +45,16 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 [[ "${1:-}" == --web ]] || exit 0
+
+# The three.js page the web benchmark sets ours beside, at the version its lockfile pins.
+three="$root/bench/three_trees"
+pinned=$(sed -n 's/^ *"three": "\(.*\)"$/\1/p' "$three/package.json")
+installed=$(sed -n 's/^ *"version": "\(.*\)",$/\1/p' "$three/node_modules/three/package.json" 2>/dev/null |
+    head -1)
+if [[ "$installed" != "$pinned" ]]; then
+    (cd "$three" && npm ci --no-audit --no-fund --loglevel=error) ||
+        echo "npm ci in bench/three_trees failed: the web benchmark runs without three.js" >&2
+fi
 
 # Bullet's sources for the browser build, once. apt-get source needs source lines beside the
 # binary ones: made from the binary ones when there are none.

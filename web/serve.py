@@ -28,6 +28,27 @@ PAGE_TYPES = {
 }
 
 
+# Pre-compressed copies written by the build (web/precompress.py), best first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def encoded_file(path, accept_encoding):
+    """The pre-compressed copy of `path` to send a client that sent `accept_encoding`, as
+    (its path, its Content-Encoding), or None: the file as it is. A copy older than its file
+    is left alone (a build caught halfway)."""
+    taken = set()
+    for part in (accept_encoding or "").split(","):
+        name, _, params = part.strip().partition(";")
+        if name and params.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+            taken.add(name.lower())
+    for encoding, suffix in ENCODINGS:
+        copy = path + suffix
+        if encoding in taken and os.path.isfile(copy) and \
+                os.path.getmtime(copy) >= os.path.getmtime(path):
+            return copy, encoding
+    return None
+
+
 class _Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = PAGE_TYPES
 
@@ -47,12 +68,24 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(404, "Not a file of the page")
             return None
         self.path = path
-        return super().send_head()
+        encoded = encoded_file(real, self.headers.get("Accept-Encoding"))
+        if encoded is None:
+            return super().send_head()
+        copy, encoding = encoded
+        f = open(copy, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", PAGE_TYPES[os.path.splitext(name)[1]])
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Last-Modified", self.date_time_string(os.path.getmtime(real)))
+        self.end_headers()
+        return f
 
     def end_headers(self):
         # Revalidated on every load: the service worker keeps the files for offline play, and
         # the browser's own cache must never hand it an older build's.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 

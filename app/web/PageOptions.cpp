@@ -1,5 +1,7 @@
 #include "app/web/PageOptions.h"
 
+#include <charconv>
+
 namespace web {
 
 namespace {
@@ -41,6 +43,31 @@ PageOptions ParsePageOptions(std::string_view query) {
             else
                 o.warnings.push_back("Page option physics takes real or kinematic, not " +
                                      Quoted(value) + ": ignored");
+        } else if (name == "bench") {
+            std::string_view value = hasValue ? part.substr(eq + 1) : std::string_view();
+            if (value == "trees")
+                o.bench = value;
+            else
+                o.warnings.push_back("Page option bench takes trees, not " + Quoted(value) +
+                                     ": ignored");
+        } else if (name == "msaa") {
+            std::string_view value = hasValue ? part.substr(eq + 1) : std::string_view();
+            if (value == "0" || value == "1")
+                o.multisampling = value == "1";
+            else
+                o.warnings.push_back("Page option msaa takes 0 or 1, not " + Quoted(value) +
+                                     ": ignored");
+        } else if (name == "k") {
+            std::string_view value = hasValue ? part.substr(eq + 1) : std::string_view();
+            int k = -1;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), k);
+            if (error == std::errc() && end == value.data() + value.size() && k >= 0 &&
+                k <= kMostBenchCopies)
+                o.benchCopies = k;
+            else
+                o.warnings.push_back("Page option k takes 0 to " +
+                                     std::to_string(kMostBenchCopies) + ", not " + Quoted(value) +
+                                     ": ignored");
         } else {
             o.warnings.push_back("Unknown page option " + Quoted(name) + ": ignored");
         }

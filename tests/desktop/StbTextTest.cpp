@@ -63,6 +63,50 @@ TEST_F(FontTest, BothFontLibrariesPlaceEachGlyphAlike) {
     }
 }
 
+// The page packs the font cut down to the scripts the game shows: each of them draws as in the
+// whole font, and a letter of any other script (a name typed in it) as the replacement glyph.
+TEST_F(FontTest, TheShownScriptsFontDrawsItsScriptsAndReplacesTheRest) {
+#ifndef TRUNDLO_SHOWN_FONT
+    GTEST_SKIP() << "no pyftsubset (fonttools) to cut the font with";
+#else
+    std::string error;
+    auto whole = OpenStbTextRasterizer(kFont, error);
+    ASSERT_TRUE(whole) << error;
+    auto shown = OpenStbTextRasterizer(TRUNDLO_SHOWN_FONT, error);
+    ASSERT_TRUE(shown) << error;
+    struct Case {
+        char32_t c;
+        bool kept;
+    };
+    const Case cases[] = {
+        {U'A', true},       {U'g', true},           {U'7', true},
+        {U'\u00e9', true},                                              // é
+        {U'\u0151', true},  {U'\u0219', true},      {U'\u1ec7', true},  // ő ș ệ
+        {U'\u03a9', true},  {U'\u0416', true},      {U'\u0491', true},  // Ω Ж ґ
+        {U'\u20ac', true},  {U'\u2192', true},      {U'\u2026', true},
+        {U'\u00d7', true},  // € → … ×
+        {U'\u4e2d', false}, {U'\u0628', false},     {U'\u05d0', false},
+        {U'\u0e01', false}, {U'\U0001f600', false},  // 中 ب א ก 😀
+    };
+    const GlyphMask replacement = shown->Glyph(0xfffd, 24);
+    EXPECT_GT(Inked(replacement), 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.c));
+        GlyphMask got = shown->Glyph(c.c, 24);
+        GlyphMask want = c.kept ? whole->Glyph(c.c, 24) : replacement;
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+        EXPECT_EQ(got.advance, want.advance);
+        EXPECT_EQ(got.coverage, want.coverage);
+    }
+    EXPECT_EQ(shown->Kerning('A', 'V', 24), whole->Kerning('A', 'V', 24));
+    EXPECT_LT(shown->Kerning('A', 'V', 24), 0);
+    frontend::FontMetrics a = shown->Metrics(24), b = whole->Metrics(24);
+    EXPECT_EQ(a.ascent, b.ascent);
+    EXPECT_EQ(a.lineHeight, b.lineHeight);
+#endif
+}
+
 TEST_F(FontTest, RefusesAMissingOrDamagedFile) {
     std::string font;
     {

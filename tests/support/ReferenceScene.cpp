@@ -1,8 +1,8 @@
 #include "tests/support/ReferenceScene.h"
 
+#include "app/bench/TreesScene.h"
 #include "content/kit/SurfaceLook.h"
 #include "content/kit/UiKit.h"
-#include "content/models/PartMeshBuilder.h"
 
 namespace testing_support {
 
@@ -25,11 +25,7 @@ Node* Shape(Node* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3
 }  // namespace
 
 std::shared_ptr<const MeshData> ReferenceScene::TreeMesh() {
-    models::PartMeshBuilder tree;
-    tree.Paint({0.4f, 0.27f, 0.15f, 1}).Cylinder({0, 1.5f, 0}, 0.3f, 3, 12);
-    tree.Paint({0.2f, 0.5f, 0.2f, 1}).Sphere({0, 4.2f, 0}, {2.2f, 2.4f, 2.2f}, 20, 40);
-    tree.Paint({0.25f, 0.58f, 0.22f, 1}).Sphere({0.6f, 5.6f, 0.3f}, {1.5f, 1.6f, 1.5f}, 20, 40);
-    return tree.Build();
+    return scenes::TreeMesh();
 }
 
 ReferenceScene ReferenceScene::Build() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/web/KeyNames.h"
+#include "app/web/Multisampling.h"
 #include "app/web/PageOptions.h"
 
 namespace {
@@ -42,6 +43,36 @@ TEST(PageOptions, ReadsTheAddressStrictly) {
     }
 }
 
+TEST(PageOptions, ReadsTheBenchmarkSceneAndMultisampling) {
+    struct Case {
+        const char* query;
+        const char* bench;
+        int copies;
+        int multisampling;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"?bench=trees&k=48", "trees", 48, -1, 0},
+        {"?k=8&bench=trees&msaa=0", "trees", 8, 0, 0},
+        {"?bench=trees&msaa=1", "trees", 0, 1, 0},
+        {"?bench=trees&k=1000", "trees", 1000, -1, 0},
+        {"?bench=trees&k=1001", "trees", 0, -1, 1},
+        {"?bench=trees&k=-1", "trees", 0, -1, 1},
+        {"?bench=trees&k=8x", "trees", 0, -1, 1},
+        {"?bench=trees&k=", "trees", 0, -1, 1},
+        {"?bench=trees&k=99999999999", "trees", 0, -1, 1},
+        {"?bench=menu&msaa=2", "", 0, -1, 2},
+        {"?bench&msaa", "", 0, -1, 2},
+    };
+    for (const Case& c : cases) {
+        web::PageOptions o = web::ParsePageOptions(c.query);
+        EXPECT_EQ(o.bench, c.bench) << c.query;
+        EXPECT_EQ(o.benchCopies, c.copies) << c.query;
+        EXPECT_EQ(o.multisampling, c.multisampling) << c.query;
+        EXPECT_EQ(o.warnings.size(), c.warnings) << c.query;
+    }
+}
+
 TEST(PageOptions, AWarningShowsNoControlCharactersAndIsCutShort) {
     std::string name(200, 'n');
     name[3] = '\n';
@@ -50,6 +81,30 @@ TEST(PageOptions, AWarningShowsNoControlCharactersAndIsCutShort) {
     EXPECT_EQ(o.warnings[0].find('\n'), std::string::npos);
     EXPECT_LT(o.warnings[0].size(), 100u);
     EXPECT_NE(o.warnings[0].find("nnn?nnn"), std::string::npos);
+}
+
+TEST(Multisampling, OffOnlyOnASoftwareRasterizerUnlessAsked) {
+    struct Case {
+        int asked;
+        const char* gpu;
+        bool on;
+    };
+    const Case cases[] = {
+        {-1,
+         "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader "
+         "driver)",
+         false},
+        {-1, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {-1, "Google SwiftShader", false},
+        {-1, "Microsoft Basic Render Driver (Software Adapter)", false},
+        {-1, "Adreno (TM) 650", true},
+        {-1, "ANGLE (Intel, Mesa Intel(R) UHD Graphics 620 (KBL GT2), OpenGL 4.6)", true},
+        {-1, "Apple GPU", true},
+        {-1, "", true},  // a browser that tells nothing: as it would draw anyway
+        {1, "SwiftShader", true},
+        {0, "Adreno (TM) 650", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(web::Multisamples(c.asked, c.gpu), c.on) << c.gpu;
 }
 
 TEST(KeyNames, MapTheBrowsersKeysToTheEngines) {

@@ -5,6 +5,7 @@ menu and the no-internet panel; a new build starts on the second launch after it
 with the save as it was; the screen is kept awake only while a level is driven. Exits 77
 (skipped) with a message when there is no chromium or no web build."""
 
+import gzip
 import json
 import os
 import re
@@ -83,6 +84,32 @@ class ServedFiles(unittest.TestCase):
                         self.assertEqual(headers["Content-Type"], kind)
                         self.assertEqual(headers["Cache-Control"], "no-cache")
 
+    def test_compressed_where_the_client_takes_it(self):
+        with open(os.path.join(page_test.WEB_DIR, "trundlo.wasm"), "rb") as f:
+            wasm = f.read()
+        with browser.PageServer(page_test.WEB_DIR) as server:
+            cases = ((None, None), ("gzip", "gzip"), ("gzip, deflate, br", "br"),
+                     ("br;q=0, gzip", "gzip"), ("gzip;q=0", None), ("identity", None))
+            for accept, encoding in cases:
+                with self.subTest(accept):
+                    request = urllib.request.Request(server.url("trundlo.wasm"))
+                    if accept:
+                        request.add_header("Accept-Encoding", accept)
+                    with urllib.request.urlopen(request) as answer:
+                        body, headers = answer.read(), answer.headers
+                    self.assertEqual(headers["Content-Encoding"], encoding)
+                    self.assertEqual(headers["Content-Type"], "application/wasm")
+                    self.assertEqual(headers["Vary"], "Accept-Encoding")
+                    if encoding == "gzip":
+                        body = gzip.decompress(body)
+                    if encoding != "br":  # no brotli decoder in Python's library
+                        self.assertEqual(body, wasm)
+                    else:
+                        self.assertLess(len(body), len(wasm) // 2)
+            for copy in ("trundlo.wasm.gz", "trundlo.wasm.br"):
+                with self.subTest(copy), self.assertRaises(urllib.error.HTTPError) as refused:
+                    urllib.request.urlopen(server.url(copy))
+                self.assertEqual(refused.exception.code, 404)
 
     def test_over_tls_with_a_certificate(self):
         if not shutil.which("openssl"):

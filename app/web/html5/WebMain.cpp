@@ -2,6 +2,7 @@
 // this runs. The game boots there, an animation-frame loop steps it from the real clock, and
 // `?autoplay` first plays the bot's session, as `trundlo --autoplay` does. Trucks run on Bullet
 // unless `?physics=kinematic` (or the autoplay) asks for the kinematic model.
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Session.h"
 #include "app/autoplay/Autoplay.h"
@@ -19,6 +22,7 @@
 #include "app/web/html5/PageFrontend.h"
 #include "app/web/html5/PageStatus.h"
 #include "app/web/html5/PageStorage.h"
+#include "app/web/html5/TreesBench.h"
 #include "app/web/html5/WebAudio.h"
 #include "app/web/html5/WebGlCanvas.h"
 #include "platform/engine/Log.h"
@@ -54,6 +58,9 @@ struct Page {
     double lastMs = -1;
     bool ended = false;
     bool handedOver = false;  // another tab plays: this one neither steps nor writes
+    // For the web benchmark: each frame's step and draw, timed to the end of the GPU's work.
+    bool timingFrames = false;
+    std::vector<double> frameMs;
 };
 
 Page* page = nullptr;
@@ -88,10 +95,16 @@ EM_BOOL Frame(double nowMs, void*) {
     p.lastMs = nowMs;
     dt = std::clamp(dt, 0.0f, kLongestFrame);
     if (!p.ended) {
+        double start = emscripten_get_now();
         p.frontend->BeforeStep(dt);
         engine::World::Get().Step(dt);
         p.frontend->AfterStep();
         p.frontend->Draw();
+        if (p.timingFrames && p.frontend->hasRenderer()) {
+            unsigned char pixel[4];
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // waits for the GPU
+            p.frameMs.push_back(emscripten_get_now() - start);
+        }
         ++p.status.frames;
         if (p.status.firstFrameMs < 0) p.status.firstFrameMs = web::PageTimeMs();
         if (p.status.firstMenuFrameMs < 0 && engine::World::Get().ActiveSceneIndex() == 1)
@@ -148,6 +161,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_pressables() {
     answer = page && page->frontend ? page->frontend->Pressables() : "{}";
     return answer.c_str();
 }
+// The web benchmark's frame clock: on, each frame waits for the GPU and is timed; the times
+// since the last call, as a JSON list.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_frame_times(int on) {
+    static std::string answer;
+    if (!page) return "[]";
+    answer = "[";
+    for (std::size_t i = 0; i < page->frameMs.size(); ++i)
+        answer += (i ? "," : "") + std::to_string(page->frameMs[i]);
+    answer += "]";
+    page->frameMs.clear();
+    page->timingFrames = on != 0;
+    return answer.c_str();
+}
 extern "C" EMSCRIPTEN_KEEPALIVE const char* trundlo_run_commands(const char* commands) {
     static std::string answer;
     if (!page || !commands) return "";
@@ -162,6 +188,11 @@ int main() {
     char* query = PageQuery();
     web::PageOptions options = web::ParsePageOptions(query ? query : "");
     free(query);
+    if (options.bench == "trees") {
+        for (const std::string& w : options.warnings) engine::Log::Warning(w);
+        web::RunTreesBench(options.benchCopies, options.multisampling);
+        return 0;
+    }
 
     if (web::UsesRealPhysics(options)) vehicle::UseRealPhysics();
     page = new Page;  // lives as long as the page
@@ -170,7 +201,8 @@ int main() {
     page->session.Boot(web::PageStorage::kFolder, 60, BrowserNetwork);
     for (const std::string& w : options.warnings) engine::Log::Warning(w);
 
-    std::unique_ptr<web::WebGlCanvas> canvas = web::WebGlCanvas::Open(web::OpenPageFont());
+    std::unique_ptr<web::WebGlCanvas> canvas =
+        web::WebGlCanvas::Open(web::OpenPageFont(), options.multisampling);
     page->status.webgl2 = canvas != nullptr;
     auto audio = std::make_unique<web::WebAudio>();
     if (!audio->open()) audio.reset();
