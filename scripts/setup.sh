@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 native=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache clang-format
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
@@ -50,7 +50,7 @@ fi
 three="$root/bench/three_trees"
 pinned=$(sed -n 's/^ *"three": "\(.*\)"$/\1/p' "$three/package.json")
 installed=$(sed -n 's/^ *"version": "\(.*\)",$/\1/p' "$three/node_modules/three/package.json" 2>/dev/null |
-    head -1)
+    head -1 || true)
 if [[ "$installed" != "$pinned" ]]; then
     (cd "$three" && npm ci --no-audit --no-fund --loglevel=error) ||
         echo "npm ci in bench/three_trees failed: the web benchmark runs without three.js" >&2
