@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 # Paths below the checkout hash alike in every clone, so clones share cached objects.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: play test test-sanitize build bench fuzz setup format clean web web-serve test-web bench-web setup-web
+.PHONY: play test test-sanitize build bench fuzz setup format format-check clean web web-serve test-web bench-web setup-web
 
 setup:
 	@bash scripts/setup.sh
@@ -78,6 +78,10 @@ bench-web: web
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when any source is not as `make format` leaves it (CI runs it).
+format-check: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR) $(FUZZ_DIR)

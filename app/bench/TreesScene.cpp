@@ -23,7 +23,7 @@ void BuildTreesScene(int copies) {
     Atmosphere::fogColor = {0.7f, 0.72f, 0.75f, 1};
     Atmosphere::fogDensity = 0.004f;
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->transform().SetAnglesDegrees({50, -30, 0});
     sun->Add<Light>();
     Node* ground = Node::Create("Ground");
     ground->transform().SetPosition({0, -0.01f, 100});
@@ -45,7 +45,7 @@ void BuildTreesScene(int copies) {
     }
     Node* cam = Node::Create("Camera");
     cam->transform().SetPosition({0, 6, 0});
-    cam->transform().SetEulerAngles({15, 0, 0});
+    cam->transform().SetAnglesDegrees({15, 0, 0});
     auto* c = cam->Add<Camera>();
     c->fieldOfView = 60;
     c->nearClip = 0.3f;

@@ -213,7 +213,7 @@ static void RegisterAdvertActions(ScenarioCommands& c) {
                   error = "focus takes away or back";
                   return false;
               }
-              engine::World::Get().SetApplicationFocus(a[0] == "back");
+              engine::World::Get().SetFocused(a[0] == "back");
               return true;
           });
 }

@@ -54,8 +54,8 @@ Box KeyAt(Vector2 corner, int column, int row) {
 }
 
 Button* MakeKey(Node* parent, const std::string& name, Box box, HudIcon icon,
-                std::function<void()> onClick = {}) {
-    return MakeButton(parent, name, box, "", std::move(onClick), HudSprite(icon), Color::White());
+                std::function<void()> clicked = {}) {
+    return MakeButton(parent, name, box, "", std::move(clicked), HudSprite(icon), Color::White());
 }
 
 void BuildHud(Node* canvas, GameManagar& gm) {
@@ -146,7 +146,7 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
                       ->node();
     auto* joystick = stick->Add<vehicle::JoystickControl>();
     joystick->knob = MakeImage(stick, "Knob", {0, 0, 120, 120}, "joystick_knob")->node();
-    joystick->knob->Get<Image>()->raycastTarget = false;
+    joystick->knob->Get<Image>()->takesPointer = false;
     steering->joystick = joystick;
     steering->gyroHint = MakeImage(group, "GyroHint",
                                    AtEdges(kBottomLeft, kEdge, kEdge, kArrow, kArrow), "tilt_phone")
@@ -168,7 +168,7 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     auto* gearbox = gear->node()->Add<vehicle::DashboardGearButton>();
     gm.drive_UIDashboardButton = gearbox;
     Ref<vehicle::DashboardGearButton> box = gearbox;
-    gear->onClick.AddListener([box] {
+    gear->clicked.Subscribe([box] {
         if (!box) return;
         vehicle::CarController* car =
             box->car ? box->car.get() : World::Get().FindFirst<vehicle::CarController>();

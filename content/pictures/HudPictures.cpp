@@ -26,7 +26,7 @@ std::vector<Vector2> Arc(Vector2 centre, float r, float from, float to, int step
     std::vector<Vector2> out;
     for (int i = 0; i <= steps; ++i) {
         float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) *
-                  math::Deg2Rad;
+                  math::kRadiansPerDegree;
         out.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
     }
     return out;
@@ -47,7 +47,7 @@ void Leaf(Picture& p, Vector2 stalk, Vector2 tip, float width, Color c, Color ve
     const int steps = 8;
     auto edge = [&](int i, float side) {
         float t = static_cast<float>(i) / steps,
-              half = width / 2 * std::sin(t * 180 * math::Deg2Rad) * side;
+              half = width / 2 * std::sin(t * 180 * math::kRadiansPerDegree) * side;
         return Vector2{stalk.x + d.x * t + across.x * half, stalk.y + d.y * t + across.y * half};
     };
     for (int i = 0; i < steps; ++i) {
@@ -140,7 +140,7 @@ void Draw(Picture& p, HudIcon icon) {
             const Color sun{1.0f, 0.8f, 0.25f, 1};
             p.Ellipse(0.5f, 0.5f, 0.14f, 0.14f, sun);
             for (int k = 0; k < 8; ++k) {
-                float a = static_cast<float>(k) * 45 * math::Deg2Rad;
+                float a = static_cast<float>(k) * 45 * math::kRadiansPerDegree;
                 Vector2 d{std::cos(a), std::sin(a)};
                 Stroke(p,
                        {{0.5f + d.x * 0.21f, 0.5f + d.y * 0.21f},

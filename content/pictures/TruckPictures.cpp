@@ -23,7 +23,7 @@ Color Times(Color a, Color b) {
 
 std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Color paint) {
     // Turned so its front faces the viewer 35 degrees off, seen from a little above.
-    const Quaternion view = Quaternion::Euler(14, 0, 0) * Quaternion::Euler(0, 215, 0);
+    const Quaternion view = Quaternion::FromAngles(14, 0, 0) * Quaternion::FromAngles(0, 215, 0);
     const Vector3 light = Vector3{-0.45f, 0.75f, -0.5f}.Normalized();
     std::vector<ProjectedTriangle> flats;
     for (const models::TruckPart& part : models::TruckParts(shape, paint)) {
@@ -59,8 +59,9 @@ std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Col
     picture->aspect = (x1 - x0) / (y1 - y0);
     auto at = [&](Vector2 v) { return Vector2{(v.x - x0) / (x1 - x0), (y1 - v.y) / (y1 - y0)}; };
     // Farthest first, so nearer faces cover them.
-    std::sort(flats.begin(), flats.end(),
-              [](const ProjectedTriangle& a, const ProjectedTriangle& b) { return a.depth > b.depth; });
+    std::sort(
+        flats.begin(), flats.end(),
+        [](const ProjectedTriangle& a, const ProjectedTriangle& b) { return a.depth > b.depth; });
     picture->Ellipse(0.5f, 0.9f, 0.45f, 0.07f, {0, 0, 0, 0.25f});  // its shadow
     for (const ProjectedTriangle& f : flats) picture->Triangle(at(f.a), at(f.b), at(f.c), f.color);
     return picture;

@@ -123,7 +123,7 @@ void GameManagar::PauseBtnffun() {
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses(AdKeys::PausePanelBtn)) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("CLickPausebtn");
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
 }
 
 void GameManagar::ResumeBtnfun() {
@@ -131,7 +131,7 @@ void GameManagar::ResumeBtnfun() {
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses(AdKeys::ResumeBtn)) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("ClickResumebtn");
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
 }
 
 void GameManagar::RestartBtnFun() {

@@ -18,7 +18,7 @@ void Node::Activate(bool active) {
     World::Get().RefreshObject(this);
 }
 
-void Node::SetParent(Node* newParent, bool keepWorldPose) {
+void Node::Reparent(Node* newParent, bool keepWorldPose) {
     ENGINE_ASSERT(treeWalks() == 0);
     if (newParent == parent_) return;
     for (Node* p = newParent; p; p = p->parent_)

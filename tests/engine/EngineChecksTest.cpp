@@ -36,7 +36,7 @@ TEST_F(EngineChecksTest, ACallerBreakingAnInvariantStopsWithTheCondition) {
              Node* parent = Node::Create("parent");
              Node* child = Node::Create("child", parent);
              Node::TreeWalk walk;
-             child->SetParent(nullptr);
+             child->Reparent(nullptr);
          },
          "treeWalks"},
         {"a host load of a scene that was never registered", [] { World::Get().LoadSceneNow(99); },

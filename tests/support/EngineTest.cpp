@@ -42,7 +42,7 @@ void EngineTest::SetUp() {
     engine::Prefs::Reload();
     engine::WallClock::Set(TestEpoch());
     _Scripts::DataManager::ResetInstance();
-    engine::World::Get().SetApplicationFocus(true);
+    engine::World::Get().SetFocused(true);
 }
 
 void EngineTest::TearDown() {

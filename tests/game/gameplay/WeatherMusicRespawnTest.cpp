@@ -129,14 +129,14 @@ TEST_F(WeatherMusicRespawnTest, RespawnLiftsBelowTheLimitAndAlwaysSetsUpright) {
         log.Clear();
         Transform& t = Truck()->transform();
         t.SetPosition({3, c.y, 4});
-        t.SetRotation(Quaternion::Euler(30, 200, 45));
+        t.SetRotation(Quaternion::FromAngles(30, 200, 45));
         gm->rb->velocity = {5, 5, 5};
         gm->rb->angularVelocity = {1, 2, 3};
         gm->RewaredRespawner();
         EXPECT_NEAR(t.position().y, c.expectedY, 1e-4);
-        EXPECT_NEAR(t.eulerAngles().x, 0, 1e-3);
-        EXPECT_NEAR(t.eulerAngles().z, 0, 1e-3);
-        EXPECT_NEAR(std::fmod(t.eulerAngles().y + 360, 360), 200, 1e-2);
+        EXPECT_NEAR(t.anglesDegrees().x, 0, 1e-3);
+        EXPECT_NEAR(t.anglesDegrees().z, 0, 1e-3);
+        EXPECT_NEAR(std::fmod(t.anglesDegrees().y + 360, 360), 200, 1e-2);
         EXPECT_EQ(gm->rb->velocity, Vector3::Zero());
         EXPECT_EQ(gm->rb->angularVelocity, Vector3::Zero());
         EXPECT_EQ(log.Contains("Car is too high; cannot apply further respawn height offset."),
