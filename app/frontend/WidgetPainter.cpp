@@ -108,6 +108,18 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
     }
 }
 
+// A label laid out at `fit`, aligned across `rect` less its padding and centred down it.
+void DrawLabelIn(ScreenPainter& painter, std::string_view label, const Rect& rect,
+                 const LabelFit& fit, Color color, float alpha) {
+    if (fit.size.x <= 0 || fit.size.y <= 0) return;
+    float pad = fit.padding;
+    float x = rect.x + pad, room = rect.width - 2 * pad;
+    if (fit.style.align == LineAlign::kCentre) x += (room - fit.size.x) / 2;
+    if (fit.style.align == LineAlign::kRight) x += room - fit.size.x;
+    float y = rect.y + (rect.height - fit.size.y) / 2;
+    painter.DrawLabel(label, fit.style, x, y, color, alpha);
+}
+
 int PixelSize(int fontSize, const UiLayout& layout, const UiNode& n) {
     return ScaledFontSize(fontSize, layout.canvases[static_cast<std::size_t>(n.canvas)].scale);
 }
@@ -153,19 +165,23 @@ void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& 
 
 }  // namespace
 
+LabelFit WidgetLabelFit(const Text& label, const UiNode& node, const UiLayout& layout,
+                        TextMetrics& glyphs) {
+    int floor = static_cast<int>(std::ceil(kSmallestLabelDp * layout.density));
+    LabelStyle wanted{PixelSize(label.fontSize, layout, node), 0,
+                      static_cast<LineAlign>(std::clamp(static_cast<int>(label.alignment), 0, 2)),
+                      label.richText};
+    return FitLabel(label.text, wanted, {node.screen.width, node.screen.height}, label.wordWrap,
+                    floor, glyphs);
+}
+
 void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
                 Color color, int align, bool wrap, float alpha, bool richText) {
     if (label.empty() || color.a * alpha <= 0) return;
     // Wrapped where the engine's measure of the label wraps it.
     LabelStyle style{pixelSize, TextLayout::LabelWrapWidth(label, rect.width, wrap),
                      static_cast<LineAlign>(std::clamp(align, 0, 2)), richText};
-    Vector2 size = painter.LabelSize(label, style);
-    if (size.x <= 0 || size.y <= 0) return;
-    float x = rect.x;
-    if (align == 1) x = rect.x + (rect.width - size.x) / 2;
-    if (align == 2) x = rect.x + rect.width - size.x;
-    float y = rect.y + (rect.height - size.y) / 2;
-    painter.DrawLabel(label, style, x, y, color, alpha);
+    DrawLabelIn(painter, label, rect, {style, painter.LabelSize(label, style)}, color, alpha);
 }
 
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
@@ -177,9 +193,9 @@ void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedba
         if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
         if (auto* f = o->Get<InputField>(); f && f->enabled())
             PaintInputField(painter, *f, n, feedback);
-        if (auto* t = o->Get<Text>(); t && t->enabled())
-            PaintLabel(painter, t->text, n.screen, PixelSize(t->fontSize, layout, n), t->color,
-                       static_cast<int>(t->alignment), t->wordWrap, n.alpha, t->richText);
+        if (auto* t = o->Get<Text>(); t && t->enabled() && !t->text.empty())
+            DrawLabelIn(painter, t->text, n.screen,
+                        WidgetLabelFit(*t, n, layout, painter.glyphMetrics()), t->color, n.alpha);
     }
 }
 

@@ -28,15 +28,15 @@ void BuildMainPanels(const MenuBuild& b) {
                  [](MainMenuManager& mm) { mm.PlayBtn(); });
     b.MenuButton(main, "GarageBtn", {0, 160, 420, 110}, "GARAGE",
                  [](MainMenuManager& mm) { mm.GrageBtn(); });
-    b.MenuButton(main, "SettingBtn", {-700, -60, 200, 100, {0.5f, 1}}, "SETTINGS",
+    b.MenuButton(main, "SettingBtn", {-760, -60, 280, 100, {0.5f, 1}}, "SETTINGS",
                  [](MainMenuManager& mm) { mm.SettingPanel(); });
-    b.MenuButton(main, "ExitBtn", {-480, -60, 200, 100, {0.5f, 1}}, "EXIT",
+    b.MenuButton(main, "ExitBtn", {-470, -60, 240, 100, {0.5f, 1}}, "EXIT",
                  [](MainMenuManager& mm) { mm.ExitBtn(); });
     std::string url = b.data.linkUrl;
-    b.MenuButton(main, "LinkBtn", {480, -60, 220, 100, {0.5f, 1}}, "MORE GAMES",
+    b.MenuButton(main, "LinkBtn", {470, -60, 280, 100, {0.5f, 1}}, "MORE GAMES",
                  [url](MainMenuManager& mm) { mm.LinkBtn(url); });
     // The coins of the rewarded advert fly from this button.
-    Button* getCoin = MakeButton(main, "GetCoinBtn", {700, -60, 220, 100, {0.5f, 1}}, "+300");
+    Button* getCoin = MakeButton(main, "GetCoinBtn", {760, -60, 240, 100, {0.5f, 1}}, "+300");
     LockUntilRewardReady(getCoin);
     Ref<MainMenuManager> menu(&m);
     Ref<Node> coinsFrom(getCoin->node());

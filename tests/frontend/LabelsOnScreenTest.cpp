@@ -1,0 +1,120 @@
+// Labels as the player reads them on a 16:9 window and on a phone: each button's label stays
+// inside its button less the padding, and a button keeps clear of its neighbours.
+#include <memory>
+
+#include "app/desktop/sdl/TtfTextRasterizer.h"
+#include "app/frontend/FrontEnd.h"
+#include "app/frontend/UiLayout.h"
+#include "app/frontend/WidgetPainter.h"
+#include "app/frontend/text/StbTextRasterizer.h"
+#include "platform/engine/ui/TextLayout.h"
+#include "platform/engine/ui/Widgets.h"
+#include "tests/support/FirstRun.h"
+#include "tests/support/OnScreenTest.h"
+
+namespace {
+
+using namespace engine;
+using frontend::LabelFit;
+using frontend::UiLayout;
+using frontend::UiNode;
+
+// The metrics the painter's atlas answers with, straight from the font.
+class FontMetrics : public TextMetrics {
+  public:
+    explicit FontMetrics(frontend::TextRasterizer& font) : font_(font) {}
+    LineMetrics Line(int size) override {
+        frontend::FontMetrics m = font_.Metrics(size);
+        return {static_cast<float>(m.ascent), static_cast<float>(m.descent),
+                static_cast<float>(m.lineHeight)};
+    }
+    float Advance(char32_t c, int size) override { return font_.Glyph(c, size).advance; }
+    float Kerning(char32_t l, char32_t r, int size) override { return font_.Kerning(l, r, size); }
+
+  private:
+    frontend::TextRasterizer& font_;
+};
+
+struct Shape {
+    const char* name;
+    int width, height;
+    float density;
+};
+const Shape kShapes[] = {
+    {"Window", 1280, 720, 1},
+    {"Phone", 2532, 1170, 3},
+};
+
+class LabelsOnScreenTest : public desktop_test::OnScreenTest,
+                           public ::testing::WithParamInterface<Shape> {
+  protected:
+    void SetUp() override {
+        fe.SetScreen(GetParam().width, GetParam().height, GetParam().density);
+        desktop_test::OnScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        std::string error;
+        font =
+            frontend::OpenStbTextRasterizer(desktop::TtfTextRasterizer::DefaultFontPath(), error);
+        ASSERT_TRUE(font) << error;
+        metrics = std::make_unique<FontMetrics>(*font);
+    }
+    void ToTheMainMenu() {
+        ToTheProfileForm();
+        SaveTheProfile();
+        Run(testing_support::kProfileSavedToMainMenu);
+    }
+    static const UiNode* Placed(const UiLayout& layout, const std::string& path) {
+        const Node* o = World::Get().FindByPath(path);
+        for (const UiNode& n : layout.nodes)
+            if (n.object == o) return &n;
+        return nullptr;
+    }
+    frontend::FrontEnd fe{nullptr};
+    std::unique_ptr<frontend::TextRasterizer> font;
+    std::unique_ptr<FontMetrics> metrics;
+};
+
+struct ButtonCase {
+    const char* button;     // its path
+    const char* label;      // what it reads
+    const char* neighbour;  // a button beside it, or null
+};
+
+TEST_P(LabelsOnScreenTest, ButtonLabelsStayInsideTheirButtonsLessThePadding) {
+    ToTheMainMenu();
+    // The weather panel is shown over the menu for its labels only.
+    World::Get().FindByPath("MenuCanvas/WeatherPanel")->Activate(true);
+    const ButtonCase cases[] = {
+        {"MenuCanvas/MainPanel/SettingBtn", "SETTINGS", "MenuCanvas/MainPanel/ExitBtn"},
+        {"MenuCanvas/MainPanel/LinkBtn", "MORE GAMES", "MenuCanvas/MainPanel/GetCoinBtn"},
+        {"MenuCanvas/MainPanel/GetCoinBtn", "+300", nullptr},
+        {"MenuCanvas/WeatherPanel/AutumnBtn", "AUTUMN", "MenuCanvas/WeatherPanel/RainBtn"},
+        {"MenuCanvas/GaragePanel/RewardedBtn", "WATCH TO UNLOCK", nullptr},
+    };
+    World::Get().FindByPath("MenuCanvas/GaragePanel")->Activate(true);
+    World::Get().FindByPath("MenuCanvas/GaragePanel/RewardedBtn")->Activate(true);
+    UiLayout layout = fe.Layout();
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        const UiNode* button = Placed(layout, c.button);
+        const UiNode* label = Placed(layout, std::string(c.button) + "/Text");
+        ASSERT_TRUE(button && label) << "on screen";
+        const auto* text = label->object->Get<Text>();
+        ASSERT_EQ(text->text, c.label);
+        LabelFit fit = frontend::WidgetLabelFit(*text, *label, layout, *metrics);
+        float pad = TextLayout::LabelPadding(button->screen.width, fit.style.pixelSize);
+        EXPECT_GE(pad, 0.25f * static_cast<float>(fit.style.pixelSize)) << "padded";
+        EXPECT_LE(fit.size.x, button->screen.width - 2 * pad + 0.5f) << "fits across";
+        EXPECT_LE(fit.size.y, button->screen.height + 0.5f) << "fits down";
+        if (!c.neighbour) continue;
+        const UiNode* next = Placed(layout, c.neighbour);
+        ASSERT_TRUE(next);
+        EXPECT_GE(next->screen.x - (button->screen.x + button->screen.width), 4 * layout.density)
+            << "a gap to " << c.neighbour;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LabelsOnScreenTest, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
