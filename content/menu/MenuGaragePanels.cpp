@@ -53,15 +53,17 @@ void BuildGaragePanels(const MenuBuild& b) {
         int index = static_cast<int>(i);
         float x = (static_cast<float>(i) - (static_cast<float>(m.truck.size()) - 1) / 2) * 200;
         Button* button = b.MenuButton(
-            garage, "Truck" + std::to_string(i), {x, 265, 180, 110}, b.data.trucks[i].name,
+            garage, "Truck" + std::to_string(i), {x, 235, 180, 110}, b.data.trucks[i].name,
             [index](MainMenuManager& mm) { mm.ChangeBus(index); }, b.data.trucks[i].sprite);
         // The truck's picture fills its button; its name is a caption underneath, off the picture.
         if (Text* caption = button->node()->FindInChildren<Text>(true)) {
             UiRect* r = caption->node()->Get<UiRect>();
             r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-            r->offset = {0, 78};
-            r->size = {200, 44};
+            // Room for two lines at the smallest readable size, light on the dark floor.
+            r->offset = {0, 95};
+            r->size = {200, 80};
             caption->fontSize = 30;
+            caption->color = kLabelColor;
         }
         m.TuckbtnhighLight.emplace_back(MakeHighlight(button->node()));
     }

@@ -114,6 +114,47 @@ TEST_P(LabelsOnScreenTest, ButtonLabelsStayInsideTheirButtonsLessThePadding) {
     }
 }
 
+// Every label drawn on the phone's screen of `where`, at the size it is drawn at.
+struct DrawnLabel {
+    std::string text;
+    int pixels;
+};
+
+TEST_P(LabelsOnScreenTest, EveryLabelOfTheMenusAndTheHudIsReadableOnThePhone) {
+    if (GetParam().density < 2) GTEST_SKIP() << "the phone's rule";
+    const float smallest = frontend::kSmallestLabelDp * GetParam().density;
+    auto check = [&](const char* where) {
+        SCOPED_TRACE(where);
+        UiLayout layout = fe.Layout();
+        int seen = 0;
+        for (const UiNode& n : layout.nodes) {
+            const auto* text = n.object->Get<Text>();
+            if (!text || !text->enabled() || text->text.empty() || n.alpha <= 0 ||
+                text->color.a <= 0)
+                continue;
+            ++seen;
+            LabelFit fit = frontend::WidgetLabelFit(*text, n, layout, *metrics);
+            EXPECT_GE(static_cast<float>(fit.style.pixelSize), smallest - 0.5f)
+                << n.object->name << " \"" << text->text << "\"";
+        }
+        EXPECT_GT(seen, 3) << "labels on screen";
+    };
+    ToTheProfileForm();
+    SaveTheProfile();
+    Run(testing_support::kProfileSavedToDailyReward);
+    check("the daily reward");
+    Run("click MenuCanvas/DailyRewardPanel/Day1\nwait 2\nclick "
+        "MenuCanvas/DailyRewardPanel/CloseBtn");
+    CloseAdvert();
+    check("the main menu, the next reward counting down");
+    Run("click MenuCanvas/MainPanel/GarageBtn\nwait 1");
+    CloseAdvert();
+    check("the garage");
+    Run("choose mode 1\nchoose level 1\nchoose truck 0\nload-scene 2\nwait 4");
+    CloseAdvert();
+    check("the level's HUD");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LabelsOnScreenTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
