@@ -23,7 +23,12 @@ void BuildMainPanels(const MenuBuild& b) {
     m.MMplayerimage = MakeImage(main, "PlayerImage", {90, 80, 120, 120, {0, 0}}, "avatar_0");
     m.MMnametext =
         MakeText(main, "NameText", {330, 55, 320, 60, {0, 0}}, "Player", 40, kLabelColor);
-    m.MMagetext = MakeText(main, "AgeText", {330, 110, 320, 50, {0, 0}}, "", 32, kLabelColor);
+    // The profile's age, named, so a bare number is not taken for a score.
+    Text* ageLabel =
+        MakeText(main, "AgeLabel", {250, 110, 160, 50, {0, 0}}, "Age", 32, kLabelColor);
+    ageLabel->alignment = TextAlign::Right;
+    m.MMagetext = MakeText(main, "AgeText", {410, 110, 160, 50, {0, 0}}, "", 32, kLabelColor);
+    m.MMagetext->alignment = TextAlign::Left;
     b.MenuButton(main, "PlayBtn", {0, 0, 420, 130}, "PLAY",
                  [](MainMenuManager& mm) { mm.PlayBtn(); });
     b.MenuButton(main, "GarageBtn", {0, 160, 420, 110}, "GARAGE",

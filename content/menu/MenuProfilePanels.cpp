@@ -81,7 +81,10 @@ void BuildProfilePanels(const MenuBuild& b) {
     MakeText(info, "Title", {0, -440, 900, 100}, "YOUR DETAILS", 64, kLabelColor);
     m.playerimage = MakeImage(info, "PlayerImage", {0, -220, 220, 220}, b.data.avatars.front());
     m.nametext = MakeText(info, "NameText", {0, -40, 700, 80}, "", 52, kLabelColor);
-    m.agetext = MakeText(info, "AgeText", {0, 50, 700, 70}, "", 44, kLabelColor);
+    Text* ageLabel = MakeText(info, "AgeLabel", {-110, 50, 200, 70}, "Age", 44, kLabelColor);
+    ageLabel->alignment = TextAlign::Right;
+    m.agetext = MakeText(info, "AgeText", {110, 50, 200, 70}, "", 44, kLabelColor);
+    m.agetext->alignment = TextAlign::Left;
     m.gendertext = MakeText(info, "GenderText", {0, 130, 700, 70}, "", 44, kLabelColor);
     b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
                  [](MainMenuManager& mm) { mm.Playerinfo(); });

@@ -114,6 +114,18 @@ TEST_P(LabelsOnScreenTest, ButtonLabelsStayInsideTheirButtonsLessThePadding) {
     }
 }
 
+// The profile's age is named beside it, where a bare number could be taken for a score.
+TEST_P(LabelsOnScreenTest, TheAgeUnderThePlayersNameIsNamed) {
+    ToTheMainMenu();
+    UiLayout layout = fe.Layout();
+    const UiNode* value = Placed(layout, "MenuCanvas/MainPanel/AgeText");
+    const UiNode* name = Placed(layout, "MenuCanvas/MainPanel/AgeLabel");
+    ASSERT_TRUE(value && name) << "both on screen";
+    EXPECT_EQ(name->object->Get<Text>()->text, "Age");
+    EXPECT_LE(name->screen.x + name->screen.width, value->screen.x + 1) << "to its left";
+    EXPECT_NEAR(name->screen.center().y, value->screen.center().y, 1) << "on its row";
+}
+
 // Every label drawn on the phone's screen of `where`, at the size it is drawn at.
 struct DrawnLabel {
     std::string text;
