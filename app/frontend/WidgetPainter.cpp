@@ -43,6 +43,18 @@ void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
     painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
 }
 
+// A tick on a disc of the given colour: the mark of what is chosen.
+void PaintTick(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    float x = r.x + (r.width - s) / 2, y = r.y + (r.height - s) / 2;
+    painter.FillEllipse({x, y, s, s}, c, alpha);
+    painter.StrokeEllipse({x, y, s, s}, std::max(1.5f, s * 0.07f), {1, 1, 1, 1}, alpha);
+    float t = std::max(2.0f, s * 0.12f);
+    Color ink{1, 1, 1, 1};
+    painter.DrawLine(x + s * 0.26f, y + s * 0.52f, x + s * 0.44f, y + s * 0.7f, t, ink, alpha);
+    painter.DrawLine(x + s * 0.41f, y + s * 0.7f, x + s * 0.76f, y + s * 0.32f, t, ink, alpha);
+}
+
 // An arrow pointing up when its node is not turned; a turn about z turns it anticlockwise.
 void PaintArrow(ScreenPainter& painter, const Rect& r, float turnDegrees, Color c, float alpha) {
     float s = std::min(r.width, r.height), a = turnDegrees * 3.14159265f / 180;
@@ -101,6 +113,9 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
             painter.FillTriangle({r.x + r.width * 0.2f, r.y + r.height * 0.1f},
                                  {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
                                  {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
+            break;
+        case SpriteKind::Tick:
+            PaintTick(painter, r, c, n.alpha);
             break;
         case SpriteKind::Arrow:
             PaintArrow(painter, r, n.object->transform().localEulerAngles().z, c, n.alpha);

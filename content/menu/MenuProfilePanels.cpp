@@ -44,6 +44,7 @@ void BuildProfilePanels(const MenuBuild& b) {
                                           [](MainMenuManager& mm) { mm.Gender(0); }));
     m.Genderbtn.emplace_back(b.MenuButton(profile, "FemaleBtn", {200, 120, 300, 110}, "FEMALE",
                                           [](MainMenuManager& mm) { mm.Gender(1); }));
+    for (Node* button : {m.Genderbtn[0]->node(), m.Genderbtn[1]->node()}) MarkWhenEnlarged(button);
     b.MenuButton(profile, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.Profilepanel(); });
 

@@ -1,0 +1,58 @@
+// What the player has chosen shows as chosen: a tick on the chosen picture and on the chosen
+// gender, and a selection wash in its button's rounded shape.
+#include "app/frontend/FrontEnd.h"
+#include "app/frontend/SpriteLook.h"
+#include "app/frontend/UiLayout.h"
+#include "platform/engine/ui/Picture.h"
+#include "platform/engine/ui/Widgets.h"
+#include "tests/support/OnScreenTest.h"
+
+namespace {
+
+using namespace engine;
+using frontend::UiLayout;
+using frontend::UiNode;
+
+class ChosenMarkTest : public desktop_test::OnScreenTest {
+  protected:
+    void SetUp() override {
+        fe.SetScreen(2532, 1170, 3);
+        desktop_test::OnScreenTest::SetUp();
+    }
+    // Whether the tick of `path` is drawn, whole on the screen.
+    bool TickShown(const std::string& path) {
+        UiLayout layout = fe.Layout();
+        const Node* tick = World::Get().FindByPath(path + "/Tick");
+        if (!tick) tick = World::Get().FindByPath(path + "/Highlight/Tick");
+        for (const UiNode& n : layout.nodes)
+            if (n.object == tick)
+                return n.alpha > 0 && n.screen.x >= 0 && n.screen.y >= 0 &&
+                       n.screen.x + n.screen.width <= 2532 &&
+                       n.screen.y + n.screen.height <= 1170 &&
+                       SpriteKinds::Of(tick->Get<Image>()->sprite) == SpriteKind::Tick;
+        return false;
+    }
+    frontend::FrontEnd fe{nullptr};
+};
+
+TEST_F(ChosenMarkTest, TheChosenGenderAndPictureCarryATick) {
+    ToTheProfileForm();
+    Run("click MenuCanvas/ProfilePanel/FemaleBtn\nwait 0.1");
+    EXPECT_TRUE(TickShown("MenuCanvas/ProfilePanel/FemaleBtn"));
+    EXPECT_FALSE(TickShown("MenuCanvas/ProfilePanel/MaleBtn"));
+    Run("click MenuCanvas/ProfilePanel/MaleBtn\nwait 0.1");
+    EXPECT_TRUE(TickShown("MenuCanvas/ProfilePanel/MaleBtn"));
+    EXPECT_FALSE(TickShown("MenuCanvas/ProfilePanel/FemaleBtn"));
+
+    SaveTheProfile();
+    Run("click MenuCanvas/AvatarPanel/Avatar2\nwait 0.1");
+    EXPECT_TRUE(TickShown("MenuCanvas/AvatarPanel/Avatar2"));
+    EXPECT_FALSE(TickShown("MenuCanvas/AvatarPanel/Avatar1"));
+    // The wash follows the button's rounded corners, so no square corner sticks out of it.
+    const Node* wash = World::Get().FindByPath("MenuCanvas/AvatarPanel/Avatar2/Highlight");
+    ASSERT_TRUE(wash);
+    EXPECT_EQ(frontend::LookOf(wash->Get<Image>()->sprite, wash->Get<Image>()->color).shape,
+              SpriteKind::Rounded);
+}
+
+}  // namespace
