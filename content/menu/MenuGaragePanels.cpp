@@ -27,7 +27,8 @@ ItemScreen BuildItemScreen(const MenuBuild& b, Node* panel, const std::string& t
     b.MenuButton(panel, "PreBtn", {-700, 0, 140, 140}, "<", std::move(pre));
     b.MenuButton(panel, "NextBtn", {700, 0, 140, 140}, ">", std::move(next));
     ItemScreen s;
-    Image* lock = MakeImage(panel, "LockImage", {0, -100, 120, 120}, "lock");
+    // Beside the figure shown in the middle, at its head's height, never over its face.
+    Image* lock = MakeImage(panel, "LockImage", {300, -100, 120, 120}, "lock");
     lock->node()->Activate(false);
     s.lock = lock->node();
     Button* rewardBtn =

@@ -5,6 +5,7 @@
 #include "app/frontend/UiLayout.h"
 #include "platform/engine/ui/Picture.h"
 #include "platform/engine/ui/Widgets.h"
+#include "tests/support/FirstRun.h"
 #include "tests/support/OnScreenTest.h"
 
 namespace {
@@ -53,6 +54,28 @@ TEST_F(ChosenMarkTest, TheChosenGenderAndPictureCarryATick) {
     ASSERT_TRUE(wash);
     EXPECT_EQ(frontend::LookOf(wash->Get<Image>()->sprite, wash->Get<Image>()->color).shape,
               SpriteKind::Rounded);
+}
+
+// A locked driver's lock stands beside the figure shown in the screen's middle, not on it.
+TEST_F(ChosenMarkTest, TheLockStandsBesideTheFigureNotOnItsFace) {
+    ToTheProfileForm();
+    SaveTheProfile();
+    Run(testing_support::kProfileSavedToMainMenu);
+    Run(R"(click MenuCanvas/MainPanel/GarageBtn
+wait 1
+click MenuCanvas/GaragePanel/SelectBtn
+wait 1
+click MenuCanvas/DriverPanel/NextBtn
+wait 1)");
+    CloseAdvert();
+    UiLayout layout = fe.Layout();
+    const Node* lock = World::Get().FindByPath("MenuCanvas/DriverPanel/LockImage");
+    const UiNode* shown = nullptr;
+    for (const UiNode& n : layout.nodes)
+        if (n.object == lock && n.alpha > 0) shown = &n;
+    ASSERT_TRUE(shown) << "the second driver is locked";
+    // The figure stands in the middle tenth of the screen's width.
+    EXPECT_GE(shown->screen.x, 2532 * 0.55f) << "clear of the figure";
 }
 
 }  // namespace
