@@ -49,7 +49,11 @@ void BuildGaragePanels(const MenuBuild& b) {
     Node* garage = MakeHiddenPanel(b.canvas, "GaragePanel", kPanelColor);
     m.truckSelectPanel = garage;
     MakeText(garage, "Title", {0, -440, 900, 100}, "GARAGE", 64, kLabelColor);
-    m.spImage = MakeImage(garage, "LastTruckImage", {-740, -300, 240, 140}, "truck_0");
+    // The truck left behind, on a card of its own so it does not float over the showroom.
+    Node* lastCard = MakeImage(garage, "LastTruckCard", {-740, -290, 270, 170}, "button",
+                               {0.1f, 0.15f, 0.2f, 0.7f})
+                         ->node();
+    m.spImage = MakeImage(lastCard, "LastTruckImage", {0, 0, 240, 140}, "truck_0");
     for (std::size_t i = 0; i < m.truck.size(); ++i) {
         int index = static_cast<int>(i);
         float x = (static_cast<float>(i) - (static_cast<float>(m.truck.size()) - 1) / 2) * 200;

@@ -9,12 +9,14 @@ Button* MenuBuild::MenuButton(Node* parent, const std::string& name, Box box,
                               std::function<void(trundlo::MainMenuManager&)> handler,
                               const std::string& sprite) const {
     Ref<trundlo::MainMenuManager> target(menu);
+    // A picture button shows the picture in its own colours; only the plain button is tinted.
+    constexpr Color kButtonColor{0.95f, 0.75f, 0.2f, 1};
     return MakeButton(
         parent, name, box, label,
         [target, handler = std::move(handler)] {
             if (auto* m = target.get()) handler(*m);
         },
-        sprite);
+        sprite, sprite == kButtonSprite ? kButtonColor : Color::White());
 }
 
 void MenuBuild::BindDaily(Button* button,
@@ -59,7 +61,7 @@ class TickWhileEnlarged : public Component {
 Node* MakeHighlight(Node* button, const std::string& name) {
     // A light wash in the button's own rounded shape, and a tick.
     SpriteKinds::Put("highlight", SpriteKind::Rounded);
-    Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 0.95f, 0.6f, 0.35f});
+    Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.25f});
     mark->node()->Get<UiRect>()->Stretch();
     mark->raycastTarget = false;
     MakeTick(mark->node());

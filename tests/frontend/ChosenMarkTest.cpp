@@ -1,8 +1,12 @@
 // What the player has chosen shows as chosen: a tick on the chosen picture and on the chosen
 // gender, and a selection wash in its button's rounded shape.
+#include <algorithm>
+#include <cmath>
+
 #include "app/frontend/FrontEnd.h"
 #include "app/frontend/SpriteLook.h"
 #include "app/frontend/UiLayout.h"
+#include "content/menu/MenuData.h"
 #include "platform/engine/ui/Picture.h"
 #include "platform/engine/ui/Widgets.h"
 #include "tests/support/FirstRun.h"
@@ -54,6 +58,43 @@ TEST_F(ChosenMarkTest, TheChosenGenderAndPictureCarryATick) {
     ASSERT_TRUE(wash);
     EXPECT_EQ(frontend::LookOf(wash->Get<Image>()->sprite, wash->Get<Image>()->color).shape,
               SpriteKind::Rounded);
+}
+
+// The garage's thumbnails show each truck in its own paint: the picture's colour, as the button
+// draws it, is nearer its own truck's paint than any other's.
+TEST_F(ChosenMarkTest, EachThumbnailShowsItsTrucksOwnPaint) {
+    content::MenuData data;
+    content::ReadTrucksFile(TRUNDLO_CONTENT_DIR "/data/menu", data);
+    ASSERT_GE(data.trucks.size(), 2u);
+    ToTheProfileForm();
+    SaveTheProfile();
+    Run(testing_support::kProfileSavedToMainMenu);
+    Run("click MenuCanvas/MainPanel/GarageBtn\nwait 1");
+    auto distance = [](Color a, Color b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); };
+    for (std::size_t i = 0; i < data.trucks.size(); ++i) {
+        SCOPED_TRACE(data.trucks[i].name);
+        const Node* button =
+            World::Get().FindByPath("MenuCanvas/GaragePanel/Truck" + std::to_string(i));
+        ASSERT_TRUE(button);
+        const Image* image = button->Get<Image>();
+        const Picture* picture = PictureBook::Find(image->sprite);
+        ASSERT_TRUE(picture);
+        // However lit, a face of the body has the paint's hue: the cab's boxes at the least.
+        auto hueOf = [](Color c) {
+            float top = std::max({c.r, c.g, c.b, 1e-3f});
+            return Color{c.r / top, c.g / top, c.b / top, 1};
+        };
+        Color paint = hueOf(data.trucks[i].paint);
+        int lit = 0, body = 0;
+        for (const PictureShape& shape : picture->shapes) {
+            Color c = shape.color;
+            c = {c.r * image->color.r, c.g * image->color.g, c.b * image->color.b, 1};
+            if (std::max({c.r, c.g, c.b}) < 0.15f) continue;  // tyres, shadow and glass
+            ++lit;
+            if (distance(hueOf(c), paint) < 0.12f) ++body;
+        }
+        EXPECT_GE(body, 12) << body << " of " << lit << " faces in its paint";
+    }
 }
 
 // A locked driver's lock stands beside the figure shown in the screen's middle, not on it.
