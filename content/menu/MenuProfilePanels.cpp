@@ -40,6 +40,8 @@ void BuildProfilePanels(const MenuBuild& b) {
         MakeSlider(profile, "AgeSlider", {-60, -60, 700, 60}, b.data.ageMin, b.data.ageMax, false);
     m.ageSlider->SetValueWithoutNotify(b.data.ageValue);
     m.ageTextslider = MakeText(profile, "AgeText", {380, -60, 140, 60}, "", 44, kLabelColor);
+    MakeText(profile, "AgeLabel", {-520, -60, 140, 60}, "Age", 44, kLabelColor)->alignment =
+        TextAlign::Right;
     m.Genderbtn.emplace_back(b.MenuButton(profile, "MaleBtn", {-200, 120, 300, 110}, "MALE",
                                           [](MainMenuManager& mm) { mm.Gender(0); }));
     m.Genderbtn.emplace_back(b.MenuButton(profile, "FemaleBtn", {200, 120, 300, 110}, "FEMALE",

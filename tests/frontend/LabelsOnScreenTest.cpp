@@ -126,6 +126,30 @@ TEST_P(LabelsOnScreenTest, TheAgeUnderThePlayersNameIsNamed) {
     EXPECT_NEAR(name->screen.center().y, value->screen.center().y, 1) << "on its row";
 }
 
+// A day's lock badge leaves the day's name whole.
+TEST_P(LabelsOnScreenTest, TheDailyLocksLeaveTheDaysNamesWhole) {
+    ToTheProfileForm();
+    SaveTheProfile();
+    Run(testing_support::kProfileSavedToDailyReward);
+    UiLayout layout = fe.Layout();
+    for (int day = 2; day <= 7; ++day) {
+        std::string card = "MenuCanvas/DailyRewardPanel/Day" + std::to_string(day);
+        SCOPED_TRACE(card);
+        const UiNode* lock = Placed(layout, card + "/Lock");
+        const UiNode* name = Placed(layout, card + "/DayText");
+        ASSERT_TRUE(lock && name);
+        LabelFit fit =
+            frontend::WidgetLabelFit(*name->object->Get<Text>(), *name, layout, *metrics);
+        // The name's ink, centred in its box as the painter centres it.
+        float left = name->screen.center().x - fit.size.x / 2;
+        float top = name->screen.center().y - fit.size.y / 2;
+        bool apart =
+            lock->screen.x >= left + fit.size.x || lock->screen.x + lock->screen.width <= left ||
+            lock->screen.y >= top + fit.size.y || lock->screen.y + lock->screen.height <= top;
+        EXPECT_TRUE(apart) << "the lock clear of \"" << name->object->Get<Text>()->text << "\"";
+    }
+}
+
 // Every label drawn on the phone's screen of `where`, at the size it is drawn at.
 struct DrawnLabel {
     std::string text;
