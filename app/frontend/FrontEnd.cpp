@@ -90,7 +90,7 @@ void FrontEnd::SetFocus(bool focused) {
         touches_.Clear();
         Input::SetPointerButton(0, false);
     }
-    World::Get().SetApplicationFocus(focused);
+    World::Get().SetFocused(focused);
 }
 
 void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {

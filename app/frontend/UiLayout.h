@@ -25,7 +25,7 @@ struct UiNode {
     engine::Rect screen;         // pixels
     float alpha = 1;             // product of the ControlGroups above it
     bool interactable = true;    // no ControlGroup above turns interaction off
-    bool blocksRaycasts = true;  // no ControlGroup above lets the pointer through
+    bool blocksPointer = true;  // no ControlGroup above lets the pointer through
     int canvas = 0;              // index into UiLayout::canvases
 };
 

@@ -118,7 +118,7 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
             PaintTick(painter, r, c, n.alpha);
             break;
         case SpriteKind::Arrow:
-            PaintArrow(painter, r, n.object->transform().localEulerAngles().z, c, n.alpha);
+            PaintArrow(painter, r, n.object->transform().localAnglesDegrees().z, c, n.alpha);
             break;
     }
 }

@@ -22,7 +22,7 @@ Button* MenuBuild::MenuButton(Node* parent, const std::string& name, Box box,
 void MenuBuild::BindDaily(Button* button,
                           std::function<void(trundlo::DailyRewardManager&)> handler) const {
     Ref<trundlo::DailyRewardManager> target(daily);
-    button->onClick.AddListener([target, handler = std::move(handler)] {
+    button->clicked.Subscribe([target, handler = std::move(handler)] {
         if (auto* d = target.get()) handler(*d);
     });
 }
@@ -42,7 +42,7 @@ constexpr Color kChosenColor{0.15f, 0.65f, 0.3f, 1};
 Node* MakeTick(Node* parent) {
     SpriteKinds::Put("chosen_tick", SpriteKind::Tick);
     Image* tick = MakeImage(parent, "Tick", {-6, 6, 56, 56, {1, 0}}, "chosen_tick", kChosenColor);
-    tick->raycastTarget = false;
+    tick->takesPointer = false;
     return tick->node();
 }
 
@@ -63,7 +63,7 @@ Node* MakeHighlight(Node* button, const std::string& name) {
     SpriteKinds::Put("highlight", SpriteKind::Rounded);
     Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.25f});
     mark->node()->Get<UiRect>()->Stretch();
-    mark->raycastTarget = false;
+    mark->takesPointer = false;
     MakeTick(mark->node());
     mark->node()->Activate(false);
     return mark->node();

@@ -53,11 +53,11 @@ void GameManagar::ApplyWeather(WeatherType weatherType) {
     for (auto& preset : weatherSettings) {
         if (preset.weatherType != weatherType) continue;
         if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) {
-            SceneLook::skyColor = sky->sky;
-            SceneLook::ambientLight = sky->ambient;  // the ambient follows the new sky
-            SceneLook::fog = sky->fog;
-            SceneLook::fogColor = sky->fogColor;
-            SceneLook::fogDensity = sky->fogDensity;
+            Atmosphere::skyColor = sky->sky;
+            Atmosphere::ambientLight = sky->ambient;  // the ambient follows the new sky
+            Atmosphere::fog = sky->fog;
+            Atmosphere::fogColor = sky->fogColor;
+            Atmosphere::fogDensity = sky->fogDensity;
         }
         Show(preset.particleEffect);
         return;

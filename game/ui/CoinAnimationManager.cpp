@@ -57,7 +57,7 @@ void CoinAnimationManager::ShowCoin(float delay) {
             if (!self) return;
             if (flying) self->ReturnCoinToPool(flying.get());
             if (self->audioSource && self->coinSound)
-                self->audioSource->PlayOneShot(self->coinSound);
+                self->audioSource->PlayOnce(self->coinSound);
         });
 }
 

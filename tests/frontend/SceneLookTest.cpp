@@ -24,7 +24,7 @@ class SceneLookTest : public RenderedTest {
         renderer = std::make_unique<frontend::FrameRenderer>(text);
         desktop_test::AddSunlitGround()->look = content::looks::kGround;
         truck = Node::Create("Truck");
-        truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
+        truck->transform().SetAnglesDegrees({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
         car->playerDriven = false;
         models::AddTruckModel(truck, models::TruckShape{}, kPaint);
@@ -54,7 +54,7 @@ class SceneLookTest : public RenderedTest {
                frontend::Red(p) > 2 * frontend::Blue(p);
     }
     engine::Vector2 At(Vector3 local) const {
-        return *frontend::ViewCamera::FromMain()->Project(truck->transform().TransformPoint(local),
+        return *frontend::ViewCamera::FromMain()->Project(truck->transform().LocalToWorld(local),
                                                           kW, kH);
     }
 
@@ -160,7 +160,7 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
                frontend::Blue(p) > 2 * frontend::Green(p);
     };
     for (MeshShape* crown : crowns) {
-        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        Vector3 centre = crown->transform().LocalToWorld(crown->offset);
         auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
         ASSERT_TRUE(at);
         int x = static_cast<int>(at->x), y = static_cast<int>(at->y);

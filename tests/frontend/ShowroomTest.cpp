@@ -36,7 +36,7 @@ TEST_F(ShowroomTest, TheHallStandsOutsideTheCamerasCircleRoundTheTruck) {
         const auto* mesh = part->Get<MeshShape>();
         if (!mesh || !mesh->mesh) continue;
         for (Vector3 p : mesh->mesh->positions) {
-            nearest = std::min(nearest, Across(part->transform().TransformPoint(p), centre));
+            nearest = std::min(nearest, Across(part->transform().LocalToWorld(p), centre));
             ++vertices;
         }
     }
