@@ -42,7 +42,8 @@ void BM_ChaseCameraInTheLargestLevel(benchmark::State& state) {
         float span = std::max(0.01f, d.Magnitude());
         car->transform().SetPositionAndRotation(
             a.position + d * (along / span),
-            engine::Quaternion::FromAngles(0, std::atan2(d.x, d.z) * engine::math::kDegreesPerRadian, 0));
+            engine::Quaternion::FromAngles(
+                0, std::atan2(d.x, d.z) * engine::math::kDegreesPerRadian, 0));
         chase->AfterUpdate();
         benchmark::DoNotOptimize(chase->boomReach());
         along += 0.5f;

@@ -9,8 +9,8 @@
 #include "app/frontend/UiHitTest.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/CanvasArea.h"
+#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
 #include "platform/vehicle/VehicleSettings.h"
 

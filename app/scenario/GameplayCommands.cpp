@@ -192,7 +192,8 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               Node* o = World::Get().FindByPath(a[0]);
               if (!o) return Fail(error, "no object at " + a[0]);
               o->transform().SetPosition(p);
-              if (a.size() == 5) o->transform().SetRotation(engine::Quaternion::FromAngles(0, yaw, 0));
+              if (a.size() == 5)
+                  o->transform().SetRotation(engine::Quaternion::FromAngles(0, yaw, 0));
               return true;
           });
     c.Add("truck",

@@ -103,8 +103,8 @@ void LevelTraffic::Update() {
         if (!n) continue;
         const trundlo::TrafficCar& c = flow_.cars()[i];
         n->transform().SetPosition(c.position);
-        n->transform().SetRotation(
-            Quaternion::FromAngles(0, std::atan2(c.forward.x, c.forward.z) * math::kDegreesPerRadian, 0));
+        n->transform().SetRotation(Quaternion::FromAngles(
+            0, std::atan2(c.forward.x, c.forward.z) * math::kDegreesPerRadian, 0));
     }
 }
 

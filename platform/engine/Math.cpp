@@ -32,7 +32,8 @@ Vector3 Quaternion::AnglesDegrees() const {
     Vector3 u = *this * Vector3::Up();
     float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
     float yaw = std::atan2(f.x, f.z);
-    Quaternion noRoll = FromAngles(pitch * math::kDegreesPerRadian, yaw * math::kDegreesPerRadian, 0);
+    Quaternion noRoll =
+        FromAngles(pitch * math::kDegreesPerRadian, yaw * math::kDegreesPerRadian, 0);
     Vector3 u0 = noRoll * Vector3::Up();
     Vector3 r0 = noRoll * Vector3::Right();
     float roll = std::atan2(Vector3::Dot(u, -r0), Vector3::Dot(u, u0));
@@ -42,7 +43,8 @@ Vector3 Quaternion::AnglesDegrees() const {
         if (d >= 359.9995f) d = 0;
         return d;
     };
-    return {wrap(pitch * math::kDegreesPerRadian), wrap(yaw * math::kDegreesPerRadian), wrap(roll * math::kDegreesPerRadian)};
+    return {wrap(pitch * math::kDegreesPerRadian), wrap(yaw * math::kDegreesPerRadian),
+            wrap(roll * math::kDegreesPerRadian)};
 }
 
 Quaternion Quaternion::Facing(Vector3 forward, Vector3 up) {

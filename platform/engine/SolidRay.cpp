@@ -91,8 +91,7 @@ std::optional<float> EntersMesh(Vector3 a, Vector3 b, const MeshCollider& mesh) 
 std::optional<float> EntersOrientedBox(Vector3 a, Vector3 b, const BoxCollider& box) {
     const Transform& t = box.node()->transform();
     Vector3 half = box.size * 0.5f;
-    return EntersBox(t.WorldToLocal(a), t.WorldToLocal(b),
-                     {box.center - half, box.center + half});
+    return EntersBox(t.WorldToLocal(a), t.WorldToLocal(b), {box.center - half, box.center + half});
 }
 
 std::optional<float> EntersSphere(Vector3 a, Vector3 b, const SphereCollider& sphere) {

@@ -13,8 +13,8 @@ namespace physics {
 
 using engine::BoxCollider;
 using engine::Collider;
-using engine::Quaternion;
 using engine::MovingBody;
+using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
@@ -317,7 +317,8 @@ void BulletWorld::WriteBack() {
         t.SetPosition(FromBt(tr.getOrigin()));
         t.SetRotation(FromBt(tr.getRotation()));
         rb->velocity = FromBt(e->rigid->getLinearVelocity());
-        rb->angularVelocity = FromBt(e->rigid->getAngularVelocity()) * engine::math::kDegreesPerRadian;
+        rb->angularVelocity =
+            FromBt(e->rigid->getAngularVelocity()) * engine::math::kDegreesPerRadian;
         e->lastPosition = t.position();
         e->lastRotation = t.rotation();
         e->lastVelocity = rb->velocity;

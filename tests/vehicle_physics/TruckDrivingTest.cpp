@@ -139,7 +139,8 @@ TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {
     // A short 15 degree ramp under the right-hand wheels only, starting flush with the ground;
     // the truck comes off it on its side, clear of its end.
     const float angle = 15, length = 8;
-    float s = std::sin(angle * math::kRadiansPerDegree), c = std::cos(angle * math::kRadiansPerDegree);
+    float s = std::sin(angle * math::kRadiansPerDegree),
+          c = std::cos(angle * math::kRadiansPerDegree);
     Box("Ramp", {1.6f, length / 2 * s - 0.2f * c, 40 + length / 2 * c}, {2.4f, 0.4f, length},
         {-angle, 0, 0});
     while (position().z < 30) {

@@ -53,7 +53,8 @@ TEST_F(WalkerPhysicsTest, WalksUprightOverTheRoadEdgeIntoTheTruckDoorTrigger) {
     EXPECT_NEAR(at().z, 6, 0.3f) << "4 m/s for 1.5 s";
     Walk(0, 1, 0.75);
     Vector3 f = walker->transform().forward();
-    EXPECT_NEAR(std::atan2(f.x, f.z) * math::kDegreesPerRadian, 90, 5) << "turns about the vertical only";
+    EXPECT_NEAR(std::atan2(f.x, f.z) * math::kDegreesPerRadian, 90, 5)
+        << "turns about the vertical only";
 }
 
 TEST_F(WalkerPhysicsTest, StopsAtAWallWithoutTipping) {

@@ -271,9 +271,9 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
     Vector3 focus = camera.position + ahead * (kShadowReach * 0.6f);
     focus.y = camera.position.y - 3;
     // Snapped to the map's texels so edges do not crawl as the camera moves.
-    Quaternion toSun = Quaternion::Facing(
-        -light.towardSun,
-        std::fabs(light.towardSun.y) > 0.99f ? Vector3::Forward() : Vector3::Up());
+    Quaternion toSun = Quaternion::Facing(-light.towardSun, std::fabs(light.towardSun.y) > 0.99f
+                                                                ? Vector3::Forward()
+                                                                : Vector3::Up());
     Matrix4 view = Matrix4::Rotation(toSun.Inverse());
     Vector3 f = view.LocalToWorld(focus);
     f.x = std::floor(f.x / kShadowTexel) * kShadowTexel;

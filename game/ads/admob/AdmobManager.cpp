@@ -32,10 +32,9 @@ std::vector<std::string> ResolveIds(const std::vector<Unit>& units, bool testMod
 
 void AdmobManager::OnActivated() {
     engine::Ref<AdmobManager> self(this);
-    remoteUpdatedSubscription_ =
-        FirebaseRemoteConfigHandler::RemoteConfigUpdated.Subscribe([self] {
-            if (AdmobManager* m = self.get()) m->RemoteConfigUpdate();
-        });
+    remoteUpdatedSubscription_ = FirebaseRemoteConfigHandler::RemoteConfigUpdated.Subscribe([self] {
+        if (AdmobManager* m = self.get()) m->RemoteConfigUpdate();
+    });
     remoteFailedSubscription_ =
         FirebaseRemoteConfigHandler::RemoteConfigureFailed.Subscribe([self] {
             if (AdmobManager* m = self.get()) m->InitiliazeStuff();
