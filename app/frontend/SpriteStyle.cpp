@@ -34,6 +34,7 @@ SpriteStyle StyleOf(std::string_view spriteName, Color imageColor) {
             base = {0.45f, 0.45f, 0.5f, 1};
             break;
         case SpriteKind::Rounded:  // buttons, panels and fields are the colour they are given
+        case SpriteKind::Tick:
             break;
         case SpriteKind::Rect:
         case SpriteKind::Ellipse:

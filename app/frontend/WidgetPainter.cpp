@@ -43,6 +43,18 @@ void PaintLock(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
     painter.FillRect({x + s * 0.475f, y + s * 0.63f, s * 0.05f, s * 0.14f}, Tint(c, 0.35f), alpha);
 }
 
+// A tick on a disc of the given colour: the mark of what is chosen.
+void PaintTick(ScreenPainter& painter, const Rect& r, Color c, float alpha) {
+    float s = std::min(r.width, r.height);
+    float x = r.x + (r.width - s) / 2, y = r.y + (r.height - s) / 2;
+    painter.FillEllipse({x, y, s, s}, c, alpha);
+    painter.StrokeEllipse({x, y, s, s}, std::max(1.5f, s * 0.07f), {1, 1, 1, 1}, alpha);
+    float t = std::max(2.0f, s * 0.12f);
+    Color ink{1, 1, 1, 1};
+    painter.DrawLine(x + s * 0.26f, y + s * 0.52f, x + s * 0.44f, y + s * 0.7f, t, ink, alpha);
+    painter.DrawLine(x + s * 0.41f, y + s * 0.7f, x + s * 0.76f, y + s * 0.32f, t, ink, alpha);
+}
+
 // An arrow pointing up when its node is not turned; a turn about z turns it anticlockwise.
 void PaintArrow(ScreenPainter& painter, const Rect& r, float turnDegrees, Color c, float alpha) {
     float s = std::min(r.width, r.height), a = turnDegrees * 3.14159265f / 180;
@@ -102,10 +114,25 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
                                  {r.x + r.width * 0.9f, r.y + r.height * 0.5f},
                                  {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
             break;
+        case SpriteKind::Tick:
+            PaintTick(painter, r, c, n.alpha);
+            break;
         case SpriteKind::Arrow:
             PaintArrow(painter, r, n.object->transform().localAnglesDegrees().z, c, n.alpha);
             break;
     }
+}
+
+// A label laid out at `fit`, aligned across `rect` less its padding and centred down it.
+void DrawLabelIn(ScreenPainter& painter, std::string_view label, const Rect& rect,
+                 const LabelFit& fit, Color color, float alpha) {
+    if (fit.size.x <= 0 || fit.size.y <= 0) return;
+    float pad = fit.padding;
+    float x = rect.x + pad, room = rect.width - 2 * pad;
+    if (fit.style.align == LineAlign::kCentre) x += (room - fit.size.x) / 2;
+    if (fit.style.align == LineAlign::kRight) x += room - fit.size.x;
+    float y = rect.y + (rect.height - fit.size.y) / 2;
+    painter.DrawLabel(label, fit.style, x, y, color, alpha);
 }
 
 int PixelSize(int fontSize, const UiLayout& layout, const UiNode& n) {
@@ -153,19 +180,23 @@ void PaintInputField(ScreenPainter& painter, const InputField& f, const UiNode& 
 
 }  // namespace
 
+LabelFit WidgetLabelFit(const Text& label, const UiNode& node, const UiLayout& layout,
+                        TextMetrics& glyphs) {
+    int floor = static_cast<int>(std::ceil(kSmallestLabelDp * layout.density));
+    LabelStyle wanted{PixelSize(label.fontSize, layout, node), 0,
+                      static_cast<LineAlign>(std::clamp(static_cast<int>(label.alignment), 0, 2)),
+                      label.richText};
+    return FitLabel(label.text, wanted, {node.screen.width, node.screen.height}, label.wordWrap,
+                    floor, glyphs);
+}
+
 void PaintLabel(ScreenPainter& painter, std::string_view label, const Rect& rect, int pixelSize,
                 Color color, int align, bool wrap, float alpha, bool richText) {
     if (label.empty() || color.a * alpha <= 0) return;
     // Wrapped where the engine's measure of the label wraps it.
     LabelStyle style{pixelSize, TextLayout::LabelWrapWidth(label, rect.width, wrap),
                      static_cast<LineAlign>(std::clamp(align, 0, 2)), richText};
-    Vector2 size = painter.LabelSize(label, style);
-    if (size.x <= 0 || size.y <= 0) return;
-    float x = rect.x;
-    if (align == 1) x = rect.x + (rect.width - size.x) / 2;
-    if (align == 2) x = rect.x + rect.width - size.x;
-    float y = rect.y + (rect.height - size.y) / 2;
-    painter.DrawLabel(label, style, x, y, color, alpha);
+    DrawLabelIn(painter, label, rect, {style, painter.LabelSize(label, style)}, color, alpha);
 }
 
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback) {
@@ -177,9 +208,9 @@ void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedba
         if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
         if (auto* f = o->Get<InputField>(); f && f->enabled())
             PaintInputField(painter, *f, n, feedback);
-        if (auto* t = o->Get<Text>(); t && t->enabled())
-            PaintLabel(painter, t->text, n.screen, PixelSize(t->fontSize, layout, n), t->color,
-                       static_cast<int>(t->alignment), t->wordWrap, n.alpha, t->richText);
+        if (auto* t = o->Get<Text>(); t && t->enabled() && !t->text.empty())
+            DrawLabelIn(painter, t->text, n.screen,
+                        WidgetLabelFit(*t, n, layout, painter.glyphMetrics()), t->color, n.alpha);
     }
 }
 

@@ -6,10 +6,12 @@
 
 #include "app/frontend/UiLayout.h"
 #include "app/frontend/render/ScreenPainter.h"
+#include "app/frontend/text/GlyphLayout.h"
 
 namespace engine {
 class InputField;
-}
+class Text;
+}  // namespace engine
 
 namespace frontend {
 
@@ -22,6 +24,14 @@ struct UiFeedback {
 };
 
 void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedback& feedback = {});
+
+// The smallest a label the player reads is drawn, in dp (a CSS pixel on the page).
+inline constexpr float kSmallestLabelDp = 12;
+
+// How a laid-out label is drawn: its size on the canvas, never under the smallest readable
+// size at the screen's density, fitted into its box less the padding.
+LabelFit WidgetLabelFit(const engine::Text& label, const UiNode& node, const UiLayout& layout,
+                        engine::TextMetrics& glyphs);
 
 // Draws a label inside `rect` with its alignment, centred vertically; for painters of other
 // screen layers too. With `richText`, its tags are markup and do not show.

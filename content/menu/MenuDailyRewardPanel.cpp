@@ -59,7 +59,8 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
         const int n = static_cast<int>(i);
         day.icon =
             MakeImage(host, "Icon", {0, -10, 160, 140}, CoinStackSprite(n, RewardState::Locked));
-        day.imagelock = MakeImage(host, "Lock", {60, -90, 60, 60}, "reward_lock");
+        // Under the day's name, at the coins' corner: the name stays whole.
+        day.imagelock = MakeImage(host, "Lock", {72, -52, 52, 52}, "reward_lock");
         Image* hand = MakeImage(host, "Hand", {70, 90, 70, 70}, "hand");
         hand->node()->Activate(false);
         day.handicon = hand->node();

@@ -27,7 +27,8 @@ ItemScreen BuildItemScreen(const MenuBuild& b, Node* panel, const std::string& t
     b.MenuButton(panel, "PreBtn", {-700, 0, 140, 140}, "<", std::move(pre));
     b.MenuButton(panel, "NextBtn", {700, 0, 140, 140}, ">", std::move(next));
     ItemScreen s;
-    Image* lock = MakeImage(panel, "LockImage", {0, -100, 120, 120}, "lock");
+    // Beside the figure shown in the middle, at its head's height, never over its face.
+    Image* lock = MakeImage(panel, "LockImage", {300, -100, 120, 120}, "lock");
     lock->node()->Activate(false);
     s.lock = lock->node();
     Button* rewardBtn =
@@ -48,20 +49,26 @@ void BuildGaragePanels(const MenuBuild& b) {
     Node* garage = MakeHiddenPanel(b.canvas, "GaragePanel", kPanelColor);
     m.truckSelectPanel = garage;
     MakeText(garage, "Title", {0, -440, 900, 100}, "GARAGE", 64, kLabelColor);
-    m.spImage = MakeImage(garage, "LastTruckImage", {-740, -300, 240, 140}, "truck_0");
+    // The truck left behind, on a card of its own so it does not float over the showroom.
+    Node* lastCard = MakeImage(garage, "LastTruckCard", {-740, -290, 270, 170}, "button",
+                               {0.1f, 0.15f, 0.2f, 0.7f})
+                         ->node();
+    m.spImage = MakeImage(lastCard, "LastTruckImage", {0, 0, 240, 140}, "truck_0");
     for (std::size_t i = 0; i < m.truck.size(); ++i) {
         int index = static_cast<int>(i);
         float x = (static_cast<float>(i) - (static_cast<float>(m.truck.size()) - 1) / 2) * 200;
         Button* button = b.MenuButton(
-            garage, "Truck" + std::to_string(i), {x, 265, 180, 110}, b.data.trucks[i].name,
+            garage, "Truck" + std::to_string(i), {x, 235, 180, 110}, b.data.trucks[i].name,
             [index](MainMenuManager& mm) { mm.ChangeBus(index); }, b.data.trucks[i].sprite);
         // The truck's picture fills its button; its name is a caption underneath, off the picture.
         if (Text* caption = button->node()->FindInChildren<Text>(true)) {
             UiRect* r = caption->node()->Get<UiRect>();
             r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-            r->offset = {0, 78};
-            r->size = {200, 44};
+            // Room for two lines at the smallest readable size, light on the dark floor.
+            r->offset = {0, 95};
+            r->size = {200, 80};
             caption->fontSize = 30;
+            caption->color = kLabelColor;
         }
         m.TuckbtnhighLight.emplace_back(MakeHighlight(button->node()));
     }

@@ -23,20 +23,25 @@ void BuildMainPanels(const MenuBuild& b) {
     m.MMplayerimage = MakeImage(main, "PlayerImage", {90, 80, 120, 120, {0, 0}}, "avatar_0");
     m.MMnametext =
         MakeText(main, "NameText", {330, 55, 320, 60, {0, 0}}, "Player", 40, kLabelColor);
-    m.MMagetext = MakeText(main, "AgeText", {330, 110, 320, 50, {0, 0}}, "", 32, kLabelColor);
+    // The profile's age, named, so a bare number is not taken for a score.
+    Text* ageLabel =
+        MakeText(main, "AgeLabel", {250, 110, 160, 50, {0, 0}}, "Age", 32, kLabelColor);
+    ageLabel->alignment = TextAlign::Right;
+    m.MMagetext = MakeText(main, "AgeText", {410, 110, 160, 50, {0, 0}}, "", 32, kLabelColor);
+    m.MMagetext->alignment = TextAlign::Left;
     b.MenuButton(main, "PlayBtn", {0, 0, 420, 130}, "PLAY",
                  [](MainMenuManager& mm) { mm.PlayBtn(); });
     b.MenuButton(main, "GarageBtn", {0, 160, 420, 110}, "GARAGE",
                  [](MainMenuManager& mm) { mm.GrageBtn(); });
-    b.MenuButton(main, "SettingBtn", {-700, -60, 200, 100, {0.5f, 1}}, "SETTINGS",
+    b.MenuButton(main, "SettingBtn", {-760, -60, 280, 100, {0.5f, 1}}, "SETTINGS",
                  [](MainMenuManager& mm) { mm.SettingPanel(); });
-    b.MenuButton(main, "ExitBtn", {-480, -60, 200, 100, {0.5f, 1}}, "EXIT",
+    b.MenuButton(main, "ExitBtn", {-470, -60, 240, 100, {0.5f, 1}}, "EXIT",
                  [](MainMenuManager& mm) { mm.ExitBtn(); });
     std::string url = b.data.linkUrl;
-    b.MenuButton(main, "LinkBtn", {480, -60, 220, 100, {0.5f, 1}}, "MORE GAMES",
+    b.MenuButton(main, "LinkBtn", {470, -60, 280, 100, {0.5f, 1}}, "MORE GAMES",
                  [url](MainMenuManager& mm) { mm.LinkBtn(url); });
     // The coins of the rewarded advert fly from this button.
-    Button* getCoin = MakeButton(main, "GetCoinBtn", {700, -60, 220, 100, {0.5f, 1}}, "+300");
+    Button* getCoin = MakeButton(main, "GetCoinBtn", {760, -60, 240, 100, {0.5f, 1}}, "+300");
     LockUntilRewardReady(getCoin);
     Ref<MainMenuManager> menu(&m);
     Ref<Node> coinsFrom(getCoin->node());

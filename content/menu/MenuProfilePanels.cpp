@@ -40,10 +40,13 @@ void BuildProfilePanels(const MenuBuild& b) {
         MakeSlider(profile, "AgeSlider", {-60, -60, 700, 60}, b.data.ageMin, b.data.ageMax, false);
     m.ageSlider->SetValueWithoutNotify(b.data.ageValue);
     m.ageTextslider = MakeText(profile, "AgeText", {380, -60, 140, 60}, "", 44, kLabelColor);
+    MakeText(profile, "AgeLabel", {-520, -60, 140, 60}, "Age", 44, kLabelColor)->alignment =
+        TextAlign::Right;
     m.Genderbtn.emplace_back(b.MenuButton(profile, "MaleBtn", {-200, 120, 300, 110}, "MALE",
                                           [](MainMenuManager& mm) { mm.Gender(0); }));
     m.Genderbtn.emplace_back(b.MenuButton(profile, "FemaleBtn", {200, 120, 300, 110}, "FEMALE",
                                           [](MainMenuManager& mm) { mm.Gender(1); }));
+    for (Node* button : {m.Genderbtn[0]->node(), m.Genderbtn[1]->node()}) MarkWhenEnlarged(button);
     b.MenuButton(profile, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.Profilepanel(); });
 
@@ -81,7 +84,10 @@ void BuildProfilePanels(const MenuBuild& b) {
     MakeText(info, "Title", {0, -440, 900, 100}, "YOUR DETAILS", 64, kLabelColor);
     m.playerimage = MakeImage(info, "PlayerImage", {0, -220, 220, 220}, b.data.avatars.front());
     m.nametext = MakeText(info, "NameText", {0, -40, 700, 80}, "", 52, kLabelColor);
-    m.agetext = MakeText(info, "AgeText", {0, 50, 700, 70}, "", 44, kLabelColor);
+    Text* ageLabel = MakeText(info, "AgeLabel", {-110, 50, 200, 70}, "Age", 44, kLabelColor);
+    ageLabel->alignment = TextAlign::Right;
+    m.agetext = MakeText(info, "AgeText", {110, 50, 200, 70}, "", 44, kLabelColor);
+    m.agetext->alignment = TextAlign::Left;
     m.gendertext = MakeText(info, "GenderText", {0, 130, 700, 70}, "", 44, kLabelColor);
     b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
                  [](MainMenuManager& mm) { mm.Playerinfo(); });

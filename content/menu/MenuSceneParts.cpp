@@ -9,12 +9,14 @@ Button* MenuBuild::MenuButton(Node* parent, const std::string& name, Box box,
                               std::function<void(trundlo::MainMenuManager&)> handler,
                               const std::string& sprite) const {
     Ref<trundlo::MainMenuManager> target(menu);
+    // A picture button shows the picture in its own colours; only the plain button is tinted.
+    constexpr Color kButtonColor{0.95f, 0.75f, 0.2f, 1};
     return MakeButton(
         parent, name, box, label,
         [target, handler = std::move(handler)] {
             if (auto* m = target.get()) handler(*m);
         },
-        sprite);
+        sprite, sprite == kButtonSprite ? kButtonColor : Color::White());
 }
 
 void MenuBuild::BindDaily(Button* button,
@@ -31,12 +33,46 @@ Node* MakeHiddenPanel(Node* parent, const std::string& name, Color color) {
     return panel;
 }
 
+namespace {
+
+constexpr Color kChosenColor{0.15f, 0.65f, 0.3f, 1};
+
+// A tick in the button's top right corner, standing out over its edge, clear of what the
+// button shows in its middle (a face, a truck).
+Node* MakeTick(Node* parent) {
+    SpriteKinds::Put("chosen_tick", SpriteKind::Tick);
+    Image* tick = MakeImage(parent, "Tick", {-6, 6, 56, 56, {1, 0}}, "chosen_tick", kChosenColor);
+    tick->takesPointer = false;
+    return tick->node();
+}
+
+// Shows a tick while its button is drawn enlarged, the way a chosen gender is shown.
+class TickWhileEnlarged : public Component {
+  public:
+    Ref<Node> tick;
+
+    void Update() override {
+        if (tick) tick->Activate(node()->transform().localScale().x > 1.01f);
+    }
+};
+
+}  // namespace
+
 Node* MakeHighlight(Node* button, const std::string& name) {
-    Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.5f});
+    // A light wash in the button's own rounded shape, and a tick.
+    SpriteKinds::Put("highlight", SpriteKind::Rounded);
+    Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.25f});
     mark->node()->Get<UiRect>()->Stretch();
     mark->takesPointer = false;
+    MakeTick(mark->node());
     mark->node()->Activate(false);
     return mark->node();
+}
+
+void MarkWhenEnlarged(Node* button) {
+    Node* tick = MakeTick(button);
+    tick->Activate(false);
+    button->Add<TickWhileEnlarged>()->tick = Ref<Node>(tick);
 }
 
 }  // namespace content

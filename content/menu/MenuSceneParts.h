@@ -31,6 +31,8 @@ struct MenuBuild {
 engine::Node* MakeHiddenPanel(engine::Node* parent, const std::string& name, engine::Color color);
 // A selection mark laid over a button, hidden at first.
 engine::Node* MakeHighlight(engine::Node* button, const std::string& name = "Highlight");
+// A tick on `button` while it is drawn enlarged (the chosen one of a pair).
+void MarkWhenEnlarged(engine::Node* button);
 
 // 3D content: environment, garage models, drivers, characters, cameras, the intro timeline.
 void BuildMenuWorld(const MenuBuild& b);

@@ -65,9 +65,11 @@ void BuildMenuWorld(const MenuBuild& b) {
         Node* env = Node::Create("MenuEnvironment");
         MakeModel(env, "Ground", {0, 0, 0}, true, ShapeKind::Plane, {400, 0, 400},
                   {0.35f, 0.55f, 0.3f, 1}, looks::kGround);
-        MakeModel(env, "Yard", {0, 0.01f, 0}, true, ShapeKind::Plane, {30, 0, 24},
+        MakeModel(env, "Yard", {0, 0.01f, 4}, true, ShapeKind::Plane, {30, 0, 36},
                   {0.3f, 0.3f, 0.32f, 1}, looks::kRoad);
-        models::AddGarageHall(env, {0, 0, 6});
+        // Behind the truck on show and wholly outside the menu camera's circle round it, so
+        // however the camera turns no pillar or wall comes between them.
+        models::AddGarageHall(env, {0, 0, 16});
         return env;
     });
 

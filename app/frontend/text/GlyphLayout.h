@@ -31,4 +31,17 @@ struct LabelStyle {
 engine::Vector2 LayOutGlyphs(std::string_view text, const LabelStyle& style,
                              engine::TextMetrics& glyphs, GlyphSink* sink);
 
+struct LabelFit {
+    LabelStyle style;      // the size and wrap the label is drawn at
+    engine::Vector2 size;  // its laid-out box at that style
+    float padding = 0;     // kept clear at each side of the box (TextLayout::LabelPadding)
+};
+
+// Fits a label into `box` less its padding at each size: at its own size on one line where it fits
+// there; else smaller, down to four fifths of it; then on more lines (where it may wrap) from its
+// own size down to `floorPixels`; then on one line down to the floor. What fits nowhere is drawn at
+// the floor, wrapped where it may wrap. A label is never drawn under the floor.
+LabelFit FitLabel(std::string_view text, LabelStyle wanted, engine::Vector2 box, bool wrap,
+                  int floorPixels, engine::TextMetrics& glyphs);
+
 }  // namespace frontend

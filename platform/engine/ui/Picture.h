@@ -59,7 +59,7 @@ class PictureBook {
 
 // How a sprite with no picture is drawn: a plain shape of the kind whoever made the sprite gave
 // it. A sprite no one gave a kind is a rectangle.
-enum class SpriteKind : uint8_t { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow };
+enum class SpriteKind : uint8_t { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow, Tick };
 
 class SpriteKinds {
   public:

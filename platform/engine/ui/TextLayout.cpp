@@ -33,6 +33,7 @@ TextLine TextLayout::NextLine(std::string_view text, std::size_t start,
                               const LineBreaking& breaking, TextMetrics& metrics) {
     std::size_t lastSpace = std::string_view::npos;
     float widthAtSpace = 0, x = 0;
+    float inkedWidth = 0;  // to the last glyph that is not a space: trailing spaces take no room
     char32_t prev = 0;
     bool inked = false;
     for (std::size_t at = start;;) {
@@ -40,7 +41,7 @@ TextLine TextLayout::NextLine(std::string_view text, std::size_t start,
         if (at >= text.size()) break;
         std::size_t here = at;
         char32_t c = NextCodePoint(text, at);
-        if (c == '\n') return {start, here, at, x};
+        if (c == '\n') return {start, here, at, inked ? inkedWidth : x};
         float kern = prev ? metrics.Kerning(prev, c, breaking.size) : 0;
         float right = x + kern + metrics.Advance(c, breaking.size);
         if (IsSpace(c)) {
@@ -57,8 +58,9 @@ TextLine TextLayout::NextLine(std::string_view text, std::size_t start,
         x = right;
         prev = c;
         inked = inked || !IsSpace(c);
+        if (!IsSpace(c)) inkedWidth = x;
     }
-    return {start, text.size(), text.size(), x};
+    return {start, text.size(), text.size(), inked ? inkedWidth : x};
 }
 
 int TextLayout::LineCount(std::string_view text, const LineBreaking& breaking,
@@ -77,6 +79,10 @@ float TextLayout::Height(int lines, int size, TextMetrics& metrics) {
     return m.ascent + m.descent + static_cast<float>(lines - 1) * m.lineHeight;
 }
 
+float TextLayout::LabelPadding(float width, int size) {
+    return std::max(0.0f, std::min(width * 0.06f, static_cast<float>(size) * 0.3f));
+}
+
 float TextLayout::LabelWrapWidth(std::string_view text, float width, bool wordWrap) {
     if (!wordWrap || text.find_first_of(" \t") == std::string_view::npos) return kNoWrap;
     return std::max(1.0f, width);
@@ -88,9 +94,9 @@ float TextLayout::PreferredHeight(const Text& label) {
         if (const auto* rect = o->Get<UiRect>()) width = rect->CanvasRect().width;
     // In the font's units, as a front end draws the label, then back in canvas units.
     MeasuringFont font = FontLoan::Current();
-    LineBreaking breaking{ScaledFontSize(label.fontSize, font.scale),
-                          LabelWrapWidth(label.text, width * font.scale, label.wordWrap),
-                          label.richText};
+    int size = ScaledFontSize(label.fontSize, font.scale);
+    float room = width * font.scale - 2 * LabelPadding(width * font.scale, size);
+    LineBreaking breaking{size, LabelWrapWidth(label.text, room, label.wordWrap), label.richText};
     int lines = LineCount(label.text, breaking, font.metrics);
     return Height(lines, breaking.size, font.metrics) / font.scale;
 }

@@ -34,7 +34,9 @@ class TextLayout {
     // The line that starts at `start`: up to a newline; or, where a glyph would reach past the
     // width, up to the last space before it (the spaces there do not show), or up to that glyph
     // when the line has no space. A line breaks only after its first glyph that is not a space,
-    // so it always holds one. The last line ends at the text's end. Allocates nothing.
+    // so it always holds one. The last line ends at the text's end. Its width ends at its last
+    // glyph that is not a space, so trailing spaces neither widen nor shift it. Allocates
+    // nothing.
     static TextLine NextLine(std::string_view text, std::size_t start, const LineBreaking& breaking,
                              TextMetrics& metrics);
     // How many lines NextLine makes of the text; none of no text.
@@ -42,11 +44,14 @@ class TextLayout {
     // From the top of the first of `lines` lines to the bottom of the last.
     static float Height(int lines, int size, TextMetrics& metrics);
 
+    // The room a label keeps clear at each side of its box, so no glyph touches the edge of its
+    // button: a share of the glyphs' size, and of a narrow box's width. In the font's units.
+    static float LabelPadding(float width, int size);
     // Where a label's lines wrap: at its width when it wraps and holds more than one word;
     // a single word runs over its box rather than being cut in two.
     static float LabelWrapWidth(std::string_view text, float width, bool wordWrap);
-    // The label's height in canvas units, for the width its rectangle has now, in the font the
-    // engine measures with (FontLoan).
+    // The label's height in canvas units, for the width its rectangle has now less the
+    // padding, in the font the engine measures with (FontLoan).
     static float PreferredHeight(const Text& label);
 
     // With the fixed table, in canvas units: what the headless engine measures with.

@@ -88,7 +88,9 @@ TEST_F(LabelMeasure, MeasuresAtTheWidthItsRectangleHasNow) {
 }
 
 TEST_F(LabelMeasure, RichTextTagsTakeNoRoom) {
-    engine::Text* label = Label(51, "<b>hello</b> <color=#fff>world</color>");
+    // Just wide enough for the words and the padding at each side.
+    engine::Text* label =
+        Label(51 + 2 * TextLayout::LabelPadding(57, 10), "<b>hello</b> <color=#fff>world</color>");
     label->richText = true;
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(*label), TextLayout::LineHeight(10));
     label->richText = false;  // then the tags are text like any other
