@@ -49,6 +49,7 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uWet;
+uniform vec4 uSeason;  // what green turns to, by the alpha
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -74,6 +75,17 @@ void main() {
     toEye /= max(dist, 1e-4);
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = vColor.rgb;
+#if MATERIAL == SHADING_GROUND || MATERIAL == SHADING_FOLIAGE
+    // Only what is green turns with the season: bark and earth keep their colour. Brightness
+    // is kept, so a dark crown turns a dark orange.
+    float green = clamp((base.g - max(base.r, base.b)) * 6.0, 0.0, 1.0);
+    vec3 turned = uSeason.rgb * (dot(base, vec3(0.9)) / max(dot(uSeason.rgb, vec3(0.6)), 0.05));
+#if MATERIAL == SHADING_FOLIAGE
+    // From crown to crown, orange to brown.
+    turned *= mix(vec3(1.0), vec3(0.75, 0.55, 0.45), noise(vWorld.xz * 0.35));
+#endif
+    base = mix(base, turned, uSeason.a * green);
+#endif
 #if MATERIAL == SHADING_GROUND
     // Two octaves (0.0875 and 0.7 a metre) in one fetch of the texture that holds both.
     float v = texture(uLayeredNoise, vWorld.xz * (0.0875 / 64.0)).r;
@@ -173,7 +185,10 @@ uniform float uFallSpeed;
 uniform vec2 uSize;
 uniform float uBox;
 uniform float uSway;
+uniform vec3 uForward;
+uniform vec2 uNearFade;  // hidden at or nearer than x, whole from y on
 out vec2 vCorner;
+out float vFade;
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 void main() {
     float i = float(gl_VertexID >> 2);
@@ -187,6 +202,10 @@ void main() {
     p = origin + mod(p - origin, vec3(uBox));
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) - 0.5;
     vCorner = corner;
+    float depth = dot(p - uEye, uForward);
+    vFade = smoothstep(uNearFade.x, uNearFade.y, depth);
+    // Too near to draw: all four corners on one point beyond the far plane, no area.
+    if (depth <= uNearFade.x) { gl_Position = vec4(0.0, 0.0, 2.0, 1.0); return; }
     vec3 world = p + uCameraRight * corner.x * uSize.x + vec3(0.0, 1.0, 0.0) * corner.y * uSize.y;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -195,12 +214,13 @@ void main() {
 inline constexpr const char* kWeatherFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
+in float vFade;
 uniform vec4 uTint;
 uniform float uRound;
 out vec4 fragColor;
 void main() {
     float edge = uRound > 0.5 ? 1.0 - smoothstep(0.3, 0.5, length(vCorner)) : 1.0 - smoothstep(0.2, 0.5, abs(vCorner.x));
-    fragColor = vec4(uTint.rgb, uTint.a * edge);
+    fragColor = vec4(uTint.rgb, uTint.a * edge * vFade);
 }
 )";
 
