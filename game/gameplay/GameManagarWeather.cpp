@@ -48,17 +48,21 @@ void GameManagar::RandomWeatherChange() {
     ApplyWeather(currentWeather);
 }
 
+void ShowSky(const SkyboxMaterial& sky) {
+    SceneLook::skyColor = sky.sky;
+    SceneLook::ambientLight = sky.ambient;  // the ambient follows the new sky
+    SceneLook::fog = sky.fog;
+    SceneLook::fogColor = sky.fogColor;
+    SceneLook::fogDensity = sky.fogDensity;
+    SceneLook::foliage = sky.foliage;
+    SceneLook::grass = sky.grass;
+}
+
 void GameManagar::ApplyWeather(WeatherType weatherType) {
     for (auto& preset : weatherSettings) Hide(preset.particleEffect);
     for (auto& preset : weatherSettings) {
         if (preset.weatherType != weatherType) continue;
-        if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) {
-            SceneLook::skyColor = sky->sky;
-            SceneLook::ambientLight = sky->ambient;  // the ambient follows the new sky
-            SceneLook::fog = sky->fog;
-            SceneLook::fogColor = sky->fogColor;
-            SceneLook::fogDensity = sky->fogDensity;
-        }
+        if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) ShowSky(*sky);
         Show(preset.particleEffect);
         return;
     }

@@ -35,6 +35,8 @@ Color SceneLook::ambientLight{0.8f, 0.8f, 0.8f, 1};
 bool SceneLook::fog = false;
 Color SceneLook::fogColor{0.7f, 0.7f, 0.7f, 1};
 float SceneLook::fogDensity = 0.01f;
+Color SceneLook::foliage{0, 0, 0, 0};
+Color SceneLook::grass{0, 0, 0, 0};
 
 void SceneLook::Reset() {
     skyColor = {0.45f, 0.65f, 0.9f, 1};
@@ -42,6 +44,8 @@ void SceneLook::Reset() {
     fog = false;
     fogColor = {0.7f, 0.7f, 0.7f, 1};
     fogDensity = 0.01f;
+    foliage = {0, 0, 0, 0};
+    grass = {0, 0, 0, 0};
 }
 
 }  // namespace engine

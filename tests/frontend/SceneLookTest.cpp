@@ -1,9 +1,14 @@
 // What a person sees of the world through the GL renderer, checked region by region rather
 // than pixel by pixel: the truck's paint where the truck stands, the sky over the horizon, rain
 // that shows, wheels that turn while the truck rolls and stand still while it does not.
+#include <algorithm>
+#include <cmath>
+
 #include "app/frontend/FrameRenderer.h"
+#include "content/gameplay/WeatherSkies.h"
 #include "content/kit/SurfaceLook.h"
 #include "content/models/TruckModel.h"
+#include "game/gameplay/WeatherSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/support/DesktopTest.h"
@@ -174,5 +179,62 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     Frame();
     EXPECT_GT(renderer->world().trianglesDrawn() - four, 600);
 }
+
+// The mean hue (degrees, 0 red, 120 green, 240 blue) of a rectangle's pixels.
+float MeanHue(const PixelImage& f, int x0, int y0, int x1, int y1) {
+    float r = 0, g = 0, b = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            frontend::Pixel p = f.At(x, y);
+            r += frontend::Red(p), g += frontend::Green(p), b += frontend::Blue(p);
+        }
+    float hi = std::max({r, g, b}), lo = std::min({r, g, b}), span = std::max(hi - lo, 1e-3f);
+    float h = hi == r   ? std::fmod((g - b) / span + 6, 6.0f)
+              : hi == g ? (b - r) / span + 2
+                        : (r - g) / span + 4;
+    return h * 60;
+}
+
+struct SeasonCase {
+    trundlo::WeatherType weather;
+    float crownLeast, crownMost, groundLeast, groundMost, skyLeast, skyMost;
+};
+
+class SeasonLookTest : public SceneLookTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(SeasonLookTest, CrownsGroundAndSkyTakeTheWeathersColours) {
+    const SeasonCase& c = GetParam();
+    trundlo::ShowSky(*content::WeatherSky(c.weather));
+    Node* tree = Node::Create("Tree");
+    tree->transform().SetPosition({-7, 0, 0});
+    auto* crown = tree->Add<MeshShape>();
+    crown->kind = ShapeKind::Sphere;
+    crown->size = {4, 4, 4};
+    crown->offset = {0, 4, 0};
+    crown->color = {0.2f, 0.5f, 0.2f, 1};  // the shipped tree's green
+    crown->look = content::looks::kFoliage;
+    Step();
+    PixelImage f = Frame();
+    Vector3 centre = crown->transform().TransformPoint(crown->offset);
+    auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
+    ASSERT_TRUE(at);
+    int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
+    float crownHue = MeanHue(f, x - 20, y - 20, x + 20, y + 20);
+    float groundHue = MeanHue(f, 0, kH - 60, 200, kH);
+    float skyHue = MeanHue(f, 0, 0, 200, 60);
+    EXPECT_GE(crownHue, c.crownLeast);
+    EXPECT_LE(crownHue, c.crownMost);
+    EXPECT_GE(groundHue, c.groundLeast);
+    EXPECT_LE(groundHue, c.groundMost);
+    EXPECT_GE(skyHue, c.skyLeast);
+    EXPECT_LE(skyHue, c.skyMost);
+}
+
+// Autumn: crowns orange to brown, grass straw, a blue sky (not salmon); sunny stays green.
+INSTANTIATE_TEST_SUITE_P(
+    Weathers, SeasonLookTest,
+    ::testing::Values(SeasonCase{trundlo::WeatherType::Sunny, 80, 160, 80, 160, 190, 240},
+                      SeasonCase{trundlo::WeatherType::Autumn, 10, 45, 30, 60, 190, 240}),
+    [](const auto& info) { return "weather" + std::to_string(info.index); });
 
 }  // namespace

@@ -63,7 +63,7 @@ LitPrograms::LitPrograms() {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
-            at("uLayeredNoise")};
+            at("uLayeredNoise"),   at("uSeason")};
     }
 }
 

@@ -60,6 +60,8 @@ SceneLight ReadSceneLight() {
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
     l.sky = SceneLook::skyColor;
+    l.foliage = SceneLook::foliage;
+    l.grass = SceneLook::grass;
     if (SceneLook::fog) {
         l.fogColor = SceneLook::fogColor;
         l.fogDensity = SceneLook::fogDensity;
@@ -321,6 +323,10 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform3f(u.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
         glUniform1f(u.fog, light.fogDensity);
         glUniform1f(u.wet, light.wet);
+        Color season = shading == Shading::Foliage  ? light.foliage
+                       : shading == Shading::Ground ? light.grass
+                                                    : Color{0, 0, 0, 0};
+        glUniform4f(u.season, season.r, season.g, season.b, season.a);
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);
