@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0xdfa031e5b8aed13d;
-constexpr uint64_t kDuskDriveHash = 0x051a06c5788550e5;
+constexpr uint64_t kReferenceSceneHash = 0x9497f3fa5d0fd63b;
+constexpr uint64_t kDuskDriveHash = 0xb7c8897c170d799e;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

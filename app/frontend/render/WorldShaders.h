@@ -66,7 +66,20 @@ float sunShadow() {
     vec3 p = (uShadowMatrix * vec4(vWorld, 1.0)).xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // One comparison fetch: linear filtering blends the four nearest texels' results.
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+    float r = p.z - 0.0015;
+    float lit = texture(uShadowMap, vec3(p.xy, r));
+    // Within a texel of a shadow's edge, four more fetches round it widen the blend, so the
+    // edge runs smooth instead of stepping from texel to texel; wholly lit or shadowed pixels
+    // (most of them) pay only the one.
+    if (lit > 0.0 && lit < 1.0) {
+        vec2 d = 0.85 / vec2(textureSize(uShadowMap, 0));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), r));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), r));
+        lit += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), r));
+        lit += texture(uShadowMap, vec3(p.xy - d, r));
+        lit *= 0.2;
+    }
+    return lit;
 }
 void main() {
     vec3 n = normalize(vNormal);
