@@ -17,6 +17,7 @@ constexpr float kLineWidth = 0.15f;
 constexpr float kDash = 3;
 
 const Vector3 kUp = Vector3::Up();
+constexpr float kPi = 3.14159265f;
 
 float Bottom(Vector3 p) {
     return std::min(p.y, 0.0f) + kBase;
@@ -144,6 +145,115 @@ engine::MeshData BuildJunctionMesh(const JunctionSpec& junction) {
         Vector3 out = (p0 + p1 - c * 2);
         out.y = 0;
         mesh.Quad(p0, p1, At(p1, Bottom(c)), At(p0, Bottom(c)), out.Normalized());
+    }
+    return mesh.Take();
+}
+
+std::vector<JunctionMouth> JunctionMouths(const JunctionSpec& junction,
+                                          const RoadNetwork& network) {
+    struct Crossing {
+        JunctionMouth mouth;
+        std::size_t road;
+    };
+    std::vector<Crossing> crossings;
+    Vector3 c = junction.position;
+    float r = junction.radius;
+    auto inside = [&](Vector3 p) {
+        float dx = p.x - c.x, dz = p.z - c.z;
+        return dx * dx + dz * dz < r * r;
+    };
+    const auto& lines = network.lines();
+    for (std::size_t road = 0; road < lines.size(); ++road) {
+        const auto& line = lines[road];
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const RoadSample &a = line[i], &b = line[i + 1];
+            if (inside(a.position) == inside(b.position)) continue;
+            // Where the segment crosses the rim, by halving (a fixed count of steps).
+            float lo = 0, hi = 1;
+            bool loInside = inside(a.position);
+            for (int step = 0; step < 20; ++step) {
+                float mid = (lo + hi) * 0.5f;
+                if (inside(a.position + (b.position - a.position) * mid) == loInside)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            Vector3 p = a.position + (b.position - a.position) * lo;
+            float width = a.width + (b.width - a.width) * lo;
+            JunctionMouth m;
+            m.bearing = std::atan2(p.x - c.x, p.z - c.z);
+            m.halfAngle = std::asin(std::min(1.0f, width * 0.5f / r));
+            crossings.push_back({m, road});
+        }
+    }
+    // A road crossing the rim twice runs through; one crossing once ends inside.
+    auto passes = [&](std::size_t road) {
+        return std::count_if(crossings.begin(), crossings.end(),
+                             [&](const Crossing& x) { return x.road == road; }) >= 2;
+    };
+    bool anyPasses = std::any_of(crossings.begin(), crossings.end(),
+                                 [&](const Crossing& x) { return passes(x.road); });
+    std::size_t mainA = crossings.size(), mainB = crossings.size();
+    if (!anyPasses) {
+        // Roads that all end here: the two mouths most nearly opposite make the main road.
+        float best = 0.5f;  // within about 30 degrees of straight on
+        for (std::size_t i = 0; i < crossings.size(); ++i)
+            for (std::size_t j = i + 1; j < crossings.size(); ++j) {
+                float turn = std::abs(std::remainder(
+                    crossings[i].mouth.bearing - crossings[j].mouth.bearing, 2 * kPi));
+                if (kPi - turn < best) best = kPi - turn, mainA = i, mainB = j;
+            }
+    }
+    std::vector<JunctionMouth> mouths;
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        JunctionMouth m = crossings[i].mouth;
+        bool main = anyPasses ? passes(crossings[i].road) : (i == mainA || i == mainB);
+        m.givesWay = crossings.size() >= 3 && !main;
+        mouths.push_back(m);
+    }
+    return mouths;
+}
+
+engine::MeshData BuildJunctionMarkings(const JunctionSpec& junction, const RoadNetwork& network) {
+    FaceMeshBuilder mesh;
+    std::vector<JunctionMouth> mouths = JunctionMouths(junction, network);
+    Vector3 c = junction.position;
+    float r = junction.radius;
+    float y = c.y + kRoadTop + 0.004f + kPaint;
+    auto onDisc = [&](float bearing, float radius) {
+        return Vector3{c.x + radius * std::sin(bearing), y, c.z + radius * std::cos(bearing)};
+    };
+    auto inMouth = [&](float bearing) {
+        return std::any_of(mouths.begin(), mouths.end(), [&](const JunctionMouth& m) {
+            return std::abs(std::remainder(bearing - m.bearing, 2 * kPi)) < m.halfAngle;
+        });
+    };
+    // The edge line, as the roads' own lie 0.35 m in from their edges, in short pieces round
+    // the rim wherever no road comes in.
+    constexpr int kPieces = 96;
+    float edge = r - 0.35f, h = kLineWidth * 0.5f;
+    for (int i = 0; i < kPieces; ++i) {
+        float a0 = 2 * kPi * static_cast<float>(i) / kPieces;
+        float a1 = 2 * kPi * static_cast<float>(i + 1) / kPieces;
+        if (inMouth(a0) || inMouth(a1) || inMouth((a0 + a1) * 0.5f)) continue;
+        mesh.Quad(onDisc(a0, edge + h), onDisc(a1, edge + h), onDisc(a1, edge - h),
+                  onDisc(a0, edge - h), kUp);
+    }
+    // Give way: a double row of short dashes across the side road's mouth, on the rim.
+    for (const JunctionMouth& m : mouths) {
+        if (!m.givesWay) continue;
+        Vector3 out{std::sin(m.bearing), 0, std::cos(m.bearing)};
+        Vector3 across{out.z, 0, -out.x};
+        float half = r * std::sin(m.halfAngle);
+        Vector3 mouth = c + out * (r * std::cos(m.halfAngle));
+        for (float row : {0.3f, 0.9f}) {
+            Vector3 middle = mouth + out * row;
+            for (float s = -half + 0.2f; s + 0.6f <= half; s += 1.2f) {
+                Vector3 a = middle + across * s, b = middle + across * (s + 0.6f);
+                Vector3 w = out * 0.15f;
+                mesh.Quad(At(a - w, y), At(b - w, y), At(b + w, y), At(a + w, y), kUp);
+            }
+        }
     }
     return mesh.Take();
 }
