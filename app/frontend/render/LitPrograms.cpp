@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/frontend/render/ShadowMap.h"
 #include "app/frontend/render/WorldShaders.h"
 
 namespace frontend {
@@ -49,7 +50,9 @@ LitPrograms::LitPrograms() {
     const std::string names = ShadingNames();
     for (int look = 0; look < kLooks; ++look) {
         std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
-                               std::to_string(look) + "\n" + shaders::kWorldFragmentBody;
+                               std::to_string(look) + "\n#define SHADOW_SIZE " +
+                               std::to_string(ShadowMap::kSize) + ".0\n" +
+                               shaders::kWorldFragmentBody;
         std::string name = "world look " + std::to_string(look);
         auto& program = programs_[static_cast<std::size_t>(look)];
         program =
@@ -63,7 +66,7 @@ LitPrograms::LitPrograms() {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
-            at("uLayeredNoise"),   at("uSeason")};
+            at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread")};
     }
 }
 

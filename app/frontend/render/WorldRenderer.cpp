@@ -327,6 +327,7 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
                        : shading == Shading::Ground ? light.grass
                                                     : Color{0, 0, 0, 0};
         glUniform4f(u.season, season.r, season.g, season.b, season.a);
+        glUniform1f(u.seasonSpread, shading == Shading::Foliage ? 1.0f : 0.0f);
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);

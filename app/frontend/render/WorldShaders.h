@@ -15,9 +15,22 @@ layout(location = 5) in vec4 iRow2;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec3 iNormalScale;
 uniform mat4 uViewProjection;
+uniform vec4 uSeason;  // what green turns to, by the alpha (0 but for leaves and grass)
+uniform float uSeasonSpread;  // how far one copy's colour may run towards brown
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+// Only what is green turns with the season: bark and earth keep their colour. Brightness is
+// kept, so a dark crown turns a dark orange; from crown to crown (by where it stands) it runs
+// from orange to brown. Per vertex, not per pixel: a colour the same over a copy.
+vec3 seasoned(vec3 base) {
+    float green = clamp((base.g - max(base.r, base.b)) * 6.0, 0.0, 1.0);
+    vec3 turned = uSeason.rgb * (dot(base, vec3(0.9)) / max(dot(uSeason.rgb, vec3(0.6)), 0.05));
+    turned *= mix(vec3(1.0), vec3(0.75, 0.55, 0.45),
+                  uSeasonSpread * hash(iRow0.w * 0.37 + iRow2.w * 0.71));
+    return mix(base, turned, uSeason.a * green);
+}
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -25,7 +38,7 @@ void main() {
     vec3 n = aNormal * iNormalScale;
     vNormal = vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n));
     // The colour's alpha is how brightly the surface glows.
-    vColor = vec4(iColor.rgb * aColor.rgb, iColor.a);
+    vColor = vec4(seasoned(iColor.rgb * aColor.rgb), iColor.a);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -49,7 +62,6 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uWet;
-uniform vec4 uSeason;  // what green turns to, by the alpha
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -65,21 +77,12 @@ float sunShadow() {
     // values to interpolate.
     vec3 p = (uShadowMatrix * vec4(vWorld, 1.0)).xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One comparison fetch: linear filtering blends the four nearest texels' results.
+    // Two comparison fetches half a texel either way along a diagonal, each blending its
+    // four nearest texels' results: the edge spreads over three texels and runs smooth
+    // rather than stepping from texel to texel.
     float r = p.z - 0.0015;
-    float lit = texture(uShadowMap, vec3(p.xy, r));
-    // Within a texel of a shadow's edge, four more fetches round it widen the blend, so the
-    // edge runs smooth instead of stepping from texel to texel; wholly lit or shadowed pixels
-    // (most of them) pay only the one.
-    if (lit > 0.0 && lit < 1.0) {
-        vec2 d = 0.85 / vec2(textureSize(uShadowMap, 0));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), r));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), r));
-        lit += texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), r));
-        lit += texture(uShadowMap, vec3(p.xy - d, r));
-        lit *= 0.2;
-    }
-    return lit;
+    vec2 d = vec2(0.5 / SHADOW_SIZE, -0.5 / SHADOW_SIZE);
+    return 0.5 * (texture(uShadowMap, vec3(p.xy + d, r)) + texture(uShadowMap, vec3(p.xy - d, r)));
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -88,17 +91,6 @@ void main() {
     toEye /= max(dist, 1e-4);
     if (dot(n, toEye) < 0.0) n = -n;
     vec3 base = vColor.rgb;
-#if MATERIAL == SHADING_GROUND || MATERIAL == SHADING_FOLIAGE
-    // Only what is green turns with the season: bark and earth keep their colour. Brightness
-    // is kept, so a dark crown turns a dark orange.
-    float green = clamp((base.g - max(base.r, base.b)) * 6.0, 0.0, 1.0);
-    vec3 turned = uSeason.rgb * (dot(base, vec3(0.9)) / max(dot(uSeason.rgb, vec3(0.6)), 0.05));
-#if MATERIAL == SHADING_FOLIAGE
-    // From crown to crown, orange to brown.
-    turned *= mix(vec3(1.0), vec3(0.75, 0.55, 0.45), noise(vWorld.xz * 0.35));
-#endif
-    base = mix(base, turned, uSeason.a * green);
-#endif
 #if MATERIAL == SHADING_GROUND
     // Two octaves (0.0875 and 0.7 a metre) in one fetch of the texture that holds both.
     float v = texture(uLayeredNoise, vWorld.xz * (0.0875 / 64.0)).r;
