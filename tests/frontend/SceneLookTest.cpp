@@ -238,3 +238,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "weather" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+// Water ripples as the clock runs and shines where it catches the sun; a plain plane of the
+// same colour is the same frame after frame.
+TEST_F(SceneLookTest, WaterRipplesAsTimeGoesOnWhereAPlainPlaneStandsStill) {
+    truck->Activate(false);
+    for (auto [look, expectMoves] :
+         {std::pair{content::looks::kWater, true}, std::pair{content::looks::kPlain, false}}) {
+        Node* pond = Node::Create("Pond");
+        pond->transform().SetPosition({0, 0.02f, 12});
+        auto* surface = pond->Add<MeshShape>();
+        surface->kind = ShapeKind::Plane;
+        surface->size = {30, 0.01f, 16};
+        surface->color = {0.16f, 0.36f, 0.46f, 1};
+        surface->look = look;
+        Step();
+        PixelImage a = Frame();
+        Step(20);
+        PixelImage b = Frame();
+        auto cam = frontend::ViewCamera::FromMain();
+        int y0 = static_cast<int>(cam->Project({0, 0, 19}, kW, kH)->y) + 2;
+        int y1 = static_cast<int>(cam->Project({0, 0, 5}, kW, kH)->y) - 2;
+        ASSERT_LT(y0, y1);
+        int changed = 0, all = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = 300; x < kW - 300; x += 4, ++all) changed += a.At(x, y) != b.At(x, y);
+        if (expectMoves)
+            EXPECT_GT(changed, all / 4) << "the ripples have moved on";
+        else
+            EXPECT_EQ(changed, 0);
+        World::Get().Destroy(pond);
+        Step();
+    }
+}
+
+}  // namespace

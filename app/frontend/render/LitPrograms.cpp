@@ -29,6 +29,8 @@ const char* NameInShaders(engine::Shading s) {
             return "METAL";
         case engine::Shading::Foliage:
             return "FOLIAGE";
+        case engine::Shading::Water:
+            return "WATER";
     }
     return "UNKNOWN";
 }
@@ -66,7 +68,7 @@ LitPrograms::LitPrograms() {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
-            at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread")};
+            at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread"),  at("uTime")};
     }
 }
 

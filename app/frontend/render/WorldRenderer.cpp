@@ -328,6 +328,7 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
                                                     : Color{0, 0, 0, 0};
         glUniform4f(u.season, season.r, season.g, season.b, season.a);
         glUniform1f(u.seasonSpread, shading == Shading::Foliage ? 1.0f : 0.0f);
+        glUniform1f(u.time, static_cast<float>(std::fmod(Time::GameTime(), 1000.0)));
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);

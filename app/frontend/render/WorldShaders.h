@@ -62,6 +62,7 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uWet;
+uniform float uTime;  // seconds, wrapped
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -106,6 +107,15 @@ void main() {
     const float shine = 0.7, power = 30.0;
 #elif MATERIAL == SHADING_FOLIAGE
     base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
+#elif MATERIAL == SHADING_WATER
+    // Two trains of ripples drifting across each other tilt the surface: the sun's highlight
+    // breaks up and moves on them, and the sky shows more at a glancing look.
+    vec2 q = vWorld.xz * 0.8;
+    float r1 = noise(q + vec2(uTime * 0.9, uTime * 0.35));
+    float r2 = noise(q * 1.9 - vec2(uTime * 0.4, uTime * 0.8));
+    n = normalize(vec3(r1 - 0.5, 1.6, r2 - 0.5));
+    base *= 0.8 + 0.35 * (r1 + r2 - 1.0);
+    const float shine = 1.2, power = 80.0;
 #endif
     // A face turned from the sun is unlit whatever shadows it: it skips the shadow's fetch.
     float lit = dot(n, uTowardSun);
@@ -113,11 +123,11 @@ void main() {
     else lit = 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL
+#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
 #endif
-#if MATERIAL == SHADING_GLASS
+#if MATERIAL == SHADING_GLASS || MATERIAL == SHADING_WATER
     float rim = 1.0 - max(dot(n, toEye), 0.0);
     c += uSkyAmbient * 0.25 * rim * rim * rim;
 #endif
