@@ -23,6 +23,30 @@ float Bottom(Vector3 p) {
     return std::min(p.y, 0.0f) + kBase;
 }
 
+// A bridge's deck is this thick where it stands clear of the ground; piers carry it.
+constexpr float kDeck = 0.6f;
+constexpr float kPierEvery = 10;
+
+// How low the sides of a road reach at `p`: into the ground, or on a bridge to the deck's
+// underside once it stands higher than its own thickness, so what flows beneath shows.
+float Underside(Vector3 p, bool bridge) {
+    return bridge ? std::max(Bottom(p), p.y + kRoadTop - kDeck) : Bottom(p);
+}
+
+// A pier under a bridge's deck at `s`: a block across most of the deck's width.
+void Pier(FaceMeshBuilder& mesh, const RoadSample& s) {
+    float top = s.position.y + kRoadTop - kDeck, bottom = Bottom(s.position);
+    float across = s.width * 0.4f, along = 0.5f;
+    Vector3 r = s.right() * across, f = s.forward * along;
+    Vector3 c = s.position;
+    auto at = [&](Vector3 p, float y) { return Vector3{p.x, y, p.z}; };
+    Vector3 lb = c - r - f, rb = c + r - f, rf = c + r + f, lf = c - r + f;
+    mesh.Quad(at(lb, top), at(lb, bottom), at(rb, bottom), at(rb, top), -s.forward);
+    mesh.Quad(at(rf, top), at(rf, bottom), at(lf, bottom), at(lf, top), s.forward);
+    mesh.Quad(at(rb, top), at(rb, bottom), at(rf, bottom), at(rf, top), s.right());
+    mesh.Quad(at(lf, top), at(lf, bottom), at(lb, bottom), at(lb, top), -s.right());
+}
+
 Vector3 At(Vector3 p, float height) {
     return {p.x, height, p.z};
 }
@@ -30,7 +54,7 @@ Vector3 At(Vector3 p, float height) {
 // A raised strip beside the carriageway from `inner` to `inner + width` metres off the
 // centre-line on one side (`side` +1 right, -1 left), `height` above the road's top.
 void EdgeStrip(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float side,
-               float width, float height) {
+               float width, float height, bool bridge) {
     auto corner = [&](const RoadSample& s, float off) {
         return s.position + s.right() * (side * off);
     };
@@ -42,19 +66,22 @@ void EdgeStrip(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, 
     mesh.Quad(At(a0, a.position.y + kRoadTop), At(b0, b.position.y + kRoadTop), At(b0, topB),
               At(a0, topA), inward);
     mesh.Quad(At(a0, topA), At(b0, topB), At(b1, topB), At(a1, topA), kUp);
-    mesh.Quad(At(a1, topA), At(b1, topB), At(b1, Bottom(b.position)), At(a1, Bottom(a.position)),
-              -inward);
+    mesh.Quad(At(a1, topA), At(b1, topB), At(b1, Underside(b.position, bridge)),
+              At(a1, Underside(a.position, bridge)), -inward);
+    if (bridge)  // under the railing, where it overhangs the deck's side
+        mesh.Quad(At(a1, Underside(a.position, true)), At(b1, Underside(b.position, true)),
+                  At(b0, Underside(b.position, true)), At(a0, Underside(a.position, true)), -kUp);
 }
 
 // The cross-section of an edge strip at `s`, closing a run of strips that starts there
 // (`facing` -1, facing back along the road) or ends there (+1).
 void EdgeEnd(FaceMeshBuilder& mesh, const RoadSample& s, float side, float width, float height,
-             float facing) {
+             float facing, bool bridge) {
     float i = s.width * 0.5f;
     Vector3 p0 = s.position + s.right() * (side * i),
             p1 = s.position + s.right() * (side * (i + width));
     float road = s.position.y + kRoadTop, top = road + height;
-    mesh.Quad(At(p0, road), At(p0, top), At(p1, top), At(p1, Bottom(s.position)),
+    mesh.Quad(At(p0, road), At(p0, top), At(p1, top), At(p1, Underside(s.position, bridge)),
               s.forward * facing);
 }
 
@@ -95,19 +122,27 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
         float ya = a.position.y + kRoadTop, yb = b.position.y + kRoadTop;
         surface.Quad(At(la, ya), At(lb, yb), At(rb, yb), At(ra, ya), kUp);
         // Sides, for where the road stands above the ground (a ramp or a bridge).
-        surface.Quad(At(la, ya), At(lb, yb), At(lb, Bottom(b.position)), At(la, Bottom(a.position)),
-                     -a.right());
-        surface.Quad(At(ra, ya), At(rb, yb), At(rb, Bottom(b.position)), At(ra, Bottom(a.position)),
-                     a.right());
+        bool bridge = road.bridge;
+        auto low = [&](const RoadSample& s) { return Underside(s.position, bridge); };
+        surface.Quad(At(la, ya), At(lb, yb), At(lb, low(b)), At(la, low(a)), -a.right());
+        surface.Quad(At(ra, ya), At(rb, yb), At(rb, low(b)), At(ra, low(a)), a.right());
+        if (bridge && low(a) > Bottom(a.position) + 0.01f) {
+            // The deck's underside, and a pier wherever a run of piers falls due.
+            surface.Quad(At(la, low(a)), At(lb, low(b)), At(rb, low(b)), At(ra, low(a)), -kUp);
+            if (std::floor(a.distance / kPierEvery) != std::floor(b.distance / kPierEvery))
+                Pier(surface, b);
+        }
 
         for (int k = 0; k < 2; ++k) {
             float side = k == 0 ? -1.0f : 1.0f;
             Vector3 edgeA = a.position + a.right() * (side * (ha + kKerbWidth * 0.5f));
             Vector3 edgeB = b.position + b.right() * (side * (hb + kKerbWidth * 0.5f));
             bool built = edgeHeight > 0 && !pavedByOthers(edgeA) && !pavedByOthers(edgeB);
-            if (built && !running[k]) EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, -1);
-            if (!built && running[k]) EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, 1);
-            if (built) EdgeStrip(edges, a, b, side, kKerbWidth, edgeHeight);
+            if (built && !running[k])
+                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, -1, road.bridge);
+            if (!built && running[k])
+                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, 1, road.bridge);
+            if (built) EdgeStrip(edges, a, b, side, kKerbWidth, edgeHeight, road.bridge);
             running[k] = built;
         }
         if (!road.markings || pavedByOthers(a.position) || pavedByOthers(b.position)) continue;
@@ -122,7 +157,8 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
     }
     for (int k = 0; k < 2 && !line.empty(); ++k)
         if (running[k])
-            EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth, edgeHeight, 1);
+            EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth, edgeHeight, 1,
+                    road.bridge);
     RoadMeshes meshes{surface.Take(), edges.Take(), markings.Take()};
     // Capped at both ends and sunk below the ground, the surface and every run of strips hide
     // their own back faces.

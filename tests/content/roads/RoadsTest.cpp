@@ -101,6 +101,26 @@ TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
     EXPECT_FLOAT_EQ(railing, content::kRoadTop + content::kRailingHeight);
 }
 
+TEST(RoadMesh, ARaisedBridgeStandsOnPiersWithTheRiverShowingBeneath) {
+    RoadSpec road = Road("Bridge", {{0, 0, 0}, {0, 2, 20}, {0, 0, 40}}, 6);
+    road.bridge = true;
+    road.kerbs = false;
+    RoadNetwork network({road}, {});
+    auto meshes = content::BuildRoadMeshes(road, network, 0);
+    int sideBelowDeck = 0, pierFeet = 0;
+    for (Vector3 p : meshes.surface.positions) {
+        bool middle = p.z > 14 && p.z < 26;
+        if (middle && std::abs(p.x) > 2.99f && p.y < 1.0f) ++sideBelowDeck;
+        if (p.z > 4 && p.z < 36 && std::abs(p.x) < 2.9f && p.y < 0) ++pierFeet;
+    }
+    EXPECT_EQ(sideBelowDeck, 0) << "the deck's sides stop at its underside";
+    EXPECT_GT(pierFeet, 0) << "piers stand on the ground under the deck";
+    for (Vector3 p : meshes.edges.positions)
+        if (p.z > 14 && p.z < 26) {
+            EXPECT_GT(p.y, 1.0f) << "the railings stop at the deck too";
+        }
+}
+
 struct JunctionCase {
     const char* what;
     std::vector<RoadSpec> roads;
