@@ -28,7 +28,7 @@ bool Session::Boot(const std::string& dataDir, int fps,
     engine::Device::SetNetworkProbe(std::move(probe));
     _Scripts::DataManager::ResetInstance();
     content::RegisterScenes();
-    engine::World::Get().SetApplicationFocus(true);
+    engine::World::Get().SetFocused(true);
     engine::World::Get().LoadSceneNow(0);
     return true;
 }

@@ -27,7 +27,7 @@ void BM_ChaseCameraInTheLargestLevel(benchmark::State& state) {
     auto layout = content::MakeLevelLayout(*file.level);
     content::BuildLevelLayout(engine::Node::Create("Level"), layout);
     engine::Node* car = engine::Node::Create("Car");
-    car->Add<engine::Rigidbody>()->followsPhysics = false;
+    car->Add<engine::MovingBody>()->followsPhysics = false;
     auto* controller = car->Add<vehicle::CarController>();
     auto* chase = engine::Node::Create("Chase")->Add<vehicle::ChaseCamera>();
     chase->playerCar = controller;
@@ -42,7 +42,8 @@ void BM_ChaseCameraInTheLargestLevel(benchmark::State& state) {
         float span = std::max(0.01f, d.Magnitude());
         car->transform().SetPositionAndRotation(
             a.position + d * (along / span),
-            engine::Quaternion::Euler(0, std::atan2(d.x, d.z) * engine::math::Rad2Deg, 0));
+            engine::Quaternion::FromAngles(
+                0, std::atan2(d.x, d.z) * engine::math::kDegreesPerRadian, 0));
         chase->AfterUpdate();
         benchmark::DoNotOptimize(chase->boomReach());
         along += 0.5f;

@@ -66,7 +66,7 @@ struct Gpu {
 void BuildScene() {
     engine::Log::SetStdout(false);
     engine::World::Reset();
-    engine::SceneLook::Reset();
+    engine::Atmosphere::Reset();
     testing_support::ReferenceScene::Build();
     engine::World::Get().Step(1.0f / 60);
 }
@@ -148,13 +148,13 @@ void BuildTrees(int copies) {
     using namespace engine;
     Log::SetStdout(false);
     World::Reset();
-    SceneLook::Reset();
-    SceneLook::skyColor = {0.45f, 0.65f, 0.9f, 1};
-    SceneLook::fog = true;
-    SceneLook::fogColor = {0.7f, 0.72f, 0.75f, 1};
-    SceneLook::fogDensity = 0.004f;
+    Atmosphere::Reset();
+    Atmosphere::skyColor = {0.45f, 0.65f, 0.9f, 1};
+    Atmosphere::fog = true;
+    Atmosphere::fogColor = {0.7f, 0.72f, 0.75f, 1};
+    Atmosphere::fogDensity = 0.004f;
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->transform().SetAnglesDegrees({50, -30, 0});
     sun->Add<Light>();
     Node* ground = Node::Create("Ground");
     ground->transform().SetPosition({0, -0.01f, 100});
@@ -176,7 +176,7 @@ void BuildTrees(int copies) {
     }
     Node* cam = Node::Create("Camera");
     cam->transform().SetPosition({0, 6, 0});
-    cam->transform().SetEulerAngles({15, 0, 0});
+    cam->transform().SetAnglesDegrees({15, 0, 0});
     auto* c = cam->Add<Camera>();
     c->fieldOfView = 60;
     c->nearClip = 0.3f;

@@ -27,9 +27,9 @@ float Curvature(const std::vector<Vector3>& p, const std::vector<float>& along, 
 }  // namespace
 
 float BearingTo(const engine::Transform& from, Vector3 target, bool backwards) {
-    Vector3 local = from.InverseTransformPoint(target);
+    Vector3 local = from.WorldToLocal(target);
     if (backwards) local = {local.x, local.y, -local.z};
-    return std::atan2(local.x, local.z) * engine::math::Rad2Deg;
+    return std::atan2(local.x, local.z) * engine::math::kDegreesPerRadian;
 }
 
 void PathFollower::Follow(std::vector<Vector3> path, float arrive) {

@@ -28,10 +28,10 @@ std::vector<Vector3> RoadRoute(Vector3 from, Vector3 to) {
     const content::LevelRoads* roads = Roads();
     if (!roads || !roads->layout || roads->layout->network.empty()) return {from, to};
     const engine::Transform& space = roads->transform();
-    std::vector<Vector3> way = roads->layout->network.Route(space.InverseTransformPoint(from),
-                                                            space.InverseTransformPoint(to));
+    std::vector<Vector3> way =
+        roads->layout->network.Route(space.WorldToLocal(from), space.WorldToLocal(to));
     if (way.empty()) return {from, to};
-    for (Vector3& p : way) p = space.TransformPoint(p);
+    for (Vector3& p : way) p = space.LocalToWorld(p);
     return way;
 }
 

@@ -10,7 +10,7 @@ namespace app::autoplay {
 using namespace engine;
 
 float BearingDegrees(const Transform& from, Vector3 target) {
-    Vector3 local = from.InverseTransformPoint(target);
+    Vector3 local = from.WorldToLocal(target);
     return std::atan2(local.x, local.z) * 180.0f / 3.14159265f;
 }
 

@@ -62,7 +62,7 @@ bool TrafficWatch::RoomRight(const PathFollower& path, float along, float shift,
         Vector3 middle = path.PointAt(a) + side * (shift + truck.halfWidth + kEdgeRoom);
         for (float end : {-truck.halfLength, truck.halfLength}) {
             Vector3 corner = middle + d * end;
-            if (roads->layout->network.DistanceOffRoad(space.InverseTransformPoint(corner)) > 0)
+            if (roads->layout->network.DistanceOffRoad(space.WorldToLocal(corner)) > 0)
                 return false;
         }
     }
@@ -77,7 +77,7 @@ void TrafficWatch::Look(const std::vector<trundlo::TrafficCar>& cars, const Path
     // In its own lane where the road is wide enough, as a player keeps, out of the way of
     // what comes the other way.
     Vector3 now = path.DirectionAt(here), later = path.DirectionAt(here + 30);
-    bool straight = Vector3::Dot(now, later) > std::cos(20 * engine::math::Deg2Rad);
+    bool straight = Vector3::Dot(now, later) > std::cos(20 * engine::math::kRadiansPerDegree);
     float wanted =
         straight && RoomRight(path, here + 20, kKeepRight, truck, roads) ? kKeepRight : 0.0f;
     for (const trundlo::TrafficCar& car : cars) {

@@ -9,8 +9,8 @@
 #include "app/frontend/UiHitTest.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
-#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/CanvasArea.h"
+#include "platform/engine/ui/PointerReceivers.h"
 #include "platform/engine/ui/Widgets.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -90,7 +90,7 @@ void FrontEnd::SetFocus(bool focused) {
         touches_.Clear();
         Input::SetPointerButton(0, false);
     }
-    World::Get().SetApplicationFocus(focused);
+    World::Get().SetFocused(focused);
 }
 
 void FrontEnd::BeforeStep(float realDt, float tilt, const PadState& pad) {

@@ -11,7 +11,7 @@ constexpr int kGameplayScene = 2;
 
 bool LevelInPlay() {
     return engine::World::Get().ActiveSceneIndex() == kGameplayScene &&
-           engine::Time::timeScale() > 0;
+           engine::Time::gameSpeed() > 0;
 }
 
 }  // namespace frontend

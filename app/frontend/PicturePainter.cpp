@@ -13,7 +13,8 @@ void PaintPicture(ScreenPainter& painter, const Picture& picture, const Rect& bo
     float w = std::min(box.width, box.height * aspect), h = w / aspect;
     float x0 = box.x + (box.width - w) / 2, y0 = box.y + (box.height - h) / 2;
     const Vector2 mid = box.center();
-    const float cs = std::cos(degrees * math::Deg2Rad), sn = std::sin(degrees * math::Deg2Rad);
+    const float cs = std::cos(degrees * math::kRadiansPerDegree),
+                sn = std::sin(degrees * math::kRadiansPerDegree);
     // Screen y points down, so this turns clockwise as seen.
     auto turned = [&](Vector2 p) {
         Vector2 d = p - mid;

@@ -25,8 +25,8 @@ template DragReceiver* HandlerOn<DragReceiver>(Node*);
 
 namespace {
 
-bool TakesRaycasts(Node* o) {
-    if (auto* img = o->Get<Image>(); img && img->enabled() && img->raycastTarget) return true;
+bool TakesPointer(Node* o) {
+    if (auto* img = o->Get<Image>(); img && img->enabled() && img->takesPointer) return true;
     if (auto* t = o->Get<Text>(); t && t->enabled()) return true;
     if (auto* s = o->Get<Slider>(); s && s->enabled()) return true;
     if (auto* f = o->Get<InputField>(); f && f->enabled()) return true;
@@ -66,7 +66,7 @@ const UiNode* NearSmallControl(const UiLayout& layout, Vector2 p) {
     const UiNode* best = nullptr;
     float bestDistance = 0;
     for (const UiNode& n : layout.nodes) {
-        if (!n.blocksRaycasts || !n.interactable || n.alpha <= 0.01f || !Pressable(n.object))
+        if (!n.blocksPointer || !n.interactable || n.alpha <= 0.01f || !Pressable(n.object))
             continue;
         if ((n.screen.width >= thumb && n.screen.height >= thumb) ||
             !InThumbReach(n.screen, p, thumb))
@@ -83,7 +83,7 @@ const UiNode* NearSmallControl(const UiLayout& layout, Vector2 p) {
 UiHit HitAt(const UiLayout& layout, Vector2 p) {
     UiHit hit;
     for (auto it = layout.nodes.rbegin(); it != layout.nodes.rend(); ++it) {
-        if (!it->blocksRaycasts || !it->screen.Contains(p) || !TakesRaycasts(it->object)) continue;
+        if (!it->blocksPointer || !it->screen.Contains(p) || !TakesPointer(it->object)) continue;
         hit.node = &*it;
         break;
     }

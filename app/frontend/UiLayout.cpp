@@ -33,7 +33,7 @@ struct Walk {
         if (auto* g = o->Get<ControlGroup>(); g && g->isLive()) {
             alpha *= math::Clamp01(g->alpha);
             interactable = interactable && g->interactable;
-            blocks = blocks && g->blocksRaycasts;
+            blocks = blocks && g->blocksPointer;
         }
         Rect screen{origin.x + rect.x * scale, origin.y + rect.y * scale, rect.width * scale,
                     rect.height * scale};
@@ -77,7 +77,7 @@ void UiLayout::Rebuild(const ScreenShape& screen) {
     });
     // Lower sorting orders first; equal orders keep creation order, as the engine lists them.
     // An insertion sort: stable like std::stable_sort, without its buffer, for a few canvases.
-    auto lower = [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    auto lower = [](Canvas* a, Canvas* b) { return a->drawOrder < b->drawOrder; };
     for (auto it = roots.begin(); it != roots.end(); ++it)
         std::rotate(std::upper_bound(roots.begin(), it, *it, lower), it, it + 1);
     for (Canvas* c : roots) {

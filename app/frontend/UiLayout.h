@@ -22,11 +22,11 @@ namespace frontend {
 
 struct UiNode {
     engine::Node* object = nullptr;
-    engine::Rect screen;         // pixels
-    float alpha = 1;             // product of the ControlGroups above it
-    bool interactable = true;    // no ControlGroup above turns interaction off
-    bool blocksRaycasts = true;  // no ControlGroup above lets the pointer through
-    int canvas = 0;              // index into UiLayout::canvases
+    engine::Rect screen;        // pixels
+    float alpha = 1;            // product of the ControlGroups above it
+    bool interactable = true;   // no ControlGroup above turns interaction off
+    bool blocksPointer = true;  // no ControlGroup above lets the pointer through
+    int canvas = 0;             // index into UiLayout::canvases
 };
 
 struct CanvasPlacement {

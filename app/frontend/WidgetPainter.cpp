@@ -103,7 +103,7 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
                                  {r.x + r.width * 0.2f, r.y + r.height * 0.9f}, c, n.alpha);
             break;
         case SpriteKind::Arrow:
-            PaintArrow(painter, r, n.object->transform().localEulerAngles().z, c, n.alpha);
+            PaintArrow(painter, r, n.object->transform().localAnglesDegrees().z, c, n.alpha);
             break;
     }
 }

@@ -125,7 +125,7 @@ int DrawLevelMap(const LevelMapRequest& request, std::ostream& out, std::ostream
     // The truck as a box with its cab forward; the walker as a dot.
     const content::Placement& truck = level.truckSpwaner;
     map.Box(truck.position, truck.yaw, 2.6f, 8, {0.1f, 0.3f, 0.95f, 1});
-    engine::Quaternion turn = engine::Quaternion::Euler(0, truck.yaw, 0);
+    engine::Quaternion turn = engine::Quaternion::FromAngles(0, truck.yaw, 0);
     map.Box(truck.position + turn * Vector3{0, 0, 2.6f}, truck.yaw, 2.6f, 2.4f, {0.6f, 0.8f, 1, 1});
     map.Disc(level.characterSpwaner.position, 1, {0.1f, 0.1f, 0.9f, 1});
 

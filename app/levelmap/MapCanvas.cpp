@@ -75,7 +75,7 @@ void MapCanvas::Line(Vector3 a, Vector3 b, float width, Color color) {
 }
 
 void MapCanvas::Box(Vector3 centre, float yaw, float sizeX, float sizeZ, Color color) {
-    engine::Quaternion turn = engine::Quaternion::Euler(0, yaw, 0);
+    engine::Quaternion turn = engine::Quaternion::FromAngles(0, yaw, 0);
     float x = sizeX * 0.5f, z = sizeZ * 0.5f;
     Polygon({centre + turn * Vector3{-x, 0, -z}, centre + turn * Vector3{-x, 0, z},
              centre + turn * Vector3{x, 0, z}, centre + turn * Vector3{x, 0, -z}},
@@ -84,7 +84,7 @@ void MapCanvas::Box(Vector3 centre, float yaw, float sizeX, float sizeZ, Color c
 
 void MapCanvas::BoxOutline(Vector3 centre, float yaw, float sizeX, float sizeZ, float width,
                            Color color) {
-    engine::Quaternion turn = engine::Quaternion::Euler(0, yaw, 0);
+    engine::Quaternion turn = engine::Quaternion::FromAngles(0, yaw, 0);
     float x = sizeX * 0.5f, z = sizeZ * 0.5f;
     Vector3 c[4] = {centre + turn * Vector3{-x, 0, -z}, centre + turn * Vector3{-x, 0, z},
                     centre + turn * Vector3{x, 0, z}, centre + turn * Vector3{x, 0, -z}};

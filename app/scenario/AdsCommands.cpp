@@ -211,7 +211,7 @@ void RegisterAdsCommands(ScenarioCommands& c) {
                   error = "focus takes away or back";
                   return false;
               }
-              engine::World::Get().SetApplicationFocus(a[0] == "back");
+              engine::World::Get().SetFocused(a[0] == "back");
               return true;
           });
     c.Add("expect-ad", "expect-ad none|FORMAT: check which full-screen advert is on the screen",

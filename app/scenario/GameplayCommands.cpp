@@ -132,7 +132,7 @@ void PrintTruck(std::ostream& out) {
     }
     Vector3 p = truck->transform().position();
     out << "truck: position " << p.x << " " << p.y << " " << p.z << " heading "
-        << truck->transform().eulerAngles().y;
+        << truck->transform().anglesDegrees().y;
     if (auto* car = gm->DrivecarController.get())
         out << " speed " << car->speedKmh() << " km/h gear " << vehicle::ToString(car->gear())
             << " engine " << (car->engineRunning ? "on" : "off");
@@ -192,7 +192,8 @@ void RegisterGameplayCommands(ScenarioCommands& c) {
               Node* o = World::Get().FindByPath(a[0]);
               if (!o) return Fail(error, "no object at " + a[0]);
               o->transform().SetPosition(p);
-              if (a.size() == 5) o->transform().SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+              if (a.size() == 5)
+                  o->transform().SetRotation(engine::Quaternion::FromAngles(0, yaw, 0));
               return true;
           });
     c.Add("truck",

@@ -67,7 +67,7 @@ void BuildAdObjects() {
     ads->_admobManager = BuildAdmobManager(root);
 
     Node* canvas = MakeCanvas("AdsCanvas", 100);
-    canvas->SetParent(root);
+    canvas->Reparent(root);
     // Drawn in this order: the cover, then the backdrop and the countdown above it.
     ads->_LoadingAdStuff.BlackBackgroundImageForBanners = BuildBannerCover(canvas);
     BuildCountdownPanel(canvas, ads->_LoadingAdStuff);

@@ -19,7 +19,7 @@ Vector3 DoorStep(const models::TruckShape& shape) {
 }
 
 Placement DoorStepAt(const Placement& truck, const models::TruckShape& shape) {
-    return {truck.position + Quaternion::Euler(0, truck.yaw, 0) * DoorStep(shape), truck.yaw};
+    return {truck.position + Quaternion::FromAngles(0, truck.yaw, 0) * DoorStep(shape), truck.yaw};
 }
 
 void CabDoorPlace::Update() {

@@ -100,7 +100,7 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     Node* stick = MakeImage(group, "Joystick", {-650, 330, 300, 300}, "joystick_base")->node();
     auto* joystick = stick->Add<vehicle::JoystickControl>();
     joystick->knob = MakeImage(stick, "Knob", {0, 0, 120, 120}, "joystick_knob")->node();
-    joystick->knob->Get<Image>()->raycastTarget = false;
+    joystick->knob->Get<Image>()->takesPointer = false;
     steering->joystick = joystick;
     steering->gyroHint = MakeImage(group, "GyroHint", {-650, 380, 200, 200}, "tilt_phone")->node();
     hold(MakeButton(group, "GasButton", {800, 380, 200, 220}, "Gas")->node(),
@@ -112,7 +112,7 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     auto* gearbox = gear->node()->Add<vehicle::DashboardGearButton>();
     gm.drive_UIDashboardButton = gearbox;
     Ref<vehicle::DashboardGearButton> box = gearbox;
-    gear->onClick.AddListener([box] {
+    gear->clicked.Subscribe([box] {
         if (!box) return;
         vehicle::CarController* car =
             box->car ? box->car.get() : World::Get().FindFirst<vehicle::CarController>();

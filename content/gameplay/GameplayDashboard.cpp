@@ -20,7 +20,7 @@ constexpr Color kHintColor{0.8f, 0.18f, 0.1f, 0.88f};
 Image* Backdrop(Node* parent, const std::string& name, Box box, const std::string& sprite,
                 Color color) {
     Image* image = MakeImage(parent, name, box, sprite, color);
-    image->raycastTarget = false;
+    image->takesPointer = false;
     return image;
 }
 

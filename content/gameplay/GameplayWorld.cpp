@@ -22,17 +22,17 @@ AudioClipRef Clip(const std::string& name, float length, SoundKind kind) {
 Node* BuildWalker() {
     Node* walker = Node::Create("TPSPlayer");
     walker->tag = "PlayerChracter";
-    walker->Add<Rigidbody>()->falls = false;
+    walker->Add<MovingBody>()->falls = false;
     auto* box = walker->Add<BoxCollider>();
     box->size = {0.8f, 1.8f, 0.8f};
     box->center = {0, 0.9f, 0};
-    vehicle::FitWalkerBody(*walker->Get<Rigidbody>());
+    vehicle::FitWalkerBody(*walker->Get<MovingBody>());
     walker->Add<vehicle::Walker>();
     walker->Add<trundlo::PlayerHendle>();
     AddWalkerFigures(walker);
     Node* eye = Node::Create("WalkerCamera", walker);
     eye->transform().SetLocalPosition({0, 3, -5});
-    eye->transform().SetLocalRotation(Quaternion::Euler(15, 0, 0));
+    eye->transform().SetLocalRotation(Quaternion::FromAngles(15, 0, 0));
     eye->Add<Camera>();
     walker->Activate(false);  // placed and shown when the level's intro ends
     return walker;

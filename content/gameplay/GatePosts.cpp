@@ -26,7 +26,7 @@ GatePlace PlaceGate(const RoadNetwork& roads, const CheckpointSpec& checkpoint) 
     GatePlace own{0, checkpoint.size.x + 1.0f};
     const Vector3 at = checkpoint.at.position;
     if (roads.empty() || roads.DistanceOffRoad(at) > 0) return own;
-    Vector3 right = Quaternion::Euler(0, checkpoint.at.yaw, 0) * Vector3{1, 0, 0};
+    Vector3 right = Quaternion::FromAngles(0, checkpoint.at.yaw, 0) * Vector3{1, 0, 0};
     float toRight = EdgeAlong(roads, at, right), toLeft = EdgeAlong(roads, at, right * -1.0f);
     if (toRight < 0 || toLeft < 0) return own;
     float rightPost = toRight + kGatePostClearance, leftPost = toLeft + kGatePostClearance;

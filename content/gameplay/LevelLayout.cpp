@@ -87,15 +87,15 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
 
 float LevelRoads::DistanceOffRoad(Vector3 world) const {
     if (!layout || layout->network.empty()) return 0;
-    return layout->network.DistanceOffRoad(transform().InverseTransformPoint(world));
+    return layout->network.DistanceOffRoad(transform().WorldToLocal(world));
 }
 
 std::vector<Vector3> LevelRoads::Route(Vector3 from, Vector3 to) const {
     if (!layout) return {};
     const Transform& space = transform();
     std::vector<Vector3> way =
-        layout->network.Route(space.InverseTransformPoint(from), space.InverseTransformPoint(to));
-    for (Vector3& p : way) p = space.TransformPoint(p);
+        layout->network.Route(space.WorldToLocal(from), space.WorldToLocal(to));
+    for (Vector3& p : way) p = space.LocalToWorld(p);
     return way;
 }
 

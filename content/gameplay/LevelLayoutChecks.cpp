@@ -21,7 +21,7 @@ std::string Metres(float m) {
 
 // Whether `p` lies inside the bay's rectangle with `margin` metres to spare.
 bool InsideBay(const ParkingBaySpec& bay, engine::Vector3 p, engine::Vector3 halfSize) {
-    engine::Vector3 local = engine::Quaternion::Euler(0, -bay.yaw, 0) * (p - bay.position);
+    engine::Vector3 local = engine::Quaternion::FromAngles(0, -bay.yaw, 0) * (p - bay.position);
     return std::fabs(local.x) + halfSize.x <= bay.width * 0.5f + 0.01f &&
            std::fabs(local.z) + halfSize.z <= bay.length * 0.5f + 0.01f;
 }

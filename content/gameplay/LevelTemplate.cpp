@@ -31,7 +31,7 @@ namespace {
 Node* Placed(const std::string& name, Node* parent, const Placement& at) {
     Node* o = Node::Create(name, parent);
     o->transform().SetLocalPosition(at.position);
-    o->transform().SetLocalRotation(Quaternion::Euler(0, at.yaw, 0));
+    o->transform().SetLocalRotation(Quaternion::FromAngles(0, at.yaw, 0));
     return o;
 }
 
@@ -102,7 +102,7 @@ Node* Cutscene(const std::string& name, Node* parent, float length, Node* level,
     film->level = level;
     film->route = std::move(route);
     film->centre = view.position;
-    film->lookAlong = Quaternion::Euler(0, view.yaw, 0) * Vector3::Forward();
+    film->lookAlong = Quaternion::FromAngles(0, view.yaw, 0) * Vector3::Forward();
     film->length = length;
     o->Activate(false);
     return o;
@@ -215,13 +215,13 @@ void BuildCutscenesAndGuides(Node* content, const LevelSpec& level) {
         Node* o = Node::Create("Footprints" + std::to_string(i), content);
         // Each print points along the trail, the way the walker is led.
         Vector3 way = trail.to - trail.from;
-        float heading = std::atan2(way.x, way.z) * math::Rad2Deg;
+        float heading = std::atan2(way.x, way.z) * math::kDegreesPerRadian;
         for (int k = 0; k < trail.count; ++k) {
             float t = trail.count > 1 ? static_cast<float>(k) / static_cast<float>(trail.count - 1)
                                       : 0.0f;
             Node* print = Node::Create("Print" + std::to_string(k), o);
             print->transform().SetLocalPosition(Vector3::Lerp(trail.from, trail.to, t));
-            print->transform().SetLocalEulerAngles({0, heading, 0});
+            print->transform().SetLocalAnglesDegrees({0, heading, 0});
             Shape(print, ShapeKind::Mesh, Vector3::One(), Color::White(), looks::kFootprint)->mesh =
                 models::BootPrintsMesh();
         }

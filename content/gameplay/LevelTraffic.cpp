@@ -29,8 +29,8 @@ std::vector<trundlo::TrafficLane> LanesOf(const LevelLayout& layout, const Trans
         there.road = back.road = road;
         for (const RoadSample& s : line) {
             float off = s.width / 4;
-            there.points.push_back(level.TransformPoint(s.position + s.right() * off));
-            back.points.push_back(level.TransformPoint(s.position - s.right() * off));
+            there.points.push_back(level.LocalToWorld(s.position + s.right() * off));
+            back.points.push_back(level.LocalToWorld(s.position - s.right() * off));
         }
         std::reverse(back.points.begin(), back.points.end());
         lanes.push_back(std::move(there));
@@ -42,7 +42,7 @@ std::vector<trundlo::TrafficLane> LanesOf(const LevelLayout& layout, const Trans
 std::vector<trundlo::JunctionBox> BoxesOf(const LevelLayout& layout, const Transform& level) {
     std::vector<trundlo::JunctionBox> boxes;
     for (const JunctionSpec& j : layout.network.junctions())
-        boxes.push_back({level.TransformPoint(j.position), j.radius});
+        boxes.push_back({level.LocalToWorld(j.position), j.radius});
     return boxes;
 }
 
@@ -58,7 +58,7 @@ trundlo::TrafficObstacle LevelTraffic::Player() const {
     Vector3 middle = t.position();
     if (auto* box = truck->Get<BoxCollider>()) {
         half = Vector3::Scale(box->size, t.worldScale()) * 0.5f;
-        middle = t.TransformPoint(box->center);
+        middle = t.LocalToWorld(box->center);
     }
     Vector3 f = t.forward();
     Vector3 level = Vector3{f.x, 0, f.z}.Normalized();
@@ -85,7 +85,7 @@ void LevelTraffic::OnActivated() {
         const Vector3 size{trundlo::TrafficFlow::kCarWidth, 1.5f, 4.4f};
         models::AddVehicleModel(car, size, static_cast<uint32_t>(i * 7 + 3));
         // Solid, and held where the flow puts it: the truck is pushed off, never the car.
-        auto* body = car->Add<Rigidbody>();
+        auto* body = car->Add<MovingBody>();
         body->followsPhysics = false;
         body->falls = false;
         auto* box = car->Add<BoxCollider>();
@@ -103,8 +103,8 @@ void LevelTraffic::Update() {
         if (!n) continue;
         const trundlo::TrafficCar& c = flow_.cars()[i];
         n->transform().SetPosition(c.position);
-        n->transform().SetRotation(
-            Quaternion::Euler(0, std::atan2(c.forward.x, c.forward.z) * math::Rad2Deg, 0));
+        n->transform().SetRotation(Quaternion::FromAngles(
+            0, std::atan2(c.forward.x, c.forward.z) * math::kDegreesPerRadian, 0));
     }
 }
 

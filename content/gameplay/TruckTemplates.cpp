@@ -40,7 +40,7 @@ std::vector<Ref<Node>> Models(Node* parent, const std::string& group,
 Node* BuildTruck(const std::string& name, const TruckEntry& entry) {
     Node* truck = Node::Create(name);
     truck->tag = "Player";
-    auto* body = truck->Add<Rigidbody>();
+    auto* body = truck->Add<MovingBody>();
     body->falls = false;
     body->mass = 9000;
     auto* box = truck->Add<BoxCollider>();

@@ -15,10 +15,10 @@ UiRect* Layout(Node* o, Box box) {
 }
 }  // namespace
 
-Node* MakeCanvas(const std::string& name, int sortingOrder) {
+Node* MakeCanvas(const std::string& name, int drawOrder) {
     Node* o = Node::Create(name);
     auto* c = o->Add<Canvas>();
-    c->sortingOrder = sortingOrder;
+    c->drawOrder = drawOrder;
     o->Add<UiRect>()->Stretch();
     return o;
 }
@@ -60,14 +60,14 @@ Text* MakeText(Node* parent, const std::string& name, Box box, const std::string
 }
 
 Button* MakeButton(Node* parent, const std::string& name, Box box, const std::string& label,
-                   std::function<void()> onClick, const std::string& sprite, Color color) {
+                   std::function<void()> clicked, const std::string& sprite, Color color) {
     SpriteKinds::Put(kButtonSprite, SpriteKind::Rounded);
     Node* o = MakeRect(parent, name, box);
     auto* img = o->Add<Image>();
     img->sprite = sprite;
     img->color = color;
     auto* b = o->Add<Button>();
-    if (onClick) b->onClick.AddListener(std::move(onClick));
+    if (clicked) b->clicked.Subscribe(std::move(clicked));
     if (!label.empty()) {
         auto* t = MakeText(o, "Text", {0, 0, box.w, box.h}, label, 40);
         t->node()->Get<UiRect>()->Stretch();

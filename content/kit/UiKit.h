@@ -15,7 +15,7 @@ struct Box {
     engine::Vector2 anchor{0.5f, 0.5f};  // where in the parent the centre is measured from
 };
 
-engine::Node* MakeCanvas(const std::string& name, int sortingOrder = 0);
+engine::Node* MakeCanvas(const std::string& name, int drawOrder = 0);
 // An empty rectangle that fills its parent (a panel), optionally with a background image.
 engine::Node* MakePanel(engine::Node* parent, const std::string& name,
                         const std::string& sprite = "", engine::Color color = {0, 0, 0, 0});
@@ -31,7 +31,7 @@ inline constexpr const char* kInputSprite = "input";
 
 // A button with an image and a child label "Text".
 engine::Button* MakeButton(engine::Node* parent, const std::string& name, Box box,
-                           const std::string& label, std::function<void()> onClick = {},
+                           const std::string& label, std::function<void()> clicked = {},
                            const std::string& sprite = kButtonSprite,
                            engine::Color color = {0.95f, 0.75f, 0.2f, 1});
 engine::InputField* MakeInputField(engine::Node* parent, const std::string& name, Box box,

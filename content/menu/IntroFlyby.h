@@ -26,7 +26,7 @@ class IntroFlyby : public engine::Component {
     void Place() {
         float t = length > 0 ? engine::math::Clamp01(elapsed_ / length) : 1.0f;
         float eased = t * t * (3 - 2 * t);
-        float angle = (-110 + sweepDegrees * eased) * engine::math::Deg2Rad;
+        float angle = (-110 + sweepDegrees * eased) * engine::math::kRadiansPerDegree;
         float radius = engine::math::LerpUnclamped(startRadius, endRadius, eased);
         float height = engine::math::LerpUnclamped(startHeight, endHeight, eased);
         engine::Transform& tr = transform();

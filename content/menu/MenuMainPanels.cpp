@@ -40,7 +40,7 @@ void BuildMainPanels(const MenuBuild& b) {
     LockUntilRewardReady(getCoin);
     Ref<MainMenuManager> menu(&m);
     Ref<Node> coinsFrom(getCoin->node());
-    getCoin->onClick.AddListener([menu, coinsFrom] {
+    getCoin->clicked.Subscribe([menu, coinsFrom] {
         if (menu) menu->GetCoin(coinsFrom.get());
     });
 

@@ -20,7 +20,7 @@ Button* MenuBuild::MenuButton(Node* parent, const std::string& name, Box box,
 void MenuBuild::BindDaily(Button* button,
                           std::function<void(trundlo::DailyRewardManager&)> handler) const {
     Ref<trundlo::DailyRewardManager> target(daily);
-    button->onClick.AddListener([target, handler = std::move(handler)] {
+    button->clicked.Subscribe([target, handler = std::move(handler)] {
         if (auto* d = target.get()) handler(*d);
     });
 }
@@ -34,7 +34,7 @@ Node* MakeHiddenPanel(Node* parent, const std::string& name, Color color) {
 Node* MakeHighlight(Node* button, const std::string& name) {
     Image* mark = MakeImage(button, name, {0, 0, 10, 10}, "highlight", {1, 1, 1, 0.5f});
     mark->node()->Get<UiRect>()->Stretch();
-    mark->raycastTarget = false;
+    mark->takesPointer = false;
     mark->node()->Activate(false);
     return mark->node();
 }

@@ -32,7 +32,7 @@ Node* MakeModel(Node* parent, const std::string& name, Vector3 at, bool shown,
 Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, std::size_t look) {
     Node* person = Node::Create(name, parent);
     person->transform().SetLocalPosition(at);
-    person->transform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
+    person->transform().SetLocalRotation(Quaternion::FromAngles(0, 180, 0));
     models::AddFigureModel(person, models::CrewLook(look));
     person->Activate(shown);
     return person;
@@ -42,7 +42,7 @@ Node* MakePerson(Node* parent, const std::string& name, Vector3 at, bool shown, 
 // camera three-quarter front.
 Node* MakeShowroomTruck(Node* parent, std::size_t index, const TruckEntry& entry) {
     Node* truck = Node::Create("Truck" + std::to_string(index), parent);
-    truck->transform().SetEulerAngles({0, 145, 0});
+    truck->transform().SetAnglesDegrees({0, 145, 0});
     truck->Add<Turntable>();
     models::AddTruckModel(truck, entry.shape, entry.paint);
     truck->Activate(index == 0);
@@ -120,7 +120,7 @@ void BuildMenuWorld(const MenuBuild& b) {
     director->playOnInit = true;
     // The intro's own camera sweeps round the yard while the timeline plays.
     Node* introCamera = MakeCamera("IntroCamera", {0, 6, -22}, 5, true);
-    introCamera->SetParent(timeline, false);
+    introCamera->Reparent(timeline, false);
     auto* flyby = introCamera->Add<IntroFlyby>();
     flyby->target = b.data.cameraTarget;
     flyby->length = b.data.introLength;

@@ -19,10 +19,10 @@ class Turntable : public engine::Component {
         if (!eye) return;
         engine::Vector3 to = eye->transform().position() - transform().position();
         if (to.x * to.x + to.z * to.z < 1e-4f) return;
-        float facing = std::atan2(to.x, to.z) * engine::math::Rad2Deg;
+        float facing = std::atan2(to.x, to.z) * engine::math::kDegreesPerRadian;
         float sway = swayDegrees * std::sin(elapsed_ / swaySeconds * 6.2831853f);
         transform().SetLocalRotation(
-            engine::Quaternion::Euler(0, facing - offsetDegrees + sway, 0));
+            engine::Quaternion::FromAngles(0, facing - offsetDegrees + sway, 0));
     }
 
   private:

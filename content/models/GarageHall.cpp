@@ -40,7 +40,7 @@ std::shared_ptr<const MeshData> Shell() {
         b.Box({0, kHeight - 0.2f, z}, {kWidth, 0.3f, 0.25f});
         for (int k = -5; k <= 5; ++k)
             b.Box({static_cast<float>(k) * 2.1f, kHeight - 0.6f, z}, {0.12f, 0.8f, 0.12f},
-                  Quaternion::Euler(0, 0, k % 2 ? 35.0f : -35.0f));
+                  Quaternion::FromAngles(0, 0, k % 2 ? 35.0f : -35.0f));
     }
     // The roof, and a workbench with a tool wall along the back.
     b.Paint({0.35f, 0.36f, 0.38f, 1})

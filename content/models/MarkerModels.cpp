@@ -23,7 +23,7 @@ const Color kArrowYellow{1.0f, 0.82f, 0.1f, 1};
 // A flat chevron lying on the ground, its point at `tip`, arms `arm` long.
 void Chevron(PartMeshBuilder& b, Vector3 tip, float arm, float width) {
     for (float side : {-1.0f, 1.0f}) {
-        Quaternion turn = Quaternion::Euler(0, side * 45, 0);
+        Quaternion turn = Quaternion::FromAngles(0, side * 45, 0);
         Vector3 mid = tip + turn * Vector3{0, 0, -arm / 2} + Vector3{side * width * 0.35f, 0, 0};
         b.Box(mid, {width, 0.02f, arm}, turn);
     }

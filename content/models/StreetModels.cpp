@@ -63,7 +63,7 @@ std::shared_ptr<const MeshData> BuildingMesh(Vector3 size, int style) {
     b.Paint(s.wall).Box({0, h / 2, 0}, size);
     b.Paint(s.trim).Box({0, 0.25f, 0}, {size.x + 0.2f, 0.5f, size.z + 0.2f});  // the plinth
     for (int side = 0; side < 4; ++side) {
-        Quaternion face = Quaternion::Euler(0, 90.0f * static_cast<float>(side), 0);
+        Quaternion face = Quaternion::FromAngles(0, 90.0f * static_cast<float>(side), 0);
         bool across = side % 2 == 1;
         Windows(b, s, face, across ? hz : hx, across ? hx : hz, h, side == 0);
     }
@@ -90,7 +90,7 @@ std::shared_ptr<const MeshData> BuildingMesh(Vector3 size, int style) {
 }
 
 void Wheel(PartMeshBuilder& b, Vector3 at, float radius, float width) {
-    Quaternion side = Quaternion::Euler(0, 0, 90);
+    Quaternion side = Quaternion::FromAngles(0, 0, 90);
     b.Paint(kTyre).Cylinder(at, radius, width, 14, side);
     b.Paint(kRim).Cylinder(at + Vector3{at.x > 0 ? 0.02f : -0.02f, 0, 0}, radius * 0.55f, width, 10,
                            side);
@@ -104,7 +104,7 @@ std::shared_ptr<const MeshData> VehicleMesh(Vector3 size, bool van, Color paint)
         b.Paint(paint).Box({0, r + 0.95f, -0.2f}, {w, 1.75f, len - 0.4f});
         b.Box({0, r + 0.55f, hz - 0.4f}, {w, 0.9f, 0.8f});  // the bonnet
         b.Paint(kGlass).Box({0, r + 1.25f, hz - 0.62f}, {w - 0.2f, 0.7f, 0.1f},
-                            Quaternion::Euler(-20, 0, 0));
+                            Quaternion::FromAngles(-20, 0, 0));
         for (float s : {-1.0f, 1.0f})
             b.Box({s * (hx + 0.01f), r + 1.3f, hz - 1.2f}, {0.05f, 0.6f, 0.9f});
     } else {

@@ -30,7 +30,7 @@ std::shared_ptr<const MeshData> WheelMesh(bool twin) {
     auto& cached = twin ? doubled : single;
     if (cached) return cached;
     PartMeshBuilder b;
-    Quaternion sideways = Quaternion::Euler(0, 0, 90);
+    Quaternion sideways = Quaternion::FromAngles(0, 0, 90);
     float width = twin ? 0.75f : 0.38f;
     // Facets and blocks as few as keep it round at a truck's length off: every wheel is drawn
     // for the camera and the sun each frame.
@@ -114,7 +114,7 @@ void BuildCab(Parts& p, const TruckShape& s) {
                          {0.14f, 0.08f, 0.08f});
     if (s.fairing) {
         p.paint.Box({0, roof + 0.45f, cabZ - 0.1f}, {2.4f, 0.9f, cabLen * 0.7f},
-                    Quaternion::Euler(-8, 0, 0));
+                    Quaternion::FromAngles(-8, 0, 0));
     }
     if (s.stacks) {
         p.details.Paint(kChrome);
@@ -136,7 +136,7 @@ void BuildCab(Parts& p, const TruckShape& s) {
             {x + side * 0.02f, kChassisTop + s.cabHeight * 0.45f, doorZ - kDoorWidth / 2 + 0.2f},
             {0.04f, 0.05f, 0.2f});
         p.details.Paint(kSteel).Cylinder({side * 1.2f, kChassisTop - 0.35f, cabBack - 0.9f}, 0.32f,
-                                         1.2f, 20, Quaternion::Euler(90, 0, 0));
+                                         1.2f, 20, Quaternion::FromAngles(90, 0, 0));
         p.details.Paint(kDark).Box({side * 1.236f, kChassisTop - 0.2f, doorZ},
                                    {0.25f, 0.06f, 0.6f});
     }

@@ -93,7 +93,7 @@ std::shared_ptr<const Picture> SteeringWheelPicture() {
     p->Ring(0.5f, 0.5f, 0.48f, 0.12f, rim);
     p->Ring(0.5f, 0.5f, 0.4f, 0.02f, {0.32f, 0.32f, 0.35f, 1});
     for (float degrees : {90.0f, 210.0f, 330.0f}) {  // the spokes: down, and out to either side
-        float a = degrees * math::Deg2Rad;
+        float a = degrees * math::kRadiansPerDegree;
         p->Band({0.5f, 0.5f}, {0.5f + std::cos(a) * 0.4f, 0.5f + std::sin(a) * 0.4f}, 0.09f, metal);
     }
     p->Ellipse(0.5f, 0.5f, 0.15f, 0.15f, rim).Ellipse(0.5f, 0.5f, 0.07f, 0.07f, metal);

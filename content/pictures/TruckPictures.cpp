@@ -23,7 +23,7 @@ Color Times(Color a, Color b) {
 
 std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Color paint) {
     // Turned so its front faces the viewer 35 degrees off, seen from a little above.
-    const Quaternion view = Quaternion::Euler(14, 0, 0) * Quaternion::Euler(0, 215, 0);
+    const Quaternion view = Quaternion::FromAngles(14, 0, 0) * Quaternion::FromAngles(0, 215, 0);
     const Vector3 light = Vector3{-0.45f, 0.75f, -0.5f}.Normalized();
     std::vector<Flat> flats;
     for (const models::TruckPart& part : models::TruckParts(shape, paint)) {

@@ -296,7 +296,7 @@ engine::MeshData BuildJunctionMarkings(const JunctionSpec& junction, const RoadN
 
 engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay) {
     FaceMeshBuilder mesh;
-    engine::Quaternion turn = engine::Quaternion::Euler(0, bay.yaw, 0);
+    engine::Quaternion turn = engine::Quaternion::FromAngles(0, bay.yaw, 0);
     float y = bay.position.y + kRoadTop + 2 * kPaint;
     auto p = [&](float x, float z) {
         Vector3 q = bay.position + turn * Vector3{x, 0, z};

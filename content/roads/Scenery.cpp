@@ -93,7 +93,7 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
     const Look* look = LookOf(item.kind);
     Node* o = Node::Create(item.kind, parent);
     o->transform().SetLocalPosition(item.position);
-    o->transform().SetLocalRotation(Quaternion::Euler(0, item.yaw, 0));
+    o->transform().SetLocalRotation(Quaternion::FromAngles(0, item.yaw, 0));
     Vector3 size = ScenerySize(item);
     Color color = look ? look->color : Color::White();
     if (item.kind == "tree") {
@@ -164,7 +164,7 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
             item.position.y = 0;
             item.yaw = Draw(random) * 360;
             item.solid = look ? look->solidByDefault : true;
-            float heading = std::atan2(a.forward.x, a.forward.z) * math::Rad2Deg;
+            float heading = std::atan2(a.forward.x, a.forward.z) * math::kDegreesPerRadian;
             if (item.kind == "fence" || item.kind == "barrier") item.yaw = heading;
             // Buildings turn their doors to the road; parked vehicles stand along the kerb.
             if (item.kind == "building") item.yaw = heading + (side > 0 ? -90.0f : 90.0f);

@@ -21,7 +21,7 @@ void BuildFirebaseObjects() {
     auto* manager = plugins->Add<trundlo::PluginManager>();
     Node::Create("FirebaseAnalytics", plugins)->Add<trundlo::FirebaseAnalyticsHandler>();
     Node::Create("FireBaseInitializer", plugins)->Add<trundlo::FireBaseInitializer>();
-    MakeCanvas("Canvas_Plugin", 90)->SetParent(plugins, false);
+    MakeCanvas("Canvas_Plugin", 90)->Reparent(plugins, false);
     manager->OnValidate();
 }
 

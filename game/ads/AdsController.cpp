@@ -44,15 +44,15 @@ void AdsController::Init() {
 void AdsController::OnActivated() {
     if (!_admobManager) return;
     shownSubscription_ =
-        _admobManager->FullScreenAd_Shown.AddListener([this] { HideActiveBanners_All(); });
+        _admobManager->FullScreenAd_Shown.Subscribe([this] { HideActiveBanners_All(); });
     closedSubscription_ =
-        _admobManager->FullScreenAd_Closed.AddListener([this] { ShowActiveBanners_All(); });
+        _admobManager->FullScreenAd_Closed.Subscribe([this] { ShowActiveBanners_All(); });
 }
 
 void AdsController::OnDeactivated() {
     if (!_admobManager) return;
-    _admobManager->FullScreenAd_Shown.RemoveListener(shownSubscription_);
-    _admobManager->FullScreenAd_Closed.RemoveListener(closedSubscription_);
+    _admobManager->FullScreenAd_Shown.Unsubscribe(shownSubscription_);
+    _admobManager->FullScreenAd_Closed.Unsubscribe(closedSubscription_);
 }
 
 void AdsController::Start() {

@@ -51,7 +51,7 @@ GameTimeHold AdsController::OpenCountdownPanel() {
     if (_LoadingAdStuff.PauseTimeScale)
         hold.Take();
     else
-        Time::SetTimeScale(1);
+        Time::SetGameSpeed(1);
     return hold;
 }
 

@@ -43,7 +43,7 @@ void AddDrivingModeListeners(engine::Button* steerButton, engine::Button* touchB
                              engine::Button* gyroButton, engine::Button* joystickButton,
                              std::function<void(DrivingMode)> change) {
     auto bind = [&](engine::Button* button, DrivingMode mode) {
-        if (button) button->onClick.AddListener([change, mode] { change(mode); });
+        if (button) button->clicked.Subscribe([change, mode] { change(mode); });
     };
     bind(steerButton, DrivingMode::Steer);
     bind(touchButton, DrivingMode::Touch);

@@ -25,7 +25,7 @@ void CutsceneHud::Show(bool shown) {
         if (!group) group = part->Add<ControlGroup>();
         group->alpha = shown ? 1.0f : 0.0f;
         group->interactable = shown;
-        group->blocksRaycasts = shown;
+        group->blocksPointer = shown;
     }
 }
 

@@ -40,7 +40,7 @@ void CutsceneView::OnActivated() {
     Filmers().emplace_back(this);
     elapsed_ = 0;
     Node* space = level.get();
-    auto world = [&](Vector3 p) { return space ? space->transform().TransformPoint(p) : p; };
+    auto world = [&](Vector3 p) { return space ? space->transform().LocalToWorld(p) : p; };
     path_.clear();
     for (Vector3 p : route) path_.push_back(world(p));
     focus_ = world(centre);
@@ -71,7 +71,7 @@ void CutsceneView::Update() {
 void CutsceneView::BuildStandIn(Node* truck) {
     DropStandIn();
     Node* copy = Node::Create("StandIn", node());
-    copy->SetParent(nullptr, false);  // the camera moves; the copy stays where the truck is
+    copy->Reparent(nullptr, false);  // the camera moves; the copy stays where the truck is
     copy_ = copy;
     for (MeshShape* shape : truck->FindAllInChildren<MeshShape>(true)) {
         Node* from = shape->node();
@@ -133,7 +133,7 @@ void CutsceneView::Place() {
     }
     // Round the truck and out to what the viewpoint shows.
     Vector3 along = Vector3{lookAlong.x, 0, lookAlong.z}.Normalized();
-    float angle = (70 + 100 * Smooth(t)) * math::Deg2Rad;
+    float angle = (70 + 100 * Smooth(t)) * math::kRadiansPerDegree;
     float radius = 12 + 6 * t;
     Vector3 offset{std::sin(angle) * radius, 4 + 5 * t, std::cos(angle) * radius};
     // The circle turns with the view, so the sweep ends behind the truck looking out.

@@ -127,7 +127,7 @@ Vector3 DriveDashboard::LeadingEnd(const Transform& truck, bool reversing) const
     auto* box = car ? car->node()->Get<BoxCollider>() : nullptr;
     if (!box) return truck.position();
     float reach = box->center.z + (reversing ? -box->size.z : box->size.z) / 2;
-    return truck.TransformPoint({0, 0, reach});
+    return truck.LocalToWorld({0, 0, reach});
 }
 
 bool DriveDashboard::StillAhead(const Transform& truck, Vector3 end) const {
@@ -196,7 +196,7 @@ void DriveDashboard::Update() {
         if (aiming) {
             float bearing =
                 BearingDegrees(truck.position(), truck.forward(), AimPoint(way_, end, lookAhead));
-            a->transform().SetLocalEulerAngles({0, 0, -bearing});
+            a->transform().SetLocalAnglesDegrees({0, 0, -bearing});
         }
     }
     if (Text* d = distanceText.get()) d->text = aiming ? DistanceText(metres_) : "";

@@ -40,7 +40,7 @@ class GameManagar : public engine::Component {
     engine::Ref<vehicle::ChaseCamera> drive_Camera;
     std::vector<engine::TemplateRef> PlayerTruck;
     engine::Ref<engine::Node> playertruck;
-    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::MovingBody> rb;
     engine::Ref<vehicle::CarController> DrivecarController;
     engine::Ref<engine::Node> trafficSpawner;
     engine::Ref<engine::Node> TPSPlayer;

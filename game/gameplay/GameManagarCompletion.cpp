@@ -122,7 +122,7 @@ void GameManagar::PauseBtnffun() {
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("pause_panel_btn")) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("CLickPausebtn");
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
 }
 
 void GameManagar::ResumeBtnfun() {
@@ -130,7 +130,7 @@ void GameManagar::ResumeBtnfun() {
     auto& ads = GameplayAdverts::Current();
     if (ads.PlacementPasses("resume_btn")) ads.ShowInterstitialWithCountdown();
     FireBaseEvent("ClickResumebtn");
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
 }
 
 void GameManagar::RestartBtnFun() {

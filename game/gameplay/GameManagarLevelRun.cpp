@@ -15,8 +15,8 @@ Ref<GameManagar> GameManagar::Instance;
 Event<> GameManagar::OnActivateCharacter;
 
 void GameManagar::Start() {
-    if (Time::timeScale() == 0)
-        Time::SetTimeScale(1);  // the last run was left from the pause panel
+    if (Time::gameSpeed() == 0)
+        Time::SetGameSpeed(1);  // the last run was left from the pause panel
     if (Instance && Instance.get() != this) {
         Destroy(node());
         return;
@@ -109,7 +109,7 @@ void GameManagar::AfterCutScene() {
         Transform& spawn = Level->truckSpwaner->transform();
         Node* copy = Copy(PlayerTruck[truck], spawn.position(), spawn.rotation());
         playertruck = copy;
-        rb = copy ? copy->Get<Rigidbody>() : nullptr;
+        rb = copy ? copy->Get<MovingBody>() : nullptr;
         DrivecarController = copy ? copy->Get<vehicle::CarController>() : nullptr;
     }
     StopEngine();

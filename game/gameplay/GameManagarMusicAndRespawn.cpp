@@ -60,8 +60,8 @@ void GameManagar::RespawnCar() {
     else
         Log::Warning("Car is too high; cannot apply further respawn height offset.");
     truck.SetPosition(position);
-    float yaw = std::fmod(truck.eulerAngles().y + 360.0f, 360.0f);
-    truck.SetRotation(Quaternion::Euler(0, yaw, 0));
+    float yaw = std::fmod(truck.anglesDegrees().y + 360.0f, 360.0f);
+    truck.SetRotation(Quaternion::FromAngles(0, yaw, 0));
     if (rb) rb->velocity = rb->angularVelocity = Vector3::Zero();
     if (DrivecarController) DrivecarController->speed = 0;  // the driving model keeps its own speed
     if (drive_Camera) drive_Camera->Recentre();  // straight back behind it, wherever it was held

@@ -49,13 +49,13 @@ void GameManagar::RandomWeatherChange() {
 }
 
 void ShowSky(const SkyboxMaterial& sky) {
-    SceneLook::skyColor = sky.sky;
-    SceneLook::ambientLight = sky.ambient;  // the ambient follows the new sky
-    SceneLook::fog = sky.fog;
-    SceneLook::fogColor = sky.fogColor;
-    SceneLook::fogDensity = sky.fogDensity;
-    SceneLook::foliage = sky.foliage;
-    SceneLook::grass = sky.grass;
+    Atmosphere::skyColor = sky.sky;
+    Atmosphere::ambientLight = sky.ambient;  // the ambient follows the new sky
+    Atmosphere::fog = sky.fog;
+    Atmosphere::fogColor = sky.fogColor;
+    Atmosphere::fogDensity = sky.fogDensity;
+    Atmosphere::foliage = sky.foliage;
+    Atmosphere::grass = sky.grass;
 }
 
 void GameManagar::ApplyWeather(WeatherType weatherType) {

@@ -13,7 +13,7 @@ void MidCutScene::Start() {
     if (!gm) return;
     skipbtn = gm->MidTimeSkipbtn;
     if (skipbtn)
-        skipbtn->onClick.AddListener([self = Ref<MidCutScene>(this)] {
+        skipbtn->clicked.Subscribe([self = Ref<MidCutScene>(this)] {
             if (self) self->MidSkipbtnfun();
         });
 }

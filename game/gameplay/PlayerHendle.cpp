@@ -76,13 +76,13 @@ const std::vector<std::string>& PlayerHendle::KnownTags() {
 }
 
 void PlayerHendle::OnActivated() {
-    listener_ = GameManagar::OnActivateCharacter.AddListener([self = Ref<PlayerHendle>(this)] {
+    listener_ = GameManagar::OnActivateCharacter.Subscribe([self = Ref<PlayerHendle>(this)] {
         if (self) self->actiavtecharacterHandle();
     });
 }
 
 void PlayerHendle::OnDeactivated() {
-    GameManagar::OnActivateCharacter.RemoveListener(listener_);
+    GameManagar::OnActivateCharacter.Unsubscribe(listener_);
     listener_ = 0;
 }
 

@@ -125,7 +125,8 @@ float TrafficFlow::TargetSpeed(const TrafficCar& car, const TrafficCar* leader, 
     float target = cruise;
     // Slower for a bend seen coming: the more the road turns over the next 25 m, the slower.
     Vector3 now = ForwardAt(car.lane, car.along), later = ForwardAt(car.lane, car.along + 25);
-    float turn = std::acos(std::clamp(Vector3::Dot(now, later), -1.0f, 1.0f)) * math::Rad2Deg;
+    float turn =
+        std::acos(std::clamp(Vector3::Dot(now, later), -1.0f, 1.0f)) * math::kDegreesPerRadian;
     target *= 1 - 0.55f * std::min(1.0f, turn / 70);
     // A gap to the car ahead that grows with speed; closing in, match its speed.
     if (leader) {

@@ -122,8 +122,8 @@ void DailyRewardManager::UpdateUI() {
         if (day.handicon) day.handicon->Activate(claimable);
         if (!claimable) continue;
         if (day.button) {
-            day.button->onClick.RemoveAllListeners();
-            day.button->onClick.AddListener([self] {
+            day.button->clicked.UnsubscribeAll();
+            day.button->clicked.Subscribe([self] {
                 if (self) self->ClaimReward();
             });
         }

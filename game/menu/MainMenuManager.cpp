@@ -26,7 +26,7 @@ void MainMenuManager::OnActivated() {
 
 void MainMenuManager::Start() {
     if (!dataManager) dataManager = &_Scripts::DataManager::Instance();
-    if (Time::timeScale() == 0) Time::SetTimeScale(1);
+    if (Time::gameSpeed() == 0) Time::SetGameSpeed(1);
     CoinTxt(coinTxt.get());
     LevelUnlock();
     FirstPanelOpen();

@@ -13,7 +13,7 @@ void MainMenuManager::startfun() {
     if (playerNameProfile) playerNameProfile->SetTextWithoutNotify(Data().PlayerName());
     if (!ageSlider) return;
     Ref<MainMenuManager> self(this);
-    ageSlider->onValueChanged.AddListener([self](float v) {
+    ageSlider->changed.Subscribe([self](float v) {
         if (self) self->OnAgeSliderChanged(v);
     });
     int age = Data().PlayerAge();

@@ -73,14 +73,14 @@ void FirebaseRemoteConfigHandler::Init() {
 void FirebaseRemoteConfigHandler::OnActivated() {
     if (Instance.get() != this) return;
     engine::Ref<FirebaseRemoteConfigHandler> self(this);
-    updatedSubscription_ = RemoteConfigUpdated.AddListener([self] {
+    updatedSubscription_ = RemoteConfigUpdated.Subscribe([self] {
         if (self) self->LoadManual_RemoteData();
     });
 }
 
 void FirebaseRemoteConfigHandler::OnDeactivated() {
     if (updatedSubscription_ == 0) return;
-    RemoteConfigUpdated.RemoveListener(updatedSubscription_);
+    RemoteConfigUpdated.Unsubscribe(updatedSubscription_);
     updatedSubscription_ = 0;
 }
 

@@ -10,8 +10,8 @@ void PluginManager::OnValidate() {
     for (engine::Node* child : node()->children()) {
         if (child->name != "Canvas_Plugin") continue;
         // Re-parenting appends, which puts it last: drawn above its siblings.
-        child->SetParent(nullptr, false);
-        child->SetParent(node(), false);
+        child->Reparent(nullptr, false);
+        child->Reparent(node(), false);
         return;
     }
 }

@@ -19,9 +19,9 @@ void AlertMessage::Init() {
 
 void AlertMessage::Start() {
     Ref<AlertMessage> self(this);
-    if (yesButton) yesButton->onClick.AddListener([self] { self->OnClick_YesButton(); });
-    if (noButton) noButton->onClick.AddListener([self] { self->OnClick_NoButton(); });
-    if (okayButton) okayButton->onClick.AddListener([self] { self->HideAlert(); });
+    if (yesButton) yesButton->clicked.Subscribe([self] { self->OnClick_YesButton(); });
+    if (noButton) noButton->clicked.Subscribe([self] { self->OnClick_NoButton(); });
+    if (okayButton) okayButton->clicked.Subscribe([self] { self->HideAlert(); });
 }
 
 void AlertMessage::OnActivated() {
@@ -109,7 +109,7 @@ void AlertMessage::RegisterCloseEvent() {
     PointerEvents::Entry entry;
     entry.eventID = PointerEventKind::PointerClick;
     Ref<AlertMessage> self(this);
-    entry.callback.AddListener([self](const PointerInfo&) {
+    entry.callback.Subscribe([self](const PointerInfo&) {
         if (self) self->HideAlert();
     });
     trigger->triggers.push_back(std::move(entry));

@@ -3,7 +3,7 @@
 namespace trundlo {
 
 void AudioManager::PlaySound(const engine::AudioClipRef& clip) const {
-    if (audioSource && clip) audioSource->PlayOneShot(clip);
+    if (audioSource && clip) audioSource->PlayOnce(clip);
 }
 
 }  // namespace trundlo

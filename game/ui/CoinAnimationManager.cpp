@@ -56,8 +56,7 @@ void CoinAnimationManager::ShowCoin(float delay) {
         .OnComplete([self, flying] {
             if (!self) return;
             if (flying) self->ReturnCoinToPool(flying.get());
-            if (self->audioSource && self->coinSound)
-                self->audioSource->PlayOneShot(self->coinSound);
+            if (self->audioSource && self->coinSound) self->audioSource->PlayOnce(self->coinSound);
         });
 }
 

@@ -10,7 +10,7 @@ using namespace engine;
 
 void ShareButton::Start() {
     Ref<ShareButton> self(this);
-    if (shareButton) shareButton->onClick.AddListener([self] { self->ShareText(); });
+    if (shareButton) shareButton->clicked.Subscribe([self] { self->ShareText(); });
 }
 
 void ShareButton::OnFocusChanged(bool hasFocus) {

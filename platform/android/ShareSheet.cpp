@@ -30,7 +30,7 @@ void ShareSheet::SetHandler(Handler handler) {
 void ShareSheet::Open(const SharedText& shared) {
     SheetState& s = S();
     s.open = true;
-    engine::World::Get().SetApplicationFocus(false);
+    engine::World::Get().SetFocused(false);
     if (s.handler)
         s.handler(shared);
     else
@@ -45,7 +45,7 @@ void ShareSheet::Close() {
     SheetState& s = S();
     if (!s.open) return;
     s.open = false;
-    engine::World::Get().SetApplicationFocus(true);
+    engine::World::Get().SetFocused(true);
 }
 
 bool ShareSheet::isOpen() {

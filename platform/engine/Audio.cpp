@@ -29,7 +29,7 @@ void AudioSource::UnPause() {
     paused_ = false;
 }
 
-void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float /*volumeScale*/) {
+void AudioSource::PlayOnce(const AudioClipRef& oneShot, float /*volumeScale*/) {
     if (oneShot) oneShots_.push_back(*oneShot);
 }
 

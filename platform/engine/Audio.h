@@ -46,7 +46,7 @@ class AudioSource : public Component {
     void Stop();
     void Pause();
     void UnPause();
-    void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
+    void PlayOnce(const AudioClipRef& oneShot, float volumeScale = 1);
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return playing_ && paused_; }
     float time() const { return time_; }

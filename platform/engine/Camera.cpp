@@ -30,15 +30,15 @@ Camera* Camera::Active() {
     return best;
 }
 
-Color SceneLook::skyColor{0.45f, 0.65f, 0.9f, 1};
-Color SceneLook::ambientLight{0.8f, 0.8f, 0.8f, 1};
-bool SceneLook::fog = false;
-Color SceneLook::fogColor{0.7f, 0.7f, 0.7f, 1};
-float SceneLook::fogDensity = 0.01f;
-Color SceneLook::foliage{0, 0, 0, 0};
-Color SceneLook::grass{0, 0, 0, 0};
+Color Atmosphere::skyColor{0.45f, 0.65f, 0.9f, 1};
+Color Atmosphere::ambientLight{0.8f, 0.8f, 0.8f, 1};
+bool Atmosphere::fog = false;
+Color Atmosphere::fogColor{0.7f, 0.7f, 0.7f, 1};
+float Atmosphere::fogDensity = 0.01f;
+Color Atmosphere::foliage{0, 0, 0, 0};
+Color Atmosphere::grass{0, 0, 0, 0};
 
-void SceneLook::Reset() {
+void Atmosphere::Reset() {
     skyColor = {0.45f, 0.65f, 0.9f, 1};
     ambientLight = {0.8f, 0.8f, 0.8f, 1};
     fog = false;

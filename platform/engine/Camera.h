@@ -21,7 +21,7 @@ class Camera : public Component {
 };
 
 // Scene-wide look of the sky and the light, set by the weather.
-struct SceneLook {
+struct Atmosphere {
     static Color skyColor;
     static Color ambientLight;
     static bool fog;

@@ -14,14 +14,14 @@ class Event {
     using Listener = std::function<void(Args...)>;
     using Id = int;
 
-    Id AddListener(Listener l) {
+    Id Subscribe(Listener l) {
         listeners_.emplace_back(++lastId_, std::move(l));
         return lastId_;
     }
-    void RemoveListener(Id id) {
+    void Unsubscribe(Id id) {
         std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
+    void UnsubscribeAll() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {

@@ -4,12 +4,12 @@ namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.Normalized();
-    float half = degrees * math::Deg2Rad * 0.5f;
+    float half = degrees * math::kRadiansPerDegree * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
+Quaternion Quaternion::FromAngles(float pitch, float yaw, float roll) {
     // Roll about Z first, then pitch about X, then yaw about Y.
     return AngleAxis(yaw, Vector3::Up()) * AngleAxis(pitch, Vector3::Right()) *
            AngleAxis(roll, Vector3::Forward());
@@ -26,13 +26,14 @@ Vector3 Quaternion::operator*(Vector3 v) const {
     return v + t * w + Vector3::Cross(u, t);
 }
 
-Vector3 Quaternion::EulerAngles() const {
-    // Inverse of Euler(): yaw (Y), pitch (X), roll (Z), each in [0, 360).
+Vector3 Quaternion::AnglesDegrees() const {
+    // Inverse of FromAngles(): yaw (Y), pitch (X), roll (Z), each in [0, 360).
     Vector3 f = *this * Vector3::Forward();
     Vector3 u = *this * Vector3::Up();
     float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f));
     float yaw = std::atan2(f.x, f.z);
-    Quaternion noRoll = Euler(pitch * math::Rad2Deg, yaw * math::Rad2Deg, 0);
+    Quaternion noRoll =
+        FromAngles(pitch * math::kDegreesPerRadian, yaw * math::kDegreesPerRadian, 0);
     Vector3 u0 = noRoll * Vector3::Up();
     Vector3 r0 = noRoll * Vector3::Right();
     float roll = std::atan2(Vector3::Dot(u, -r0), Vector3::Dot(u, u0));
@@ -42,16 +43,17 @@ Vector3 Quaternion::EulerAngles() const {
         if (d >= 359.9995f) d = 0;
         return d;
     };
-    return {wrap(pitch * math::Rad2Deg), wrap(yaw * math::Rad2Deg), wrap(roll * math::Rad2Deg)};
+    return {wrap(pitch * math::kDegreesPerRadian), wrap(yaw * math::kDegreesPerRadian),
+            wrap(roll * math::kDegreesPerRadian)};
 }
 
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+Quaternion Quaternion::Facing(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
     if (f.Magnitude() < 1e-6f) return Identity();
-    float yaw = std::atan2(f.x, f.z) * math::Rad2Deg;
-    float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f)) * math::Rad2Deg;
+    float yaw = std::atan2(f.x, f.z) * math::kDegreesPerRadian;
+    float pitch = std::asin(std::clamp(-f.y, -1.0f, 1.0f)) * math::kDegreesPerRadian;
     (void)up;
-    return Euler(pitch, yaw, 0);
+    return FromAngles(pitch, yaw, 0);
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {

@@ -60,11 +60,11 @@ struct Quaternion {
 
     static constexpr Quaternion Identity() { return {}; }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
-    static Quaternion Euler(float pitch, float yaw, float roll);
-    static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    static Quaternion FromAngles(float pitch, float yaw, float roll);
+    static Quaternion FromAngles(Vector3 e) { return FromAngles(e.x, e.y, e.z); }
+    static Quaternion Facing(Vector3 forward, Vector3 up = Vector3::Up());
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    Vector3 EulerAngles() const;
+    Vector3 AnglesDegrees() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
@@ -98,12 +98,12 @@ inline int RoundToInt(float v) {
     return static_cast<int>(std::lround(v));
 }
 // `value` moved toward `target` by at most `maxDelta`, never past it.
-inline float MoveTowards(float value, float target, float maxDelta) {
+inline float StepTowards(float value, float target, float maxDelta) {
     if (value < target) return std::min(value + maxDelta, target);
     return std::max(value - maxDelta, target);
 }
-constexpr float Deg2Rad = 3.14159265358979f / 180.0f;
-constexpr float Rad2Deg = 180.0f / 3.14159265358979f;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+constexpr float kDegreesPerRadian = 180.0f / 3.14159265358979f;
 }  // namespace math
 
 }  // namespace engine

@@ -69,11 +69,11 @@ const TriangleRuns& MeshCollider::Runs() const {
 Bounds MeshCollider::bounds() const {
     LocalBox();
     const Transform& t = node()->transform();
-    Bounds world{t.TransformPoint(local_.min + center), t.TransformPoint(local_.min + center)};
+    Bounds world{t.LocalToWorld(local_.min + center), t.LocalToWorld(local_.min + center)};
     for (int i = 0; i < 8; ++i) {
         Vector3 corner{(i & 1) ? local_.max.x : local_.min.x, (i & 2) ? local_.max.y : local_.min.y,
                        (i & 4) ? local_.max.z : local_.min.z};
-        Vector3 w = t.TransformPoint(corner + center);
+        Vector3 w = t.LocalToWorld(corner + center);
         world.min = {std::min(world.min.x, w.x), std::min(world.min.y, w.y),
                      std::min(world.min.z, w.z)};
         world.max = {std::max(world.max.x, w.x), std::max(world.max.y, w.y),

@@ -17,7 +17,7 @@ void Node::Activate(bool active) {
     World::Get().RefreshObject(this);
 }
 
-void Node::SetParent(Node* newParent, bool keepWorldPose) {
+void Node::Reparent(Node* newParent, bool keepWorldPose) {
     if (newParent == parent_) return;
     for (Node* p = newParent; p; p = p->parent_)
         if (p == this) return;  // no cycles

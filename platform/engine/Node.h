@@ -34,7 +34,7 @@ class Node : public EngineObject {
 
     Node* parent() const { return parent_; }
     const std::vector<Node*>& children() const { return children_; }
-    void SetParent(Node* parent, bool keepWorldPose = true);
+    void Reparent(Node* parent, bool keepWorldPose = true);
     // A descendant by its path of names joined by '/', or nullptr.
     Node* Find(std::string_view path) const;
     int scene() const { return scene_; }

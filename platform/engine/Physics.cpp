@@ -20,7 +20,7 @@ using PairKey = std::pair<uint64_t, uint64_t>;
 // many plain static colliders meet nothing unless a moving trigger comes by.
 struct Seen {
     Collider* collider;
-    Rigidbody* body;
+    MovingBody* body;
     bool trigger;
     const Bounds* box = nullptr;
     const Bounds& Box() {
@@ -34,7 +34,7 @@ struct PhysicsState {
     std::vector<Pair> overlaps;
     // Every live collider and body, so a step never scans all components.
     std::vector<Collider*> colliders;
-    std::vector<Rigidbody*> bodies;
+    std::vector<MovingBody*> bodies;
     // Changes whenever a body comes or goes: what a collider's remembered body is checked by.
     uint64_t bodiesVersion = 1;
 
@@ -62,7 +62,7 @@ PhysicsState& P() {
 }
 
 Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
-    Vector3 c = t.TransformPoint(center);
+    Vector3 c = t.LocalToWorld(center);
     Quaternion r = t.rotation();
     Vector3 s = t.worldScale();
     Vector3 h{std::fabs(halfExtents.x * s.x), std::fabs(halfExtents.y * s.y),
@@ -80,7 +80,7 @@ Bounds BoxAround(const Transform& t, Vector3 center, Vector3 halfExtents) {
 
 void Broadcast(Collider& self, Collider& other, bool enter) {
     Node* targets[2] = {self.node(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->node() != self.node())
+    if (MovingBody* rb = self.attachedMovingBody(); rb && rb->node() != self.node())
         targets[1] = rb->node();
     for (Node* o : targets) {
         if (!o) continue;
@@ -134,21 +134,21 @@ Collider::~Collider() {
     std::erase(P().colliders, this);
     P().collidersVersion++;
 }
-Rigidbody::Rigidbody() {
+MovingBody::MovingBody() {
     P().bodies.push_back(this);
     P().bodiesVersion++;
 }
-Rigidbody::~Rigidbody() {
+MovingBody::~MovingBody() {
     std::erase(P().bodies, this);
     P().bodiesVersion++;
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
+MovingBody* Collider::attachedMovingBody() const {
     return BodyAt(Node::treeVersion(), P().bodiesVersion);
 }
 
 void Collider::FindBody(uint64_t tree, uint64_t bodies) const {
-    body_ = node()->FindInParents<Rigidbody>();
+    body_ = node()->FindInParents<MovingBody>();
     treeSeen_ = tree;
     bodiesSeen_ = bodies;
 }
@@ -189,7 +189,7 @@ const std::vector<Collider*>& Physics::colliders() {
 uint64_t Physics::collidersVersion() {
     return P().collidersVersion;
 }
-const std::vector<Rigidbody*>& Physics::bodies() {
+const std::vector<MovingBody*>& Physics::bodies() {
     return P().bodies;
 }
 void Physics::Reset() {
@@ -200,13 +200,13 @@ void Physics::Step(float dt) {
     PhysicsState& s = P();
 
     if (s.backend) s.backend->Step(dt);
-    for (Rigidbody* rb : s.bodies) {
+    for (MovingBody* rb : s.bodies) {
         if (!rb->isLive() || rb->destroyRequested()) continue;
         if (!rb->followsPhysics || (s.backend && s.backend->Owns(*rb))) continue;
         Transform& t = rb->transform();
         t.SetPosition(t.position() + rb->velocity * dt);
         if (rb->angularVelocity.Magnitude() > 0)
-            t.SetRotation(Quaternion::Euler(rb->angularVelocity * dt) * t.rotation());
+            t.SetRotation(Quaternion::FromAngles(rb->angularVelocity * dt) * t.rotation());
     }
 
     // Trigger volumes: a pair counts when one side is a trigger and at least one side moves
@@ -225,7 +225,7 @@ void Physics::Step(float dt) {
             s.triggers.clear();
             for (Collider* c : s.colliders) {
                 if (!Usable(c)) continue;
-                Rigidbody* body = c->BodyAt(key.tree, key.bodies);
+                MovingBody* body = c->BodyAt(key.tree, key.bodies);
                 if (!body && !c->isTrigger && !all) continue;
                 if (body) s.moving.push_back(s.seen.size());
                 if (c->isTrigger) s.triggers.push_back(s.seen.size());

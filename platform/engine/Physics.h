@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Rigidbody;
+class MovingBody;
 
 struct Bounds {
     Vector3 min, max;
@@ -61,7 +61,7 @@ class Collider : public Component {
     virtual Bounds bounds() const = 0;
     // The body this collider moves with: on its object or an ancestor. Remembered until a
     // body comes or goes or an object changes parent.
-    Rigidbody* attachedRigidbody() const;
+    MovingBody* attachedMovingBody() const;
     // bounds(), rebuilt only when the object's world pose, the center or the shape changed
     // since the last call; what the trigger pass tests.
     const Bounds& cachedBounds() const;
@@ -73,12 +73,12 @@ class Collider : public Component {
 
   private:
     friend class Physics;
-    // attachedRigidbody() at the given versions of the tree and of the set of bodies, which
+    // attachedMovingBody() at the given versions of the tree and of the set of bodies, which
     // a step reads once for all its colliders.
-    Rigidbody* BodyAt(uint64_t tree, uint64_t bodies) const;
+    MovingBody* BodyAt(uint64_t tree, uint64_t bodies) const;
     void FindBody(uint64_t tree, uint64_t bodies) const;
 
-    mutable Rigidbody* body_ = nullptr;
+    mutable MovingBody* body_ = nullptr;
     mutable uint64_t treeSeen_ = 0, bodiesSeen_ = 0;  // the versions body_ was found at
     // What box_ was built from: the pose's stamp, the center and the shape.
     mutable uint64_t poseSeen_ = 0;
@@ -112,10 +112,10 @@ class SphereCollider : public Collider {
     }
 };
 
-class Rigidbody : public Component {
+class MovingBody : public Component {
   public:
-    Rigidbody();
-    ~Rigidbody() override;
+    MovingBody();
+    ~MovingBody() override;
     // False holds the body where code puts it (no forces, no gravity, no collisions pushing it).
     bool followsPhysics = true;
     bool falls = true;  // gravity pulls it while it follows physics
@@ -126,7 +126,7 @@ class Rigidbody : public Component {
     void* backendBody = nullptr;
 };
 
-inline Rigidbody* Collider::BodyAt(uint64_t tree, uint64_t bodies) const {
+inline MovingBody* Collider::BodyAt(uint64_t tree, uint64_t bodies) const {
     // Found again once the tree or the set of bodies has changed; a body being destroyed is
     // passed over at once, as the lookup would.
     if (treeSeen_ != tree || bodiesSeen_ != bodies || (body_ && body_->destroyRequested()))
@@ -140,7 +140,7 @@ class PhysicsBackend {
     virtual ~PhysicsBackend() = default;
     // Moves the bodies it owns by one step; bodies it doesn't own are left to the engine.
     virtual void Step(float dt) = 0;
-    virtual bool Owns(const Rigidbody& body) const = 0;
+    virtual bool Owns(const MovingBody& body) const = 0;
 };
 
 class Physics {
@@ -155,7 +155,7 @@ class Physics {
     static const std::vector<Collider*>& colliders();
     // Changes whenever a collider comes or goes.
     static uint64_t collidersVersion();
-    static const std::vector<Rigidbody*>& bodies();
+    static const std::vector<MovingBody*>& bodies();
 };
 
 }  // namespace engine

@@ -63,8 +63,8 @@ std::optional<float> EntersMesh(Vector3 a, Vector3 b, const MeshCollider& mesh) 
     if (!mesh.mesh) return std::nullopt;
     // In the mesh's own space: an affine map keeps the fraction along the segment.
     const Transform& t = mesh.node()->transform();
-    Vector3 la = t.InverseTransformPoint(a) - mesh.center;
-    Vector3 lb = t.InverseTransformPoint(b) - mesh.center;
+    Vector3 la = t.WorldToLocal(a) - mesh.center;
+    Vector3 lb = t.WorldToLocal(b) - mesh.center;
     Vector3 d = lb - la;
     const auto& pos = mesh.mesh->positions;
     const auto& idx = mesh.mesh->indices;
@@ -91,15 +91,14 @@ std::optional<float> EntersMesh(Vector3 a, Vector3 b, const MeshCollider& mesh) 
 std::optional<float> EntersOrientedBox(Vector3 a, Vector3 b, const BoxCollider& box) {
     const Transform& t = box.node()->transform();
     Vector3 half = box.size * 0.5f;
-    return EntersBox(t.InverseTransformPoint(a), t.InverseTransformPoint(b),
-                     {box.center - half, box.center + half});
+    return EntersBox(t.WorldToLocal(a), t.WorldToLocal(b), {box.center - half, box.center + half});
 }
 
 std::optional<float> EntersSphere(Vector3 a, Vector3 b, const SphereCollider& sphere) {
     const Transform& t = sphere.node()->transform();
     Vector3 s = t.worldScale();
     float radius = sphere.radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    Vector3 c = t.TransformPoint(sphere.center);
+    Vector3 c = t.LocalToWorld(sphere.center);
     Vector3 d = b - a, m = a - c;
     float dd = Vector3::Dot(d, d), md = Vector3::Dot(m, d),
           mm = Vector3::Dot(m, m) - radius * radius;
@@ -120,7 +119,7 @@ std::optional<float> Enters(Vector3 a, Vector3 b, const Collider& c) {
 }
 
 bool StillSolid(const Collider& c) {
-    return c.isLive() && !c.destroyRequested() && !c.isTrigger && !c.attachedRigidbody();
+    return c.isLive() && !c.destroyRequested() && !c.isTrigger && !c.attachedMovingBody();
 }
 
 void Nearer(std::optional<SolidHit>& first, Vector3 from, Vector3 to, const Collider& c) {

@@ -16,7 +16,7 @@ Node* Template::Copy(Vector3 position, Quaternion rotation, Node* parent) const 
     World::Guarded("Copying template " + name_, [&] { root = recipe_ ? recipe_() : nullptr; });
     if (root) {
         if (root->name == name_) root->name = name_ + "(Clone)";
-        if (parent) root->SetParent(parent, false);
+        if (parent) root->Reparent(parent, false);
         root->transform().SetPosition(position);
         root->transform().SetRotation(rotation);
     } else {

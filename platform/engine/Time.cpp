@@ -11,7 +11,7 @@ void Time::BeginFrame(float realDelta) {
     s_.frameCount++;
     s_.realDelta = realDelta;
     s_.realTime += realDelta;
-    s_.delta = realDelta * timeScale();
+    s_.delta = realDelta * gameSpeed();
     s_.gameTime += s_.delta;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 class Time {
   public:
-    // Game time: scaled by timeScale, stops while it is 0.
+    // Game time: scaled by gameSpeed, stops while it is 0.
     static float Delta() { return s_.delta; }
     static double GameTime() { return s_.gameTime; }
     // Real time: not scaled; RealTime is the seconds since the start.
@@ -17,8 +17,8 @@ class Time {
     static void SetPhysicsDelta(float dt) { s_.physicsDelta = dt; }
     // The scale game time runs at now: 0 while something holds the game (below), else the
     // scale the game set.
-    static float timeScale() { return s_.holds > 0 ? 0 : s_.timeScale; }
-    static void SetTimeScale(float scale) { s_.timeScale = scale < 0 ? 0 : scale; }
+    static float gameSpeed() { return s_.holds > 0 ? 0 : s_.gameSpeed; }
+    static void SetGameSpeed(float scale) { s_.gameSpeed = scale < 0 ? 0 : scale; }
     // Whether something over the game holds it still now.
     static bool held() { return s_.holds > 0; }
     static int64_t frameCount() { return s_.frameCount; }
@@ -35,7 +35,7 @@ class Time {
         double gameTime = 0;
         double realTime = 0;
         float physicsDelta = 0.02f;
-        float timeScale = 1;
+        float gameSpeed = 1;
         int holds = 0;
         uint64_t generation = 0;  // a hold taken before a Reset belongs to no clock
         int64_t frameCount = 0;

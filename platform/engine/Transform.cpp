@@ -27,8 +27,8 @@ Transform* Transform::Find(std::string_view path) const {
     return found ? &found->transform() : nullptr;
 }
 
-void Transform::SetParent(Transform* p, bool keepWorldPose) {
-    owner_->SetParent(p ? p->node() : nullptr, keepWorldPose);
+void Transform::Reparent(Transform* p, bool keepWorldPose) {
+    owner_->Reparent(p ? p->node() : nullptr, keepWorldPose);
 }
 
 namespace {
@@ -90,7 +90,7 @@ void Transform::Compose() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+    SetLocalPosition(p ? p->WorldToLocal(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -98,12 +98,12 @@ void Transform::SetRotation(Quaternion world) {
     SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
+Vector3 Transform::LocalToWorld(Vector3 local) const {
     const Pose& w = world();
     return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+Vector3 Transform::WorldToLocal(Vector3 world) const {
     const Pose& w = this->world();
     Vector3 v = w.rotation.Inverse() * (world - w.position);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
@@ -111,7 +111,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::LookAt(Vector3 target) {
-    SetRotation(Quaternion::LookRotation(target - position()));
+    SetRotation(Quaternion::Facing(target - position()));
 }
 
 }  // namespace engine

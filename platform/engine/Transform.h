@@ -25,7 +25,7 @@ class Transform {
     int childCount() const;
     Transform* GetChild(int index) const;  // nullptr when out of range
     Transform* Find(std::string_view path) const;
-    void SetParent(Transform* parent, bool keepWorldPose = true);
+    void Reparent(Transform* parent, bool keepWorldPose = true);
 
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
@@ -39,10 +39,10 @@ class Transform {
     void SetPosition(Vector3 world);
     Quaternion rotation() const { return world().rotation; }
     void SetRotation(Quaternion world);
-    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
-    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 anglesDegrees() const { return rotation().AnglesDegrees(); }
+    void SetAnglesDegrees(Vector3 e) { SetRotation(Quaternion::FromAngles(e)); }
+    Vector3 localAnglesDegrees() const { return localRotation_.AnglesDegrees(); }
+    void SetLocalAnglesDegrees(Vector3 e) { SetLocalRotation(Quaternion::FromAngles(e)); }
     // The scale composed up the parent chain, axis by axis.
     Vector3 worldScale() const { return world().scale; }
     void SetPositionAndRotation(Vector3 p, Quaternion r) {
@@ -54,11 +54,11 @@ class Transform {
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 LocalToWorld(Vector3 local) const;
+    Vector3 WorldToLocal(Vector3 world) const;
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDegrees) {
-        SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees));
+        SetLocalRotation(localRotation_ * Quaternion::FromAngles(eulerDegrees));
     }
     void LookAt(Vector3 target);
 

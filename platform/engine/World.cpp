@@ -417,7 +417,7 @@ void World::Step(float realDeltaSeconds) {
     if (pendingLoad_ >= 0) PerformSceneLoad(pendingLoad_);
 }
 
-void World::SetApplicationFocus(bool focused) {
+void World::SetFocused(bool focused) {
     focused_ = focused;
     std::size_t n = allComponents_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -116,7 +116,7 @@ class World {
     void RemovePhysicsHook(int id);
 
     // --- application --------------------------------------------------------
-    void SetApplicationFocus(bool focused);
+    void SetFocused(bool focused);
     bool hasFocus() const { return focused_; }
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

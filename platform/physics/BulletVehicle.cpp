@@ -114,7 +114,7 @@ bool BulletVehicle::IsUpsideDown() const {
 }
 
 void BulletVehicle::Reset(Vector3 position, float yawDegrees) {
-    btTransform tr(ToBt(engine::Quaternion::Euler(0, yawDegrees, 0)), ToBt(position));
+    btTransform tr(ToBt(engine::Quaternion::FromAngles(0, yawDegrees, 0)), ToBt(position));
     chassis_->setWorldTransform(tr);
     chassis_->setInterpolationWorldTransform(tr);
     if (chassis_->getMotionState()) chassis_->getMotionState()->setWorldTransform(tr);

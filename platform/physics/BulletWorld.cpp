@@ -13,8 +13,8 @@ namespace physics {
 
 using engine::BoxCollider;
 using engine::Collider;
+using engine::MovingBody;
 using engine::Quaternion;
-using engine::Rigidbody;
 using engine::Vector3;
 
 namespace {
@@ -47,7 +47,7 @@ struct BulletWorld::StaticEntry {
 };
 
 struct BulletWorld::BodyEntry {
-    engine::Ref<Rigidbody> body;
+    engine::Ref<MovingBody> body;
     std::unique_ptr<btCompoundShape> shape;
     std::vector<std::unique_ptr<btConvexInternalShape>> parts;
     std::unique_ptr<btDefaultMotionState> motion;
@@ -95,7 +95,7 @@ std::size_t BulletWorld::bodyCount() const {
     return bodies_.size();
 }
 
-bool BulletWorld::Owns(const Rigidbody& body) const {
+bool BulletWorld::Owns(const MovingBody& body) const {
     return std::any_of(bodies_.begin(), bodies_.end(),
                        [&](auto& e) { return e->body.get() == &body; });
 }
@@ -129,7 +129,7 @@ void BulletWorld::SyncStatics() {
         auto* box = dynamic_cast<BoxCollider*>(c);
         auto* meshCollider = dynamic_cast<engine::MeshCollider*>(c);
         if (!box && !(meshCollider && meshCollider->mesh)) continue;
-        if (!Usable(c) || c->isTrigger || !c->stopsBodies || c->attachedRigidbody()) continue;
+        if (!Usable(c) || c->isTrigger || !c->stopsBodies || c->attachedMovingBody()) continue;
         const engine::Transform& t = c->node()->transform();
         Vector3 pos = t.position(), scale = Abs(t.worldScale());
         Quaternion rot = t.rotation();
@@ -170,7 +170,7 @@ void BulletWorld::SyncStatics() {
         if (!Near(e->position, pos) || !Near(e->rotation, rot)) {
             // A box stands about its centre; a mesh's corners are already in the node's frame.
             Vector3 origin =
-                box ? t.TransformPoint(c->center) : pos + rot * Vector3::Scale(c->center, scale);
+                box ? t.LocalToWorld(c->center) : pos + rot * Vector3::Scale(c->center, scale);
             e->object->setWorldTransform(btTransform(ToBt(rot), ToBt(origin)));
             e->position = pos;
             e->rotation = rot;
@@ -183,7 +183,7 @@ void BulletWorld::SyncStatics() {
     });
 }
 
-BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
+BulletWorld::BodyEntry* BulletWorld::Ensure(MovingBody* rb) {
     for (auto& e : bodies_)
         if (e->body.get() == rb) return e.get();
     // The body's shape: every non-trigger box collider on its object and on children that
@@ -193,11 +193,11 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
     auto entry = std::make_unique<BodyEntry>();
     entry->shape = std::make_unique<btCompoundShape>();
     for (BoxCollider* box : rb->node()->FindAllInChildren<BoxCollider>(true)) {
-        if (box->isTrigger || box->attachedRigidbody() != rb) continue;
+        if (box->isTrigger || box->attachedMovingBody() != rb) continue;
         const engine::Transform& ct = box->node()->transform();
         Vector3 half = Vector3::Scale(box->size, Abs(ct.worldScale())) * 0.5f;
         entry->parts.push_back(std::make_unique<btBoxShape>(ToBt(half)));
-        Vector3 localCentre = invRot * (ct.TransformPoint(box->center) - bt.position());
+        Vector3 localCentre = invRot * (ct.LocalToWorld(box->center) - bt.position());
         Quaternion localRot = invRot * ct.rotation();
         entry->shape->addChildShape(btTransform(ToBt(localRot), ToBt(localCentre)),
                                     entry->parts.back().get());
@@ -232,21 +232,21 @@ BulletWorld::BodyEntry* BulletWorld::Ensure(Rigidbody* rb) {
     entry->lastPosition = bt.position();
     entry->lastRotation = bt.rotation();
     entry->rigid->setLinearVelocity(ToBt(rb->velocity));
-    entry->rigid->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::Deg2Rad));
+    entry->rigid->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::kRadiansPerDegree));
     entry->lastVelocity = rb->velocity;
     entry->lastAngular = rb->angularVelocity;
     bodies_.push_back(std::move(entry));
     return bodies_.back().get();
 }
 
-btRigidBody* BulletWorld::BodyFor(Rigidbody* body) {
+btRigidBody* BulletWorld::BodyFor(MovingBody* body) {
     BodyEntry* e = body ? Ensure(body) : nullptr;
     return e ? e->rigid.get() : nullptr;
 }
 
 void BulletWorld::SyncBodies() {
     for (auto& e : bodies_) e->seen = false;
-    for (Rigidbody* rb : engine::Physics::bodies()) {
+    for (MovingBody* rb : engine::Physics::bodies()) {
         if (!Usable(rb)) continue;
         BodyEntry* e = Ensure(rb);
         if (!e) continue;
@@ -295,7 +295,7 @@ void BulletWorld::SyncBodies() {
                 r->activate(true);
             }
             if (!Near(rb->angularVelocity, e->lastAngular)) {
-                r->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::Deg2Rad));
+                r->setAngularVelocity(ToBt(rb->angularVelocity * engine::math::kRadiansPerDegree));
                 r->activate(true);
             }
         }
@@ -310,14 +310,15 @@ void BulletWorld::SyncBodies() {
 
 void BulletWorld::WriteBack() {
     for (auto& e : bodies_) {
-        Rigidbody* rb = e->body.get();
+        MovingBody* rb = e->body.get();
         if (!rb || e->kinematic) continue;
         btTransform tr = e->rigid->getWorldTransform();
         engine::Transform& t = rb->node()->transform();
         t.SetPosition(FromBt(tr.getOrigin()));
         t.SetRotation(FromBt(tr.getRotation()));
         rb->velocity = FromBt(e->rigid->getLinearVelocity());
-        rb->angularVelocity = FromBt(e->rigid->getAngularVelocity()) * engine::math::Rad2Deg;
+        rb->angularVelocity =
+            FromBt(e->rigid->getAngularVelocity()) * engine::math::kDegreesPerRadian;
         e->lastPosition = t.position();
         e->lastRotation = t.rotation();
         e->lastVelocity = rb->velocity;
@@ -332,7 +333,7 @@ void BulletWorld::Step(float dt) {
     WriteBack();
 }
 
-BulletVehicle* BulletWorld::AddVehicle(Rigidbody* chassis, const VehicleSetup& setup) {
+BulletVehicle* BulletWorld::AddVehicle(MovingBody* chassis, const VehicleSetup& setup) {
     btRigidBody* body = BodyFor(chassis);
     if (!body) {
         engine::Log::Error("A vehicle needs a chassis body with a box collider");
@@ -343,7 +344,7 @@ BulletVehicle* BulletWorld::AddVehicle(Rigidbody* chassis, const VehicleSetup& s
     return vehicles_.back().get();
 }
 
-BulletVehicle* BulletWorld::VehicleFor(const Rigidbody* chassis) {
+BulletVehicle* BulletWorld::VehicleFor(const MovingBody* chassis) {
     for (auto& e : bodies_) {
         if (e->body.get() != chassis) continue;
         for (auto& v : vehicles_)
@@ -352,7 +353,7 @@ BulletVehicle* BulletWorld::VehicleFor(const Rigidbody* chassis) {
     return nullptr;
 }
 
-void BulletWorld::StandUpright(Rigidbody* body) {
+void BulletWorld::StandUpright(MovingBody* body) {
     if (!body) return;
     std::erase_if(upright_, [](auto& u) { return !u.get(); });
     for (auto& u : upright_)

@@ -1,7 +1,7 @@
 #pragma once
 // Real rigid-body physics under the engine's colliders and bodies. Installed as the engine's
 // physics backend, it mirrors every non-trigger box or mesh collider without a body as a
-// static collider, and every enabled Rigidbody with box colliders as a Bullet body: dynamic bodies
+// static collider, and every enabled MovingBody with box colliders as a Bullet body: dynamic bodies
 // are simulated and written back to their transforms and velocities; kinematic ones follow their
 // transforms. A transform or velocity the game sets between steps wins over the simulation.
 #include <memory>
@@ -41,24 +41,24 @@ class BulletWorld : public engine::PhysicsBackend {
     static BulletWorld* Installed();
 
     void Step(float dt) override;
-    bool Owns(const engine::Rigidbody& body) const override;
+    bool Owns(const engine::MovingBody& body) const override;
 
     // A raycast vehicle on the chassis body (which needs at least one box collider).
-    BulletVehicle* AddVehicle(engine::Rigidbody* chassis, const VehicleSetup& setup);
+    BulletVehicle* AddVehicle(engine::MovingBody* chassis, const VehicleSetup& setup);
     void RemoveVehicle(BulletVehicle* vehicle);
     // The vehicle riding on `chassis`, if any. A chassis that leaves the world (hidden or
     // destroyed) takes its vehicle with it, so holders look it up rather than keep it.
-    BulletVehicle* VehicleFor(const engine::Rigidbody* chassis);
+    BulletVehicle* VehicleFor(const engine::MovingBody* chassis);
     // Simulates `body` as an upright capsule fitted in its box: it turns about the vertical
     // only and slides along walls, as a character does. Lasts while `body` exists.
-    void StandUpright(engine::Rigidbody* body);
+    void StandUpright(engine::MovingBody* body);
     bool Raycast(engine::Vector3 from, engine::Vector3 to, RayHit* hit = nullptr);
 
     std::size_t staticCount() const;
     std::size_t bodyCount() const;
     btDiscreteDynamicsWorld* dynamicsWorld() { return world_.get(); }
     // The Bullet body mirroring `body`, made now if needed; nullptr when it has no box collider.
-    btRigidBody* BodyFor(engine::Rigidbody* body);
+    btRigidBody* BodyFor(engine::MovingBody* body);
 
   private:
     struct StaticEntry;
@@ -66,7 +66,7 @@ class BulletWorld : public engine::PhysicsBackend {
     void SyncStatics();
     void SyncBodies();
     void WriteBack();
-    BodyEntry* Ensure(engine::Rigidbody* body);
+    BodyEntry* Ensure(engine::MovingBody* body);
 
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -76,7 +76,7 @@ class BulletWorld : public engine::PhysicsBackend {
     std::vector<std::unique_ptr<StaticEntry>> statics_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<std::unique_ptr<BulletVehicle>> vehicles_;
-    std::vector<engine::Ref<engine::Rigidbody>> upright_;
+    std::vector<engine::Ref<engine::MovingBody>> upright_;
 };
 
 }  // namespace physics

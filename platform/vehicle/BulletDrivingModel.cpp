@@ -61,16 +61,16 @@ BulletDrivingModel::BulletDrivingModel(BulletDrivingTuning tuning) : tuning_(tun
 
 physics::BulletVehicle* BulletDrivingModel::vehicle() const {
     physics::BulletWorld* world = physics::BulletWorld::Installed();
-    engine::Rigidbody* body = body_.get();
+    engine::MovingBody* body = body_.get();
     return world && body ? world->VehicleFor(body) : nullptr;
 }
 
 bool BulletDrivingModel::tippedOver() const {
-    engine::Rigidbody* body = body_.get();
+    engine::MovingBody* body = body_.get();
     return body && body->transform().up().y < 0.5f;
 }
 
-physics::BulletVehicle* BulletDrivingModel::Attach(engine::Rigidbody& body,
+physics::BulletVehicle* BulletDrivingModel::Attach(engine::MovingBody& body,
                                                    physics::BulletWorld& world) {
     auto* box = body.node()->Get<engine::BoxCollider>();
     if (!box || box->isTrigger) {
@@ -96,12 +96,12 @@ physics::BulletVehicle* BulletDrivingModel::Attach(engine::Rigidbody& body,
 }
 
 void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
-                              engine::Rigidbody* body, float dt) {
+                              engine::MovingBody* body, float dt) {
     physics::BulletWorld* world = physics::BulletWorld::Installed();
     if (!world || !body) {
         if (!warned_)
             engine::Log::Error(
-                "The Bullet driving model needs an installed Bullet world and a Rigidbody on the "
+                "The Bullet driving model needs an installed Bullet world and a MovingBody on the "
                 "car; the car stands still");
         warned_ = true;
         car.speed = 0;
@@ -151,7 +151,7 @@ void BulletDrivingModel::Step(CarController& car, engine::Transform& transform,
     float lockShare =
         std::max(t.minSteerShare, std::min(1.0f, t.fullLockSpeed / std::max(speed, 0.01f)));
     float target = car.Steer() * t.maxSteerAngle * lockShare;
-    steer_ = engine::math::MoveTowards(steer_, target, t.steerRate * dt);
+    steer_ = engine::math::StepTowards(steer_, target, t.steerRate * dt);
     v->SetSteering(steer_);
 }
 

@@ -50,7 +50,7 @@ class BulletDrivingModel : public DrivingModel {
   public:
     explicit BulletDrivingModel(BulletDrivingTuning tuning = {});
 
-    void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
+    void Step(CarController& car, engine::Transform& transform, engine::MovingBody* body,
               float dt) override;
 
     // The vehicle under the car in the installed world; nullptr before the first step or
@@ -62,10 +62,10 @@ class BulletDrivingModel : public DrivingModel {
     const BulletDrivingTuning& tuning() const { return tuning_; }
 
   private:
-    physics::BulletVehicle* Attach(engine::Rigidbody& body, physics::BulletWorld& world);
+    physics::BulletVehicle* Attach(engine::MovingBody& body, physics::BulletWorld& world);
 
     BulletDrivingTuning tuning_;
-    engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::MovingBody> body_;
     int wheels_ = 0, drivenWheels_ = 0;
     float steer_ = 0;
     bool warned_ = false;

@@ -53,7 +53,7 @@ float CarController::Steer() const {
 }
 
 void CarController::PhysicsStep() {
-    auto* body = node()->Get<engine::Rigidbody>();
+    auto* body = node()->Get<engine::MovingBody>();
     if (body && !body->followsPhysics) {
         speed = 0;
         return;
@@ -67,7 +67,7 @@ void CarController::AfterUpdate() {
 
 void CarController::OnDeactivated() {
     speed = 0;
-    if (auto* body = node()->Get<engine::Rigidbody>()) {
+    if (auto* body = node()->Get<engine::MovingBody>()) {
         body->velocity = {};
         body->angularVelocity = {};
     }

@@ -78,19 +78,19 @@ void ChaseCamera::AfterUpdate() {
     modeSeen_ = cameraMode;
     carSeen_ = carAt;
 
-    float yaw = target.eulerAngles().y;
-    Quaternion heading = Quaternion::Euler(0, yaw, 0);
+    float yaw = target.anglesDegrees().y;
+    Quaternion heading = Quaternion::FromAngles(0, yaw, 0);
     if (cameraMode == CameraMode::WHEEL) {
         // A short boom out of the car's side to the wheel.
         Vector3 pivot = carAt + heading * Vector3{0, wheelOffset.y, wheelOffset.z};
         transform().SetPosition(OnTheBoom(pivot, carAt + heading * wheelOffset));
         transform().SetRotation(
-            Quaternion::Euler(0, yaw + 180, 0));  // looking back along the trailer
+            Quaternion::FromAngles(0, yaw + 180, 0));  // looking back along the trailer
     } else {
         Vector3 behind = heading * Vector3{0, 0, -TPSDistance};
         Vector3 pivot = carAt + Vector3{0, boomPivotHeight, 0};
         transform().SetPosition(OnTheBoom(pivot, carAt + behind + Vector3{0, TPSHeight, 0}));
-        transform().SetRotation(Quaternion::Euler(TPSPitch, yaw, 0));
+        transform().SetRotation(Quaternion::FromAngles(TPSPitch, yaw, 0));
     }
     if (auto* cam = node()->Get<engine::Camera>()) {
         float speedShare =

@@ -3,7 +3,7 @@
 // gear, pedals, steering); a model turns that into motion, so a kinematic stand-in and a real
 // raycast vehicle can sit behind the same controller.
 namespace engine {
-class Rigidbody;
+class MovingBody;
 class Transform;
 }  // namespace engine
 
@@ -15,7 +15,7 @@ class DrivingModel {
   public:
     virtual ~DrivingModel() = default;
     // One physics step: update the car's speed and move its body (or transform) by `dt`.
-    virtual void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
+    virtual void Step(CarController& car, engine::Transform& transform, engine::MovingBody* body,
                       float dt) = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace vehicle {
 
 void KinematicDrivingModel::Step(CarController& car, engine::Transform& transform,
-                                 engine::Rigidbody* body, float dt) {
+                                 engine::MovingBody* body, float dt) {
     float throttle = car.Throttle();
     float brake = car.Brake();
     float direction = car.DriveDirection();
@@ -21,18 +21,18 @@ void KinematicDrivingModel::Step(CarController& car, engine::Transform& transfor
     float speed = car.speed;
     if (throttle > 0 && direction != 0 && speed * direction >= 0) {
         speed =
-            engine::math::MoveTowards(speed, direction * topSpeed, acceleration * throttle * dt);
+            engine::math::StepTowards(speed, direction * topSpeed, acceleration * throttle * dt);
     } else {
         // Throttle against the rolling direction acts as a brake, as in the kit's gearbox.
         float slowing = brake * brakeDeceleration + rollingDrag +
                         (throttle > 0 ? acceleration * throttle : 0.0f);
-        speed = engine::math::MoveTowards(speed, 0, slowing * dt);
+        speed = engine::math::StepTowards(speed, 0, slowing * dt);
     }
-    if (brake > 0) speed = engine::math::MoveTowards(speed, 0, brake * brakeDeceleration * dt);
+    if (brake > 0) speed = engine::math::StepTowards(speed, 0, brake * brakeDeceleration * dt);
     float yawRate = car.Steer() * turnRate * std::clamp(speed / referenceSpeed, -1.0f, 1.0f);
     engine::Vector3 velocity = transform.forward() * speed;
     engine::Quaternion turned =
-        engine::Quaternion::Euler(0, yawRate * dt, 0) * transform.rotation();
+        engine::Quaternion::FromAngles(0, yawRate * dt, 0) * transform.rotation();
     // Another body's solid box in the way: the car stops against it.
     auto* box = car.node()->Get<engine::BoxCollider>();
     if (box && speed != 0 && RunsIntoBody(*box, transform.position() + velocity * dt, turned)) {

@@ -14,7 +14,7 @@ class KinematicDrivingModel : public DrivingModel {
     float turnRate = 60;       // degrees per second at full lock and reference speed
     float referenceSpeed = 8;  // m/s at which the full turn rate applies
 
-    void Step(CarController& car, engine::Transform& transform, engine::Rigidbody* body,
+    void Step(CarController& car, engine::Transform& transform, engine::MovingBody* body,
               float dt) override;
 };
 

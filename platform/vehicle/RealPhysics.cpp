@@ -32,7 +32,7 @@ std::unique_ptr<DrivingModel> MakeDrivingModelFor(CarController& /*car*/) {
     return std::make_unique<KinematicDrivingModel>();
 }
 
-void FitWalkerBody(engine::Rigidbody& body) {
+void FitWalkerBody(engine::MovingBody& body) {
     physics::BulletWorld* world = physics::BulletWorld::Installed();
     if (!world) return;
     world->StandUpright(&body);

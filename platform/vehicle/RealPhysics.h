@@ -7,7 +7,7 @@
 #include "platform/vehicle/DrivingModel.h"
 
 namespace engine {
-class Rigidbody;
+class MovingBody;
 }
 namespace physics {
 class BulletWorld;
@@ -24,6 +24,6 @@ void StopRealPhysics();
 std::unique_ptr<DrivingModel> MakeDrivingModelFor(CarController& car);
 // With a Bullet world installed: the walker's body stands upright on a capsule and has its
 // weight on the ground. Without one, nothing changes.
-void FitWalkerBody(engine::Rigidbody& body);
+void FitWalkerBody(engine::MovingBody& body);
 
 }  // namespace vehicle

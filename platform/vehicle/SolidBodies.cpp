@@ -21,7 +21,7 @@ GroundBox FootprintAt(const engine::BoxCollider& box, Vector3 position,
 }
 
 bool RunsIntoBody(const engine::BoxCollider& own, Vector3 position, engine::Quaternion rotation) {
-    const engine::Rigidbody* mine = own.attachedRigidbody();
+    const engine::MovingBody* mine = own.attachedMovingBody();
     const engine::Transform& t = own.node()->transform();
     GroundBox now = FootprintAt(own, t.position(), t.rotation());
     GroundBox next = FootprintAt(own, position, rotation);
@@ -30,7 +30,7 @@ bool RunsIntoBody(const engine::BoxCollider& own, Vector3 position, engine::Quat
         auto* box = dynamic_cast<engine::BoxCollider*>(c);
         if (!box || box == &own || box->isTrigger || !box->isLive() || box->destroyRequested())
             continue;
-        const engine::Rigidbody* body = box->attachedRigidbody();
+        const engine::MovingBody* body = box->attachedMovingBody();
         if (!body || body == mine) continue;
         const engine::Bounds& b = box->cachedBounds();
         if (b.min.y > height.max.y || b.max.y < height.min.y) continue;  // above or below

@@ -12,7 +12,7 @@ namespace vehicle {
 float SteeringWheelControl::BearingOf(const engine::PointerInfo& e) const {
     engine::Vector2 c = engine::TargetBox(e, node()->Get<engine::UiRect>()).center();
     // Canvas y points down, so a growing bearing is a clockwise turn as seen.
-    return std::atan2(e.position.y - c.y, e.position.x - c.x) * engine::math::Rad2Deg;
+    return std::atan2(e.position.y - c.y, e.position.x - c.x) * engine::math::kDegreesPerRadian;
 }
 
 void SteeringWheelControl::OnPress(const engine::PointerInfo& e) {

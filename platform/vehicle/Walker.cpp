@@ -13,13 +13,13 @@ void Walker::PhysicsStep() {
     float turn = command.turn;
     engine::Vector3 velocity = transform().forward() * (forward * walkSpeed);
     engine::Vector3 spin{0, turn * turnSpeed, 0};
-    if (auto* body = node()->Get<engine::Rigidbody>()) {
+    if (auto* body = node()->Get<engine::MovingBody>()) {
         body->velocity = velocity;
         body->angularVelocity = spin;
     } else {
         float dt = engine::Time::PhysicsDelta();
         transform().SetPosition(transform().position() + velocity * dt);
-        transform().SetRotation(engine::Quaternion::Euler(spin * dt) * transform().rotation());
+        transform().SetRotation(engine::Quaternion::FromAngles(spin * dt) * transform().rotation());
     }
 }
 
@@ -28,7 +28,7 @@ void Walker::AfterUpdate() {
 }
 
 void Walker::OnDeactivated() {
-    if (auto* body = node()->Get<engine::Rigidbody>()) {
+    if (auto* body = node()->Get<engine::MovingBody>()) {
         body->velocity = {};
         body->angularVelocity = {};
     }

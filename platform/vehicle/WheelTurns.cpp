@@ -56,9 +56,9 @@ void WheelTurns::Write(const CarController& car, float dt) {
         Vector3 scale = t.worldScale();
         float radius = std::max(0.1f, shape.size.x * scale.x / 2);
         m.spins = true;
-        m.spinDegrees = std::fmod(rolled_ / radius * math::Rad2Deg, 360.0f);
+        m.spinDegrees = std::fmod(rolled_ / radius * math::kDegreesPerRadian, 360.0f);
         Vector3 hub = t.position() + t.rotation() * Vector3::Scale(scale, shape.offset);
-        m.steers = body.InverseTransformPoint(hub).z > 0.5f;
+        m.steers = body.WorldToLocal(hub).z > 0.5f;
         m.steerDegrees = steer * kMaxSteerDegrees;
     }
 }

@@ -21,11 +21,11 @@ class DisplayTest : public testing_support::EngineTest {
     }
     // Events of `ad`, in the order they arrive.
     void Record(ads::FullScreenAd& ad) {
-        ad.OnAdFullScreenContentOpened.AddListener([this] { events.push_back("opened"); });
-        ad.OnAdFullScreenContentClosed.AddListener([this] { events.push_back("closed"); });
-        ad.OnAdFullScreenContentFailed.AddListener(
+        ad.OnAdFullScreenContentOpened.Subscribe([this] { events.push_back("opened"); });
+        ad.OnAdFullScreenContentClosed.Subscribe([this] { events.push_back("closed"); });
+        ad.OnAdFullScreenContentFailed.Subscribe(
             [this](auto e) { events.push_back("failed:" + e->Message()); });
-        ad.OnAdPaid.AddListener(
+        ad.OnAdPaid.Subscribe(
             [this](auto v) { events.push_back("paid:" + std::to_string(v->valueMicros)); });
     }
     std::vector<std::string> events;
@@ -89,7 +89,7 @@ TEST_F(DisplayTest, BannersAreDrawnOnceLoadedWhileVisibleUntilDestroyed) {
     auto view =
         ads::BannerView::Create("banner", ads::AdSize::MediumRectangle(), ads::AdPosition::Center);
     int loaded = 0;
-    view->OnBannerAdLoaded.AddListener([&] { loaded++; });
+    view->OnBannerAdLoaded.Subscribe([&] { loaded++; });
     view->LoadAd({});
     auto banners = AdDisplay::Banners();
     ASSERT_EQ(banners.size(), 1u);
@@ -111,15 +111,15 @@ TEST_F(DisplayTest, BannersAreDrawnOnceLoadedWhileVisibleUntilDestroyed) {
 TEST_F(DisplayTest, TheAppStateFollowsTheEnginesFocusChanges) {
     std::vector<ads::AppState> states;
     int id = ads::AppStateEventNotifier::Subscribe([&](ads::AppState s) { states.push_back(s); });
-    World::Get().SetApplicationFocus(true);  // no change
-    World::Get().SetApplicationFocus(false);
-    World::Get().SetApplicationFocus(true);
+    World::Get().SetFocused(true);  // no change
+    World::Get().SetFocused(false);
+    World::Get().SetFocused(true);
     EXPECT_TRUE(states.empty());
     Step();
     EXPECT_EQ(states,
               (std::vector<ads::AppState>{ads::AppState::Background, ads::AppState::Foreground}));
     ads::AppStateEventNotifier::Unsubscribe(id);
-    World::Get().SetApplicationFocus(false);
+    World::Get().SetFocused(false);
     Step();
     EXPECT_EQ(states.size(), 2u);
 }

@@ -26,9 +26,9 @@ namespace {
 // tree, a building, the ground) or under the hills' surface.
 std::string BuriedIn(engine::Vector3 p) {
     for (const engine::Collider* c : engine::Physics::colliders()) {
-        if (!c->isLive() || c->isTrigger || c->attachedRigidbody()) continue;
+        if (!c->isLive() || c->isTrigger || c->attachedMovingBody()) continue;
         if (auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
-            engine::Vector3 local = c->node()->transform().InverseTransformPoint(p) - box->center;
+            engine::Vector3 local = c->node()->transform().WorldToLocal(p) - box->center;
             if (std::fabs(local.x) < box->size.x / 2 && std::fabs(local.y) < box->size.y / 2 &&
                 std::fabs(local.z) < box->size.z / 2)
                 return c->node()->name;

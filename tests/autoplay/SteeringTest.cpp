@@ -47,16 +47,16 @@ class SteeringTest : public testing_support::EngineTest,
 
 TEST_P(SteeringTest, WalkerReachesTheTarget) {
     Node* walker = Node::Create("Walker");
-    walker->Add<Rigidbody>()->falls = false;
+    walker->Add<MovingBody>()->falls = false;
     walker->Add<vehicle::Walker>();
-    walker->transform().SetRotation(Quaternion::Euler(0, GetParam().startYaw, 0));
+    walker->transform().SetRotation(Quaternion::FromAngles(0, GetParam().startYaw, 0));
     EXPECT_LT(Chase(walker->transform(), 30, 20), 1.0f);
 }
 
 TEST_P(SteeringTest, TruckReachesTheTarget) {
     Node* truck = content::MakeTruckTemplates(content::ContentTrucks())
                       .front()
-                      ->Copy(Vector3::Zero(), Quaternion::Euler(0, GetParam().startYaw, 0));
+                      ->Copy(Vector3::Zero(), Quaternion::FromAngles(0, GetParam().startYaw, 0));
     truck->Get<vehicle::CarController>()->StartEngine();
     EXPECT_LT(Chase(truck->transform(), 20, 30), 3.0f);
 }

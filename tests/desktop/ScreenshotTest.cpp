@@ -162,7 +162,7 @@ TEST_F(ScreenshotCommand, GameplayFrameShowsTheTruckOnTheRoadUnderTheHud) {
     ASSERT_TRUE(body);
     // The back of the cab, over the chassis, faces the chase camera.
     auto at = frontend::ViewCamera::FromMain()->Project(
-        body->transform().TransformPoint({0, 2.6f, models::CabBackZ(models::TruckShape{}) - 0.05f}),
+        body->transform().LocalToWorld({0, 2.6f, models::CabBackZ(models::TruckShape{}) - 0.05f}),
         1280, 720);
     ASSERT_TRUE(at);
     frontend::Pixel p = shot.At(static_cast<int>(at->x), static_cast<int>(at->y));

@@ -13,11 +13,11 @@ TEST_F(GameTimeHoldTest, GameTimeWaitsForTheLastHoldAndRunsAtTheChosenScale) {
     GameTimeHold countdown, advert;
     countdown.Take();
     advert.Take();
-    Time::SetTimeScale(0.5f);  // chosen under the holds
+    Time::SetGameSpeed(0.5f);  // chosen under the holds
     const double start = Time::GameTime();
     Step(30);
     EXPECT_EQ(Time::GameTime(), start);
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::gameSpeed(), 0);
     countdown.Release();
     countdown.Release();  // once only: the advert still holds
     Step(30);
@@ -26,7 +26,7 @@ TEST_F(GameTimeHoldTest, GameTimeWaitsForTheLastHoldAndRunsAtTheChosenScale) {
         GameTimeHold moved = std::move(advert);
         EXPECT_FALSE(advert.taken());
     }  // let go as it goes
-    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(Time::gameSpeed(), 0.5f);
     Step(60);
     EXPECT_NEAR(Time::GameTime(), start + 0.5, 1e-4);
 }

@@ -43,10 +43,10 @@ TEST_F(SequenceTest, GameTimeWaitStopsWhileTimeScaleIsZeroAndRealTimeDoesNot) {
         co_await WaitReal{1};
         s.push_back("real");
     }(steps));
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     StepSeconds(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"real"}));
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     StepSeconds(1.05);
     EXPECT_EQ(steps, (std::vector<std::string>{"real", "game"}));
 }
@@ -182,10 +182,10 @@ TEST_F(SequenceTest, ScheduledCallRunsAfterItsDelayInGameTimeAndCanBeCancelled) 
     host->Schedule("Never", 0.5f, [&] { cancelled++; });
     EXPECT_TRUE(host->IsScheduled("Fire"));
     host->Unschedule("Never");
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     StepSeconds(1);
     EXPECT_EQ(fired, 0);
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     StepSeconds(0.55);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);

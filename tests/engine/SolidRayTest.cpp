@@ -16,7 +16,7 @@ class SolidRayTest : public testing_support::EngineTest {
     Node* Box(const std::string& name, Vector3 at, Vector3 size, float yaw = 0) {
         Node* o = Node::Create(name);
         o->transform().SetPosition(at);
-        o->transform().SetRotation(Quaternion::Euler(0, yaw, 0));
+        o->transform().SetRotation(Quaternion::FromAngles(0, yaw, 0));
         o->Add<BoxCollider>()->size = size;
         return o;
     }
@@ -105,7 +105,7 @@ TEST_F(SolidRayTest, MeetsAnyTriangleOfALongMesh) {
 
 TEST_F(SolidRayTest, PassesOverBodiesTriggersAndWhatItStartsIn) {
     Node* car = Box("Car", {0, 0, 5}, {2, 2, 4});
-    car->Add<Rigidbody>()->followsPhysics = false;
+    car->Add<MovingBody>()->followsPhysics = false;
     Node* volume = Box("Volume", {0, 0, 10}, {4, 4, 1});
     volume->Get<BoxCollider>()->isTrigger = true;
     Node* leaves = Node::Create("Leaves");
@@ -119,7 +119,7 @@ TEST_F(SolidRayTest, PassesOverBodiesTriggersAndWhatItStartsIn) {
     leaves->Activate(false);
     EXPECT_EQ(Met({0, 0, 0}, {0, 0, 30}), "Shed");
     EXPECT_EQ(Met({0, 0, 25}, {0, 0, 40}), "") << "from inside the shed there is no way out";
-    World::Get().Destroy(car->Get<Rigidbody>());
+    World::Get().Destroy(car->Get<MovingBody>());
     Step();
     EXPECT_EQ(Met({0, 0, 0}, {0, 0, 30}), "Car") << "a box whose body is gone stands still";
 }

@@ -35,7 +35,7 @@ class TriggerLog : public Component {
 TEST_F(EngineTest, TemplateCopiesPointIntoThemselves) {
     auto level = LevelTemplate();
     Node* a = Copy(level, {10, 0, 0}, Quaternion::Identity());
-    Node* b = Copy(level, {-10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    Node* b = Copy(level, {-10, 0, 0}, Quaternion::FromAngles(0, 90, 0));
     auto* da = a->Get<Detail>();
     auto* db = b->Get<Detail>();
     EXPECT_TRUE(da->sawSpawnPointInInit) << "the whole copy exists before Init";
@@ -60,7 +60,7 @@ TEST_F(EngineTest, TriggerEnterAndLeaveAsABodyDrivesThrough) {
     Node* truck = Node::Create("Truck");
     truck->tag = "Player";
     truck->Add<BoxCollider>()->size = {2, 2, 4};
-    auto* body = truck->Add<Rigidbody>();
+    auto* body = truck->Add<MovingBody>();
     body->followsPhysics = true;
     body->velocity = {0, 0, 20};
     auto* seen = truck->Add<TriggerLog>();
@@ -82,11 +82,11 @@ TEST_F(EngineTest, NoTriggerEventsWithoutABodyOrWhilePaused) {
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "two static colliders never report";
 
-    b->Add<Rigidbody>()->followsPhysics = false;
-    Time::SetTimeScale(0);
+    b->Add<MovingBody>()->followsPhysics = false;
+    Time::SetGameSpeed(0);
     Step(5);
     EXPECT_TRUE(seen->events.empty()) << "no physics steps while paused";
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     Step(2);
     EXPECT_EQ(seen->events.size(), 1u);
 }
@@ -96,7 +96,7 @@ TEST_F(EngineTest, MainThreadQueueRunsAfterItsRealTimeLatencyInOrder) {
     MainThreadQueue::Post([&] { order.push_back(2); }, 0.5);
     MainThreadQueue::Post([&] { order.push_back(1); }, 0.1);
     MainThreadQueue::Post([&] { order.push_back(3); }, 0.5);
-    Time::SetTimeScale(0);  // completions arrive in real time
+    Time::SetGameSpeed(0);  // completions arrive in real time
     StepSeconds(0.2);
     EXPECT_EQ(order, (std::vector<int>{1}));
     StepSeconds(0.4);
@@ -109,14 +109,14 @@ TEST_F(EngineTest, ChildTransformFollowsParent) {
     Node* child = Node::Create("child", parent);
     child->transform().SetLocalPosition({0, 0, 1});
     parent->transform().SetPosition({5, 0, 0});
-    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform().SetRotation(Quaternion::FromAngles(0, 90, 0));
     parent->transform().SetLocalScale({2, 2, 2});
     Vector3 p = child->transform().position();
     EXPECT_NEAR(p.x, 7, 1e-4);
     EXPECT_NEAR(p.z, 0, 1e-4);
     child->transform().SetPosition({5, 0, 4});
     EXPECT_NEAR(child->transform().localPosition().x, -2, 1e-4);
-    Vector3 e = Quaternion::Euler(30, 45, 10).EulerAngles();
+    Vector3 e = Quaternion::FromAngles(30, 45, 10).AnglesDegrees();
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);
     EXPECT_NEAR(e.z, 10, 1e-3);

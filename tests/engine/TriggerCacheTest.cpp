@@ -26,25 +26,25 @@ TEST_F(TriggerCacheTest, TheBodyFollowsTheTreeAndTheBodiesInIt) {
     Node* truck = Node::Create("truck");
     Node* part = Node::Create("part", truck);
     auto* box = part->Add<BoxCollider>();
-    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(box->attachedMovingBody(), nullptr);
 
-    auto* body = truck->Add<Rigidbody>();
-    EXPECT_EQ(box->attachedRigidbody(), body) << "a body added above";
+    auto* body = truck->Add<MovingBody>();
+    EXPECT_EQ(box->attachedMovingBody(), body) << "a body added above";
 
-    part->SetParent(nullptr);
-    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "moved out from under it";
-    part->SetParent(truck);
-    EXPECT_EQ(box->attachedRigidbody(), body);
+    part->Reparent(nullptr);
+    EXPECT_EQ(box->attachedMovingBody(), nullptr) << "moved out from under it";
+    part->Reparent(truck);
+    EXPECT_EQ(box->attachedMovingBody(), body);
 
-    auto* own = part->Add<Rigidbody>();
-    EXPECT_EQ(box->attachedRigidbody(), own) << "the nearest body wins";
+    auto* own = part->Add<MovingBody>();
+    EXPECT_EQ(box->attachedMovingBody(), own) << "the nearest body wins";
     Destroy(own);
-    EXPECT_EQ(box->attachedRigidbody(), body) << "a body being destroyed is passed over";
+    EXPECT_EQ(box->attachedMovingBody(), body) << "a body being destroyed is passed over";
     Step();
-    EXPECT_EQ(box->attachedRigidbody(), body);
-    Destroy(truck->Get<Rigidbody>());
+    EXPECT_EQ(box->attachedMovingBody(), body);
+    Destroy(truck->Get<MovingBody>());
     Step();
-    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_EQ(box->attachedMovingBody(), nullptr);
 }
 
 TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
@@ -59,7 +59,7 @@ TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
     same();
     parent->transform().SetLocalPosition({3, 0, 0});
     same();
-    parent->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    parent->transform().SetLocalRotation(Quaternion::FromAngles(0, 45, 0));
     same();
     parent->transform().SetLocalScale({2, 1, 1});
     same();
@@ -71,7 +71,7 @@ TEST_F(TriggerCacheTest, TheBoxFollowsEveryChangeOfPoseOrShape) {
     box->center = {0, 0, 5};
     ball->center = {1, 0, 0};
     same();
-    node->SetParent(nullptr, false);
+    node->Reparent(nullptr, false);
     same();
 }
 
@@ -83,7 +83,7 @@ TEST_F(TriggerCacheTest, AStaticTriggerMovedOntoAStandingBodyIsEntered) {
     };
     Node* truck = Node::Create("truck");
     truck->Add<BoxCollider>();
-    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<MovingBody>()->followsPhysics = false;
     auto* seen = truck->Add<Seen>();
     Node* gate = Node::Create("gate");
     gate->transform().SetLocalPosition({10, 0, 0});
@@ -111,11 +111,11 @@ TEST_F(TriggerCacheTest, AMovingTriggerMeetsPlainStaticCollidersInTheirOrder) {
     std::vector<std::string> log;
     Node* scoop = Node::Create("scoop");
     scoop->Add<BoxCollider>()->isTrigger = true;
-    scoop->Add<Rigidbody>()->followsPhysics = false;
+    scoop->Add<MovingBody>()->followsPhysics = false;
     scoop->transform().SetLocalPosition({50, 0, 0});
     Node* truck = Node::Create("truck");  // a plain mover first, so the skipping pass runs
     truck->Add<BoxCollider>();
-    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<MovingBody>()->followsPhysics = false;
     truck->transform().SetLocalPosition({-50, 0, 0});
     for (const char* name : {"wall", "post"}) {
         Node* n = Node::Create(name);
@@ -140,7 +140,7 @@ TEST_F(TriggerCacheTest, TheCollidersAStepLooksAtFollowEveryChangeThatPicksThem)
     std::vector<std::string> log;
     Node* truck = Node::Create("truck");
     truck->Add<BoxCollider>();
-    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<MovingBody>()->followsPhysics = false;
     truck->Add<Log>()->log = &log;
     Node* gate = Node::Create("gate");
     auto* volume = gate->Add<BoxCollider>();
@@ -156,14 +156,14 @@ TEST_F(TriggerCacheTest, TheCollidersAStepLooksAtFollowEveryChangeThatPicksThem)
     expect({}, "switched off: no leave");
     gate->Activate(true);
     expect({"enter gate"}, "switched on");
-    Destroy(truck->Get<Rigidbody>());
+    Destroy(truck->Get<MovingBody>());
     expect({"leave gate"}, "the body gone: nothing moves");
-    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<MovingBody>()->followsPhysics = false;
     expect({"enter gate"}, "a body again");
     Node* second = Node::Create("second");
     second->Add<BoxCollider>()->isTrigger = true;
     expect({"enter second"}, "a trigger made");
-    gate->SetParent(truck);
+    gate->Reparent(truck);
     // The gate now moves with the truck's body: it leaves the truck's box, and as a moving
     // trigger meets the second one; the body's node hears both sides.
     expect({"leave gate", "leave truck", "enter second"}, "now part of the same body");

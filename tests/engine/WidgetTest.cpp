@@ -10,7 +10,7 @@ TEST_F(EngineTest, ButtonFiresOnlyWhenAPlayerCouldPressIt) {
     Node* o = Node::Create("Button", canvas);
     auto* b = o->Add<Button>();
     int clicks = 0;
-    b->onClick.AddListener([&] { clicks++; });
+    b->clicked.Subscribe([&] { clicks++; });
     EXPECT_TRUE(b->Click());
     b->interactable = false;
     EXPECT_FALSE(b->Click());
@@ -29,7 +29,7 @@ TEST_F(EngineTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
     s->maxValue = 80;
     s->wholeNumbers = true;
     std::vector<float> seen;
-    s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s->changed.Subscribe([&](float v) { seen.push_back(v); });
     s->SetValue(17.6f);
     s->SetValue(18.2f);  // rounds to the same 18: no notice
     s->SetValue(200);
@@ -40,7 +40,7 @@ TEST_F(EngineTest, InputFieldTypingRespectsItsLimit) {
     auto* f = Node::Create("Name")->Add<InputField>();
     f->characterLimit = 5;
     std::string ended;
-    f->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    f->editEnded.Subscribe([&](const std::string& t) { ended = t; });
     f->Type("Trucker Joe");
     EXPECT_EQ(f->text, "Truck");
     EXPECT_EQ(ended, "Truck");

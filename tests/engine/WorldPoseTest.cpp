@@ -20,7 +20,7 @@ class WorldPoseTest : public EngineTest {
         hand = Node::Create("hand", arm);
         other = Node::Create("other", root);
         root->transform().SetLocalPosition({1, 2, 3});
-        arm->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        arm->transform().SetLocalRotation(Quaternion::FromAngles(0, 90, 0));
         arm->transform().SetLocalPosition({0, 0, 2});
         hand->transform().SetLocalPosition({1, 0, 0});
         hand->transform().SetLocalScale({1, 2, 1});
@@ -63,8 +63,8 @@ TEST_F(WorldPoseTest, RepeatedQueriesOfAnUnmovedNodeComposeNothing) {
     for (int i = 0; i < 100; ++i) {
         (void)hand->transform().position();
         (void)hand->transform().rotation();
-        (void)hand->transform().TransformPoint({1, 1, 1});
-        (void)hand->transform().InverseTransformPoint({1, 1, 1});
+        (void)hand->transform().LocalToWorld({1, 1, 1});
+        (void)hand->transform().WorldToLocal({1, 1, 1});
         (void)arm->transform().forward();
     }
     EXPECT_EQ(Transform::compositions(), before);
@@ -83,7 +83,7 @@ TEST_F(WorldPoseTest, RepeatedQueriesOfAnUnmovedNodeComposeNothing) {
 TEST_F(WorldPoseTest, EveryChangeAboveANodeReachesItsPose) {
     Node* elsewhere = Node::Create("elsewhere");
     elsewhere->transform().SetLocalPosition({-5, 0, 0});
-    elsewhere->transform().SetLocalRotation(Quaternion::Euler(30, 0, 0));
+    elsewhere->transform().SetLocalRotation(Quaternion::FromAngles(30, 0, 0));
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -94,7 +94,7 @@ TEST_F(WorldPoseTest, EveryChangeAboveANodeReachesItsPose) {
              root->transform().SetLocalPosition({4, 0, 0});
          }},
         {"the root turned",
-         [&] { root->transform().SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+         [&] { root->transform().SetLocalRotation(Quaternion::FromAngles(0, 45, 0)); }},
         {"the root scaled",
          [&] {
              root->transform().SetLocalScale({2, 2, 2});
@@ -108,14 +108,14 @@ TEST_F(WorldPoseTest, EveryChangeAboveANodeReachesItsPose) {
              arm->transform().SetPosition({0, 5, 0});
          }},
         {"the arm turned in the world",
-         [&] { arm->transform().SetRotation(Quaternion::Euler(0, 0, 20)); }},
-        {"the arm moved elsewhere, its pose kept", [&] { arm->SetParent(elsewhere); }},
+         [&] { arm->transform().SetRotation(Quaternion::FromAngles(0, 0, 20)); }},
+        {"the arm moved elsewhere, its pose kept", [&] { arm->Reparent(elsewhere); }},
         {"the new parent moved",
          [&] {
              elsewhere->transform().Translate({0, 1, 0});
          }},
-        {"the arm moved back, its local fields kept", [&] { arm->SetParent(root, false); }},
-        {"the arm made a root", [&] { arm->SetParent(nullptr, false); }},
+        {"the arm moved back, its local fields kept", [&] { arm->Reparent(root, false); }},
+        {"the arm made a root", [&] { arm->Reparent(nullptr, false); }},
         {"two writes before a query",
          [&] {
              arm->transform().SetLocalPosition({9, 9, 9});
@@ -152,7 +152,7 @@ TEST_F(WorldPoseTest, AnUnmovedColliderKeepsItsBoxAndAMovedParentRebuildsIt) {
     gate->isTrigger = true;
     Node* truck = Node::Create("truck");
     truck->Add<BoxCollider>();
-    truck->Add<Rigidbody>()->followsPhysics = false;
+    truck->Add<MovingBody>()->followsPhysics = false;
     Step(30);
     EXPECT_EQ(gate->builds, 1) << "a standing trigger's box, built once";
 

@@ -71,10 +71,10 @@ wait 1
     if (ads::AdDisplay::Shown()) Run("ad close\nwait 0.5");
     Back();
     Run("expect GameplayCanvas/PausePanel active");
-    EXPECT_EQ(Time::timeScale(), 0) << "paused";
+    EXPECT_EQ(Time::gameSpeed(), 0) << "paused";
     Back();
     Run("expect GameplayCanvas/PausePanel inactive\nwait 3.1");
-    EXPECT_GT(Time::timeScale(), 0) << "resumed once the resume's countdown is over";
+    EXPECT_GT(Time::gameSpeed(), 0) << "resumed once the resume's countdown is over";
 }
 
 TEST_F(BackKeyTest, DoesNothingUnderAFullScreenAdvert) {

@@ -122,7 +122,7 @@ class HudOnScreenTest : public desktop_test::OnScreenTest {
         UiLayout layout = UiLayout::Build(1280, 720);
         Node* o = World::Get().FindByPath("GameplayCanvas/HudPanel/" + path);
         for (const UiNode& n : layout.nodes)
-            if (n.object == o) return n.alpha > 0 && n.interactable && n.blocksRaycasts;
+            if (n.object == o) return n.alpha > 0 && n.interactable && n.blocksPointer;
         return false;
     }
 };

@@ -86,7 +86,7 @@ TEST_F(PointerTest, APressWithinAThumbOfASmallButtonIsOnIt) {
 TEST_F(PointerTest, SliderFollowsThePointerWithinItsRange) {
     Slider* s = content::MakeSlider(canvas, "Volume", {0, 300, 600, 60}, 0, 10, true);
     std::vector<float> seen;
-    s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    s->changed.Subscribe([&](float v) { seen.push_back(v); });
     // The slider spans x 440..840 at y 560.
     router.PointerDown(PointerRouter::kMouse, {540, 560}, Layout());
     router.PointerMove(PointerRouter::kMouse, {740, 560}, Layout());
@@ -99,7 +99,7 @@ TEST_F(PointerTest, TypingGoesToTheClickedFieldAndEndsWithEnterOrAClickElsewhere
     InputField* f = content::MakeInputField(canvas, "Name", {0, -300, 600, 100}, "Your name");
     f->characterLimit = 6;
     std::vector<std::string> ended;
-    f->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    f->editEnded.Subscribe([&](const std::string& t) { ended.push_back(t); });
     Vector2 field{640, 160};
     Click(field);
     ASSERT_TRUE(router.editing());

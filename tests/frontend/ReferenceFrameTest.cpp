@@ -81,7 +81,7 @@ Node* g_walker = nullptr;
 
 TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({20, -30, 0});
+    sun->transform().SetAnglesDegrees({20, -30, 0});
     sun->Add<Light>()->intensity = 0.6f;  // dusk: the headlamps burn bright
     Node* ground = Node::Create("Ground");
     auto* g = ground->Add<MeshShape>();
@@ -90,7 +90,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     g->color = {0.3f, 0.6f, 0.25f, 1};
     g->look = content::looks::kGround;
     Node* truck = Node::Create("Truck");
-    truck->transform().SetEulerAngles({0, 60, 0});
+    truck->transform().SetAnglesDegrees({0, 60, 0});
     g_car = truck->Add<vehicle::CarController>();
     g_car->playerDriven = false;
     const models::TruckShape nosed{true, 2.0f, false, true, 2, 8.0f};
@@ -101,7 +101,7 @@ TEST_F(ReferenceFrame, ADuskDriveWithLampsWheelsAndStrideKeepsEveryPixel) {
     models::AddFigureModel(g_walker, models::CrewLook(4));
     Node* eye = Node::Create("Eye");
     eye->transform().SetPosition({-2, 2.5f, -13});
-    eye->transform().SetEulerAngles({5, 15, 0});
+    eye->transform().SetAnglesDegrees({5, 15, 0});
     eye->Add<Camera>();
     auto* rain = Node::Create("RainDrops")->Add<ParticleSystem>();
     rain->emissionRate = 40;

@@ -85,7 +85,7 @@ TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
 
     // The container's back, facing the chase camera, where the camera projects it: lit but blue.
     auto back = frontend::ViewCamera::FromMain()->Project(
-        scene.truck->transform().TransformPoint({0, 2.4f, -4.9f}), 1280, 720);
+        scene.truck->transform().LocalToWorld({0, 2.4f, -4.9f}), 1280, 720);
     ASSERT_TRUE(back);
     frontend::Pixel p = fb.At(static_cast<int>(back->x), static_cast<int>(back->y));
     EXPECT_GT(frontend::Blue(p), 2 * frontend::Red(p)) << std::hex << p;
@@ -194,7 +194,7 @@ TEST_F(RenderedTest, AClosedMeshShowsOnlyItsOutsideAndAnOpenOneBothSides) {
 // plane's does, not turn black or vanish with a normal of zero length.
 TEST_F(RenderedTest, APlaneOfNoThicknessIsLitAsOneWithThickness) {
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->transform().SetAnglesDegrees({50, -30, 0});
     sun->Add<Light>();
     Node* ground = Node::Create("Ground");
     auto* g = ground->Add<MeshShape>();
@@ -202,7 +202,7 @@ TEST_F(RenderedTest, APlaneOfNoThicknessIsLitAsOneWithThickness) {
     g->color = {0.6f, 0.6f, 0.6f, 1};
     Node* cam = Node::Create("Cam");
     cam->transform().SetPosition({0, 3, 0});
-    cam->transform().SetEulerAngles({30, 0, 0});
+    cam->transform().SetAnglesDegrees({30, 0, 0});
     cam->Add<Camera>();
     frontend::WorldRenderer world;
     auto groundAt = [&](Vector3 size) {

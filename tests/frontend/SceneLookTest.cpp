@@ -29,7 +29,7 @@ class SceneLookTest : public RenderedTest {
         renderer = std::make_unique<frontend::FrameRenderer>(text);
         desktop_test::AddSunlitGround()->look = content::looks::kGround;
         truck = Node::Create("Truck");
-        truck->transform().SetEulerAngles({0, 90, 0});  // its front to the right of the frame
+        truck->transform().SetAnglesDegrees({0, 90, 0});  // its front to the right of the frame
         car = truck->Add<vehicle::CarController>();
         car->playerDriven = false;
         models::AddTruckModel(truck, models::TruckShape{}, kPaint);
@@ -59,7 +59,7 @@ class SceneLookTest : public RenderedTest {
                frontend::Red(p) > 2 * frontend::Blue(p);
     }
     engine::Vector2 At(Vector3 local) const {
-        return *frontend::ViewCamera::FromMain()->Project(truck->transform().TransformPoint(local),
+        return *frontend::ViewCamera::FromMain()->Project(truck->transform().LocalToWorld(local),
                                                           kW, kH);
     }
 
@@ -165,7 +165,7 @@ TEST_F(SceneLookTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
                frontend::Blue(p) > 2 * frontend::Green(p);
     };
     for (MeshShape* crown : crowns) {
-        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        Vector3 centre = crown->transform().LocalToWorld(crown->offset);
         auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
         ASSERT_TRUE(at);
         int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
@@ -215,7 +215,7 @@ TEST_P(SeasonLookTest, CrownsGroundAndSkyTakeTheWeathersColours) {
     crown->look = content::looks::kFoliage;
     Step();
     PixelImage f = Frame();
-    Vector3 centre = crown->transform().TransformPoint(crown->offset);
+    Vector3 centre = crown->transform().LocalToWorld(crown->offset);
     auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
     ASSERT_TRUE(at);
     int x = static_cast<int>(at->x), y = static_cast<int>(at->y);

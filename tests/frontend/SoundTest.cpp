@@ -94,12 +94,12 @@ TEST_F(DesktopTest, TrackerPlaysWhatSourcesAskForOnceAndSilencesThemWhenTheyGo) 
     using V = std::vector<std::string>;
     EXPECT_EQ(frame(), V{});
     engineSound->Play();
-    clicks->PlayOneShot(clip("click"));
+    clicks->PlayOnce(clip("click"));
     EXPECT_EQ(frame(), (V{"play engine loop 100", "shot click"}));
     EXPECT_EQ(frame(), V{}) << "nothing new, nothing played";
     engineSound->volume = 0.5f;
-    clicks->PlayOneShot(clip("click"));
-    clicks->PlayOneShot(clip("checkpoint"));
+    clicks->PlayOnce(clip("click"));
+    clicks->PlayOnce(clip("checkpoint"));
     EXPECT_EQ(frame(), (V{"volume 50", "shot click", "shot checkpoint"}));
     engineSound->Play();  // asked again: starts over
     EXPECT_EQ(frame(), (V{"play engine loop 50"}));

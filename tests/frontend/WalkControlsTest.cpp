@@ -78,7 +78,7 @@ TEST_F(WalkControlsTest, ARightThumbDragTurnsTheWalkerAndItsCamera) {
     Frames(1);
     auto* walker = World::Get().FindFirst<vehicle::Walker>();
     ASSERT_TRUE(walker);
-    float yaw = walker->transform().eulerAngles().y;
+    float yaw = walker->transform().anglesDegrees().y;
     Rect look = fe.walk().RectOf(Part::Look);
     Vector2 from{look.x + look.width * 0.3f, look.center().y};
     fe.Touch(Phase::Down, 3, from);
@@ -87,10 +87,10 @@ TEST_F(WalkControlsTest, ARightThumbDragTurnsTheWalkerAndItsCamera) {
         Frames(1);
     }
     fe.Touch(Phase::Up, 3, {from.x + 200, from.y});
-    float turned = std::remainder(walker->transform().eulerAngles().y - yaw, 360.0f);
+    float turned = std::remainder(walker->transform().anglesDegrees().y - yaw, 360.0f);
     EXPECT_GT(turned, 5) << "dragged right, he turns right";
     Frames(5);
-    EXPECT_NEAR(std::remainder(walker->transform().eulerAngles().y - yaw, 360.0f), turned, 0.5f)
+    EXPECT_NEAR(std::remainder(walker->transform().anglesDegrees().y - yaw, 360.0f), turned, 0.5f)
         << "let go, he stops turning";
 }
 

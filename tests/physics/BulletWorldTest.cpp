@@ -22,11 +22,11 @@ class BulletWorldTest : public EngineTest {
         bullet.reset();
         EngineTest::TearDown();
     }
-    Rigidbody* Crate(Vector3 at, Vector3 size = {1, 1, 1}, float mass = 10) {
+    MovingBody* Crate(Vector3 at, Vector3 size = {1, 1, 1}, float mass = 10) {
         Node* o = Node::Create("Crate");
         o->transform().SetPosition(at);
         o->Add<BoxCollider>()->size = size;
-        auto* rb = o->Add<Rigidbody>();
+        auto* rb = o->Add<MovingBody>();
         rb->mass = mass;
         return rb;
     }
@@ -35,7 +35,7 @@ class BulletWorldTest : public EngineTest {
 }  // namespace
 
 TEST_F(BulletWorldTest, DynamicBodyFallsAndRestsOnStaticGround) {
-    Rigidbody* rb = Crate({0, 5, 0});
+    MovingBody* rb = Crate({0, 5, 0});
     StepSeconds(3);
     EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.05f);
     EXPECT_LT(rb->velocity.Magnitude(), 0.1f);
@@ -44,7 +44,7 @@ TEST_F(BulletWorldTest, DynamicBodyFallsAndRestsOnStaticGround) {
 }
 
 TEST_F(BulletWorldTest, KinematicSwitchHoldsTheBodyWhereTheGamePutsIt) {
-    Rigidbody* rb = Crate({0, 5, 0});
+    MovingBody* rb = Crate({0, 5, 0});
     rb->followsPhysics = false;
     StepSeconds(1);
     EXPECT_FLOAT_EQ(rb->transform().position().y, 5);
@@ -58,7 +58,7 @@ TEST_F(BulletWorldTest, KinematicSwitchHoldsTheBodyWhereTheGamePutsIt) {
 }
 
 TEST_F(BulletWorldTest, VelocitySetByTheGameIsTakenUp) {
-    Rigidbody* rb = Crate({0, 0.5f, 0});
+    MovingBody* rb = Crate({0, 0.5f, 0});
     StepSeconds(0.5);
     rb->falls = false;
     rb->velocity = {0, 10, 0};
@@ -76,7 +76,7 @@ TEST_F(BulletWorldTest, TriggersStillFireForSimulatedBodies) {
     auto* box = zone->Add<BoxCollider>();
     box->isTrigger = true;
     box->size = {4, 2, 4};
-    Rigidbody* rb = Crate({0, 6, 0});
+    MovingBody* rb = Crate({0, 6, 0});
     auto* seen = rb->node()->Add<Seen>();
     StepSeconds(2);
     EXPECT_EQ(seen->enters, 1);
@@ -84,7 +84,7 @@ TEST_F(BulletWorldTest, TriggersStillFireForSimulatedBodies) {
 }
 
 TEST_F(BulletWorldTest, DestroyedBodiesAndCollidersLeaveTheWorld) {
-    Rigidbody* rb = Crate({0, 2, 0});
+    MovingBody* rb = Crate({0, 2, 0});
     Step(2);
     EXPECT_EQ(bullet->bodyCount(), 1u);
     Destroy(rb->node());
@@ -96,7 +96,7 @@ TEST_F(BulletWorldTest, DestroyedBodiesAndCollidersLeaveTheWorld) {
 
 class VehicleTest : public BulletWorldTest {
   protected:
-    Rigidbody* chassis = nullptr;
+    MovingBody* chassis = nullptr;
     physics::BulletVehicle* car = nullptr;
     void SetUp() override {
         BulletWorldTest::SetUp();
@@ -137,7 +137,7 @@ TEST_F(VehicleTest, SteeringRightTurnsRightAndReverseGoesBack) {
 }
 
 TEST_F(VehicleTest, TippedTruckIsRightedByAReset) {
-    chassis->transform().SetRotation(Quaternion::Euler(0, 0, 180));
+    chassis->transform().SetRotation(Quaternion::FromAngles(0, 0, 180));
     chassis->transform().SetPosition({0, 2, 0});
     StepSeconds(2);
     EXPECT_TRUE(car->IsUpsideDown());

@@ -50,7 +50,7 @@ TEST_F(MeshColliderTest, ABodyLandsOnTheDeckWhereItIsPlaced) {
     Node* crate = Node::Create("Crate");
     crate->transform().SetPosition({20, 6, 0});
     crate->Add<BoxCollider>();
-    crate->Add<Rigidbody>()->mass = 5;
+    crate->Add<MovingBody>()->mass = 5;
     StepSeconds(3);
     EXPECT_NEAR(crate->transform().position().y, 3.5f, 0.05f);  // deck top 1 + 2, half a crate
     EXPECT_EQ(bullet->staticCount(), 1u);

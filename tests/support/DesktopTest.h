@@ -68,7 +68,7 @@ wait 0.5
 // The look tests' stage: the sun at 50 degrees over an 800-m plane of grass-green ground.
 inline engine::MeshShape* AddSunlitGround() {
     engine::Node* sun = engine::Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->transform().SetAnglesDegrees({50, -30, 0});
     sun->Add<engine::Light>();
     engine::Node* ground = engine::Node::Create("Ground");
     auto* g = ground->Add<engine::MeshShape>();

@@ -28,7 +28,7 @@ void EngineTest::SetUp() {
     trundlo::MainMenuManager::Isprofile = false;  // a fresh app run
     engine::Application::Reset();
     engine::Device::SetLinkOpener([](const std::string&) {});
-    engine::SceneLook::Reset();
+    engine::Atmosphere::Reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
@@ -42,7 +42,7 @@ void EngineTest::SetUp() {
     engine::Prefs::Reload();
     engine::WallClock::Set(TestEpoch());
     _Scripts::DataManager::ResetInstance();
-    engine::World::Get().SetApplicationFocus(true);
+    engine::World::Get().SetFocused(true);
 }
 
 void EngineTest::TearDown() {

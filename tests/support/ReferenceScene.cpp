@@ -14,7 +14,7 @@ Node* Shape(Node* parent, const char* name, ShapeKind kind, Vector3 pos, Vector3
             Vector3 euler = {}) {
     Node* o = Node::Create(name, parent);
     o->transform().SetLocalPosition(pos);
-    o->transform().SetLocalEulerAngles(euler);
+    o->transform().SetLocalAnglesDegrees(euler);
     auto* s = o->Add<MeshShape>();
     s->kind = kind;
     s->size = size;
@@ -36,7 +36,7 @@ ReferenceScene ReferenceScene::Build() {
     ReferenceScene scene;
     World::Get().BeginBuild();
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->transform().SetAnglesDegrees({50, -30, 0});
     sun->Add<Light>();
 
     Shape(nullptr, "Ground", ShapeKind::Plane, {0, -0.01f, 100}, {600, 1, 600},
@@ -90,7 +90,7 @@ ReferenceScene ReferenceScene::Build() {
     // The chase camera: behind and above the truck, pitched down onto it.
     Node* cam = Node::Create("ChaseCamera");
     cam->transform().SetPosition({0, 6, 0});
-    cam->transform().SetEulerAngles({15, 0, 0});
+    cam->transform().SetAnglesDegrees({15, 0, 0});
     scene.camera = cam->Add<Camera>();
     scene.camera->fieldOfView = 60;
 

@@ -42,7 +42,7 @@ TEST_F(TweenTest, GameTimeByDefaultRealTimeOnRequest) {
     tween::To([&] { return real; }, [&](float v) { real = v; }, 1, 1)
         ->SetEase(tween::Ease::Linear)
         .OnRealClock();
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(game, 0);
     EXPECT_NEAR(real, 0.5f, 0.02f);

@@ -37,7 +37,7 @@ class VehicleKitTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         vehicle::VehicleSettings::Reset();
         truck = Node::Create("Truck");
-        body = truck->Add<Rigidbody>();
+        body = truck->Add<MovingBody>();
         truck->Add<BoxCollider>()->size = {2, 2, 6};
         car = truck->Add<CarController>();
         recorder = truck->Add<Recorder>();
@@ -58,7 +58,7 @@ class VehicleKitTest : public testing_support::EngineTest {
     float Z() const { return truck->transform().position().z; }
 
     Node* truck = nullptr;
-    Rigidbody* body = nullptr;
+    MovingBody* body = nullptr;
     CarController* car = nullptr;
     Recorder* recorder = nullptr;
 };
@@ -134,11 +134,11 @@ TEST_F(VehicleKitTest, SteeringTurnsTheHeadingOnlyWhileMoving) {
     {
         HeldCommand steer({.steer = 1});
         StepSeconds(1);
-        EXPECT_NEAR(truck->transform().eulerAngles().y, 0, 1e-3);
+        EXPECT_NEAR(truck->transform().anglesDegrees().y, 0, 1e-3);
     }
     HeldCommand drive({.steer = 1, .throttle = 1});
     StepSeconds(1);
-    float yaw = std::fmod(truck->transform().eulerAngles().y + 360, 360);
+    float yaw = std::fmod(truck->transform().anglesDegrees().y + 360, 360);
     EXPECT_GT(yaw, 5);
     EXPECT_LT(yaw, 90);
     EXPECT_GT(truck->transform().position().x, 0);  // turned right
@@ -204,7 +204,7 @@ TEST_F(VehicleKitTest, ChaseCameraFollowsBehindOrAtTheWheel) {
     Vector3 p = camObject->transform().position();
     EXPECT_NEAR(p.z, 67, 1e-3);
     EXPECT_NEAR(p.y, 8, 1e-3);
-    EXPECT_NEAR(camObject->transform().eulerAngles().x, 16.2f, 1e-2);
+    EXPECT_NEAR(camObject->transform().anglesDegrees().x, 16.2f, 1e-2);
     EXPECT_FLOAT_EQ(lens->fieldOfView, 40);
     chase->ChangeCamera(2);
     Step();
@@ -236,7 +236,7 @@ TEST_F(VehicleKitTest, ChaseCameraKeepsOutOfStillScenery) {
     EXPECT_LT(lens().z, -9);
     // A car driving by behind is no scenery.
     Node* passing = still("Passing", {0, 1, -15}, {2, 2, 4});
-    passing->Add<Rigidbody>()->followsPhysics = false;
+    passing->Add<MovingBody>()->followsPhysics = false;
     stack->Activate(false);
     Step();
     float justOut = lens().z;
@@ -381,12 +381,12 @@ TEST_F(VehicleKitTest, TheWheelStopsAtFullLockAndTurnsBackWhenLetGo) {
 
 TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
     Node* person = Node::Create("Person");
-    person->Add<Rigidbody>();
+    person->Add<MovingBody>();
     person->Add<BoxCollider>();
     person->Add<vehicle::Walker>();
     auto* seen = person->Add<Recorder>();
     person->transform().SetPosition({20, 0, 0});
-    person->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    person->transform().SetRotation(Quaternion::FromAngles(0, 180, 0));
     Volume("Path", {20, 0, 6});  // behind the walker
     Volume("Porch", {20, 0, -6});
     {
@@ -398,7 +398,7 @@ TEST_F(VehicleKitTest, WalkerWalksWithTheInputIntoAVolume) {
         HeldCommand turn({.steer = -1, .turn = 1});
         StepSeconds(0.75);  // turns on the spot
     }
-    EXPECT_NEAR(std::fmod(person->transform().eulerAngles().y + 360, 360), 270, 3);
+    EXPECT_NEAR(std::fmod(person->transform().anglesDegrees().y + 360, 360), 270, 3);
     Vector3 at = person->transform().position();
     person->Activate(false);
     person->Activate(true);
@@ -448,7 +448,7 @@ TEST_F(ShapeMotionTest, ACarTurnsItsWheelsByDistanceSteersTheFrontAndLightsItsBr
     }
     EXPECT_FLOAT_EQ(front->motion.spinDegrees, rear->motion.spinDegrees);
     // (less a little: each frame's physics slows it before the wheels are turned)
-    EXPECT_NEAR(rear->motion.spinDegrees - turned, 0.5f / 0.5f * math::Rad2Deg, 3);
+    EXPECT_NEAR(rear->motion.spinDegrees - turned, 0.5f / 0.5f * math::kDegreesPerRadian, 3);
     EXPECT_TRUE(front->motion.steers);
     EXPECT_FLOAT_EQ(front->motion.steerDegrees, 16);
     EXPECT_FALSE(rear->motion.steers);

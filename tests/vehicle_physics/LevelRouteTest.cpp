@@ -42,12 +42,12 @@ class RouteStandIn : public Component {
         if (o->HasTag("AttachTools") && place->truckposition) {
             Transform& spot = place->truckposition->transform();
             transform().SetPositionAndRotation(spot.position(), spot.rotation());
-            auto* body = node()->Get<Rigidbody>();
+            auto* body = node()->Get<MovingBody>();
             body->velocity = body->angularVelocity = Vector3::Zero();
             node()->Get<vehicle::CarController>()->speed = 0;
             node()->Get<vehicle::CarController>()->ChangeGear(2);
         } else if (o->HasTag("ATT")) {
-            node()->Get<Rigidbody>()->followsPhysics = false;
+            node()->Get<MovingBody>()->followsPhysics = false;
             hookedAt = Time::GameTime();
         } else {
             return;
@@ -90,7 +90,7 @@ TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
     LevelCase c = GetParam();
     trundlo::LevelDetail* level = PlaceLevel(c);
     Transform& spawn = level->truckSpwaner->transform();
-    SpawnTruck(spawn.position(), spawn.eulerAngles().y);
+    SpawnTruck(spawn.position(), spawn.anglesDegrees().y);
     auto* standIn = truck->Add<RouteStandIn>();
     standIn->chain = level->cp_manager;
     // What each hitch hides once hooked up: its trailer.
@@ -117,7 +117,7 @@ TEST_P(LevelRouteTest, BotDrivesTheRoadsThroughTheCheckpointsIntoTheBay) {
         car->command.throttle = p.throttle;
         car->command.brake = p.brake;
         Step();
-        Vector3 local = roads->transform().InverseTransformPoint(position());
+        Vector3 local = roads->transform().WorldToLocal(position());
         offRoad = std::max(offRoad, roads->layout->network.DistanceOffRoad(local));
         if (c.real) {
             ASSERT_FALSE(model()->tippedOver()) << "at " << position().x << ", " << position().z;

@@ -27,8 +27,8 @@ TEST_P(SolidTrafficTest, TruckDrivenAtAStandingCarStopsAgainstItNotThroughIt) {
     // Standing across the way 30 m on, as a car crossing at a junction does.
     Node* other = Node::Create("TrafficCar");
     other->transform().SetPosition({0.5f, 0, 30});
-    other->transform().SetRotation(Quaternion::Euler(0, 80, 0));
-    auto* held = other->Add<Rigidbody>();
+    other->transform().SetRotation(Quaternion::FromAngles(0, 80, 0));
+    auto* held = other->Add<MovingBody>();
     held->followsPhysics = false;
     held->falls = false;
     auto* box = other->Add<BoxCollider>();

@@ -139,7 +139,8 @@ TEST_F(TruckDrivingTest, TipsOverOnASideRampAndTheRespawnRightsIt) {
     // A short 15 degree ramp under the right-hand wheels only, starting flush with the ground;
     // the truck comes off it on its side, clear of its end.
     const float angle = 15, length = 8;
-    float s = std::sin(angle * math::Deg2Rad), c = std::cos(angle * math::Deg2Rad);
+    float s = std::sin(angle * math::kRadiansPerDegree),
+          c = std::cos(angle * math::kRadiansPerDegree);
     Box("Ramp", {1.6f, length / 2 * s - 0.2f * c, 40 + length / 2 * c}, {2.4f, 0.4f, length},
         {-angle, 0, 0});
     while (position().z < 30) {
@@ -173,7 +174,7 @@ TEST_F(TruckDrivingTest, HiddenPlacedAndShownAgainTheTruckStandsAtTheSpotAndReve
     // The trailer yard's manoeuvre: hide, place at the spot, stop, show.
     truck->Activate(false);
     StepSeconds(0.5);
-    truck->transform().SetPositionAndRotation({30, 0, 70}, Quaternion::Euler(0, 90, 0));
+    truck->transform().SetPositionAndRotation({30, 0, 70}, Quaternion::FromAngles(0, 90, 0));
     body->velocity = body->angularVelocity = Vector3::Zero();
     car->speed = 0;
     truck->Activate(true);
@@ -203,7 +204,7 @@ TEST_F(TruckDrivingTest, OptInPicksTheModelByTheInstalledWorld) {
     EXPECT_EQ(log.Count("needs an installed Bullet world"), 1);
     vehicle::UseRealPhysics();
     Node* boxless = Node::Create("Boxless");
-    boxless->Add<Rigidbody>();
+    boxless->Add<MovingBody>();
     boxless->Add<SphereCollider>();
     auto* other = boxless->Add<vehicle::CarController>();
     other->SetDrivingModel(vehicle::MakeDrivingModelFor(*other));

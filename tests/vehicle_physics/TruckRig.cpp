@@ -22,9 +22,9 @@ void TruckRig::TearDown() {
 
 Node* TruckRig::SpawnTruck(Vector3 at, float yaw) {
     truck = Copy(content::MakeTruckTemplates(content::ContentTrucks())[0], at,
-                 Quaternion::Euler(0, yaw, 0));
+                 Quaternion::FromAngles(0, yaw, 0));
     car = truck->Get<vehicle::CarController>();
-    body = truck->Get<Rigidbody>();
+    body = truck->Get<MovingBody>();
     car->SetDrivingModel(vehicle::MakeDrivingModelFor(*car));
     car->StartEngine();
     triggers = truck->Add<TriggerLog>();
@@ -35,7 +35,7 @@ Node* TruckRig::SpawnTruck(Vector3 at, float yaw) {
 Node* TruckRig::Box(const std::string& name, Vector3 at, Vector3 size, Vector3 euler) {
     Node* o = Node::Create(name);
     o->transform().SetPosition(at);
-    o->transform().SetRotation(Quaternion::Euler(euler));
+    o->transform().SetRotation(Quaternion::FromAngles(euler));
     o->Add<BoxCollider>()->size = size;
     return o;
 }
@@ -55,7 +55,7 @@ void TruckRig::Drive(float throttle, float steer, double seconds, float brake) {
 
 float TruckRig::heading() const {
     Vector3 f = truck->transform().forward();
-    return std::atan2(f.x, f.z) * math::Rad2Deg;
+    return std::atan2(f.x, f.z) * math::kDegreesPerRadian;
 }
 
 vehicle::BulletDrivingModel* TruckRig::model() const {

@@ -40,7 +40,7 @@ class TruckRig : public testing_support::EngineTest {
 
     engine::Node* truck = nullptr;
     vehicle::CarController* car = nullptr;
-    engine::Rigidbody* body = nullptr;
+    engine::MovingBody* body = nullptr;
     TriggerLog* triggers = nullptr;
 };
 

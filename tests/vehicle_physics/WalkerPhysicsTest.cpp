@@ -16,7 +16,7 @@ class WalkerPhysicsTest : public TruckRig {
         TruckRig::SetUp();
         walker = Node::Create("TPSPlayer");
         walker->tag = "PlayerChracter";
-        body = walker->Add<Rigidbody>();
+        body = walker->Add<MovingBody>();
         body->falls = false;
         auto* box = walker->Add<BoxCollider>();
         box->size = {0.8f, 1.8f, 0.8f};
@@ -53,7 +53,8 @@ TEST_F(WalkerPhysicsTest, WalksUprightOverTheRoadEdgeIntoTheTruckDoorTrigger) {
     EXPECT_NEAR(at().z, 6, 0.3f) << "4 m/s for 1.5 s";
     Walk(0, 1, 0.75);
     Vector3 f = walker->transform().forward();
-    EXPECT_NEAR(std::atan2(f.x, f.z) * math::Rad2Deg, 90, 5) << "turns about the vertical only";
+    EXPECT_NEAR(std::atan2(f.x, f.z) * math::kDegreesPerRadian, 90, 5)
+        << "turns about the vertical only";
 }
 
 TEST_F(WalkerPhysicsTest, StopsAtAWallWithoutTipping) {

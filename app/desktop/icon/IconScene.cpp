@@ -30,7 +30,7 @@ void Corners(Node* node, std::vector<Vector3>& points) {
         Transform& t = node->transform();
         auto add = [&](Vector3 local) {
             Vector3 p{local.x * shape->size.x, local.y * shape->size.y, local.z * shape->size.z};
-            points.push_back(t.TransformPoint(p + shape->offset));
+            points.push_back(t.LocalToWorld(p + shape->offset));
         };
         if (shape->kind == ShapeKind::Mesh && shape->mesh) {
             for (Vector3 p : shape->mesh->positions) add(p);
@@ -54,7 +54,7 @@ void Frame(Camera* camera, const std::vector<Vector3>& points, const IconLook& l
     Vector3 middle = (low + high) * 0.5f;
     Transform& t = camera->transform();
     t.SetPosition(kEye);
-    t.SetRotation(Quaternion::LookRotation(middle - kEye));
+    t.SetRotation(Quaternion::Facing(middle - kEye));
     Quaternion toCamera = t.rotation().Inverse();
     float widest = 0;
     for (Vector3 p : points) {
@@ -62,7 +62,7 @@ void Frame(Camera* camera, const std::vector<Vector3>& points, const IconLook& l
         float x = std::fabs(c.x / c.z), y = std::fabs(c.y / c.z);
         widest = std::max(widest, look.maskable ? std::sqrt(x * x + y * y) : std::max(x, y));
     }
-    camera->fieldOfView = 2 * std::atan(widest / IconReach(look)) * math::Rad2Deg;
+    camera->fieldOfView = 2 * std::atan(widest / IconReach(look)) * math::kDegreesPerRadian;
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ float IconReach(const IconLook& look) {
 void BuildIconWorld(const IconLook& look) {
     World::Get().BeginBuild();
     Node* sun = Node::Create("Sun");
-    sun->transform().SetEulerAngles({45, -60, 0});
+    sun->transform().SetAnglesDegrees({45, -60, 0});
     sun->Add<Light>();
     Node* ground = Node::Create("Ground");
     auto* grass = ground->Add<MeshShape>();

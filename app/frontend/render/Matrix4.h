@@ -23,7 +23,7 @@ struct Matrix4 {
             }
         return r;
     }
-    engine::Vector3 TransformPoint(engine::Vector3 p) const {
+    engine::Vector3 LocalToWorld(engine::Vector3 p) const {
         return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
                 at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
                 at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};

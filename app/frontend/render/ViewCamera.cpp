@@ -22,7 +22,7 @@ Matrix4 ViewCamera::View() const {
 }
 
 Matrix4 ViewCamera::Projection(float aspect) const {
-    float fov = math::Clamp(fieldOfView, 1, 179) * math::Deg2Rad;
+    float fov = math::Clamp(fieldOfView, 1, 179) * math::kRadiansPerDegree;
     float n = std::max(0.01f, nearClip), f = std::max(n * 2, farClip);
     return Matrix4::Perspective(1.0f / std::tan(fov / 2), aspect, n, f);
 }
@@ -30,7 +30,7 @@ Matrix4 ViewCamera::Projection(float aspect) const {
 std::optional<Vector2> ViewCamera::Project(Vector3 world, int width, int height) const {
     Vector3 v = rotation.Inverse() * (world - position);
     if (v.z < nearClip) return std::nullopt;
-    float fov = math::Clamp(fieldOfView, 1, 179) * math::Deg2Rad;
+    float fov = math::Clamp(fieldOfView, 1, 179) * math::kRadiansPerDegree;
     float focal = static_cast<float>(height) / 2 / std::tan(fov / 2);
     return Vector2{static_cast<float>(width) / 2 + v.x / v.z * focal,
                    static_cast<float>(height) / 2 - v.y / v.z * focal};

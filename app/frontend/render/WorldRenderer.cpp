@@ -48,7 +48,7 @@ Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degree
 SceneLight ReadSceneLight() {
     SceneLight l;
     // Without a light the sun stands where a new scene's default light does.
-    Vector3 travel = Quaternion::Euler(50, -30, 0) * Vector3::Forward();
+    Vector3 travel = Quaternion::FromAngles(50, -30, 0) * Vector3::Forward();
     Color sun{1, 0.96f, 0.9f, 1};
     if (Light* light = World::Get().FindFirst<Light>()) {
         travel = light->transform().forward();
@@ -56,15 +56,15 @@ SceneLight ReadSceneLight() {
     }
     l.towardSun = (-travel).Normalized();
     l.sun = Scaled(sun, 0.75f);
-    Color amb = SceneLook::ambientLight;
+    Color amb = Atmosphere::ambientLight;
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
-    l.sky = SceneLook::skyColor;
-    l.foliage = SceneLook::foliage;
-    l.grass = SceneLook::grass;
-    if (SceneLook::fog) {
-        l.fogColor = SceneLook::fogColor;
-        l.fogDensity = SceneLook::fogDensity;
+    l.sky = Atmosphere::skyColor;
+    l.foliage = Atmosphere::foliage;
+    l.grass = Atmosphere::grass;
+    if (Atmosphere::fog) {
+        l.fogColor = Atmosphere::fogColor;
+        l.fogDensity = Atmosphere::fogDensity;
     } else {
         // A little haze even on a clear day, so far things sink into the sky's horizon.
         l.fogColor = {l.sky.r + (1 - l.sky.r) * 0.35f, l.sky.g + (1 - l.sky.g) * 0.35f,
@@ -99,7 +99,7 @@ void WorldRenderer::Animate(const MeshShape& shape, Matrix4& model) {
     if (!frame) return;
     const Transform& by = frame->transform();
     if (m.spins) {
-        Vector3 hub = model.TransformPoint({});
+        Vector3 hub = model.LocalToWorld({});
         model = RotatedAbout(model, hub, by.right(), m.spinDegrees);
         if (m.steers) model = RotatedAbout(model, hub, by.up(), m.steerDegrees);
     } else if (m.swings) {
@@ -111,7 +111,7 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
                            const SceneLight& light) {
     draws_.clear();
     Vector3 ahead = camera.rotation * Vector3::Forward();
-    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
+    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree;
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     float tanY = std::tan(fov / 2), tanX = tanY * aspect;
     // How many pixels one metre spans at one metre's depth.
@@ -128,7 +128,7 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         Matrix4 model =
             Matrix4::Pose(t.position() + t.rotation() * Vector3::Scale(scale, shape->offset),
                           t.rotation(), Vector3::Scale(scale, shape->size));
-        Vector3 centre = model.TransformPoint({});
+        Vector3 centre = model.LocalToWorld({});
         Vector3 s = Vector3::Scale(scale, shape->size);
         float radius =
             mesh->radius * std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
@@ -194,7 +194,7 @@ void WorldRenderer::Batch() {
     for (const Draw& d : draws_) {
         if (!d.look.castsShadow) continue;
         // Outside the sun's square round the camera it falls on nothing drawn.
-        Vector3 p = lightViewProjection_.TransformPoint(d.model.TransformPoint({}));
+        Vector3 p = lightViewProjection_.LocalToWorld(d.model.LocalToWorld({}));
         float margin = 1 + d.radius / kShadowReach;
         if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
         shadowCasters_.push_back(&d);
@@ -251,7 +251,7 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     float rot[9];
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) rot[c * 3 + row] = r.at(row, c);
-    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::Deg2Rad;
+    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree;
     const SkyUniforms& u = skyUniforms_;
     glUniformMatrix3fv(u.rotation, 1, GL_FALSE, rot);
     glUniform2f(u.tanHalf, std::tan(fov / 2) * aspect, std::tan(fov / 2));
@@ -273,11 +273,11 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
     Vector3 focus = camera.position + ahead * (kShadowReach * 0.6f);
     focus.y = camera.position.y - 3;
     // Snapped to the map's texels so edges do not crawl as the camera moves.
-    Quaternion toSun = Quaternion::LookRotation(
-        -light.towardSun,
-        std::fabs(light.towardSun.y) > 0.99f ? Vector3::Forward() : Vector3::Up());
+    Quaternion toSun = Quaternion::Facing(-light.towardSun, std::fabs(light.towardSun.y) > 0.99f
+                                                                ? Vector3::Forward()
+                                                                : Vector3::Up());
     Matrix4 view = Matrix4::Rotation(toSun.Inverse());
-    Vector3 f = view.TransformPoint(focus);
+    Vector3 f = view.LocalToWorld(focus);
     f.x = std::floor(f.x / kShadowTexel) * kShadowTexel;
     f.y = std::floor(f.y / kShadowTexel) * kShadowTexel;
     Matrix4 lightView = Matrix4::Translation({-f.x, -f.y, -f.z}) * view;

@@ -89,18 +89,18 @@ void AdmobManager::SubscribeToAppOpenEvents(ads::AppOpenAd& ad) {
         m->FullScreenAd_Closed.Invoke();
         return m;
     };
-    ad.OnAdFullScreenContentOpened.AddListener([self] {
+    ad.OnAdFullScreenContentOpened.Subscribe([self] {
         if (AdmobManager* m = self.get()) m->PrintStatus("App open ad full screen content Opened.");
     });
-    ad.OnAdFullScreenContentClosed.AddListener([finish] {
+    ad.OnAdFullScreenContentClosed.Subscribe([finish] {
         if (AdmobManager* m = finish()) m->PrintStatus("App open ad full screen content Closed.");
     });
-    ad.OnAdFullScreenContentFailed.AddListener([finish](std::optional<ads::AdError> error) {
+    ad.OnAdFullScreenContentFailed.Subscribe([finish](std::optional<ads::AdError> error) {
         if (AdmobManager* m = finish())
             m->PrintStatus("App open ad failed to open full screen content with error : " +
                            (error ? error->ToString() : std::string()));
     });
-    ad.OnAdPaid.AddListener([self](std::optional<ads::AdValue> value) {
+    ad.OnAdPaid.Subscribe([self](std::optional<ads::AdValue> value) {
         if (AdmobManager* m = self.get()) m->SendPaidEvent(value, "Appopen Ad", m->_AppOpenAdId);
     });
 }

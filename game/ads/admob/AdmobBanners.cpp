@@ -103,7 +103,7 @@ void AdmobManager::CreateBannerView(int index) {
     _bannerViews[i] = view;
 
     engine::Ref<AdmobManager> self(this);
-    view->OnBannerAdLoaded.AddListener([self, i, index] {
+    view->OnBannerAdLoaded.Subscribe([self, i, index] {
         AdmobManager* m = self.get();
         if (!m) return;
         m->_bannerLoaded[i] = true;
@@ -114,7 +114,7 @@ void AdmobManager::CreateBannerView(int index) {
         }
         m->PrintStatus("OnBannerAdLoaded");
     });
-    view->OnBannerAdLoadFailed.AddListener([self, i, index](ads::AdError error) {
+    view->OnBannerAdLoadFailed.Subscribe([self, i, index](ads::AdError error) {
         AdmobManager* m = self.get();
         if (!m) return;
         m->_bannerLoaded[i] = false;
@@ -122,7 +122,7 @@ void AdmobManager::CreateBannerView(int index) {
                        " Banner ad failed to load with error: " + error.ToString());
         m->LogExtraLoadError(error);
     });
-    view->OnAdPaid.AddListener([self, i](std::optional<ads::AdValue> value) {
+    view->OnAdPaid.Subscribe([self, i](std::optional<ads::AdValue> value) {
         if (AdmobManager* m = self.get()) m->SendPaidEvent(value, "Banner", m->_BannerAdId[i]);
     });
     view->LoadAd(ads::AdRequest{});

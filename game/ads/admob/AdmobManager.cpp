@@ -32,19 +32,18 @@ std::vector<std::string> ResolveIds(const std::vector<Unit>& units, bool testMod
 
 void AdmobManager::OnActivated() {
     engine::Ref<AdmobManager> self(this);
-    remoteUpdatedSubscription_ =
-        FirebaseRemoteConfigHandler::RemoteConfigUpdated.AddListener([self] {
-            if (AdmobManager* m = self.get()) m->RemoteConfigUpdate();
-        });
+    remoteUpdatedSubscription_ = FirebaseRemoteConfigHandler::RemoteConfigUpdated.Subscribe([self] {
+        if (AdmobManager* m = self.get()) m->RemoteConfigUpdate();
+    });
     remoteFailedSubscription_ =
-        FirebaseRemoteConfigHandler::RemoteConfigureFailed.AddListener([self] {
+        FirebaseRemoteConfigHandler::RemoteConfigureFailed.Subscribe([self] {
             if (AdmobManager* m = self.get()) m->InitiliazeStuff();
         });
 }
 
 void AdmobManager::OnDeactivated() {
-    FirebaseRemoteConfigHandler::RemoteConfigUpdated.RemoveListener(remoteUpdatedSubscription_);
-    FirebaseRemoteConfigHandler::RemoteConfigureFailed.RemoveListener(remoteFailedSubscription_);
+    FirebaseRemoteConfigHandler::RemoteConfigUpdated.Unsubscribe(remoteUpdatedSubscription_);
+    FirebaseRemoteConfigHandler::RemoteConfigureFailed.Unsubscribe(remoteFailedSubscription_);
 }
 
 void AdmobManager::OnRemoved() {

@@ -34,17 +34,17 @@ void SubscribeToEvents(AdmobManager& m, int index, typename Format::Ad& ad) {
         m->FullScreenAd_Closed.Invoke();
         return m;
     };
-    ad.OnAdFullScreenContentOpened.AddListener([self, index] {
+    ad.OnAdFullScreenContentOpened.Subscribe([self, index] {
         if (AdmobManager* m = self.get()) m->PrintStatus(Format::OpenedText(index));
     });
-    ad.OnAdFullScreenContentClosed.AddListener([finish, index] {
+    ad.OnAdFullScreenContentClosed.Subscribe([finish, index] {
         if (AdmobManager* m = finish()) m->PrintStatus(Format::ClosedText(index));
     });
-    ad.OnAdFullScreenContentFailed.AddListener([finish, index](std::optional<ads::AdError> error) {
+    ad.OnAdFullScreenContentFailed.Subscribe([finish, index](std::optional<ads::AdError> error) {
         if (AdmobManager* m = finish())
             m->PrintStatus(Format::FailedToOpenText(index) + (error ? error->ToString() : ""));
     });
-    ad.OnAdPaid.AddListener([self, index](std::optional<ads::AdValue> value) {
+    ad.OnAdPaid.Subscribe([self, index](std::optional<ads::AdValue> value) {
         if (AdmobManager* m = self.get())
             m->SendPaidEvent(value, Format::kPaidFormat,
                              Format::Ids(*m)[static_cast<std::size_t>(index)]);

@@ -10,7 +10,7 @@ enum class CanvasSpace { Screen, CameraPlane, World };
 class Canvas : public Component {
   public:
     CanvasSpace space = CanvasSpace::Screen;
-    int sortingOrder = 0;
+    int drawOrder = 0;
     Vector2 referenceResolution{1920, 1080};
 };
 
@@ -19,7 +19,7 @@ class ControlGroup : public Component {
   public:
     float alpha = 1;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool blocksPointer = true;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ Picture& Picture::Band(Vector2 a, Vector2 b, float thickness, Color c) {
 
 Picture& Picture::Star(float cx, float cy, float r, Color c) {
     auto at = [&](float degrees, float radius) {
-        float a = degrees * math::Deg2Rad;
+        float a = degrees * math::kRadiansPerDegree;
         return Vector2{cx + std::cos(a) * radius / aspect, cy + std::sin(a) * radius};
     };
     Vector2 centre{cx, cy};

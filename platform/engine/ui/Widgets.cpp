@@ -19,7 +19,7 @@ bool Button::IsPressable() const {
 
 bool Button::Click() {
     if (!IsPressable()) return false;
-    onClick.Invoke();
+    clicked.Invoke();
     return true;
 }
 
@@ -31,9 +31,9 @@ void InputField::Type(const std::string& newText) {
     if (characterLimit > 0) t = FirstCharacters(t, static_cast<std::size_t>(characterLimit));
     if (t != text) {
         text = t;
-        onValueChanged.Invoke(text);
+        changed.Invoke(text);
     }
-    onEndEdit.Invoke(text);
+    editEnded.Invoke(text);
 }
 
 float Slider::Normalize(float v) const {
@@ -47,7 +47,7 @@ void Slider::SetValue(float v) {
     float n = Normalize(v);
     if (n == value_) return;
     value_ = n;
-    onValueChanged.Invoke(value_);
+    changed.Invoke(value_);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Image : public Component {
     Color color = Color::White();
     bool filled = false;  // drawn up to fillAmount
     float fillAmount = 1;
-    bool raycastTarget = true;
+    bool takesPointer = true;
     // A picture is drawn turned clockwise about its centre by this much (a steering wheel).
     float turnDegrees = 0;
     void SetFillAmount(float v) { fillAmount = math::Clamp01(v); }
@@ -39,7 +39,7 @@ class Text : public Component {
 class Button : public Component {
   public:
     bool interactable = true;
-    Event<> onClick;
+    Event<> clicked;
     // Presses the button as a player would: only when it is active, enabled and
     // interactable, and no group above it blocks interaction. Returns whether it fired.
     bool Click();
@@ -53,8 +53,8 @@ class InputField : public Component {
     std::string placeholder;
     int characterLimit = 0;  // in characters; 0: no limit
     bool interactable = true;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    Event<const std::string&> changed;
+    Event<const std::string&> editEnded;
     // Typing as a player would: each change notifies, then editing ends.
     void Type(const std::string& newText);
     void SetTextWithoutNotify(const std::string& t) { text = t; }
@@ -66,7 +66,7 @@ class Slider : public Component {
     float maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
-    Event<float> onValueChanged;
+    Event<float> changed;
     float value() const { return value_; }
     // Clamps (and rounds when wholeNumbers), then notifies when the value changed.
     void SetValue(float v);

@@ -56,7 +56,7 @@ TEST_F(GameplayHudTest, TheDashboardCoversNoControlOrHint) {
     }
     // Presses go through it to whatever is beneath.
     for (Node* o : {canvas->Find(drive + "Dashboard"), canvas->Find(drive + "OffRoadHint")})
-        EXPECT_FALSE(o->Get<Image>()->raycastTarget) << o->name;
+        EXPECT_FALSE(o->Get<Image>()->takesPointer) << o->name;
 }
 
 TEST_F(GameplayHudTest, EachWinPanelFigureHasACaptionBesideIt) {

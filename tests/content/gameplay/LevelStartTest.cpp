@@ -68,7 +68,7 @@ TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLeve
                 Node* ring = volume->Find("GetInRing");
                 ASSERT_TRUE(ring && ring->isLive());
                 const Transform& t = gm->playertruck->transform();
-                Vector3 door = t.TransformPoint(
+                Vector3 door = t.LocalToWorld(
                     models::DriverDoor(garage[static_cast<std::size_t>(truck)].shape));
                 Vector3 at = ring->transform().position();
                 Vector3 off = at - door;
@@ -76,8 +76,7 @@ TEST_F(LevelStartTest, TheGetInRingStandsAtTheDriversDoorOfEveryTruckInEveryLeve
                 EXPECT_LE(off.Magnitude(), 1.05f) << "the ring is at the door";
                 EXPECT_NEAR(at.y, door.y, 0.1f) << "on the ground";
                 // Outside the cab on the driver's (left) side, not under the truck.
-                EXPECT_LT(t.InverseTransformPoint(at).x,
-                          models::DriverDoor(models::TruckShape{}).x - 0.5f);
+                EXPECT_LT(t.WorldToLocal(at).x, models::DriverDoor(models::TruckShape{}).x - 0.5f);
                 // The walker starts out of reach of GET IN and has a few steps to take.
                 float walk = Vector3::Distance(gm->TPSPlayer->transform().position(), at);
                 EXPECT_GT(walk, 5);

@@ -39,7 +39,7 @@ class LevelViewTest : public testing_support::EngineTest {
         const Transform& t = s.node()->transform();
         Bounds b{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
         for (Vector3 p : s.mesh->positions) {
-            Vector3 w = t.TransformPoint(Vector3::Scale(p, s.size) + s.offset);
+            Vector3 w = t.LocalToWorld(Vector3::Scale(p, s.size) + s.offset);
             b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), std::min(b.min.z, w.z)};
             b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), std::max(b.max.z, w.z)};
         }
@@ -62,8 +62,8 @@ class LevelViewTest : public testing_support::EngineTest {
         const auto& idx = shape->mesh->indices;
         std::optional<float> top;
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-            Vector3 a = t.TransformPoint(pos[idx[i]]), b = t.TransformPoint(pos[idx[i + 1]]),
-                    c = t.TransformPoint(pos[idx[i + 2]]);
+            Vector3 a = t.LocalToWorld(pos[idx[i]]), b = t.LocalToWorld(pos[idx[i + 1]]),
+                    c = t.LocalToWorld(pos[idx[i + 2]]);
             // Barycentric weights of (x, z) in the triangle seen from above.
             float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
             if (std::fabs(d) < 1e-6f) continue;
@@ -147,7 +147,7 @@ TEST_F(LevelViewTest, TheChaseCameraStaysOutOfTheHillsRespawnOrNot) {
     Transform& truck = gm->playertruck->transform();
     // In the field at the foot of the hills south of the start, facing into the level: the hill
     // rises behind it, where the camera would hang.
-    truck.SetPositionAndRotation({5, 0, -150}, Quaternion::Euler(0, 0, 0));
+    truck.SetPositionAndRotation({5, 0, -150}, Quaternion::FromAngles(0, 0, 0));
     ASSERT_TRUE(HillTop(5, -170)) << "the hills stand behind";
     for (const char* moment : {"driven there", "after a respawn"}) {
         SCOPED_TRACE(moment);
@@ -157,7 +157,7 @@ TEST_F(LevelViewTest, TheChaseCameraStaysOutOfTheHillsRespawnOrNot) {
         if (top) {
             EXPECT_GT(at.y, *top + 0.3f) << "above the hill under it";
         }
-        Vector3 local = truck.InverseTransformPoint(at);
+        Vector3 local = truck.WorldToLocal(at);
         EXPECT_LT(local.z, 0) << "behind the truck";
         EXPECT_GT(local.y, 2) << "over it";
         gm->RespawnCar();

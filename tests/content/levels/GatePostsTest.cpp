@@ -19,7 +19,7 @@ struct Posts {
 
 Posts PostsOf(const RoadNetwork& roads, const CheckpointSpec& cp) {
     content::GatePlace place = content::PlaceGate(roads, cp);
-    Vector3 across = Quaternion::Euler(0, cp.at.yaw, 0) * Vector3{1, 0, 0};
+    Vector3 across = Quaternion::FromAngles(0, cp.at.yaw, 0) * Vector3{1, 0, 0};
     return {cp.at.position + across * (place.centre - place.span / 2),
             cp.at.position + across * (place.centre + place.span / 2)};
 }

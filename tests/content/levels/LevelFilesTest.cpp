@@ -137,8 +137,8 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
     const content::TriggerSpec& t = door.level->triggers[0];
     EXPECT_TRUE(t.atCabDoor);
     EXPECT_FLOAT_EQ(t.at.yaw, 90);
-    Vector3 step =
-        Vector3{5, 0, 0} + Quaternion::Euler(0, 90, 0) * content::DoorStep(models::TruckShape{});
+    Vector3 step = Vector3{5, 0, 0} +
+                   Quaternion::FromAngles(0, 90, 0) * content::DoorStep(models::TruckShape{});
     EXPECT_LT(Vector3::Distance(t.at.position, step + Vector3{0, t.size.y / 2, 0}), 1e-4f);
 
     auto missing = content::ReadLevelFile(dataDir + "/nowhere.json", limits);

@@ -26,7 +26,7 @@ Seen Look(const models::FigureLook& look) {
         ++s.parts;
         const Transform& t = shape->node()->transform();
         for (std::size_t i = 0; i < shape->mesh->positions.size(); ++i) {
-            Vector3 p = t.TransformPoint(shape->mesh->positions[i]);
+            Vector3 p = t.LocalToWorld(shape->mesh->positions[i]);
             s.height = std::max(s.height, p.y);
             s.outline.insert({static_cast<int>(p.x / 0.04f), static_cast<int>(p.y / 0.04f),
                               static_cast<int>(p.z / 0.04f)});

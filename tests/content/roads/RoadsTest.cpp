@@ -243,7 +243,7 @@ TEST_F(TreeTrunk, KeepsItsTopOnlyWhereTheCrownDoesNotHideIt) {
         engine::MeshShape* crown = tree->Find("Crown")->Get<engine::MeshShape>();
         ASSERT_TRUE(trunk && trunk->mesh && crown);
         const engine::Transform& t = trunk->transform();
-        Vector3 centre = crown->transform().TransformPoint(crown->offset);
+        Vector3 centre = crown->transform().LocalToWorld(crown->offset);
         float radius = crown->size.y * 0.5f;
         int up = 0, down = 0;
         bool rimInsideCrown = true;
@@ -255,7 +255,7 @@ TEST_F(TreeTrunk, KeepsItsTopOnlyWhereTheCrownDoesNotHideIt) {
             up += facing > 0.99f;
             down += facing < -0.99f;
             for (Vector3 v : {p, q, r}) {
-                Vector3 w = t.TransformPoint(Vector3::Scale(v, trunk->size) + trunk->offset);
+                Vector3 w = t.LocalToWorld(Vector3::Scale(v, trunk->size) + trunk->offset);
                 if (v.y > 0.49f && (w - centre).Magnitude() >= radius) rimInsideCrown = false;
             }
         }

@@ -79,7 +79,7 @@ class DashboardTest : public testing_support::EngineTest {
         return o;
     }
     float ArrowTurn() const {
-        float z = board->arrow->transform().localEulerAngles().z;
+        float z = board->arrow->transform().localAnglesDegrees().z;
         return z > 180 ? z - 360 : z;
     }
 
@@ -105,7 +105,7 @@ TEST_F(DashboardTest, ShowsSpeedGearAndTheWayToTheNextTargetInRouteOrder) {
     EXPECT_NEAR(ArrowTurn(), 0, 0.1f) << "straight ahead";
 
     // Turned right of the road: the arrow turns left, anticlockwise, to point back along it.
-    car->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    car->transform().SetRotation(Quaternion::FromAngles(0, 45, 0));
     Step();
     EXPECT_NEAR(ArrowTurn(), 45, 0.1f);
 

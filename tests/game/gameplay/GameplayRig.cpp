@@ -62,7 +62,7 @@ TemplateRef TruckTemplate() {
     return std::make_shared<Template>("Truck", [] {
         Node* truck = Node::Create("Truck");
         truck->tag = "Player";
-        truck->Add<Rigidbody>();
+        truck->Add<MovingBody>();
         truck->Add<BoxCollider>()->size = {2, 2, 4};
         truck->Add<vehicle::CarController>();
         auto* handler = truck->Add<trundlo::PlayerHendle>();
@@ -117,7 +117,7 @@ trundlo::GameManagar& GameplayTest::Build(std::vector<LevelShape> modeOne,
 
     walker = Hidden(Node::Create("Walker"));
     walker->tag = "PlayerChracter";
-    walker->Add<Rigidbody>();
+    walker->Add<MovingBody>();
     walker->Add<BoxCollider>();
     walker->Add<vehicle::Walker>();
     walker->Add<trundlo::PlayerHendle>();

@@ -40,14 +40,14 @@ TEST_F(LevelCompletionTest,
     EXPECT_EQ(DataManager::Instance().saveCount(), saves + 1) << "one write for both";
     EXPECT_EQ(World::Get().FindByPath("CompleteLevelTrigger")->isActive(), false);
 
-    Time::SetTimeScale(0);  // the labels wait in real time, the count-up in game time
+    Time::SetGameSpeed(0);  // the labels wait in real time, the count-up in game time
     StepSeconds(0.9);
     EXPECT_NE(gm->leveltextcom->text, "150");
     StepSeconds(0.2);
     EXPECT_EQ(gm->leveltextcom->text, "150");
     StepSeconds(1);
     EXPECT_EQ(totalCoins->text, "150$");  // paused: the count-up stands at its start
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     StepSeconds(1);
     EXPECT_EQ(totalCoins->text.back(), '$');
     float shown = std::stof(totalCoins->text);
@@ -185,11 +185,11 @@ TEST_F(LevelCompletionTest, PauseAndResume) {
     adverts.allowed = {"pause_panel_btn", "resume_btn"};
     gm->PauseBtnffun();
     EXPECT_TRUE(gm->pausePanel->isActive());
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::gameSpeed(), 0);
     EXPECT_TRUE(adverts.Logged("CLickPausebtn"));
     gm->ResumeBtnfun();
     EXPECT_FALSE(gm->pausePanel->isActive());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     EXPECT_TRUE(adverts.Logged("ClickResumebtn"));
     EXPECT_EQ(adverts.Count("interstitial with countdown"), 2);
 }
@@ -208,9 +208,9 @@ TEST_F(LevelCompletionTest, LeavingTheRun) {
     EXPECT_TRUE(adverts.Logged("ClickHomeBtn"));
     Step();
     EXPECT_EQ(World::Get().ActiveSceneIndex(), trundlo::kMainMenuScene);
-    EXPECT_EQ(Time::timeScale(), 0);  // the menu resets it
+    EXPECT_EQ(Time::gameSpeed(), 0);  // the menu resets it
 
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     World::Get().LoadSceneNow(trundlo::kGameplayScene);
     Run({});
     int loads = World::Get().sceneLoadCount();

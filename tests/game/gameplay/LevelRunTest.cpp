@@ -132,9 +132,9 @@ TEST_F(LevelRunTest, UnplayableStoredLevelOrTruckFallsBackToTheFirst) {
 
 TEST_F(LevelRunTest, SceneStartedWhilePausedRunsAtFullSpeed) {
     Choose(1, 0);
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     Run({LevelShape{}});
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
 }
 
 TEST_F(LevelRunTest, SecondControllerRemovesItself) {

@@ -37,7 +37,7 @@ TEST_F(MidCutSceneTest, PlaysOnceForTheTruckThenTheTruckDrivesOn) {
     EXPECT_FALSE(cut->hasTriggered);
 
     Vector3 frozenAt{0, 0, 100};
-    Truck()->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    Truck()->transform().SetRotation(Quaternion::FromAngles(0, 90, 0));
     Touch(Truck(), cut->node());
     EXPECT_TRUE(cut->hasTriggered);
     EXPECT_TRUE(cut->Cutscene->isActive());
@@ -54,7 +54,7 @@ TEST_F(MidCutSceneTest, PlaysOnceForTheTruckThenTheTruckDrivesOn) {
     EXPECT_FALSE(cut->node()->isActive());
     EXPECT_TRUE(Truck()->isActive());
     EXPECT_EQ(Truck()->transform().position(), frozenAt);
-    EXPECT_NEAR(Truck()->transform().eulerAngles().y, 90, 1e-3);
+    EXPECT_NEAR(Truck()->transform().anglesDegrees().y, 90, 1e-3);
     EXPECT_TRUE(gm->DrivecarController->engineRunning);
     EXPECT_TRUE(gm->rb->followsPhysics);
 

@@ -45,15 +45,15 @@ TEST_F(WeatherMusicRespawnTest, SunnyIsFreeTheOthersNeedTheReward) {
     EXPECT_FALSE(effects[0]->isActive());
     EXPECT_TRUE(effects[1]->isActive());
     EXPECT_FALSE(effects[2]->isActive());  // only the first preset of a weather is used
-    EXPECT_FLOAT_EQ(SceneLook::skyColor.r, 0.3f);
-    EXPECT_FLOAT_EQ(SceneLook::ambientLight.r, 0.3f);
+    EXPECT_FLOAT_EQ(Atmosphere::skyColor.r, 0.3f);
+    EXPECT_FLOAT_EQ(Atmosphere::ambientLight.r, 0.3f);
 
     int rewardedBefore = adverts.Count("rewarded");
     gm->WeatherChange(0);
     EXPECT_EQ(adverts.Count("rewarded"), rewardedBefore);
     EXPECT_EQ(gm->currentWeather, WeatherType::Sunny);
     EXPECT_FALSE(effects[1]->isActive());
-    EXPECT_FLOAT_EQ(SceneLook::skyColor.r, 0.9f);
+    EXPECT_FLOAT_EQ(Atmosphere::skyColor.r, 0.9f);
     EXPECT_EQ(std::count(adverts.events.begin(), adverts.events.end(), "ClickWeatherbtn"), 5);
 }
 
@@ -69,10 +69,10 @@ TEST_F(WeatherMusicRespawnTest, RewardAfterTheSceneIsGoneIsHarmless) {
 TEST_F(WeatherMusicRespawnTest, WeatherWithoutAMatchingPresetHidesEveryEffect) {
     gm->ApplyWeather(WeatherType::Autumn);
     gm->weatherSettings.erase(gm->weatherSettings.begin() + 2, gm->weatherSettings.end());
-    Color sky = SceneLook::skyColor;
+    Color sky = Atmosphere::skyColor;
     gm->ApplyWeather(WeatherType::Rain);
     EXPECT_FALSE(effects[0]->isActive());
-    EXPECT_EQ(SceneLook::skyColor, sky);
+    EXPECT_EQ(Atmosphere::skyColor, sky);
     gm->weatherSettings.clear();
     gm->RandomWeatherChange();  // no presets: nothing to draw from
 }
@@ -129,14 +129,14 @@ TEST_F(WeatherMusicRespawnTest, RespawnLiftsBelowTheLimitAndAlwaysSetsUpright) {
         log.Clear();
         Transform& t = Truck()->transform();
         t.SetPosition({3, c.y, 4});
-        t.SetRotation(Quaternion::Euler(30, 200, 45));
+        t.SetRotation(Quaternion::FromAngles(30, 200, 45));
         gm->rb->velocity = {5, 5, 5};
         gm->rb->angularVelocity = {1, 2, 3};
         gm->RewaredRespawner();
         EXPECT_NEAR(t.position().y, c.expectedY, 1e-4);
-        EXPECT_NEAR(t.eulerAngles().x, 0, 1e-3);
-        EXPECT_NEAR(t.eulerAngles().z, 0, 1e-3);
-        EXPECT_NEAR(std::fmod(t.eulerAngles().y + 360, 360), 200, 1e-2);
+        EXPECT_NEAR(t.anglesDegrees().x, 0, 1e-3);
+        EXPECT_NEAR(t.anglesDegrees().z, 0, 1e-3);
+        EXPECT_NEAR(std::fmod(t.anglesDegrees().y + 360, 360), 200, 1e-2);
         EXPECT_EQ(gm->rb->velocity, Vector3::Zero());
         EXPECT_EQ(gm->rb->angularVelocity, Vector3::Zero());
         EXPECT_EQ(log.Contains("Car is too high; cannot apply further respawn height offset."),

@@ -81,7 +81,7 @@ TEST_F(LevelsTest, ModeTwoGoesFromTheWeatherPanelToTheGameplaySceneAfterThreeRea
     menu->WeatherIndex(2);
     EXPECT_EQ(data().CurrentWeather(), 2);
     int loadsBefore = World::Get().sceneLoadCount();
-    Time::SetTimeScale(0);  // an advert countdown holds the game still; the wait goes on
+    Time::SetGameSpeed(0);  // an advert countdown holds the game still; the wait goes on
     menu->Modeselect();
     EXPECT_TRUE(menu->splashPanel->isActive());
     EXPECT_TRUE(menu->weatherSelectionPanel->isActive()) << "stays under the overlay";

@@ -34,7 +34,7 @@ class MainMenuCameraTest : public EngineTest {
     }
     float Heading() const {
         Vector3 p = cam->transform().position();
-        return std::atan2(p.x, -p.z) * math::Rad2Deg;
+        return std::atan2(p.x, -p.z) * math::kDegreesPerRadian;
     }
     trundlo::MainMenuCamera* cam = nullptr;
 };

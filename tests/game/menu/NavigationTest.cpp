@@ -131,10 +131,10 @@ TEST_F(NavigationTest, ALaterVisitOfTheRunOpensOnTheMainPanel) {
 
 TEST_F(NavigationTest, StartRestoresTheTimeScaleShowsTheBalanceAndResetsTheTruck) {
     data().CurrentPlayer(1);
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     InstallAnalytics();
     StartMenu();
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     EXPECT_EQ(menu->coinTxt->text, "100");
     EXPECT_EQ(data().CurrentPlayer(), 0);
     EXPECT_EQ(events(), std::vector<std::string>{"ChangetruckBtn"});

@@ -21,8 +21,8 @@ class GameServicesTest : public ServicesTest {
         ResetStatics();
     }
     static void ResetStatics() {
-        Handler::RemoteConfigUpdated.RemoveAllListeners();
-        Handler::RemoteConfigureFailed.RemoveAllListeners();
+        Handler::RemoteConfigUpdated.UnsubscribeAll();
+        Handler::RemoteConfigureFailed.UnsubscribeAll();
         trundlo::AdmobManager::DictUpdated = false;
     }
 

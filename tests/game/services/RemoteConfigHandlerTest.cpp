@@ -12,8 +12,8 @@ class RemoteConfigHandlerTest : public GameServicesTest {
   protected:
     // Counts the raisings of both events.
     void CountEvents() {
-        Handler::RemoteConfigUpdated.AddListener([this] { ++updated; });
-        Handler::RemoteConfigureFailed.AddListener([this] { ++failed; });
+        Handler::RemoteConfigUpdated.Subscribe([this] { ++updated; });
+        Handler::RemoteConfigureFailed.Subscribe([this] { ++failed; });
     }
     int updated = 0;
     int failed = 0;

@@ -29,7 +29,7 @@ struct State {
     const char* name;
     std::string script;  // from launch into the state; the state's own advert follows
     const char* panel;   // shown in the state, "" for none
-    float timeScale;     // the state's own
+    float gameSpeed;     // the state's own
 };
 
 struct Advert {
@@ -91,7 +91,7 @@ TEST_P(AdvertTimeScaleTest, ClosingGivesBackTheStatesTimeScale) {
     Run(state.script);
     CloseAnyAdvert();
     if (*state.panel) Run(std::string("expect ") + state.panel + " active");
-    ASSERT_EQ(Time::timeScale(), state.timeScale) << "the state's own";
+    ASSERT_EQ(Time::gameSpeed(), state.gameSpeed) << "the state's own";
 
     Run(advert.show);
     if (advert.countdown) {
@@ -101,10 +101,10 @@ TEST_P(AdvertTimeScaleTest, ClosingGivesBackTheStatesTimeScale) {
     }
     Run("wait 0.3\nexpect-ad " + std::string(advert.format) +
         "\nad watch\nwait 0.5\nexpect-ad none");
-    EXPECT_EQ(Time::timeScale(), state.timeScale);
+    EXPECT_EQ(Time::gameSpeed(), state.gameSpeed);
     const double gameTime = Time::GameTime();
     Run("wait 2");
-    if (state.timeScale == 0)
+    if (state.gameSpeed == 0)
         EXPECT_EQ(Time::GameTime(), gameTime) << "still paused";
     else
         EXPECT_GT(Time::GameTime(), gameTime + 1.9) << "running on";

@@ -131,8 +131,8 @@ TEST_F(TopBannersOnly, AnInterstitialLeavesEveryBannerUp) {
 }
 
 TEST_F(TopBannersOnly, AnAppOpenAdvertHidesTheTopBannersAndRestoresThemWhenItCloses) {
-    World::Get().SetApplicationFocus(false);
-    World::Get().SetApplicationFocus(true);
+    World::Get().SetFocused(false);
+    World::Get().SetFocused(true);
     Settle();
     ASSERT_TRUE(Shows(ads::AdFormat::AppOpen));
     EXPECT_FALSE(BannerVisible(0));

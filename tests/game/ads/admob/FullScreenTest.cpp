@@ -65,7 +65,7 @@ class RewardedEnding : public FullScreenTest, public ::testing::WithParamInterfa
 TEST_P(RewardedEnding, PaysOnlyAWatchedAdvertAndReloadsBeforeTheFacadeHearsOfTheClose) {
     int rewards = 0, failures = 0, closes = 0;
     bool loadingWhenClosed = false;
-    m().FullScreenAd_Closed.AddListener([&] {
+    m().FullScreenAd_Closed.Subscribe([&] {
         closes++;
         loadingWhenClosed = m().isLoadingRewardedAd[0];
     });

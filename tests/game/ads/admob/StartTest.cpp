@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Threshold, LowMemoryGuard,
 TEST_F(StartTest, PreloadsEachFullScreenUnitTwoRealSecondsApartEvenWithTheGamePaused) {
     configure = [](AdmobManager& m) { m._RewardedInterstitalAdUnit.clear(); };
     Boot();
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     const double gameTime = Time::GameTime();
     StepSeconds(0.1);
     ASSERT_FALSE(m().isLoadingInterstitialAd[0]);

@@ -40,7 +40,7 @@ TEST_F(CountdownTest, LoadingInterstitialCountsThreeRealSecondsWithTheGameStoppe
     EXPECT_TRUE(CoverUp());
     EXPECT_TRUE(panel().LoadingType_Integer->isActive());
     EXPECT_FALSE(panel().LoadingType_Bar->isActive());
-    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(Time::gameSpeed(), 0);
     EXPECT_EQ(Digits(), "3");
     const double gameTime = Time::GameTime();
 
@@ -55,7 +55,7 @@ TEST_F(CountdownTest, LoadingInterstitialCountsThreeRealSecondsWithTheGameStoppe
     EXPECT_EQ(Digits(), "0");
     EXPECT_FALSE(PanelUp());
     EXPECT_FALSE(panel()._FullScreenBackGround->isActive());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     // The preloaded interstitial comes up, with the cover for it.
     EXPECT_EQ(ShownFormat(), AdFormat::Interstitial);
     EXPECT_TRUE(CoverUp());
@@ -76,14 +76,14 @@ class CountdownFromPause : public CountdownTest,
                            public ::testing::WithParamInterface<PausedStart> {};
 
 TEST_P(CountdownFromPause, LeavesTheTimeScale) {
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     ads().ShowWhenLoaded_Defualt = false;
     ads().PauseTimeScale_Defualt = GetParam().pauseTimeScale;
     GetParam().start(ads());
-    EXPECT_EQ(Time::timeScale(), GetParam().pauseTimeScale ? 0 : 1);
+    EXPECT_EQ(Time::gameSpeed(), GetParam().pauseTimeScale ? 0 : 1);
     StepSeconds(3.5);
     EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(Time::timeScale(), GetParam().after);
+    EXPECT_EQ(Time::gameSpeed(), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CountdownTest, TheTimeScaleChosenUnderTheCountdownComesBackAtItsEnd) {
     for (float chosen : {0.0f, 1.0f}) {
         SCOPED_TRACE(chosen);
-        Time::SetTimeScale(1 - chosen);
+        Time::SetGameSpeed(1 - chosen);
         ads().ShowInterstitialAd_Loading_Admob();
-        Time::SetTimeScale(chosen);
+        Time::SetGameSpeed(chosen);
         const double gameTime = Time::GameTime();
         StepSeconds(2.9);
-        EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_EQ(Time::gameSpeed(), 0);
         EXPECT_EQ(Time::GameTime(), gameTime) << "the countdown itself moves nothing";
         StepSeconds(0.2);
         EXPECT_FALSE(PanelUp());
-        EXPECT_EQ(Time::timeScale(), chosen);
+        EXPECT_EQ(Time::gameSpeed(), chosen);
         ads::AdDisplay::CloseEarly();
         StepSeconds(0.5);
     }
@@ -130,7 +130,7 @@ TEST_F(CountdownTest, ShowWhenLoadedEndsAtOnceForALoadedInterstitial) {
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, false, true, true, true);
     EXPECT_FALSE(PanelUp());
     EXPECT_EQ(Digits(), "0");
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
 }
 
 TEST_F(CountdownTest, ShowWhenLoadedEndsAtTheNextStepOnceTheAdvertLoads) {
@@ -191,7 +191,7 @@ TEST_F(CountdownTest, ZeroCountdownTimeOpensAndClosesInOneFrame) {
     panel()._CountdownTime = 0;
     ads().ShowInterstitialAd_Loading_Admob_Custom(0, true, false, true, true);
     EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     Step();
     EXPECT_EQ(panel().Loading_Bar->value(), 1.0f);
 }
@@ -201,7 +201,7 @@ TEST_F(CountdownTest, CustomSettingsStayUntilTheNextRequestResetsThem) {
     EXPECT_TRUE(panel().ShowLoadingBar);
     EXPECT_FALSE(panel()._FullScreenBackGround->isActive());
     EXPECT_FALSE(CoverUp());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     StepSeconds(4);
     EXPECT_TRUE(panel().ShowLoadingBar);
     ads().ShowInterstitialAd_Admob();
@@ -214,7 +214,7 @@ TEST_F(CountdownTest, CountdownWithoutAnInterstitialUnitIsRefusedWithOneLine) {
     ads().ShowInterstitialAd_Loading_Admob();
     ads().ShowInterstitialAd_Loading_All();
     EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
     EXPECT_EQ(log.Count("No interstitial unit 0 is configured"), 2);
 }
 
@@ -224,7 +224,7 @@ TEST_F(CountdownTest, CountdownFinishesInTheNextScene) {
     StepSeconds(3.2);
     EXPECT_EQ(World::Get().ActiveSceneIndex(), 1);
     EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::gameSpeed(), 1);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(RewardReadyTest, LockedAndUndecoratedUntilARewardedAdvertCanShow) {
     ASSERT_EQ(check->heirarchy.size(), 3u);
 
     // Loaded while the game is paused: found at the next real-time check.
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     SimulatedAdNetwork::SetFill(AdFormat::Rewarded, FillMode::Always);
     manager().RequestAndLoadRewardedAd(0);
     StepSeconds(2.1);
@@ -106,11 +106,11 @@ TEST_F(RecBannerTest, AsksForTheRectangleAMomentAfterOpeningAndHidesItOnClose) {
 }
 
 TEST_F(RecBannerTest, WaitsInGameTimeWhileTheGameIsPaused) {
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     Panel()->Activate(true);
     StepSeconds(3);
     EXPECT_FALSE(manager()._bannerShowing[2]);
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     StepSeconds(1.1);
     EXPECT_TRUE(manager()._bannerShowing[2]);
 }

@@ -33,10 +33,10 @@ TEST_F(TestPanelTest, LabelShowsTheTestModeTwoGameSecondsAfterTheFirstFrame) {
 
 TEST_F(TestPanelTest, LabelWaitsWhileTheGameIsPaused) {
     ads().TestMode = false;
-    Time::SetTimeScale(0);
+    Time::SetGameSpeed(0);
     StepSeconds(5);
     EXPECT_NE(Label(), "TestMode is OFF");
-    Time::SetTimeScale(1);
+    Time::SetGameSpeed(1);
     StepSeconds(2.1);
     EXPECT_EQ(Label(), "TestMode is OFF");
 }

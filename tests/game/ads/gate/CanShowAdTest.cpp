@@ -47,7 +47,7 @@ TEST_F(CanShowAdTest, ASecondCooldownPlacementWithinTheCountdownIsRefused) {
 TEST_F(CanShowAdTest, TheCountdownRunsInRealTimeWhileTheGameIsPaused) {
     Enable();
     ASSERT_TRUE(gate->CanShowAd(AdKeys::PausePanelBtn));
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetGameSpeed(0);
     StepSeconds(30.1);
     EXPECT_LE(gate->globalAdCountdown, 0);
     EXPECT_TRUE(gate->CanShowAd(AdKeys::HomeBtn));
@@ -103,10 +103,10 @@ TEST_F(CanShowAdTest, TheNoticeShowsForFourSecondsOfGameTime) {
     EXPECT_EQ(engine::World::Get().runningSequenceCount(), 0u);
 
     gate->AdNotShow();
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetGameSpeed(0);
     StepSeconds(10);
     EXPECT_TRUE(notice->isActive());  // a paused game holds the notice up
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetGameSpeed(1);
     StepSeconds(4.1);
     EXPECT_FALSE(notice->isActive());
 }

@@ -41,11 +41,11 @@ TEST_F(Alert, AutoHideCalledAgainWithinASecondStaysUpTwoSecondsFromTheSecondCall
 }
 
 TEST_F(Alert, AutoHideCountsGameTimeAndZeroHidesAtOnce) {
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetGameSpeed(0);
     alert->ShowAlert_AutoHide("Paused", "waits", 2);
     StepSeconds(10);
     EXPECT_TRUE(PanelShown());
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetGameSpeed(1);
     StepSeconds(2.05);
     EXPECT_FALSE(PanelShown());
 

@@ -83,13 +83,13 @@ TEST_F(InternetWatch, NoCheckRunsWhileTheGameIsPaused) {
     Device::PinNetwork(NetworkLink::None);
     BuildMenu();
     Step();
-    engine::Time::SetTimeScale(0);
+    engine::Time::SetGameSpeed(0);
     Device::PinNetwork(NetworkLink::LocalNetwork);
     Retry();
     StepSeconds(20);
     EXPECT_TRUE(Shown(kPanel));
     EXPECT_TRUE(Shown(kLoadingBar));
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetGameSpeed(1);
     StepSeconds(2.05);
     EXPECT_FALSE(Shown(kPanel));
 }

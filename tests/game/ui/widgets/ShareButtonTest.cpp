@@ -85,7 +85,7 @@ TEST_F(Share, OffTheDeviceNothingIsSentAndTheButtonWaitsForTheFirstFocusEvent) {
     Step(30);
     EXPECT_TRUE(Started().empty());
     EXPECT_TRUE(share->isProcessing);  // no focus event has come since the scene began
-    engine::World::Get().SetApplicationFocus(true);
+    engine::World::Get().SetFocused(true);
     Step();
     EXPECT_FALSE(share->isProcessing);
 }
