@@ -13,6 +13,7 @@
 #include "app/autoplay/Steering.h"
 #include "content/gameplay/LevelTraffic.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/GameManagar.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
@@ -295,12 +296,7 @@ class Checks {
 SoakReport SoakTraffic(Bot& bot, int mode, int level, std::uint32_t seed, double seconds,
                        std::ostream& out) {
     SoakReport report;
-    auto& data = _Scripts::DataManager::Instance();
-    data.CurrentMode(mode);
-    if (mode == 1)
-        data.CurrentLevel(level);
-    else
-        data.SecCurrentLevel(level);
+    _Scripts::ChooseLevel(_Scripts::DataManager::Instance(), mode, level);
     engine::World::Get().LoadScene(kGameplayScene);
     bot.session.StepFrame();
     bot.now = engine::Time::RealTime();

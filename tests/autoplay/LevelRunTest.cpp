@@ -12,6 +12,7 @@
 #include "app/autoplay/Stages.h"
 #include "content/gameplay/LevelCatalog.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/DriveDashboard.h"
 #include "game/gameplay/GameManagar.h"
@@ -65,11 +66,7 @@ TEST_P(LevelRunTest, BotReachesTheWinPanel) {
     session.Boot(dataDir, 60);
     engine::Device::PinNetwork(engine::NetworkLink::LocalNetwork);
     auto& data = _Scripts::DataManager::Instance();
-    data.CurrentMode(c.mode);
-    if (c.mode == 1)
-        data.CurrentLevel(c.index);
-    else
-        data.SecCurrentLevel(c.index);
+    _Scripts::ChooseLevel(data, c.mode, c.index);
     engine::World::Get().LoadSceneNow(2);
 
     // The bot keeps to the roads: the dashboard's off-road hint must never show.

@@ -9,6 +9,7 @@
 #include "content/gameplay/LevelCatalog.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/menu/MainMenuManager.h"
 #include "platform/engine/Json.h"
@@ -83,11 +84,7 @@ TEST_F(AddedByDataTest, ARunDrivesTheSeventhTruckInTheAddedLevelOfEachMode) {
     data.CurrentPlayer(6);
     for (auto [mode, level, count] : {std::tuple{1, 12, 13}, std::tuple{2, 6, 7}}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
-        data.CurrentMode(mode);
-        if (mode == 1)
-            data.CurrentLevel(level);
-        else
-            data.SecCurrentLevel(level);
+        _Scripts::ChooseLevel(data, mode, level);
         World::Get().LoadSceneNow(2);
         Step();
         auto* gm = trundlo::GameManagar::Instance.get();

@@ -11,6 +11,7 @@
 #include "content/models/TruckModel.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/GameManagar.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/HeldCommand.h"
@@ -29,11 +30,7 @@ class LevelStartTest : public testing_support::EngineTest {
     // its reward does.
     trundlo::GameManagar* Start(int mode, int level, int truck, int character = 0) {
         auto& data = _Scripts::DataManager::Instance();
-        data.CurrentMode(mode);
-        if (mode == 1)
-            data.CurrentLevel(level);
-        else
-            data.SecCurrentLevel(level);
+        _Scripts::ChooseLevel(data, mode, level);
         data.CurrentPlayer(truck);
         data.CurrentCharacter(character);
         World::Get().LoadSceneNow(2);

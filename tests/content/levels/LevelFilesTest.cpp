@@ -12,6 +12,7 @@
 #include "content/gameplay/LevelTemplate.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/LevelDetail.h"
@@ -406,11 +407,7 @@ TEST_F(LevelFilesTest, EveryShippedLevelStartsInTheGameplayScene) {
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(i));
             log.Clear();
-            data.CurrentMode(mode);
-            if (mode == 1)
-                data.CurrentLevel(i);
-            else
-                data.SecCurrentLevel(i);
+            _Scripts::ChooseLevel(data, mode, i);
             World::Get().LoadSceneNow(2);
             StepSeconds(5);  // past the longest intro
             auto* gm = trundlo::GameManagar::Instance.get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/LevelChoice.h"
 #include "game/gameplay/CP_Manager.h"
 #include "game/gameplay/LevelDetail.h"
 #include "game/gameplay/PlayerHendle.h"
@@ -97,11 +98,7 @@ void GameplayTest::TearDown() {
 
 void GameplayTest::Choose(int mode, int level, int truck) {
     auto& data = _Scripts::DataManager::Instance();
-    data.CurrentMode(mode);
-    if (mode == 2)
-        data.SecCurrentLevel(level);
-    else
-        data.CurrentLevel(level);
+    _Scripts::ChooseLevel(data, mode, level);
     data.CurrentPlayer(truck);
 }
 
