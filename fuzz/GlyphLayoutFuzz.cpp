@@ -1,7 +1,7 @@
 // A label's text as typed or loaded: any bytes lay out without reading past them; the glyphs
 // placed are the text's own characters (its valid form, tags taken out), each on one of the
-// lines the text layout breaks it into and inside its box; and measuring gives the box drawing
-// gives.
+// lines the text layout breaks it into, and each that shows inside its box (a line's trailing
+// spaces take no room, so they may run past it); and measuring gives the box drawing gives.
 #include <algorithm>
 #include <vector>
 
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const Placed& p : sink.placed) {
         if (p.baseline < last || (p.baseline - 8) % 12 != 0 || (p.baseline - 8) / 12 >= lines)
             __builtin_trap();
-        if (p.x < -static_cast<float>(text.size()) || p.x > box.x + 1) __builtin_trap();
+        if (Shows(p.c) && (p.x < -static_cast<float>(text.size()) || p.x > box.x + 1))
+            __builtin_trap();
         last = p.baseline;
     }
 
