@@ -35,18 +35,10 @@ class FontMetrics : public TextMetrics {
     frontend::TextRasterizer& font_;
 };
 
-struct Shape {
-    const char* name;
-    int width, height;
-    float density;
-};
-const Shape kShapes[] = {
-    {"Window", 1280, 720, 1},
-    {"Phone", 2532, 1170, 3},
-};
+using desktop_test::ScreenShape;
 
 class LabelsOnScreenTest : public desktop_test::OnScreenTest,
-                           public ::testing::WithParamInterface<Shape> {
+                           public ::testing::WithParamInterface<ScreenShape> {
   protected:
     void SetUp() override {
         fe.SetScreen(GetParam().width, GetParam().height, GetParam().density);
@@ -193,7 +185,8 @@ TEST_P(LabelsOnScreenTest, EveryLabelOfTheMenusAndTheHudIsReadableOnThePhone) {
     check("the level's HUD", 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LabelsOnScreenTest, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Shapes, LabelsOnScreenTest,
+                         ::testing::ValuesIn(desktop_test::kWindowAndPhone),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,22 +16,14 @@ using namespace engine;
 using frontend::UiLayout;
 using frontend::UiNode;
 
-struct Shape {
-    const char* name;
-    int width, height;
-    float density;
-};
-const Shape kShapes[] = {
-    {"1280x720 window", 1280, 720, 1},
-    {"844x390 phone at three pixels a dp", 2532, 1170, 3},
-};
+using desktop_test::ScreenShape;
 
 float Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 class PanelsOnScreenTest : public desktop_test::OnScreenTest,
-                           public ::testing::WithParamInterface<Shape> {
+                           public ::testing::WithParamInterface<ScreenShape> {
   protected:
     void SetUp() override {
         fe.SetScreen(GetParam().width, GetParam().height, GetParam().density);
@@ -105,11 +97,9 @@ TEST_P(PanelsOnScreenTest, TheAlertBoxIsFourFifthsOfTheCanvasWide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PanelsOnScreenTest, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) {
-                             return info.param.width == 1280 ? std::string("Window")
-                                                             : std::string("Phone");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelsOnScreenTest,
+                         ::testing::ValuesIn(desktop_test::kWindowAndPhone),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -51,6 +51,17 @@ wait 1)");
 };
 
 using OnScreenTest = OnScreenTestOf<DesktopTest>;
+// The screens a layout is checked on, in pixels and pixels a dp: the window and an 844x390
+// phone at three pixels a dp. `name` names the test case.
+struct ScreenShape {
+    const char* name;
+    int width, height;
+    float density;
+};
+inline constexpr ScreenShape kWindowAndPhone[] = {
+    {"Window", 1280, 720, 1},
+    {"Phone", 2532, 1170, 3},
+};
 // The same, rendered through OpenGL ES into a 1280x720 frame.
 using RenderedOnScreenTest = OnScreenTestOf<RenderedTest>;
 
