@@ -173,8 +173,16 @@ Bounds BoxCollider::bounds() const {
     return BoxAround(node()->transform(), center, size * 0.5f);
 }
 
+WorldVolume BoxCollider::volume() const {
+    return WorldVolume::Box(node()->transform(), center, size * 0.5f);
+}
+
 Bounds SphereCollider::bounds() const {
     return BoxAround(node()->transform(), center, Vector3{radius, radius, radius});
+}
+
+WorldVolume SphereCollider::volume() const {
+    return WorldVolume::Sphere(node()->transform(), center, radius);
 }
 
 void Physics::SetBackend(PhysicsBackend* backend) {
@@ -218,6 +226,7 @@ static void FindOverlaps(PhysicsState& s) {
             if (c.collider == m.collider || !(c.trigger || m.trigger)) return;
             if (c.body == m.body) return;
             if (!m.Box().Intersects(c.Box())) return;
+            if (!VolumesMeet(m.collider->volume(), c.collider->volume())) return;
             PairKey k = KeyOf(m.collider, c.collider);
             if (Holds(s.now, k)) return;  // both move: met from either side
             s.now.push_back(k);

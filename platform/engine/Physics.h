@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/WorldVolume.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ class Collider : public Component {
     Vector3 center = Vector3::Zero();
     // World-space box around the collider.
     virtual Bounds bounds() const = 0;
+    // The exact shape in the world, for the trigger pass once the boxes meet.
+    virtual WorldVolume volume() const { return {}; }
     // The body this collider moves with: on its object or an ancestor. Remembered until a
     // body comes or goes or an object changes parent.
     MovingBody* attachedMovingBody() const;
@@ -92,6 +95,7 @@ class BoxCollider : public Collider {
   public:
     Vector3 size = Vector3::One();
     Bounds bounds() const override;
+    WorldVolume volume() const override;
 
   protected:
     bool shapeKey(Bounds& key) const override {
@@ -104,6 +108,7 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
     Bounds bounds() const override;
+    WorldVolume volume() const override;
 
   protected:
     bool shapeKey(Bounds& key) const override {
