@@ -34,14 +34,22 @@ void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
             r.Problem(p.substr(0, p.size() - 1), "must be an object");
             continue;
         }
-        r.NoteUnknown(o, p,
-                      {"name", "shape", "position", "yaw", "size", "color", "active", "solid"});
+        r.NoteUnknown(
+            o, p, {"name", "shape", "position", "yaw", "size", "color", "active", "solid", "look"});
         LevelObject obj;
         obj.name = r.String(o, p, "name", true);
         if (o.contains("shape")) {
             obj.shape = r.String(o, p, "shape", true);
             if (!obj.shape.empty() && !shapes.count(obj.shape))
                 r.Problem(p + "shape", "unknown shape \"" + obj.shape + "\"");
+        }
+        if (o.contains("look")) {
+            static const std::set<std::string> looks{"plain", "water"};
+            obj.look = r.String(o, p, "look", true);
+            if (!looks.count(obj.look)) {
+                r.Problem(p + "look", "unknown look \"" + obj.look + "\"");
+                obj.look = "plain";
+            }
         }
         obj.at = r.Place(o, p);
         obj.size = r.Size(o, p, obj.size);

@@ -24,7 +24,8 @@ struct LevelObject {
     engine::Vector3 size{1, 1, 1};
     engine::Color color{0.6f, 0.6f, 0.6f, 1};
     bool active = true;
-    bool solid = false;  // a static collider trucks and the walker stand on or hit
+    bool solid = false;          // a static collider trucks and the walker stand on or hit
+    std::string look = "plain";  // plain, water
 };
 
 struct TruckPositionSpec {

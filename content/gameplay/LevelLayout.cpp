@@ -45,9 +45,13 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
         layout->pieces.push_back({road.name + "Markings", looks::kLaneMarking, kMarkingPaint,
                                   Shared(std::move(meshes.markings)), false});
     }
-    for (std::size_t i = 0; i < level.junctions.size(); ++i)
+    for (std::size_t i = 0; i < level.junctions.size(); ++i) {
         layout->pieces.push_back({"Junction" + std::to_string(i), looks::kRoad, kAsphalt,
                                   Shared(BuildJunctionMesh(level.junctions[i])), true});
+        layout->pieces.push_back(
+            {"Junction" + std::to_string(i) + "Markings", looks::kLaneMarking, kMarkingPaint,
+             Shared(BuildJunctionMarkings(level.junctions[i], network)), false});
+    }
     if (level.parking)
         layout->pieces.push_back({"ParkingBay", looks::kPlain, kBayPaint,
                                   Shared(BuildParkingBayMesh(*level.parking)), false});

@@ -124,6 +124,8 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
          "bad.json: triggers[0].atCabDoor: must be true or false"},
         {"\"position\": [0, 0, 5]", "\"atCabDoor\": true, \"position\": [0, 0, 5]",
          "bad.json: triggers[0].atCabDoor: the truck places the trigger"},
+        {"\"name\": \"Arrow\",", "\"name\": \"Arrow\", \"look\": \"lava\",",
+         "bad.json: objects[0].look: unknown look \"lava\""},
     };
     ExpectEachRefused(good, cases);
 
