@@ -217,7 +217,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
                                               "objects",        "triggers",      "checkpoints",
                                               "cutscenes",      "footprints",    "signs",
                                               "roads",          "junctions",     "scenery",
-                                              "parking",        "comment"};
+                                              "parking",        "start",         "comment"};
     for (auto& [key, value] : root.items())
         if (!fields.count(key)) r.Problem(key, "unknown field");
     if (!WithinBudgets(r, root)) {
@@ -240,6 +240,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     };
     spawner("characterSpwaner", level.characterSpwaner);
     spawner("truckSpwaner", level.truckSpwaner);
+    ReadStartYard(r, root, level);
     level.startCutscneTimer = CutsceneTimer(r, root, "startCutScene");
     level.endCutscneTimer = CutsceneTimer(r, root, "endCutScene");
     ReadObjects(r, root, level);
@@ -256,6 +257,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (r.Clean()) CheckLayout(r, level);
     if (r.Clean()) result.level = std::move(level);
     r.Finish();
+    result.notes = r.Notes();
     if (!r.Unknown().empty()) {
         result.unknownFields = path + ": unknown fields ignored: ";
         for (std::size_t i = 0; i < r.Unknown().size(); ++i)

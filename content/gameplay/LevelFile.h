@@ -69,6 +69,8 @@ struct LevelSpec {
     int cintainerindex = 0;
     engine::Vector3 position;
     Placement characterSpwaner, truckSpwaner;
+    // Where the level starts ("start"): without one, a depot round the truck's spawn.
+    StartYardSpec start;
     std::optional<float> startCutscneTimer, endCutscneTimer;  // set: the level has that cutscene
     std::vector<LevelObject> objects;
     std::vector<TriggerSpec> triggers;
@@ -95,6 +97,8 @@ struct LevelFileResult {
     std::vector<std::string> problems;  // "<path>: <field>: <what>"
     // "<path>: unknown fields ignored: <field>, <field>, ...", or empty: the level plays.
     std::string unknownFields;
+    // "<path>: <field>: <what>, <the default taken>": a value read in place of a bad one.
+    std::vector<std::string> notes;
 };
 
 LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits);

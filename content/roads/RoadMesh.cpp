@@ -23,6 +23,10 @@ float Bottom(Vector3 p) {
     return std::min(p.y, 0.0f) + kBase;
 }
 
+// Over its last metres a road that ends in the field comes down to just above the ground.
+constexpr float kEndTaper = 6;
+constexpr float kEndTop = 0.008f;
+
 // A bridge's deck is this thick where it stands clear of the ground; piers carry it.
 constexpr float kDeck = 0.6f;
 constexpr float kPierEvery = 10;
@@ -52,19 +56,23 @@ Vector3 At(Vector3 p, float height) {
 }
 
 // A raised strip beside the carriageway from `inner` to `inner + width` metres off the
-// centre-line on one side (`side` +1 right, -1 left), `height` above the road's top.
+// centre-line on one side (`side` +1 right, -1 left), `heightA` and `heightB` above the road's
+// top at each end.
 void EdgeStrip(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float side,
-               float width, float height, bool bridge) {
+               float width, float heightA, float heightB, bool bridge) {
     auto corner = [&](const RoadSample& s, float off) {
         return s.position + s.right() * (side * off);
     };
     float ia = a.width * 0.5f, ib = b.width * 0.5f;
     Vector3 a0 = corner(a, ia), a1 = corner(a, ia + width);
     Vector3 b0 = corner(b, ib), b1 = corner(b, ib + width);
-    float topA = a.position.y + kRoadTop + height, topB = b.position.y + kRoadTop + height;
+    float topA = a.position.y + kRoadTop + heightA, topB = b.position.y + kRoadTop + heightB;
     Vector3 inward = (a.right() * -side);
-    mesh.Quad(At(a0, a.position.y + kRoadTop), At(b0, b.position.y + kRoadTop), At(b0, topB),
-              At(a0, topA), inward);
+    Vector3 footA = At(a0, a.position.y + kRoadTop), footB = At(b0, b.position.y + kRoadTop);
+    if (heightA > 0 && heightB > 0)
+        mesh.Quad(footA, footB, At(b0, topB), At(a0, topA), inward);
+    else if (heightA > 0 || heightB > 0)  // where the kerb comes down to the road
+        mesh.Triangle(footA, footB, heightA > 0 ? At(a0, topA) : At(b0, topB), inward);
     mesh.Quad(At(a0, topA), At(b0, topB), At(b1, topB), At(a1, topA), kUp);
     mesh.Quad(At(a1, topA), At(b1, topB), At(b1, Underside(b.position, bridge)),
               At(a1, Underside(a.position, bridge)), -inward);
@@ -81,8 +89,12 @@ void EdgeEnd(FaceMeshBuilder& mesh, const RoadSample& s, float side, float width
     Vector3 p0 = s.position + s.right() * (side * i),
             p1 = s.position + s.right() * (side * (i + width));
     float road = s.position.y + kRoadTop, top = road + height;
-    mesh.Quad(At(p0, road), At(p0, top), At(p1, top), At(p1, Underside(s.position, bridge)),
-              s.forward * facing);
+    if (height <= 0)  // a kerb come down to the road: only its foot below is left to close
+        mesh.Triangle(At(p0, road), At(p1, road), At(p1, Underside(s.position, bridge)),
+                      s.forward * facing);
+    else
+        mesh.Quad(At(p0, road), At(p0, top), At(p1, top), At(p1, Underside(s.position, bridge)),
+                  s.forward * facing);
 }
 
 // The carriageway's cross-section at `s`, closing it where it starts (`facing` -1) or ends (+1).
@@ -105,14 +117,34 @@ void Line(FaceMeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float
     mesh.Quad(p(a, offsetA - h), p(b, offsetB - h), p(b, offsetB + h), p(a, offsetA + h), kUp);
 }
 
+// How much of a road's height each sample keeps: 1, falling to 0 at an end left free.
+std::vector<float> EndRise(const std::vector<RoadSample>& line, bool startFree, bool endFree) {
+    std::vector<float> rise(line.size(), 1.0f);
+    if (line.empty()) return rise;
+    float length = line.back().distance;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (startFree) rise[i] = std::min(rise[i], line[i].distance / kEndTaper);
+        if (endFree) rise[i] = std::min(rise[i], (length - line[i].distance) / kEndTaper);
+        rise[i] = std::clamp(rise[i], 0.0f, 1.0f);
+    }
+    return rise;
+}
+
 }  // namespace
 
 RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index) {
     FaceMeshBuilder surface, edges, markings;
-    const auto& line = network.lines().at(index);
+    auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index, 1) <= 0; };
+    // An end that runs into nothing paved comes down to the ground over its last metres, its
+    // kerbs with it, rather than standing as a slab in the field.
+    std::vector<RoadSample> line = network.lines().at(index);
+    std::vector<float> rise = EndRise(line, !line.empty() && !pavedByOthers(line.front().position),
+                                      !line.empty() && !pavedByOthers(line.back().position));
+    if (!road.bridge)
+        for (std::size_t i = 0; i < line.size(); ++i)
+            line[i].position.y -= (kRoadTop - kEndTop) * (1 - rise[i]);
     float edgeHeight = road.bridge ? kRailingHeight : road.kerbs ? kKerbHeight : 0;
     bool running[2] = {false, false};  // whether each side's edge strip is open at this sample
-    auto pavedByOthers = [&](Vector3 p) { return network.DistanceOffRoad(p, index, 1) <= 0; };
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const RoadSample& a = line[i];
         const RoadSample& b = line[i + 1];
@@ -137,12 +169,15 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
             float side = k == 0 ? -1.0f : 1.0f;
             Vector3 edgeA = a.position + a.right() * (side * (ha + kKerbWidth * 0.5f));
             Vector3 edgeB = b.position + b.right() * (side * (hb + kKerbWidth * 0.5f));
+            float riseA = road.bridge ? 1 : rise[i], riseB = road.bridge ? 1 : rise[i + 1];
             bool built = edgeHeight > 0 && !pavedByOthers(edgeA) && !pavedByOthers(edgeB);
             if (built && !running[k])
-                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, -1, road.bridge);
+                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight * riseA, -1, road.bridge);
             if (!built && running[k])
-                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight, 1, road.bridge);
-            if (built) EdgeStrip(edges, a, b, side, kKerbWidth, edgeHeight, road.bridge);
+                EdgeEnd(edges, a, side, kKerbWidth, edgeHeight * riseA, 1, road.bridge);
+            if (built)
+                EdgeStrip(edges, a, b, side, kKerbWidth, edgeHeight * riseA, edgeHeight * riseB,
+                          road.bridge);
             running[k] = built;
         }
         if (!road.markings || pavedByOthers(a.position) || pavedByOthers(b.position)) continue;
@@ -157,8 +192,8 @@ RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std
     }
     for (int k = 0; k < 2 && !line.empty(); ++k)
         if (running[k])
-            EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth, edgeHeight, 1,
-                    road.bridge);
+            EdgeEnd(edges, line.back(), k == 0 ? -1.0f : 1.0f, kKerbWidth,
+                    edgeHeight * (road.bridge ? 1 : rise.back()), 1, road.bridge);
     RoadMeshes meshes{surface.Take(), edges.Take(), markings.Take()};
     // Capped at both ends and sunk below the ground, the surface and every run of strips hide
     // their own back faces.
@@ -292,6 +327,11 @@ engine::MeshData BuildJunctionMarkings(const JunctionSpec& junction, const RoadN
         }
     }
     return mesh.Take();
+}
+
+PavedArea ParkingApron(const ParkingBaySpec& bay) {
+    constexpr float kAround = 4;  // metres of apron on every side of the bay
+    return {bay.position, bay.yaw, bay.width + 2 * kAround, bay.length + 2 * kAround};
 }
 
 engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay) {

@@ -36,5 +36,7 @@ std::vector<JunctionMouth> JunctionMouths(const JunctionSpec& junction, const Ro
 engine::MeshData BuildJunctionMarkings(const JunctionSpec& junction, const RoadNetwork& network);
 // The bay's painted outline.
 engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay);
+// The paved apron round a bay, which the road to it runs into.
+PavedArea ParkingApron(const ParkingBaySpec& bay);
 
 }  // namespace content

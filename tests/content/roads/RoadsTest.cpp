@@ -92,8 +92,10 @@ TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
     EXPECT_TRUE(meshes.surface.closed);
     EXPECT_TRUE(meshes.edges.closed);
     EXPECT_EQ(CapsFacingAway(meshes.surface, [](float) { return 50.0f; }), 2 * 2);
+    // (The two at the road's free ends, where the kerbs have come down to the road, close
+    // only their foot: one triangle each.)
     EXPECT_EQ(CapsFacingAway(meshes.edges, [](float z) { return z < 50 ? 20.0f : 80.0f; }),
-              4 * 2 * 2);
+              4 * 2 + 4 * 1);
     road.bridge = true;
     float railing = -1e9f;
     for (Vector3 p : content::BuildRoadMeshes(road, network, 0).edges.positions)
