@@ -116,9 +116,12 @@ void CheckStartYard(Reader& r, const LevelSpec& level) {
     }
     for (std::size_t i = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
-        if (o.look != "water") continue;
-        if (Overlap(ground, {o.at.position, o.at.yaw, o.size.x, o.size.z}))
+        if (!Overlap(ground, {o.at.position, o.at.yaw, o.size.x, o.size.z})) continue;
+        if (o.look == "water")
             r.Problem("start.position", "the start yard stands in the water \"" + o.name + "\"");
+        else if (o.solid && o.active)
+            r.Problem(Item("objects", i) + "position",
+                      "the solid object \"" + o.name + "\" stands in the start yard");
     }
     for (const SceneryItem& item : level.scenery)
         if (DistanceOutside(ground, item.position) < SceneryRadius(item))

@@ -570,6 +570,9 @@ TEST_F(LevelFilesTest, AStartYardInTheWayOfTheLevelIsRefused) {
          "it"},
         {"[80, 0.01, -40]", "[20, 0.01, -5]",
          "bad.json: start.position: the start yard stands in the water \"Pond\""},
+        {"\"look\": \"water\", \"position\": [80, 0.01, -40]",
+         "\"solid\": true, \"position\": [-4, 1, 20]",
+         "bad.json: objects[0].position: the solid object \"Pond\" stands in the start yard"},
         {"[5, 0, 110], \"radius\": 8", "[5, 0, 30], \"radius\": 8",
          "bad.json: junctions[0].position: the junction is in the start yard"},
     };
