@@ -12,6 +12,7 @@
 #include "content/gameplay/LevelFileReader.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/gameplay/LevelTemplate.h"
+#include "content/roads/Scenery.h"
 #include "content/roads/StartYard.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
@@ -579,7 +580,7 @@ TEST_F(LevelFilesTest, AStartYardInTheWayOfTheLevelIsRefused) {
     ExpectEachRefused(WithStart(placed), cases);
 }
 
-TEST_F(LevelFilesTest, NoTwoLevelsInARowStartInTheSameKindOfYardOrPlace) {
+TEST_F(LevelFilesTest, EachLevelStartsInAYardOfItsOwnClearOfItsScenery) {
     const content::LevelCounts counts = content::ContentLevelCounts();
     for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
         std::optional<content::StartYardSpec> before;
@@ -591,6 +592,16 @@ TEST_F(LevelFilesTest, NoTwoLevelsInARowStartInTheSameKindOfYardOrPlace) {
             const content::StartYardSpec& yard = file.level->start;
             EXPECT_TRUE(yard.placed) << "the file says where it starts";
             EXPECT_TRUE(file.notes.empty());
+            // The walker and the truck clear of the yard's props, every piece of scenery,
+            // listed or scattered, outside it.
+            EXPECT_GE(content::DistanceToYardProps(yard, file.level->truckSpwaner.position), 5);
+            EXPECT_GE(content::DistanceToYardProps(yard, file.level->characterSpwaner.position),
+                      0.8f);
+            auto layout = content::MakeLevelLayout(*file.level);
+            for (const content::SceneryItem& item : layout->scenery)
+                EXPECT_GT(content::DistanceOutside(content::YardGround(yard), item.position),
+                          content::SceneryRadius(item) - 1e-3f)
+                    << item.kind << " at " << item.position.x << ", " << item.position.z;
             if (before) {
                 EXPECT_NE(yard.kind, before->kind);
                 bool samePlace = Vector3::Distance(yard.position, before->position) < 5 &&
