@@ -9,6 +9,7 @@
 #include "content/gameplay/LevelLayout.h"
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
+#include "content/roads/StartYard.h"
 #include "content/scenes/Scenes.h"
 
 namespace app::levelmap {
@@ -98,7 +99,13 @@ int DrawLevelMap(const LevelMapRequest& request, std::ostream& out, std::ostream
     for (const content::LevelObject& o : level.objects)
         if (o.active && o.shape == "plane")
             map.Box(o.at.position, o.at.yaw, o.size.x, o.size.z, o.color);
+    // The paved yard and apron under the roads that run into them, the yard's props over them.
+    for (const content::PavedArea& area : content::PavedAreasOf(level))
+        map.Box(area.position, area.yaw, area.width, area.length, {0.6f, 0.6f, 0.58f, 1});
     DrawRoads(map, level, layout->network);
+    for (const content::YardBlock& b : content::YardBlocks(level.start.kind))
+        map.Box(content::YardToLevel(level.start, b.at), level.start.yaw, b.size.x, b.size.z,
+                {0.45f, 0.3f, 0.2f, 1});
     if (level.parking) {
         const content::ParkingBaySpec& bay = *level.parking;
         map.BoxOutline(bay.position, bay.yaw, bay.width, bay.length, 0.4f, {1, 0.85f, 0.2f, 1});

@@ -2,6 +2,7 @@
 #include "content/gameplay/GameplaySceneParts.h"
 #include "content/gameplay/LevelTraffic.h"
 #include "content/gameplay/WalkerFigure.h"
+#include "content/gameplay/WeatherSkies.h"
 #include "game/gameplay/GameManagar.h"
 #include "game/gameplay/PlayerHendle.h"
 #include "platform/engine/Engine.h"
@@ -44,12 +45,6 @@ Node* WeatherEffect(const std::string& name, ParticleKind kind) {
     return o;
 }
 
-std::shared_ptr<trundlo::SkyboxMaterial> Sky(const std::string& name, Color sky, Color ambient,
-                                             bool fog, float density) {
-    return std::make_shared<trundlo::SkyboxMaterial>(
-        trundlo::SkyboxMaterial{name, sky, ambient, fog, sky, density});
-}
-
 }  // namespace
 
 void BuildGameplayWorld(trundlo::GameManagar& gm) {
@@ -85,14 +80,10 @@ void BuildGameplayWorld(trundlo::GameManagar& gm) {
     gm.CheckPointParticle = burst;
 
     gm.weatherSettings = {
-        {trundlo::WeatherType::Sunny,
-         Sky("sunny", {0.45f, 0.65f, 0.9f, 1}, {0.8f, 0.8f, 0.75f, 1}, false, 0),
-         {}},
-        {trundlo::WeatherType::Autumn,
-         Sky("autumn", {0.85f, 0.6f, 0.4f, 1}, {0.7f, 0.55f, 0.4f, 1}, true, 0.01f),
+        {trundlo::WeatherType::Sunny, WeatherSky(trundlo::WeatherType::Sunny), {}},
+        {trundlo::WeatherType::Autumn, WeatherSky(trundlo::WeatherType::Autumn),
          WeatherEffect("AutumnLeaves", ParticleKind::Leaves)},
-        {trundlo::WeatherType::Rain,
-         Sky("rain", {0.35f, 0.38f, 0.42f, 1}, {0.4f, 0.42f, 0.45f, 1}, true, 0.03f),
+        {trundlo::WeatherType::Rain, WeatherSky(trundlo::WeatherType::Rain),
          WeatherEffect("RainDrops", ParticleKind::Rain)},
     };
 }

@@ -34,14 +34,22 @@ void ReadObjects(Reader& r, const Json& root, LevelSpec& level) {
             r.Problem(p.substr(0, p.size() - 1), "must be an object");
             continue;
         }
-        r.NoteUnknown(o, p,
-                      {"name", "shape", "position", "yaw", "size", "color", "active", "solid"});
+        r.NoteUnknown(
+            o, p, {"name", "shape", "position", "yaw", "size", "color", "active", "solid", "look"});
         LevelObject obj;
         obj.name = r.String(o, p, "name", true);
         if (o.contains("shape")) {
             obj.shape = r.String(o, p, "shape", true);
             if (!obj.shape.empty() && !shapes.count(obj.shape))
                 r.Problem(p + "shape", "unknown shape \"" + obj.shape + "\"");
+        }
+        if (o.contains("look")) {
+            static const std::set<std::string> looks{"plain", "water"};
+            obj.look = r.String(o, p, "look", true);
+            if (!looks.count(obj.look)) {
+                r.Problem(p + "look", "unknown look \"" + obj.look + "\"");
+                obj.look = "plain";
+            }
         }
         obj.at = r.Place(o, p);
         obj.size = r.Size(o, p, obj.size);
@@ -209,7 +217,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
                                               "objects",        "triggers",      "checkpoints",
                                               "cutscenes",      "footprints",    "signs",
                                               "roads",          "junctions",     "scenery",
-                                              "parking",        "comment"};
+                                              "parking",        "start",         "comment"};
     for (auto& [key, value] : root.items())
         if (!fields.count(key)) r.Problem(key, "unknown field");
     if (!WithinBudgets(r, root)) {
@@ -232,6 +240,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     };
     spawner("characterSpwaner", level.characterSpwaner);
     spawner("truckSpwaner", level.truckSpwaner);
+    ReadStartYard(r, root, level);
     level.startCutscneTimer = CutsceneTimer(r, root, "startCutScene");
     level.endCutscneTimer = CutsceneTimer(r, root, "endCutScene");
     ReadObjects(r, root, level);
@@ -248,6 +257,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (r.Clean()) CheckLayout(r, level);
     if (r.Clean()) result.level = std::move(level);
     r.Finish();
+    result.notes = r.Notes();
     if (!r.Unknown().empty()) {
         result.unknownFields = path + ": unknown fields ignored: ";
         for (std::size_t i = 0; i < r.Unknown().size(); ++i)

@@ -24,7 +24,8 @@ struct LevelObject {
     engine::Vector3 size{1, 1, 1};
     engine::Color color{0.6f, 0.6f, 0.6f, 1};
     bool active = true;
-    bool solid = false;  // a static collider trucks and the walker stand on or hit
+    bool solid = false;          // a static collider trucks and the walker stand on or hit
+    std::string look = "plain";  // plain, water
 };
 
 struct TruckPositionSpec {
@@ -68,6 +69,8 @@ struct LevelSpec {
     int cintainerindex = 0;
     engine::Vector3 position;
     Placement characterSpwaner, truckSpwaner;
+    // Where the level starts ("start"): without one, a depot round the truck's spawn.
+    StartYardSpec start;
     std::optional<float> startCutscneTimer, endCutscneTimer;  // set: the level has that cutscene
     std::vector<LevelObject> objects;
     std::vector<TriggerSpec> triggers;
@@ -94,6 +97,8 @@ struct LevelFileResult {
     std::vector<std::string> problems;  // "<path>: <field>: <what>"
     // "<path>: unknown fields ignored: <field>, <field>, ...", or empty: the level plays.
     std::string unknownFields;
+    // "<path>: <field>: <what>, <the default taken>": a value read in place of a bad one.
+    std::vector<std::string> notes;
 };
 
 LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits);

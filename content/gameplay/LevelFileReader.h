@@ -142,6 +142,12 @@ class Reader {
     }
     const std::vector<std::string>& Unknown() const { return unknown_; }
 
+    // A bad value the level plays on with a default in its place; the file's lines name it.
+    void Note(const std::string& field, const std::string& what) {
+        notes_.push_back(path_ + ": " + field + ": " + what);
+    }
+    const std::vector<std::string>& Notes() const { return notes_; }
+
     bool Bool(const Json& object, const std::string& prefix, const std::string& key,
               bool fallback) {
         const Json* v = Member(object, prefix + key, key, false);
@@ -212,6 +218,7 @@ class Reader {
     std::string path_;
     std::vector<std::string>& problems_;
     std::vector<std::string> unknown_;
+    std::vector<std::string> notes_;
     std::size_t noted_ = 0;
 };
 
@@ -224,6 +231,9 @@ bool WithinBudgets(Reader& r, const Json& root);
 std::size_t ModelTriangles(const Json& root);
 // Reads the roads, junctions, scenery and parking bay of a level.
 void ReadRoads(Reader& r, const Json& root, LevelSpec& level);
+// Reads where the level starts ("start"), once the truck's spawn is read: a value that is
+// missing or cannot be used is noted and takes its default.
+void ReadStartYard(Reader& r, const Json& root, LevelSpec& level);
 // Checks the layout as a whole: checkpoints and goal on the roads, the goal reachable from the
 // truck spawn, no solid scenery on a carriageway, the goal inside its parking bay.
 void CheckLayout(Reader& r, const LevelSpec& level);

@@ -7,6 +7,7 @@
 #include "content/roads/RoadMesh.h"
 #include "content/roads/Scenery.h"
 #include "content/roads/SceneryOverlap.h"
+#include "content/roads/StartYard.h"
 #include "platform/engine/MeshCollider.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Physics.h"
@@ -23,6 +24,7 @@ const Color kKerbStone{0.8f, 0.8f, 0.78f, 1};
 const Color kRailing{0.85f, 0.85f, 0.88f, 1};
 const Color kMarkingPaint{0.95f, 0.95f, 0.95f, 1};
 const Color kBayPaint{1, 0.85f, 0.2f, 1};
+const Color kApron{0.58f, 0.58f, 0.57f, 1};
 
 std::shared_ptr<const MeshData> Shared(MeshData mesh) {
     return std::make_shared<const MeshData>(std::move(mesh));
@@ -30,9 +32,16 @@ std::shared_ptr<const MeshData> Shared(MeshData mesh) {
 
 }  // namespace
 
+std::vector<PavedArea> PavedAreasOf(const LevelSpec& level) {
+    std::vector<PavedArea> paved{YardGround(level.start)};
+    if (level.parking) paved.push_back(ParkingApron(*level.parking));
+    return paved;
+}
+
 std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
     auto layout = std::make_shared<LevelLayout>();
-    layout->network = RoadNetwork(level.roads, level.junctions);
+    layout->network = RoadNetwork(level.roads, level.junctions, PavedAreasOf(level));
+    layout->start = level.start;
     const RoadNetwork& network = layout->network;
     for (std::size_t i = 0; i < level.roads.size(); ++i) {
         const RoadSpec& road = level.roads[i];
@@ -45,12 +54,19 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
         layout->pieces.push_back({road.name + "Markings", looks::kLaneMarking, kMarkingPaint,
                                   Shared(std::move(meshes.markings)), false});
     }
-    for (std::size_t i = 0; i < level.junctions.size(); ++i)
+    for (std::size_t i = 0; i < level.junctions.size(); ++i) {
         layout->pieces.push_back({"Junction" + std::to_string(i), looks::kRoad, kAsphalt,
                                   Shared(BuildJunctionMesh(level.junctions[i])), true});
-    if (level.parking)
+        layout->pieces.push_back(
+            {"Junction" + std::to_string(i) + "Markings", looks::kLaneMarking, kMarkingPaint,
+             Shared(BuildJunctionMarkings(level.junctions[i], network)), false});
+    }
+    if (level.parking) {
+        layout->pieces.push_back({"ParkingApron", looks::kRoad, kApron,
+                                  Shared(PavedSlabMesh(ParkingApron(*level.parking))), true});
         layout->pieces.push_back({"ParkingBay", looks::kPlain, kBayPaint,
                                   Shared(BuildParkingBayMesh(*level.parking)), false});
+    }
 
     layout->scenery = level.scenery;
     // A scattered piece gives way to any piece already standing where it would.
@@ -76,6 +92,7 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
     for (const SceneryItem& item : layout->scenery) grow(item.position);
     grow(level.truckSpwaner.position);
     grow(level.characterSpwaner.position);
+    grow(level.start.position);
     layout->groundMin = lo;
     layout->groundMax = hi;
     return layout;
@@ -132,6 +149,7 @@ void BuildLevelLayout(Node* content, const std::shared_ptr<const LevelLayout>& l
         shape->color = piece.color;
         if (piece.solid) o->Add<MeshCollider>()->mesh = piece.mesh;
     }
+    BuildStartYard(layout->start, roads);
     Node* scenery = Node::Create("Scenery", content);
     for (const SceneryItem& item : layout->scenery) BuildScenery(item, scenery);
 }

@@ -22,10 +22,13 @@ struct LevelLayout {
     };
     std::vector<Piece> pieces;         // road surfaces, kerbs, railings, markings, junctions, bay
     std::vector<SceneryItem> scenery;  // listed and scattered
+    StartYardSpec start;
     engine::Vector3 groundMin, groundMax;  // the ground under it all, on the level's floor
 };
 
 std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level);
+// The level's paved ground besides its roads and junctions: the start yard, the bay's apron.
+std::vector<PavedArea> PavedAreasOf(const LevelSpec& level);
 
 // Holds a level copy's layout, so a driver can find the roads (positions are in the space of
 // this component's node).

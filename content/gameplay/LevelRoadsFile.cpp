@@ -1,9 +1,11 @@
 // The roads, junctions, scenery and parking bay of a level file.
+#include <cmath>
 #include <set>
 
 #include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelFileReader.h"
 #include "content/roads/Scenery.h"
+#include "content/roads/StartYard.h"
 
 namespace content::levelfile {
 
@@ -136,6 +138,71 @@ void ReadRoads(Reader& r, const Json& root, LevelSpec& level) {
         if (!level.roads[i].name.empty() && !names.insert(level.roads[i].name).second)
             r.Problem(Item("roads", i) + "name",
                       "the name \"" + level.roads[i].name + "\" is used twice");
+}
+
+namespace {
+
+// A value as a log line shows it: cut short, and never throwing on a broken text.
+std::string Shown(const Json& v) {
+    std::string text = v.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text.size() > 40 ? text.substr(0, 40) + "\u2026" : text;
+}
+
+}  // namespace
+
+void ReadStartYard(Reader& r, const Json& root, LevelSpec& level) {
+    StartYardSpec yard;
+    yard.yaw = level.truckSpwaner.yaw;
+    bool placed = false;
+    auto it = root.find("start");
+    if (it != root.end() && !it->is_object())
+        r.Note("start", "must be an object {kind, position, yaw}: a depot round the truck's spawn");
+    if (it != root.end() && it->is_object()) {
+        const Json& o = *it;
+        r.NoteUnknown(o, "start.", {"kind", "position", "yaw"});
+        std::string kinds;
+        for (const std::string& k : StartYardKinds()) kinds += (kinds.empty() ? "" : ", ") + k;
+        auto kind = o.find("kind");
+        if (kind == o.end())
+            r.Note("start.kind", "missing (one of " + kinds + "): a depot");
+        else if (!kind->is_string() || !IsStartYardKind(kind->get<std::string>()))
+            r.Note("start.kind",
+                   "unknown kind " + Shown(*kind) + " (one of " + kinds + "): a depot");
+        else
+            yard.kind = kind->get<std::string>();
+        auto yaw = o.find("yaw");
+        if (yaw != o.end()) {
+            if (yaw->is_number() && std::fabs(yaw->get<double>()) <= 360)
+                yard.yaw = yaw->get<float>();
+            else
+                r.Note("start.yaw", "must be a number from -360 to 360 (" + Shown(*yaw) +
+                                        "): the truck's heading");
+        }
+        auto at = o.find("position");
+        auto within = [](const Json& v, float lo, float hi) {
+            return v.is_number() && v.get<double>() >= lo && v.get<double>() <= hi;
+        };
+        if (at != o.end()) {
+            const Json& p = *at;
+            if (p.is_array() && p.size() == 3 && within(p[0], -kRoadReach, kRoadReach) &&
+                within(p[1], kLowest, kHighest) && within(p[2], -kRoadReach, kRoadReach)) {
+                yard.position = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+                placed = true;
+            } else {
+                r.Note("start.position",
+                       "must be three numbers [x, y, z] within the roads' reach (" + Shown(p) +
+                           "): round the truck's spawn");
+            }
+        }
+    }
+    if (!placed) {
+        // Round the truck's spawn, which stands on the yard's own place for the truck.
+        yard.position = level.truckSpwaner.position -
+                        engine::Quaternion::FromAngles(0, yard.yaw, 0) * YardTruckSpot();
+        yard.position.y = level.truckSpwaner.position.y;
+    }
+    yard.placed = placed;
+    level.start = yard;
 }
 
 }  // namespace content::levelfile

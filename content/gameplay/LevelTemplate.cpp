@@ -140,7 +140,8 @@ void BuildRoute(Node* content, const LevelSpec& level, std::map<std::string, Nod
         else if (KindOf(spec.shape) == ShapeKind::Plane && spec.name.rfind("Guide", 0) == 0)
             models::AddReversingGuide(o, spec.size, spec.color);
         else
-            Shape(o, KindOf(spec.shape), spec.size, spec.color, looks::kPlain);
+            Shape(o, KindOf(spec.shape), spec.size, spec.color,
+                  spec.look == "water" ? looks::kWater : looks::kPlain);
         if (spec.solid) o->Add<BoxCollider>()->size = spec.size;
         o->Activate(spec.active);
         byName[spec.name] = o;

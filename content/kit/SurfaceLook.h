@@ -23,6 +23,8 @@ inline constexpr ShapeLook kGlass{.shading = Shading::Glass};
 inline constexpr ShapeLook kPaint{.shading = Shading::Paint};
 inline constexpr ShapeLook kMetal{.shading = Shading::Metal};
 inline constexpr ShapeLook kFoliage{.shading = Shading::Foliage};
+// A river or a pond: it ripples and shines, and takes shadows without casting any.
+inline constexpr ShapeLook kWater{.shading = Shading::Water, .castsShadow = false};
 inline constexpr ShapeLook kLamp{.shading = Shading::Lamp, .glow = Glow::Always};
 inline constexpr ShapeLook kHeadlight{.shading = Shading::Lamp, .glow = Glow::Headlight};
 inline constexpr ShapeLook kBrakeLamp{.shading = Shading::Lamp, .glow = Glow::Brake};

@@ -26,6 +26,24 @@ struct JunctionSpec {
     float radius = 8;
 };
 
+// Paved ground flush with the carriageway: a start yard, a parking bay's apron. A road that
+// begins or ends on it runs into it; it counts as road to whatever asks where the road is.
+struct PavedArea {
+    engine::Vector3 position;  // its middle
+    float yaw = 0;             // degrees; its length runs along the turned +z
+    float width = 0, length = 0;
+};
+
+// Where a level starts: a yard of a kind ("depot", "farm", "quarry", "sawmill"), its middle and
+// the heading out through its gate (its +z side).
+struct StartYardSpec {
+    std::string kind = "depot";
+    engine::Vector3 position;
+    float yaw = 0;
+    // False: put round the truck's spawn, for a file that does not say where it starts.
+    bool placed = false;
+};
+
 // A marked parking bay on the ground; the goal trigger stands inside it.
 struct ParkingBaySpec {
     engine::Vector3 position;

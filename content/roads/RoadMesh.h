@@ -22,7 +22,21 @@ struct RoadMeshes {
 // junction paves the ground.
 RoadMeshes BuildRoadMeshes(const RoadSpec& road, const RoadNetwork& network, std::size_t index);
 engine::MeshData BuildJunctionMesh(const JunctionSpec& junction);
+
+// Where a road meets a junction's rim: the bearing of its centre-line there (radians, 0 along
+// +z, growing towards +x), the half-angle its carriageway spans on the rim, and whether it gives
+// way (a side road, ending in the junction, beside a road that runs on through it).
+struct JunctionMouth {
+    float bearing = 0, halfAngle = 0;
+    bool givesWay = false;
+};
+std::vector<JunctionMouth> JunctionMouths(const JunctionSpec& junction, const RoadNetwork& network);
+// The junction's paint: the roads' edge lines carried round the rim between the mouths, and
+// a give-way line of dashes across the mouth of each side road.
+engine::MeshData BuildJunctionMarkings(const JunctionSpec& junction, const RoadNetwork& network);
 // The bay's painted outline.
 engine::MeshData BuildParkingBayMesh(const ParkingBaySpec& bay);
+// The paved apron round a bay, which the road to it runs into.
+PavedArea ParkingApron(const ParkingBaySpec& bay);
 
 }  // namespace content

@@ -25,9 +25,17 @@ std::int64_t CellKey(std::int64_t cx, std::int64_t cz) {
 
 }  // namespace
 
+float DistanceOutside(const PavedArea& area, Vector3 p) {
+    Vector3 local = engine::Quaternion::FromAngles(0, -area.yaw, 0) * (p - area.position);
+    float dx = std::fabs(local.x) - area.width * 0.5f, dz = std::fabs(local.z) - area.length * 0.5f;
+    if (dx <= 0 && dz <= 0) return std::max(dx, dz);
+    return std::hypot(std::max(dx, 0.0f), std::max(dz, 0.0f));
+}
+
 RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
-                         const std::vector<JunctionSpec>& junctions)
-    : junctions_(junctions) {
+                         const std::vector<JunctionSpec>& junctions,
+                         const std::vector<PavedArea>& paved)
+    : junctions_(junctions), paved_(paved) {
     std::vector<std::size_t> first;  // each line's first node
     for (const RoadSpec& road : roads) {
         lines_.push_back(SampleCentreLine(road));
@@ -63,6 +71,7 @@ RoadNetwork::RoadNetwork(const std::vector<RoadSpec>& roads,
         for (std::size_t n = 0; n < centre; ++n)
             if (GroundDistance(nodes_[n].position, j.position) <= j.radius) Link(n, centre);
     }
+    // Paved areas join no roads: each has one road running into it, which the way follows.
     // A road that ends on another joins it there.
     for (std::size_t r = 0; r < lines_.size(); ++r) {
         if (lines_[r].empty()) continue;
@@ -89,6 +98,7 @@ float RoadNetwork::DistanceOffRoad(Vector3 p, std::size_t except, float upTo) co
     float best = std::numeric_limits<float>::max();
     for (const JunctionSpec& j : junctions_)
         best = std::min(best, GroundDistance(p, j.position) - j.radius);
+    for (const PavedArea& area : paved_) best = std::min(best, DistanceOutside(area, p));
     if (NearbyDistanceOffRoad(p, except, upTo, best)) return best;
     return std::min(best, EveryLineDistanceOffRoad(p, except));
 }

@@ -12,17 +12,22 @@
 
 namespace content {
 
+// Metres from `p` to the area's edge on the ground; 0 or less inside it.
+float DistanceOutside(const PavedArea& area, engine::Vector3 p);
+
 class RoadNetwork {
   public:
     RoadNetwork() = default;
-    RoadNetwork(const std::vector<RoadSpec>& roads, const std::vector<JunctionSpec>& junctions);
+    RoadNetwork(const std::vector<RoadSpec>& roads, const std::vector<JunctionSpec>& junctions,
+                const std::vector<PavedArea>& paved = {});
 
     const std::vector<std::vector<RoadSample>>& lines() const { return lines_; }
     const std::vector<JunctionSpec>& junctions() const { return junctions_; }
+    const std::vector<PavedArea>& paved() const { return paved_; }
     bool empty() const { return lines_.empty(); }
 
-    // Metres from `p` to the nearest carriageway or junction edge on the ground; 0 or less
-    // when `p` stands on one. `except`: a road (by index) left out. When the answer is `upTo`
+    // Metres from `p` to the nearest carriageway, junction or paved area's edge on the ground; 0 or
+    // less when `p` stands on one. `except`: a road (by index) left out. When the answer is `upTo`
     // or more, some figure of at least `upTo` (asking only whether a place is that near is
     // quicker far from the roads).
     float DistanceOffRoad(engine::Vector3 p, std::size_t except = kNoRoad,
@@ -61,6 +66,7 @@ class RoadNetwork {
                                float& best) const;
     float EveryLineDistanceOffRoad(engine::Vector3 p, std::size_t except) const;
     std::vector<JunctionSpec> junctions_;
+    std::vector<PavedArea> paved_;
     std::vector<Node> nodes_;
 };
 

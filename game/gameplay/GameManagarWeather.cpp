@@ -49,17 +49,21 @@ void GameManagar::RandomWeatherChange() {
     ApplyWeather(currentWeather);
 }
 
+void ShowSky(const SkyboxMaterial& sky) {
+    Atmosphere::skyColor = sky.sky;
+    Atmosphere::ambientLight = sky.ambient;  // the ambient follows the new sky
+    Atmosphere::fog = sky.fog;
+    Atmosphere::fogColor = sky.fogColor;
+    Atmosphere::fogDensity = sky.fogDensity;
+    Atmosphere::foliage = sky.foliage;
+    Atmosphere::grass = sky.grass;
+}
+
 void GameManagar::ApplyWeather(WeatherType weatherType) {
     for (auto& preset : weatherSettings) Hide(preset.particleEffect);
     for (auto& preset : weatherSettings) {
         if (preset.weatherType != weatherType) continue;
-        if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) {
-            Atmosphere::skyColor = sky->sky;
-            Atmosphere::ambientLight = sky->ambient;  // the ambient follows the new sky
-            Atmosphere::fog = sky->fog;
-            Atmosphere::fogColor = sky->fogColor;
-            Atmosphere::fogDensity = sky->fogDensity;
-        }
+        if (const SkyboxMaterial* sky = preset.skyboxMaterial.get()) ShowSky(*sky);
         Show(preset.particleEffect);
         return;
     }

@@ -59,6 +59,17 @@ float TrafficFlow::ClearBehind(int lane, float along, float range, const Traffic
     return ClearAlong(lane, along, range, o, -1);
 }
 
+float TrafficFlow::BodyGap(int lane, float along, const TrafficObstacle& o) const {
+    return GroundBox{PointAt(lane, along), ForwardAt(lane, along), kHalf, kCarWidth / 2}.Gap(
+        o.body);
+}
+
+bool TrafficFlow::Touching(int lane, float along, const TrafficObstacle& o) const {
+    return GroundDistance(PointAt(lane, along), o.body.centre) <
+               kCarLength + o.body.halfLength + o.body.halfWidth &&
+           BodyGap(lane, along, o) < 0;
+}
+
 float TrafficFlow::ClearAlong(int lane, float along, float range, const TrafficObstacle& o,
                               float way) const {
     // Far off, nothing to look at closely.
@@ -187,6 +198,14 @@ void TrafficFlow::Step(float dt, const TrafficObstacle& player) {
                  std::max(0.0f, car.along - kHalf),
                  std::max(0.0f, ClearBehind(car.lane, car.along, kBackLook, player) - 0.5f)});
             step = std::max(car.speed * dt, -room);
+            // Nor with its solid box into a truck already at its side, which the look behind
+            // leaves out (it passes what it touches beside it): a lane slanting toward it would
+            // take it there.
+            if (step < 0 && Touching(car.lane, car.along, player)) {
+                float now = BodyGap(car.lane, car.along, player);
+                float then = BodyGap(car.lane, car.along + step, player);
+                if (then < -kSolidInset && then < now) step = 0;
+            }
         } else {
             float junction = junctions_.Room(id, car.lane, car.along, kHalf, car.speed, brake);
             float room = std::min(clear - stopShort, junction);

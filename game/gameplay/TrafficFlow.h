@@ -30,6 +30,9 @@ struct TrafficObstacle {
 class TrafficFlow {
   public:
     static constexpr float kCarLength = 4.6f, kCarWidth = 2.1f;
+    // How far inside its box on the ground a car's solid box stands at most: a truck against
+    // the solid box overlaps the ground box by up to this.
+    static constexpr float kSolidInset = 0.15f;
     static constexpr float kStopShort = 4.0f;  // metres clear of the obstacle
     static constexpr float kSideRoom = 0.5f;   // metres kept from it passing alongside
     // A car and the truck waiting for each other would wait for ever: each time the car has
@@ -75,6 +78,9 @@ class TrafficFlow {
   private:
     // `way`: 1 ahead, -1 behind.
     float ClearAlong(int lane, float along, float range, const TrafficObstacle& o, float way) const;
+    // The gap from a car at `along` to the obstacle, and whether it overlaps it.
+    float BodyGap(int lane, float along, const TrafficObstacle& o) const;
+    bool Touching(int lane, float along, const TrafficObstacle& o) const;
     // Whether a car put down at `along` would stand clear of the obstacle, on whichever side.
     bool ClearOf(int lane, float along, const TrafficObstacle& o) const;
     float TargetSpeed(const TrafficCar& car, const TrafficCar* leader, float gap, float room) const;

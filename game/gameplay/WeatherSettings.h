@@ -19,8 +19,13 @@ struct SkyboxMaterial {
     bool fog = false;
     engine::Color fogColor;
     float fogDensity = 0;
+    // What the green of leaves and grass turns to, by the alpha (0: it stays green).
+    engine::Color foliage{0, 0, 0, 0};
+    engine::Color grass{0, 0, 0, 0};
 };
 using SkyboxMaterialRef = std::shared_ptr<const SkyboxMaterial>;
+// Makes `sky` the scene's sky, light, fog and season.
+void ShowSky(const SkyboxMaterial& sky);
 
 struct WeatherSettings {
     WeatherType weatherType = WeatherType::Sunny;

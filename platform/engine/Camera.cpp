@@ -35,6 +35,8 @@ Color Atmosphere::ambientLight{0.8f, 0.8f, 0.8f, 1};
 bool Atmosphere::fog = false;
 Color Atmosphere::fogColor{0.7f, 0.7f, 0.7f, 1};
 float Atmosphere::fogDensity = 0.01f;
+Color Atmosphere::foliage{0, 0, 0, 0};
+Color Atmosphere::grass{0, 0, 0, 0};
 
 void Atmosphere::Reset() {
     skyColor = {0.45f, 0.65f, 0.9f, 1};
@@ -42,6 +44,8 @@ void Atmosphere::Reset() {
     fog = false;
     fogColor = {0.7f, 0.7f, 0.7f, 1};
     fogDensity = 0.01f;
+    foliage = {0, 0, 0, 0};
+    grass = {0, 0, 0, 0};
 }
 
 }  // namespace engine

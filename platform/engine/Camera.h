@@ -27,6 +27,10 @@ struct Atmosphere {
     static bool fog;
     static Color fogColor;
     static float fogDensity;
+    // The season's colour for what grows green: the leaves and the grass take on this colour
+    // by its alpha (0 keeps their own green).
+    static Color foliage;
+    static Color grass;
     static void Reset();
 };
 

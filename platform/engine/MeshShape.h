@@ -35,8 +35,19 @@ struct MeshData {
 };
 
 // How a surface takes the light.
-enum class Shading : uint8_t { Plain, Ground, Road, Glass, Paint, Lamp, Rubber, Metal, Foliage };
-inline constexpr int kShadingCount = static_cast<int>(Shading::Foliage) + 1;
+enum class Shading : uint8_t {
+    Plain,
+    Ground,
+    Road,
+    Glass,
+    Paint,
+    Lamp,
+    Rubber,
+    Metal,
+    Foliage,
+    Water
+};
+inline constexpr int kShadingCount = static_cast<int>(Shading::Water) + 1;
 
 enum class Glow : uint8_t {
     None,

@@ -1,9 +1,14 @@
 // What a person sees of the world through the GL renderer, checked region by region rather
 // than pixel by pixel: the truck's paint where the truck stands, the sky over the horizon, rain
 // that shows, wheels that turn while the truck rolls and stand still while it does not.
+#include <algorithm>
+#include <cmath>
+
 #include "app/frontend/FrameRenderer.h"
+#include "content/gameplay/WeatherSkies.h"
 #include "content/kit/SurfaceLook.h"
 #include "content/models/TruckModel.h"
+#include "game/gameplay/WeatherSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
 #include "tests/support/DesktopTest.h"
@@ -173,6 +178,100 @@ TEST_F(AtmosphereTest, ARowOfTreesDrawsEveryCopyAndFarCrownsWithFewerFacets) {
     Step();
     Frame();
     EXPECT_GT(renderer->world().trianglesDrawn() - four, 600);
+}
+
+// The mean hue (degrees, 0 red, 120 green, 240 blue) of a rectangle's pixels.
+float MeanHue(const PixelImage& f, int x0, int y0, int x1, int y1) {
+    float r = 0, g = 0, b = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            frontend::Pixel p = f.At(x, y);
+            r += frontend::Red(p), g += frontend::Green(p), b += frontend::Blue(p);
+        }
+    float hi = std::max({r, g, b}), lo = std::min({r, g, b}), span = std::max(hi - lo, 1e-3f);
+    float h = hi == r   ? std::fmod((g - b) / span + 6, 6.0f)
+              : hi == g ? (b - r) / span + 2
+                        : (r - g) / span + 4;
+    return h * 60;
+}
+
+struct SeasonCase {
+    trundlo::WeatherType weather;
+    float crownLeast, crownMost, groundLeast, groundMost, skyLeast, skyMost;
+};
+
+class SeasonLookTest : public AtmosphereTest, public ::testing::WithParamInterface<SeasonCase> {};
+
+TEST_P(SeasonLookTest, CrownsGroundAndSkyTakeTheWeathersColours) {
+    const SeasonCase& c = GetParam();
+    trundlo::ShowSky(*content::WeatherSky(c.weather));
+    Node* tree = Node::Create("Tree");
+    tree->transform().SetPosition({-7, 0, 0});
+    auto* crown = tree->Add<MeshShape>();
+    crown->kind = ShapeKind::Sphere;
+    crown->size = {4, 4, 4};
+    crown->offset = {0, 4, 0};
+    crown->color = {0.2f, 0.5f, 0.2f, 1};  // the shipped tree's green
+    crown->look = content::looks::kFoliage;
+    Step();
+    PixelImage f = Frame();
+    Vector3 centre = crown->transform().LocalToWorld(crown->offset);
+    auto at = frontend::ViewCamera::FromMain()->Project(centre, kW, kH);
+    ASSERT_TRUE(at);
+    int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
+    float crownHue = MeanHue(f, x - 20, y - 20, x + 20, y + 20);
+    float groundHue = MeanHue(f, 0, kH - 60, 200, kH);
+    float skyHue = MeanHue(f, 0, 0, 200, 60);
+    EXPECT_GE(crownHue, c.crownLeast);
+    EXPECT_LE(crownHue, c.crownMost);
+    EXPECT_GE(groundHue, c.groundLeast);
+    EXPECT_LE(groundHue, c.groundMost);
+    EXPECT_GE(skyHue, c.skyLeast);
+    EXPECT_LE(skyHue, c.skyMost);
+}
+
+// Autumn: crowns orange to brown, grass straw, a blue sky (not salmon); sunny stays green.
+INSTANTIATE_TEST_SUITE_P(
+    Weathers, SeasonLookTest,
+    ::testing::Values(SeasonCase{trundlo::WeatherType::Sunny, 80, 160, 80, 160, 190, 240},
+                      SeasonCase{trundlo::WeatherType::Autumn, 10, 45, 30, 60, 190, 240}),
+    [](const auto& info) { return "weather" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+// Water ripples as the clock runs and shines where it catches the sun; a plain plane of the
+// same colour is the same frame after frame.
+TEST_F(AtmosphereTest, WaterRipplesAsTimeGoesOnWhereAPlainPlaneStandsStill) {
+    truck->Activate(false);
+    for (auto [look, expectMoves] :
+         {std::pair{content::looks::kWater, true}, std::pair{content::looks::kPlain, false}}) {
+        Node* pond = Node::Create("Pond");
+        pond->transform().SetPosition({0, 0.02f, 12});
+        auto* surface = pond->Add<MeshShape>();
+        surface->kind = ShapeKind::Plane;
+        surface->size = {30, 0.01f, 16};
+        surface->color = {0.16f, 0.36f, 0.46f, 1};
+        surface->look = look;
+        Step();
+        PixelImage a = Frame();
+        Step(20);
+        PixelImage b = Frame();
+        auto cam = frontend::ViewCamera::FromMain();
+        int y0 = static_cast<int>(cam->Project({0, 0, 19}, kW, kH)->y) + 2;
+        int y1 = static_cast<int>(cam->Project({0, 0, 5}, kW, kH)->y) - 2;
+        ASSERT_LT(y0, y1);
+        int changed = 0, all = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = 300; x < kW - 300; x += 4, ++all) changed += a.At(x, y) != b.At(x, y);
+        if (expectMoves)
+            EXPECT_GT(changed, all / 4) << "the ripples have moved on";
+        else
+            EXPECT_EQ(changed, 0);
+        World::Get().Destroy(pond);
+        Step();
+    }
 }
 
 }  // namespace

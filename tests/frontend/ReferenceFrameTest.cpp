@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0xdfa031e5b8aed13d;
-constexpr uint64_t kDuskDriveHash = 0x051a06c5788550e5;
+constexpr uint64_t kReferenceSceneHash = 0xbdd61c7b8d87d0af;
+constexpr uint64_t kDuskDriveHash = 0x1962aeef9b5eedcb;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

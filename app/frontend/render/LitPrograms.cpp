@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/frontend/render/ShadowMap.h"
 #include "app/frontend/render/WorldShaders.h"
 
 namespace frontend {
@@ -28,6 +29,8 @@ const char* NameInShaders(engine::Shading s) {
             return "METAL";
         case engine::Shading::Foliage:
             return "FOLIAGE";
+        case engine::Shading::Water:
+            return "WATER";
     }
     return "UNKNOWN";
 }
@@ -49,7 +52,9 @@ LitPrograms::LitPrograms() {
     const std::string names = ShadingNames();
     for (int shading = 0; shading < kShadings; ++shading) {
         std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
-                               std::to_string(shading) + "\n" + shaders::kWorldFragmentBody;
+                               std::to_string(shading) + "\n#define SHADOW_SIZE " +
+                               std::to_string(ShadowMap::kSize) + ".0\n" +
+                               shaders::kWorldFragmentBody;
         std::string name = "world shading " + std::to_string(shading);
         auto& program = programs_[static_cast<std::size_t>(shading)];
         program =
@@ -63,7 +68,7 @@ LitPrograms::LitPrograms() {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
-            at("uLayeredNoise")};
+            at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread"),  at("uTime")};
     }
 }
 

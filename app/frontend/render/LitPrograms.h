@@ -11,7 +11,7 @@ namespace frontend {
 
 struct LitUniforms {
     GLint viewProj, shadow, eye, sun, sunColor, sky, ground, fogColor, fog, wet, shadowMap, noise,
-        layeredNoise;
+        layeredNoise, season, seasonSpread, time;
 };
 
 class LitPrograms {

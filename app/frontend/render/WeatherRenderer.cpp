@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/frontend/render/ParticleNearFade.h"
 #include "app/frontend/render/WorldShaders.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/ParticleSystem.h"
@@ -17,8 +18,10 @@ using namespace engine;
 WeatherRenderer::WeatherRenderer()
     : program_("weather", shaders::kWeatherVertex, shaders::kWeatherFragment) {
     auto at = [this](const char* name) { return program_.Uniform(name); };
-    u_ = {at("uViewProjection"), at("uEye"), at("uCameraRight"), at("uTime"),  at("uFallSpeed"),
-          at("uSize"),           at("uBox"), at("uSway"),        at("uRound"), at("uTint")};
+    u_ = {at("uViewProjection"), at("uEye"),      at("uCameraRight"),
+          at("uForward"),        at("uNearFade"), at("uTime"),
+          at("uFallSpeed"),      at("uSize"),     at("uBox"),
+          at("uSway"),           at("uRound"),    at("uTint")};
     systems_.reserve(64);
     effects_.reserve(64);
     // One draw of indexed quads rather than a draw of one quad per instance: a software
@@ -75,6 +78,8 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
             gl.Apply(over);
             glBindVertexArray(vao_);
             Vector3 right = camera.rotation * Vector3::Right();
+            Vector3 forward = camera.rotation * Vector3::Forward();
+            glUniform3f(u_.forward, forward.x, forward.y, forward.z);
             glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, viewProjection.data());
             glUniform3f(u_.eye, camera.position.x, camera.position.y, camera.position.z);
             glUniform3f(u_.cameraRight, right.x, right.y, right.z);
@@ -92,6 +97,8 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
                       ? Style{1.6f, 0.18f, 0.12f, 36, 0.8f, 1, {0.85f, 0.45f, 0.1f, 0.95f}}
                       : Style{0.5f, 0.05f, 0.05f, 30, 0.3f, 1, {0.95f, 0.95f, 0.9f, 0.7f}};
         if (kind != ParticleKind::Rain) count /= 6;
+        auto fade = ParticleNearFade::For(camera.nearClip, std::max(s.w, s.h));
+        glUniform2f(u_.nearFade, fade.hidden, fade.full);
         glUniform1f(u_.fallSpeed, s.fall);
         glUniform2f(u_.size, s.w, s.h);
         glUniform1f(u_.box, s.box);

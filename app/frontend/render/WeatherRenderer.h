@@ -29,7 +29,8 @@ class WeatherRenderer {
         float rate;
     };
     struct Uniforms {
-        GLint viewProjection, eye, cameraRight, time, fallSpeed, size, box, sway, round, tint;
+        GLint viewProjection, eye, cameraRight, forward, nearFade, time, fallSpeed, size, box, sway,
+            round, tint;
     };
     // The most particles one effect draws.
     static constexpr int kMostParticles = 12000;

@@ -60,6 +60,8 @@ SceneLight ReadSceneLight() {
     l.skyAmbient = Scaled(amb, 0.7f);
     l.groundAmbient = Scaled(amb, 0.45f);
     l.sky = Atmosphere::skyColor;
+    l.foliage = Atmosphere::foliage;
+    l.grass = Atmosphere::grass;
     if (Atmosphere::fog) {
         l.fogColor = Atmosphere::fogColor;
         l.fogDensity = Atmosphere::fogDensity;
@@ -322,6 +324,12 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform3f(u.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
         glUniform1f(u.fog, light.fogDensity);
         glUniform1f(u.wet, light.wet);
+        Color season = shading == Shading::Foliage  ? light.foliage
+                       : shading == Shading::Ground ? light.grass
+                                                    : Color{0, 0, 0, 0};
+        glUniform4f(u.season, season.r, season.g, season.b, season.a);
+        glUniform1f(u.seasonSpread, shading == Shading::Foliage ? 1.0f : 0.0f);
+        glUniform1f(u.time, static_cast<float>(std::fmod(Time::GameTime(), 1000.0)));
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);

@@ -27,7 +27,8 @@ struct SceneLight {
     engine::Vector3 towardSun;
     engine::Color sun, skyAmbient, groundAmbient, sky, fogColor;
     float fogDensity = 0;
-    float wet = 0;  // 0 dry .. 1 raining
+    float wet = 0;                 // 0 dry .. 1 raining
+    engine::Color foliage, grass;  // the season's: alpha is how far green turns to it
 };
 
 class WorldRenderer {

@@ -15,9 +15,22 @@ layout(location = 5) in vec4 iRow2;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec3 iNormalScale;
 uniform mat4 uViewProjection;
+uniform vec4 uSeason;  // what green turns to, by the alpha (0 but for leaves and grass)
+uniform float uSeasonSpread;  // how far one copy's colour may run towards brown
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
+// Only what is green turns with the season: bark and earth keep their colour. Brightness is
+// kept, so a dark crown turns a dark orange; from crown to crown (by where it stands) it runs
+// from orange to brown. Per vertex, not per pixel: a colour the same over a copy.
+vec3 seasoned(vec3 base) {
+    float green = clamp((base.g - max(base.r, base.b)) * 6.0, 0.0, 1.0);
+    vec3 turned = uSeason.rgb * (dot(base, vec3(0.9)) / max(dot(uSeason.rgb, vec3(0.6)), 0.05));
+    turned *= mix(vec3(1.0), vec3(0.75, 0.55, 0.45),
+                  uSeasonSpread * hash(iRow0.w * 0.37 + iRow2.w * 0.71));
+    return mix(base, turned, uSeason.a * green);
+}
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -25,7 +38,7 @@ void main() {
     vec3 n = aNormal * iNormalScale;
     vNormal = vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n));
     // The colour's alpha is how brightly the surface glows.
-    vColor = vec4(iColor.rgb * aColor.rgb, iColor.a);
+    vColor = vec4(seasoned(iColor.rgb * aColor.rgb), iColor.a);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -49,6 +62,7 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uWet;
+uniform float uTime;  // seconds, wrapped
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
@@ -64,8 +78,12 @@ float sunShadow() {
     // values to interpolate.
     vec3 p = (uShadowMatrix * vec4(vWorld, 1.0)).xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One comparison fetch: linear filtering blends the four nearest texels' results.
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+    // Two comparison fetches half a texel either way along a diagonal, each blending its
+    // four nearest texels' results: the edge spreads over three texels and runs smooth
+    // rather than stepping from texel to texel.
+    float r = p.z - 0.0015;
+    vec2 d = vec2(0.5 / SHADOW_SIZE, -0.5 / SHADOW_SIZE);
+    return 0.5 * (texture(uShadowMap, vec3(p.xy + d, r)) + texture(uShadowMap, vec3(p.xy - d, r)));
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -89,6 +107,15 @@ void main() {
     const float shine = 0.7, power = 30.0;
 #elif MATERIAL == SHADING_FOLIAGE
     base *= 0.8 + 0.4 * noise(vWorld.xz * 1.7 + vWorld.y * 1.3);
+#elif MATERIAL == SHADING_WATER
+    // Two trains of ripples drifting across each other tilt the surface: the sun's highlight
+    // breaks up and moves on them, and the sky shows more at a glancing look.
+    vec2 q = vWorld.xz * 0.8;
+    float r1 = noise(q + vec2(uTime * 0.9, uTime * 0.35));
+    float r2 = noise(q * 1.9 - vec2(uTime * 0.4, uTime * 0.8));
+    n = normalize(vec3(r1 - 0.5, 1.6, r2 - 0.5));
+    base *= 0.8 + 0.35 * (r1 + r2 - 1.0);
+    const float shine = 1.2, power = 80.0;
 #endif
     // A face turned from the sun is unlit whatever shadows it: it skips the shadow's fetch.
     float lit = dot(n, uTowardSun);
@@ -96,11 +123,11 @@ void main() {
     else lit = 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL
+#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
 #endif
-#if MATERIAL == SHADING_GLASS
+#if MATERIAL == SHADING_GLASS || MATERIAL == SHADING_WATER
     float rim = 1.0 - max(dot(n, toEye), 0.0);
     c += uSkyAmbient * 0.25 * rim * rim * rim;
 #endif
@@ -173,7 +200,10 @@ uniform float uFallSpeed;
 uniform vec2 uSize;
 uniform float uBox;
 uniform float uSway;
+uniform vec3 uForward;
+uniform vec2 uNearFade;  // hidden at or nearer than x, whole from y on
 out vec2 vCorner;
+out float vFade;
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 void main() {
     float i = float(gl_VertexID >> 2);
@@ -187,6 +217,10 @@ void main() {
     p = origin + mod(p - origin, vec3(uBox));
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) - 0.5;
     vCorner = corner;
+    float depth = dot(p - uEye, uForward);
+    vFade = smoothstep(uNearFade.x, uNearFade.y, depth);
+    // Too near to draw: all four corners on one point beyond the far plane, no area.
+    if (depth <= uNearFade.x) { gl_Position = vec4(0.0, 0.0, 2.0, 1.0); return; }
     vec3 world = p + uCameraRight * corner.x * uSize.x + vec3(0.0, 1.0, 0.0) * corner.y * uSize.y;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -195,12 +229,13 @@ void main() {
 inline constexpr const char* kWeatherFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
+in float vFade;
 uniform vec4 uTint;
 uniform float uRound;
 out vec4 fragColor;
 void main() {
     float edge = uRound > 0.5 ? 1.0 - smoothstep(0.3, 0.5, length(vCorner)) : 1.0 - smoothstep(0.2, 0.5, abs(vCorner.x));
-    fragColor = vec4(uTint.rgb, uTint.a * edge);
+    fragColor = vec4(uTint.rgb, uTint.a * edge * vFade);
 }
 )";
 

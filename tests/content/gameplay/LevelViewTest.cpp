@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/gameplay/GameplayAssets.h"
+#include "content/gameplay/LevelLayout.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
 #include "game/gameplay/GameManagar.h"
@@ -147,8 +148,12 @@ TEST_F(LevelViewTest, TheChaseCameraStaysOutOfTheHillsRespawnOrNot) {
     Transform& truck = gm->playertruck->transform();
     // In the field at the foot of the hills south of the start, facing into the level: the hill
     // rises behind it, where the camera would hang.
-    truck.SetPositionAndRotation({5, 0, -150}, Quaternion::FromAngles(0, 0, 0));
-    ASSERT_TRUE(HillTop(5, -170)) << "the hills stand behind";
+    auto* roads = gm->Level->node()->FindInChildren<content::LevelRoads>();
+    ASSERT_TRUE(roads && roads->layout);
+    // (The hills' foot is 90 m past the ground's edge round the roads, the yard and scenery.)
+    float south = roads->layout->groundMin.z;
+    truck.SetPositionAndRotation({5, 0, south - 90}, Quaternion::FromAngles(0, 0, 0));
+    ASSERT_TRUE(HillTop(5, south - 110)) << "the hills stand behind";
     for (const char* moment : {"driven there", "after a respawn"}) {
         SCOPED_TRACE(moment);
         Step(3);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "content/gameplay/CabDoorPlace.h"
@@ -9,7 +10,10 @@
 #include "content/gameplay/LevelBudgets.h"
 #include "content/gameplay/LevelCatalog.h"
 #include "content/gameplay/LevelFileReader.h"
+#include "content/gameplay/LevelLayout.h"
 #include "content/gameplay/LevelTemplate.h"
+#include "content/roads/Scenery.h"
+#include "content/roads/StartYard.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelChoice.h"
@@ -124,6 +128,8 @@ TEST_F(LevelFilesTest, BadFilesAreReportedWithPathAndField) {
          "bad.json: triggers[0].atCabDoor: must be true or false"},
         {"\"position\": [0, 0, 5]", "\"atCabDoor\": true, \"position\": [0, 0, 5]",
          "bad.json: triggers[0].atCabDoor: the truck places the trigger"},
+        {"\"name\": \"Arrow\",", "\"name\": \"Arrow\", \"look\": \"lava\",",
+         "bad.json: objects[0].look: unknown look \"lava\""},
     };
     ExpectEachRefused(good, cases);
 
@@ -352,7 +358,7 @@ TEST_F(LevelFilesTest, LayoutProblemsAreReportedAndTheLevelRefused) {
         {"\"kind\": \"building\"", "\"kind\": \"castle\"",
          "bad.json: scenery[1].kind: unknown kind \"castle\""},
         {"[5, 2, 80]", "[40, 2, 80]",
-         "bad.json: checkpoints[0].position: off every road (25.5 m from the nearest)"},
+         "bad.json: checkpoints[0].position: off every road (23.5 m from the nearest)"},
         {"[5, 0, 6]}", "[300, 0, 6]}",
          "bad.json: checkpoints[0].position: the checkpoint cannot be reached"},
         {"[45, 2, 50]", "[300, 2, 50]",
@@ -360,8 +366,9 @@ TEST_F(LevelFilesTest, LayoutProblemsAreReportedAndTheLevelRefused) {
          "the roads"},
         {"[45, 2, 50]", "[45, 2, 52.5]",
          "bad.json: triggers[0].size: the goal \"Goal\" does not stand inside the parking bay"},
-        {"[5, 0, 6]}", "[80, 0, 6]}", "bad.json: truckSpwaner.position: off every road"},
-        {"[30, 0, 20]", "[7, 0, 20]",
+        {"[5, 0, 6]}", "[80, 0, 6]}",
+         "bad.json: start: no road leaves the start yard round the truck's spawn by its gate"},
+        {"[30, 0, 20]", "[7, 0, 40]",
          "bad.json: scenery[1].position: a solid building stands on the road"},
         {"\"position\": [40, 0, 50], \"yaw\": 90", "\"position\": [-40, 0, 50], \"yaw\": 90",
          "bad.json: triggers[0].size: the goal \"Goal\" does not stand inside"},
@@ -470,3 +477,138 @@ TEST_F(LevelFilesTest, ARunWhoseLevelFileIsBadPlaysLevelZeroInstead) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* kStartLevel = R"({
+    "levelno": 1, "coin": 10, "musicIndex": 0, "cintainerindex": 0,
+    "characterSpwaner": {"position": [2, 0, -3]},
+    "truckSpwaner": {"position": [5, 0, 6], "yaw": 0},
+    START
+    "roads": [{"name": "Main", "width": 8, "points": [[5, 0, -4], [5, 0, 120]]},
+              {"name": "Spur", "width": 8, "points": [[60, 0, 60], [100, 0, 60]]}],
+    "junctions": [{"position": [5, 0, 110], "radius": 8}],
+    "scenery": [{"kind": "tree", "along": "Main", "every": 6, "offset": 9, "seed": 3},
+                {"kind": "lamp_post", "position": [30, 0, 60]}],
+    "objects": [{"name": "Pond", "shape": "plane", "look": "water", "position": [80, 0.01, -40],
+                 "size": [20, 0.01, 20]}],
+    "triggers": [{"name": "Goal", "tag": "CompleteLevel", "position": [5, 2, 100], "size": [4, 4, 1]}]
+})";
+
+std::string WithStart(const std::string& start) {
+    std::string text = kStartLevel;
+    text.replace(text.find("START"), 5, start.empty() ? "" : start + ",");
+    return text;
+}
+
+}  // namespace
+
+TEST_F(LevelFilesTest, TheStartYardIsReadWithADefaultForEachValueItCannotUse) {
+    struct StartCase {
+        std::string start;
+        std::string kind;
+        Vector3 position;
+        float yaw;
+        std::string note;  // how the one note begins; empty: none
+    };
+    // A yard that does not say where it is stands round the truck's spawn (its truck spot 2 m
+    // behind its middle): the files written before yards keep playing.
+    const Vector3 round{5, 0, 8};
+    std::vector<StartCase> cases{
+        {"", "depot", round, 0, ""},
+        {R"("start": {"kind": "quarry", "position": [5, 0, 8], "yaw": 0})", "quarry", round, 0, ""},
+        {R"("start": {"kind": "castle", "position": [5, 0, 8]})", "depot", round, 0,
+         "s.json: start.kind: unknown kind \"castle\""},
+        {R"("start": {"position": [5, 0, 8]})", "depot", round, 0, "s.json: start.kind: missing"},
+        {R"("start": {"kind": 7, "position": [5, 0, 8]})", "depot", round, 0,
+         "s.json: start.kind: unknown kind 7"},
+        {R"("start": {"kind": "farm", "position": [5, "x", 8]})", "farm", round, 0,
+         "s.json: start.position: must be three numbers"},
+        {R"("start": {"kind": "farm", "position": [5, 0, 8], "yaw": 900})", "farm", round, 0,
+         "s.json: start.yaw: must be a number from -360 to 360 (900)"},
+        {R"("start": "sawmill")", "depot", round, 0, "s.json: start: must be an object"},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto result =
+            content::ReadLevelText("s.json", WithStart(c.start), content::GameplayLevelLimits());
+        for (auto& p : result.problems) ADD_FAILURE() << p;
+        ASSERT_TRUE(result.level);
+        const content::StartYardSpec& yard = result.level->start;
+        EXPECT_EQ(yard.kind, c.kind);
+        EXPECT_NEAR(Vector3::Distance(yard.position, c.position), 0, 1e-4f);
+        EXPECT_FLOAT_EQ(yard.yaw, c.yaw);
+        if (c.note.empty()) {
+            EXPECT_TRUE(result.notes.empty());
+        } else {
+            ASSERT_EQ(result.notes.size(), 1u);
+            EXPECT_EQ(result.notes[0].rfind(c.note, 0), 0u) << result.notes[0];
+        }
+    }
+    // The scattered trees keep out of the yard; the road's own start is under its paving.
+    auto read = content::ReadLevelText("s.json", WithStart(""), content::GameplayLevelLimits());
+    ASSERT_TRUE(read.level);
+    auto layout = content::MakeLevelLayout(*read.level);
+    for (const content::SceneryItem& item : layout->scenery)
+        EXPECT_GT(content::DistanceOutside(content::YardGround(read.level->start), item.position),
+                  0)
+            << item.kind << " at " << item.position.x << ", " << item.position.z;
+}
+
+TEST_F(LevelFilesTest, AStartYardInTheWayOfTheLevelIsRefused) {
+    const std::string placed = R"("start": {"kind": "depot", "position": [5, 0, 8], "yaw": 0})";
+    std::vector<Case> cases{
+        {"\"position\": [5, 0, 8]", "\"position\": [60, 0, 50]",
+         "bad.json: truckSpwaner.position: does not stand inside the start yard"},
+        {"\"position\": [2, 0, -3]", "\"position\": [-9, 0, 2]",
+         "bad.json: characterSpwaner.position: stands on the start yard's props"},
+        {"\"position\": [30, 0, 60]", "\"position\": [12, 0, 12]",
+         "bad.json: scenery[1].position: a lamp_post stands in the start yard"},
+        {"[[60, 0, 60], [100, 0, 60]]", "[[-20, 0, 0], [30, 0, 0]]",
+         "bad.json: start.position: the start yard stands on the road \"Spur\""},
+        {"[[5, 0, -4], [5, 0, 120]]", "[[5, 0, 20], [5, 0, -30], [5, 0, 120]]",
+         "bad.json: start.position: the start yard stands on the road \"Main\", which must leave "
+         "it"},
+        {"[80, 0.01, -40]", "[20, 0.01, -5]",
+         "bad.json: start.position: the start yard stands in the water \"Pond\""},
+        {"\"look\": \"water\", \"position\": [80, 0.01, -40]",
+         "\"solid\": true, \"position\": [-4, 1, 20]",
+         "bad.json: objects[0].position: the solid object \"Pond\" stands in the start yard"},
+        {"[5, 0, 110], \"radius\": 8", "[5, 0, 30], \"radius\": 8",
+         "bad.json: junctions[0].position: the junction is in the start yard"},
+    };
+    ExpectEachRefused(WithStart(placed), cases);
+}
+
+TEST_F(LevelFilesTest, EachLevelStartsInAYardOfItsOwnClearOfItsScenery) {
+    const content::LevelCounts counts = content::ContentLevelCounts();
+    for (auto [mode, count] : {std::pair{1, counts.modeOne}, std::pair{2, counts.modeTwo}}) {
+        std::optional<content::StartYardSpec> before;
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " level " + std::to_string(i));
+            auto file = content::ReadLevelFile(content::LevelFilePath(LevelsDir(), mode, i),
+                                               content::GameplayLevelLimits());
+            ASSERT_TRUE(file.level);
+            const content::StartYardSpec& yard = file.level->start;
+            EXPECT_TRUE(yard.placed) << "the file says where it starts";
+            EXPECT_TRUE(file.notes.empty());
+            // The walker and the truck clear of the yard's props, every piece of scenery,
+            // listed or scattered, outside it.
+            EXPECT_GE(content::DistanceToYardProps(yard, file.level->truckSpwaner.position), 5);
+            EXPECT_GE(content::DistanceToYardProps(yard, file.level->characterSpwaner.position),
+                      0.8f);
+            auto layout = content::MakeLevelLayout(*file.level);
+            for (const content::SceneryItem& item : layout->scenery)
+                EXPECT_GT(content::DistanceOutside(content::YardGround(yard), item.position),
+                          content::SceneryRadius(item) - 1e-3f)
+                    << item.kind << " at " << item.position.x << ", " << item.position.z;
+            if (before) {
+                EXPECT_NE(yard.kind, before->kind);
+                bool samePlace = Vector3::Distance(yard.position, before->position) < 5 &&
+                                 std::fabs(std::remainder(yard.yaw - before->yaw, 360.0f)) < 10;
+                EXPECT_FALSE(samePlace);
+            }
+            before = yard;
+        }
+    }
+}

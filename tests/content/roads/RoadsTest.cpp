@@ -2,6 +2,7 @@
 // the network the route bot and the level checker ask, and scenery scattered beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/roads/RoadMesh.h"
@@ -91,14 +92,102 @@ TEST(RoadMesh, FacesPointOutwardAndKerbsGiveWayToAJunction) {
     EXPECT_TRUE(meshes.surface.closed);
     EXPECT_TRUE(meshes.edges.closed);
     EXPECT_EQ(CapsFacingAway(meshes.surface, [](float) { return 50.0f; }), 2 * 2);
+    // (The two at the road's free ends, where the kerbs have come down to the road, close
+    // only their foot: one triangle each.)
     EXPECT_EQ(CapsFacingAway(meshes.edges, [](float z) { return z < 50 ? 20.0f : 80.0f; }),
-              4 * 2 * 2);
+              4 * 2 + 4 * 1);
     road.bridge = true;
     float railing = -1e9f;
     for (Vector3 p : content::BuildRoadMeshes(road, network, 0).edges.positions)
         railing = std::max(railing, p.y);
     EXPECT_FLOAT_EQ(railing, content::kRoadTop + content::kRailingHeight);
 }
+
+TEST(RoadMesh, ARaisedBridgeStandsOnPiersWithTheRiverShowingBeneath) {
+    RoadSpec road = Road("Bridge", {{0, 0, 0}, {0, 2, 20}, {0, 0, 40}}, 6);
+    road.bridge = true;
+    road.kerbs = false;
+    RoadNetwork network({road}, {});
+    auto meshes = content::BuildRoadMeshes(road, network, 0);
+    int sideBelowDeck = 0, pierFeet = 0;
+    for (Vector3 p : meshes.surface.positions) {
+        bool middle = p.z > 14 && p.z < 26;
+        if (middle && std::abs(p.x) > 2.99f && p.y < 1.0f) ++sideBelowDeck;
+        if (p.z > 4 && p.z < 36 && std::abs(p.x) < 2.9f && p.y < 0) ++pierFeet;
+    }
+    EXPECT_EQ(sideBelowDeck, 0) << "the deck's sides stop at its underside";
+    EXPECT_GT(pierFeet, 0) << "piers stand on the ground under the deck";
+    for (Vector3 p : meshes.edges.positions)
+        if (p.z > 14 && p.z < 26) {
+            EXPECT_GT(p.y, 1.0f) << "the railings stop at the deck too";
+        }
+}
+
+struct JunctionCase {
+    const char* what;
+    std::vector<RoadSpec> roads;
+    int mouths;
+    std::vector<float> givingWay;  // bearings (degrees) of the mouths that give way
+};
+
+class JunctionMarkings : public ::testing::TestWithParam<JunctionCase> {};
+
+TEST_P(JunctionMarkings, SideRoadsGiveWayAndTheEdgeLineKeepsOutOfEveryMouth) {
+    const JunctionCase& c = GetParam();
+    JunctionSpec junction{{0, 0, 0}, 10};
+    RoadNetwork network(c.roads, {junction});
+    auto mouths = content::JunctionMouths(junction, network);
+    ASSERT_EQ(static_cast<int>(mouths.size()), c.mouths) << c.what;
+    std::vector<float> giving;
+    for (const auto& m : mouths)
+        if (m.givesWay) giving.push_back(std::round(m.bearing * 180 / 3.14159265f));
+    std::sort(giving.begin(), giving.end());
+    EXPECT_EQ(giving, c.givingWay) << c.what;
+
+    // No paint on the rim's line lies across a road's carriageway coming in; give-way dashes
+    // lie only in the mouths that give way; and the rim is painted between the mouths.
+    auto mesh = content::BuildJunctionMarkings(junction, network);
+    int onRim = 0, dashed = 0;
+    for (Vector3 p : mesh.positions) {
+        float radius = std::hypot(p.x, p.z), bearing = std::atan2(p.x, p.z);
+        const content::JunctionMouth* in = nullptr;
+        for (const auto& m : mouths)
+            if (std::abs(std::remainder(bearing - m.bearing, 2 * 3.14159265f)) < m.halfAngle)
+                in = &m;
+        if (in) {
+            ++dashed;
+            EXPECT_TRUE(in->givesWay) << c.what << ": paint across a road that has priority";
+        } else {
+            ++onRim;  // the edge line, 0.35 m in from the rim as a road's is from its edge
+            EXPECT_NEAR(radius, 9.65f, 0.1f) << c.what;
+        }
+    }
+    EXPECT_GT(onRim, 40) << c.what;
+    EXPECT_EQ(dashed > 0, !c.givingWay.empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, JunctionMarkings,
+    ::testing::Values(
+        JunctionCase{
+            "a T: the stem gives way to the road running on",
+            {Road("Main", {{0, 0, -40}, {0, 0, 40}}), Road("Side", {{0, 0, 0}, {40, 0, 0}})},
+            3,
+            {90}},
+        JunctionCase{"a crossroads of two through roads: no one gives way",
+                     {Road("NS", {{0, 0, -40}, {0, 0, 40}}), Road("EW", {{-40, 0, 0}, {40, 0, 0}})},
+                     4,
+                     {}},
+        JunctionCase{"four arms ending in it: the straightest pair runs on",
+                     {Road("N", {{0, 0, 0}, {0, 0, 40}}), Road("S", {{0, 0, 0}, {0, 0, -40}}),
+                      Road("E", {{0, 0, 0}, {40, 0, 2}})},
+                     3,
+                     {87}},
+        JunctionCase{"a bend of two arms: nothing to give way to",
+                     {Road("A", {{0, 0, 0}, {0, 0, 40}}), Road("B", {{0, 0, 0}, {40, 0, 0}})},
+                     2,
+                     {}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(RoadNetwork, RoutesThroughJunctionsAndWhereARoadEndsOnAnother) {
     RoadSpec main = Road("Main", {{0, 0, 0}, {0, 0, 100}});

@@ -308,3 +308,47 @@ TEST(TrafficFlowTest, ATruckBehindACarIsNotInItsWay) {
 }
 
 }  // namespace
+
+// A car that has stopped for a truck standing at its side, just into its way, backs off along a
+// lane that bends toward the truck behind it: it gives the truck room, but never slides its
+// solid box into the truck (the look behind it passes what it touches beside it).
+TEST(TrafficFlowTest, ACarBackingOffNeverSlidesDeeperIntoATruckAtItsSide) {
+    // Straight and slanting 0.2 rad past 90 m; behind that it slants ever more toward the side
+    // the truck will stand.
+    trundlo::TrafficLane lane;
+    Vector3 at{0, 0, 0};
+    for (float d = 0; d <= 200; d += 2) {
+        lane.points.push_back(at);
+        float slant = 0.2f + 0.006f * std::max(0.0f, 90 - d);
+        at = at + Vector3{-std::sin(slant), 0, std::cos(slant)} * 2;
+    }
+    TrafficFlow flow;
+    flow.SetLanes({lane});
+    flow.Populate(300, 1, TrafficObstacle::None(), 0);
+    ASSERT_EQ(flow.cars().size(), 1u);
+    const auto& car = flow.cars()[0];
+    for (int i = 0; i < 60 * 60 && car.along < 96; ++i)
+        flow.Step(1.0f / 60, TrafficObstacle::None());
+    ASSERT_GE(car.along, 96);
+    const Vector3 way = car.forward;
+    // Facing straight up the map a little ahead of the car's middle, on its right, against its
+    // solid box (where a careless truck left it).
+    const Vector3 right{way.z, 0, -way.x};
+    TrafficObstacle truck = Truck(car.position, {0, 0, 1});
+    for (float across = 4; across > 2; across -= 0.01f) {
+        truck = Truck(car.position + way * 1.2f + right * across, {0, 0, 1});
+        if (car.body().Gap(truck.body) < -0.12f) break;
+    }
+    ASSERT_LT(car.body().Gap(truck.body), -0.05f);
+    ASSERT_GT(car.body().Gap(truck.body), -TrafficFlow::kSolidInset);
+    int backed = 0;
+    float deepest = 0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        float along = car.along;
+        flow.Step(1.0f / 60, truck);
+        if (car.along < along) ++backed;
+        deepest = std::min(deepest, car.body().Gap(truck.body));
+    }
+    EXPECT_GT(backed, 0) << "it gives the standing truck room";
+    EXPECT_GE(deepest, -TrafficFlow::kSolidInset - 1e-4f) << "never into the truck";
+}
