@@ -112,8 +112,13 @@ bool WalkInto(Session& session, const std::string& tag, const std::string& secon
         Node* target = NearestTrigger(tag, at);
         auto* volume = target ? target->Get<Collider>() : nullptr;
         if (!volume) return Fail(error, "no trigger tagged " + tag + " to walk into");
+        // Inside its footprint, as the walker's own volume then meets it.
+        WorldVolume v = volume->volume();
         Bounds b = volume->bounds();
-        if (at.x >= b.min.x && at.x <= b.max.x && at.z >= b.min.z && at.z <= b.max.z) break;
+        bool inside = v.kind == WorldVolume::Kind::Unknown
+                          ? at.x >= b.min.x && at.x <= b.max.x && at.z >= b.min.z && at.z <= b.max.z
+                          : Holds(v, {at.x, v.center.y, at.z});
+        if (inside) break;
         if (frame == frames || session.quit())
             return Fail(error,
                         "the walker did not reach a " + tag + " trigger in " + secondsText + " s");

@@ -77,6 +77,14 @@ bool BoxesTouch(const WorldVolume& a, const WorldVolume& b) {
 
 }  // namespace
 
+bool Holds(const WorldVolume& volume, Vector3 p) {
+    using K = WorldVolume::Kind;
+    if (volume.kind == K::Unknown) return false;
+    Vector3 gap = p - (volume.kind == K::Sphere ? volume.center : Nearest(volume, p));
+    float r = volume.kind == K::Sphere ? volume.radius : 0;
+    return Vector3::Dot(gap, gap) <= r * r;
+}
+
 bool VolumesMeet(const WorldVolume& a, const WorldVolume& b) {
     using K = WorldVolume::Kind;
     if (a.kind == K::Unknown || b.kind == K::Unknown) return true;

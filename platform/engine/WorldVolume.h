@@ -24,4 +24,7 @@ struct WorldVolume {
 // touching: its world-aligned box has met the other's already.
 bool VolumesMeet(const WorldVolume& a, const WorldVolume& b);
 
+// True when p is inside the volume or on its surface; false for an Unknown one.
+bool Holds(const WorldVolume& volume, Vector3 p);
+
 }  // namespace engine

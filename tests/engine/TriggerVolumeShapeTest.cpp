@@ -57,6 +57,9 @@ TEST_F(TriggerVolumeShapeTest, VolumesMeetOnlyWhereTheirShapesDo) {
     EXPECT_TRUE(VolumesMeet(BallAt({0, 0, 0}, 1), BallAt({1.9f, 0, 0}, 1)));
     EXPECT_FALSE(VolumesMeet(BallAt({0, 0, 0}, 1), BallAt({2.1f, 0, 0}, 1)));
     EXPECT_TRUE(VolumesMeet(WorldVolume{}, g)) << "a shape only known by its box meets by it";
+    EXPECT_TRUE(Holds(g, {3, 0, -3})) << "on the gate's line";
+    EXPECT_FALSE(Holds(g, {3.5f, 0, 3.5f})) << "in the world box's corner";
+    EXPECT_TRUE(Holds(BallAt({0, 0, 0}, 1), {0, 1, 0})) << "on the ball's surface";
 }
 
 TEST_F(TriggerVolumeShapeTest, ATruckCountsATurnedGateOnlyWhenItReachesIt) {
