@@ -80,9 +80,11 @@ bool BoxesTouch(const WorldVolume& a, const WorldVolume& b) {
 bool Holds(const WorldVolume& volume, Vector3 p) {
     using K = WorldVolume::Kind;
     if (volume.kind == K::Unknown) return false;
-    Vector3 gap = p - (volume.kind == K::Sphere ? volume.center : Nearest(volume, p));
-    float r = volume.kind == K::Sphere ? volume.radius : 0;
-    return Vector3::Dot(gap, gap) <= r * r;
+    Vector3 d = p - volume.center;
+    if (volume.kind == K::Sphere) return Vector3::Dot(d, d) <= volume.radius * volume.radius;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(Vector3::Dot(d, volume.axes[i])) > Component(volume.half, i)) return false;
+    return true;
 }
 
 bool VolumesMeet(const WorldVolume& a, const WorldVolume& b) {
