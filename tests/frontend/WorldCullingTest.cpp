@@ -1,0 +1,156 @@
+// What the views drop: a level's long meshes cut into pieces draw the very pixels they drew
+// whole, in fewer triangles, their shadows included; and nothing the camera's near plane is
+// inside of is drawn, so no wall or board is cut open across the picture.
+#include <memory>
+
+#include "app/frontend/render/WorldRenderer.h"
+#include "content/gameplay/GeneratedLevel.h"
+#include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/LevelLayout.h"
+#include "content/models/PartMeshBuilder.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/DesktopTest.h"
+
+using namespace engine;
+using desktop_test::RenderedTest;
+
+namespace {
+
+struct Pose {
+    Vector3 at;
+    Vector3 angles;
+};
+
+TEST_F(RenderedTest, ALevelCutIntoPiecesDrawsEveryPixelItDrewWholeInFewerTriangles) {
+    // A 3-km road winding in rows 75 m apart, kerbed, marked and lined with trees.
+    content::GeneratedLevelSize size;
+    size.points = 120;
+    size.placedItems = 10;
+    size.checkpoints = 2;
+    size.objects = 2;
+    auto file = content::ReadLevelText("winding.json", content::GeneratedLevelText(size),
+                                       content::GameplayLevelLimits());
+    ASSERT_TRUE(file.level);
+    auto layout = content::MakeLevelLayout(*file.level);
+    content::BuildLevelLayout(Node::Create("Level"), layout);
+    Node* sun = Node::Create("Sun");
+    sun->transform().SetAnglesDegrees({50, -30, 0});
+    sun->Add<Light>();
+    Node* eye = Node::Create("Eye");
+    eye->Add<Camera>();
+    // Behind the start looking down the row; turned round at the row's end with the kerbs
+    // beside and behind it shading the road in view; up high over the rows; low at a turn.
+    const Pose poses[] = {{{-9, 4.5f, 0}, {14, 90, 0}},
+                          {{990, 4, 3}, {12, -100, 0}},
+                          {{400, 60, -40}, {45, 20, 0}},
+                          {{1000, 1.5f, 40}, {5, 180, 0}}};
+    auto draw = [&](float pieceMetres, long* triangles, long* shadowed) {
+        std::vector<frontend::PixelImage> frames;
+        frontend::WorldRenderer world(pieceMetres);
+        for (const Pose& p : poses) {
+            eye->transform().SetPosition(p.at);
+            eye->transform().SetAnglesDegrees(p.angles);
+            world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+            frames.push_back(Shown());
+            *triangles += world.trianglesDrawn();
+            *shadowed += world.shadowTrianglesDrawn();
+        }
+        return frames;
+    };
+    long wholeTriangles = 0, wholeShadowed = 0, cutTriangles = 0, cutShadowed = 0;
+    auto whole = draw(0, &wholeTriangles, &wholeShadowed);
+    auto cut = draw(frontend::kPieceMetres, &cutTriangles, &cutShadowed);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        int differing = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) differing += whole[i].At(x, y) != cut[i].At(x, y);
+        EXPECT_EQ(differing, 0) << "pose " << i;
+    }
+    EXPECT_LT(cutTriangles, wholeTriangles * 9 / 10);
+    EXPECT_LT(cutShadowed, wholeShadowed / 2);
+}
+
+TEST_F(RenderedTest, ATowerOutOfViewStillCastsItsShadowIntoIt) {
+    desktop_test::AddSunlitGround();
+    // A low sun, 20 degrees up, throws a 20-m tower's shadow 55 m along (-0.5, 0, 0.87).
+    World::Get().FindFirst<Light>()->transform().SetAnglesDegrees({20, -30, 0});
+    Node* tower = Node::Create("Tower");
+    tower->transform().SetPosition({0, 10, 0});
+    tower->Add<MeshShape>()->size = {2, 20, 2};
+    // The camera stands over the shadow 25 m out, looking along it, the tower behind it.
+    Node* eye = Node::Create("Eye");
+    eye->transform().SetPosition({-12.5f, 2, 21.65f});
+    eye->transform().SetAnglesDegrees({20, -30, 0});
+    eye->Add<Camera>();
+    frontend::WorldRenderer world;
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    EXPECT_EQ(world.shapesDrawn(), 1) << "only the ground is in view";
+    frontend::PixelImage shaded = Shown();
+    tower->Activate(false);
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    frontend::PixelImage bare = Shown();
+    int darker = 0;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < kW; x += 4)
+            darker += frontend::Green(shaded.At(x, y)) + 20 < frontend::Green(bare.At(x, y));
+    EXPECT_GT(darker, 500) << "the tower's shadow on the ground in view";
+}
+
+// A 3-m cube standing on the ground, red, at the origin.
+struct InsideCase {
+    const char* what;
+    bool hollow;  // a hall of four walls round the camera, not a solid block
+    Vector3 eye;
+    float yaw;
+    bool drawn;
+};
+
+class CameraInsideTest : public RenderedTest, public ::testing::WithParamInterface<InsideCase> {};
+
+TEST_P(CameraInsideTest, WhatTheNearPlaneIsInsideOfIsNotDrawn) {
+    const InsideCase& c = GetParam();
+    desktop_test::AddSunlitGround();
+    models::PartMeshBuilder b;
+    if (c.hollow) {
+        // Four walls 0.3 m thick round a 10-m floor: the camera is within the bounds, in none.
+        for (float side : {-1.0f, 1.0f}) {
+            b.Box({side * 5, 1.5f, 0}, {0.3f, 3, 10});
+            b.Box({0, 1.5f, side * 5}, {10, 3, 0.3f});
+        }
+    } else {
+        b.Box({0, 1.5f, 0}, {3, 3, 3});
+    }
+    // Open, as a sign with a flat arrow on its board is: drawn from both sides, so from inside
+    // its far walls would fill the view.
+    auto mesh = std::make_shared<MeshData>(*b.Build());
+    mesh->closed = c.hollow;
+    Node* block = Node::Create("Block");
+    auto* shape = block->Add<MeshShape>();
+    shape->kind = ShapeKind::Mesh;
+    shape->mesh = mesh;
+    shape->color = {0.9f, 0.1f, 0.1f, 1};
+    Node* eye = Node::Create("Eye");
+    eye->transform().SetPosition(c.eye);
+    eye->transform().SetAnglesDegrees({0, c.yaw, 0});
+    eye->Add<Camera>();
+    frontend::WorldRenderer world;
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    frontend::Pixel middle = Shown().At(kW / 2, kH / 2);
+    bool red = frontend::Red(middle) > frontend::Green(middle) + 40 &&
+               frontend::Red(middle) > frontend::Blue(middle) + 40;
+    EXPECT_EQ(red, c.drawn) << c.what;
+    EXPECT_EQ(world.shapesDrawn(), c.drawn ? 2 : 1) << c.what;  // the ground's always
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Block, CameraInsideTest,
+    ::testing::Values(
+        InsideCase{"inside the block", false, {0, 1.5f, 0}, 0, false},
+        // The eye outside, the near plane 0.3 m ahead of it through the face.
+        InsideCase{"near plane through its face", false, {0, 1.5f, -1.65f}, 0, false},
+        InsideCase{"just outside, facing it", false, {0, 1.5f, -1.9f}, 0, true},
+        InsideCase{"just outside, beside it, turned to it", false, {-1.9f, 1.5f, 0}, 90, true},
+        InsideCase{"in a hall, facing a wall", true, {0, 1.5f, 0}, 0, true}),
+    testing_support::NameFromWhat());
+
+}  // namespace
