@@ -44,7 +44,7 @@ TEST_F(RenderedTest, ALevelCutIntoPiecesDrawsEveryPixelItDrewWholeInFewerTriangl
                           {{990, 4, 3}, {12, -100, 0}},
                           {{400, 60, -40}, {45, 20, 0}},
                           {{1000, 1.5f, 40}, {5, 180, 0}}};
-    auto draw = [&](float pieceMetres, long* triangles, long* shadowed) {
+    auto draw = [&](float pieceMetres, long* triangles, long* shadowed, long* draws) {
         std::vector<frontend::PixelImage> frames;
         frontend::WorldRenderer world(pieceMetres);
         for (const Pose& p : poses) {
@@ -54,12 +54,14 @@ TEST_F(RenderedTest, ALevelCutIntoPiecesDrawsEveryPixelItDrewWholeInFewerTriangl
             frames.push_back(Shown());
             *triangles += world.trianglesDrawn();
             *shadowed += world.shadowTrianglesDrawn();
+            *draws += world.drawCalls();
         }
         return frames;
     };
-    long wholeTriangles = 0, wholeShadowed = 0, cutTriangles = 0, cutShadowed = 0;
-    auto whole = draw(0, &wholeTriangles, &wholeShadowed);
-    auto cut = draw(frontend::kPieceMetres, &cutTriangles, &cutShadowed);
+    long wholeTriangles = 0, wholeShadowed = 0, wholeDraws = 0;
+    long cutTriangles = 0, cutShadowed = 0, cutDraws = 0;
+    auto whole = draw(0, &wholeTriangles, &wholeShadowed, &wholeDraws);
+    auto cut = draw(frontend::kPieceMetres, &cutTriangles, &cutShadowed, &cutDraws);
     for (std::size_t i = 0; i < whole.size(); ++i) {
         int differing = 0;
         for (int y = 0; y < kH; ++y)
@@ -68,6 +70,8 @@ TEST_F(RenderedTest, ALevelCutIntoPiecesDrawsEveryPixelItDrewWholeInFewerTriangl
     }
     EXPECT_LT(cutTriangles, wholeTriangles * 9 / 10);
     EXPECT_LT(cutShadowed, wholeShadowed / 2);
+    // A stretch of road in view is one draw, not one a piece.
+    EXPECT_LE(cutDraws, wholeDraws * 2) << wholeDraws;
 }
 
 TEST_F(RenderedTest, ATowerOutOfViewStillCastsItsShadowIntoIt) {
