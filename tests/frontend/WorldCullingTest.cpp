@@ -100,10 +100,18 @@ TEST_F(RenderedTest, ATowerOutOfViewStillCastsItsShadowIntoIt) {
     EXPECT_GT(darker, 500) << "the tower's shadow on the ground in view";
 }
 
-// A 3-m cube standing on the ground, red, at the origin.
+// Something red standing on the ground at the origin, 3 m high and `width` wide and deep.
+enum class Standing {
+    Block,  // an open mesh, as a sign with a flat arrow on its board is: drawn from both sides,
+            // so from inside it its far walls fill the view
+    Hall,   // four closed walls round its floor: the camera within its bounds, in none
+    Box,    // a primitive, closed, as the level's ground is
+};
+
 struct InsideCase {
     const char* what;
-    bool hollow;  // a hall of four walls round the camera, not a solid block
+    Standing standing;
+    float width;
     Vector3 eye;
     float yaw;
     bool drawn;
@@ -114,47 +122,65 @@ class CameraInsideTest : public RenderedTest, public ::testing::WithParamInterfa
 TEST_P(CameraInsideTest, WhatTheNearPlaneIsInsideOfIsNotDrawn) {
     const InsideCase& c = GetParam();
     desktop_test::AddSunlitGround();
-    models::PartMeshBuilder b;
-    if (c.hollow) {
-        // Four walls 0.3 m thick round a 10-m floor: the camera is within the bounds, in none.
-        for (float side : {-1.0f, 1.0f}) {
-            b.Box({side * 5, 1.5f, 0}, {0.3f, 3, 10});
-            b.Box({0, 1.5f, side * 5}, {10, 3, 0.3f});
-        }
-    } else {
-        b.Box({0, 1.5f, 0}, {3, 3, 3});
-    }
-    // Open, as a sign with a flat arrow on its board is: drawn from both sides, so from inside
-    // its far walls would fill the view.
-    auto mesh = std::make_shared<MeshData>(*b.Build());
-    mesh->closed = c.hollow;
     Node* block = Node::Create("Block");
     auto* shape = block->Add<MeshShape>();
-    shape->kind = ShapeKind::Mesh;
-    shape->mesh = mesh;
     shape->color = {0.9f, 0.1f, 0.1f, 1};
+    if (c.standing == Standing::Box) {
+        block->transform().SetPosition({0, 1.5f, 0});
+        shape->size = {c.width, 3, c.width};
+    } else {
+        models::PartMeshBuilder b;
+        float half = c.width / 2;
+        if (c.standing == Standing::Hall) {
+            for (float side : {-1.0f, 1.0f}) {
+                b.Box({side * half, 1.5f, 0}, {0.3f, 3, c.width});
+                b.Box({0, 1.5f, side * half}, {c.width, 3, 0.3f});
+            }
+        } else {
+            b.Box({0, 1.5f, 0}, {c.width, 3, c.width});
+        }
+        auto mesh = std::make_shared<MeshData>(*b.Build());
+        mesh->closed = c.standing == Standing::Hall;
+        shape->kind = ShapeKind::Mesh;
+        shape->mesh = mesh;
+    }
     Node* eye = Node::Create("Eye");
     eye->transform().SetPosition(c.eye);
     eye->transform().SetAnglesDegrees({0, c.yaw, 0});
     eye->Add<Camera>();
     frontend::WorldRenderer world;
     world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    EXPECT_EQ(world.shapesDrawn(), c.drawn ? 2 : 1) << c.what;  // the ground's always
+    // A closed box cut open shows nothing of its inside: only the others show on screen.
+    if (c.standing == Standing::Box) return;
     frontend::Pixel middle = Shown().At(kW / 2, kH / 2);
     bool red = frontend::Red(middle) > frontend::Green(middle) + 40 &&
                frontend::Red(middle) > frontend::Blue(middle) + 40;
     EXPECT_EQ(red, c.drawn) << c.what;
-    EXPECT_EQ(world.shapesDrawn(), c.drawn ? 2 : 1) << c.what;  // the ground's always
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Block, CameraInsideTest,
     ::testing::Values(
-        InsideCase{"inside the block", false, {0, 1.5f, 0}, 0, false},
+        InsideCase{"inside the block", Standing::Block, 3, {0, 1.5f, 0}, 0, false},
         // The eye outside, the near plane 0.3 m ahead of it through the face.
-        InsideCase{"near plane through its face", false, {0, 1.5f, -1.65f}, 0, false},
-        InsideCase{"just outside, facing it", false, {0, 1.5f, -1.9f}, 0, true},
-        InsideCase{"just outside, beside it, turned to it", false, {-1.9f, 1.5f, 0}, 90, true},
-        InsideCase{"in a hall, facing a wall", true, {0, 1.5f, 0}, 0, true}),
+        InsideCase{"near plane through its face", Standing::Block, 3, {0, 1.5f, -1.65f}, 0, false},
+        InsideCase{"just outside, facing it", Standing::Block, 3, {0, 1.5f, -1.9f}, 0, true},
+        InsideCase{"just outside, beside it, turned to it",
+                   Standing::Block,
+                   3,
+                   {-1.9f, 1.5f, 0},
+                   90,
+                   true},
+        InsideCase{"in a hall, facing a wall", Standing::Hall, 10, {0, 1.5f, 0}, 0, true},
+        InsideCase{"inside a closed box", Standing::Box, 3, {0, 1.5f, 0}, 0, false},
+        // As broad as the ground: cut open at the near plane, not lost.
+        InsideCase{"near plane through a 100-m box's face",
+                   Standing::Box,
+                   100,
+                   {0, 1.5f, -50.15f},
+                   0,
+                   true}),
     testing_support::NameFromWhat());
 
 }  // namespace

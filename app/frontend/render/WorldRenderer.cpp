@@ -21,6 +21,10 @@ namespace {
 constexpr float kShadowReach = 45;  // metres round the point the camera looks at
 constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
 constexpr float kAfterCasters = 1e9f;  // draw order past every shadow caster's distance
+// The widest piece (its sphere's radius, metres) left out when the camera is inside it: a
+// crown, a sign, a house. The ground, a hillside or a stretch of road is cut open at the near
+// plane instead, as dropping it would open a hole far larger than what it hides.
+constexpr float kWidestLeftOut = 24;
 
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -227,7 +231,8 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
             }
             // What the camera is inside of would be cut open across the picture: it is left
             // out of the camera's view, and still casts its shadow.
-            if (seen && Vector3::Distance(nearPlane[0], centre) <= radius + nearReach &&
+            if (seen && radius <= kWidestLeftOut &&
+                Vector3::Distance(nearPlane[0], centre) <= radius + nearReach &&
                 NearPlaneInside(nearPlane, *whole, piece, drawn))
                 seen = false;
             if (seen)
