@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/gameplay/GeneratedLevel.h"
-#include "content/gameplay/LevelCatalog.h"
-#include "content/gameplay/LevelLayout.h"
+#include "bench/LargestLevel.h"
 #include "platform/engine/Engine.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -17,15 +15,8 @@
 namespace {
 
 void BM_ChaseCameraInTheLargestLevel(benchmark::State& state) {
-    engine::Log::SetStdout(false);
-    auto file = content::ReadLevelText("largest.json", content::GeneratedLevelText(),
-                                       content::GameplayLevelLimits());
-    if (!file.level) {
-        state.SkipWithError("the largest allowed level was refused");
-        return;
-    }
-    auto layout = content::MakeLevelLayout(*file.level);
-    content::BuildLevelLayout(engine::Node::Create("Level"), layout);
+    auto layout = bench::BuildLargestLevel(state);
+    if (!layout) return;
     engine::Node* car = engine::Node::Create("Car");
     car->Add<engine::MovingBody>()->followsPhysics = false;
     auto* controller = car->Add<vehicle::CarController>();

@@ -1,7 +1,8 @@
 // Frame time of the desktop front end's OpenGL ES renderer at 1280x720 through EGL (llvmpipe
 // where there is no GPU): the gameplay-like reference scene (world, shadows, rain and HUD), the
-// world alone, the heap allocations a steady frame makes, and the least the driver itself takes
-// to draw a hundred thousand triangles.
+// world alone, the largest level the budgets allow with its long meshes whole and cut, the heap
+// allocations a steady frame makes, and the least the driver itself takes to draw a hundred
+// thousand triangles.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -19,6 +20,7 @@
 #include "app/frontend/FrameRenderer.h"
 #include "app/frontend/render/OffscreenTarget.h"
 #include "app/frontend/render/ShaderProgram.h"
+#include "bench/LargestLevel.h"
 #include "platform/engine/Engine.h"
 #include "tests/support/ReferenceScene.h"
 
@@ -142,33 +144,71 @@ double CpuMillis(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// Draws `world`'s frames from the main camera, each timed on the rendering thread and on all
+// threads, and reports what the last one drew.
+void TimeWorldFrames(benchmark::State& state, frontend::WorldRenderer& world) {
+    for (int i = 0; i < 3; ++i) world.Render(frontend::ViewCamera::FromMain(), 1280, 720);
+    glFinish();
+    double thread = 0, process = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        double t0 = CpuMillis(CLOCK_THREAD_CPUTIME_ID), p0 = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
+        world.Render(frontend::ViewCamera::FromMain(), 1280, 720);
+        glFinish();
+        thread += CpuMillis(CLOCK_THREAD_CPUTIME_ID) - t0;
+        process += CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - p0;
+        ++frames;
+    }
+    double n = static_cast<double>(std::max(1L, frames));
+    state.counters["triangles"] = static_cast<double>(world.trianglesDrawn());
+    state.counters["shadow_triangles"] = static_cast<double>(world.shadowTrianglesDrawn());
+    state.counters["draws"] = static_cast<double>(world.drawCalls());
+    state.counters["thread_ms"] = thread / n;
+    state.counters["cpu_ms"] = process / n;
+}
+
 void BM_TreesScene(benchmark::State& state) {
     Gpu gpu;
     if (!gpu.Open(state)) return;
     scenes::BuildTreesScene(static_cast<int>(state.range(0)));
-    {
-        frontend::WorldRenderer world;
-        for (int i = 0; i < 3; ++i) world.Render(frontend::ViewCamera::FromMain(), 1280, 720);
-        glFinish();
-        double thread = 0, process = 0;
-        long frames = 0;
-        for (auto _ : state) {
-            double t0 = CpuMillis(CLOCK_THREAD_CPUTIME_ID),
-                   p0 = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
-            world.Render(frontend::ViewCamera::FromMain(), 1280, 720);
-            glFinish();
-            thread += CpuMillis(CLOCK_THREAD_CPUTIME_ID) - t0;
-            process += CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - p0;
-            ++frames;
-        }
-        double n = static_cast<double>(std::max(1L, frames));
-        state.counters["triangles"] = static_cast<double>(world.trianglesDrawn());
-        state.counters["draws"] = static_cast<double>(world.drawCalls());
-        state.counters["thread_ms"] = thread / n;
-        state.counters["cpu_ms"] = process / n;
-    }
+    frontend::WorldRenderer world;
+    TimeWorldFrames(state, world);
 }
 BENCHMARK(BM_TreesScene)->Arg(0)->Arg(8)->Arg(31)->Arg(48)->Unit(benchmark::kMillisecond);
+
+// The largest level the budgets allow as the chase camera sees it behind the truck, under the
+// sun: at the start (place 0) and 330 m down the first row (1), its long meshes (road, kerbs,
+// markings, hills) drawn whole (0) or cut into squares of the ground that many metres across.
+// Its 10 km road winds in rows 75 m apart, so the view down a row holds the rows beside it.
+void BM_LargestLevelFrame(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Open(state)) return;
+    engine::World::Reset();
+    engine::Atmosphere::Reset();
+    auto layout = bench::BuildLargestLevel(state);
+    if (!layout) return;
+    engine::Node* sun = engine::Node::Create("Sun");
+    sun->transform().SetAnglesDegrees({50, -30, 0});
+    sun->Add<engine::Light>();
+    // Behind a truck on the road and above it, looking down the row (+x) as a chase camera does.
+    const auto& line = layout->network.lines().front();
+    engine::Vector3 truck = line[state.range(1) ? line.size() / 30 : 0].position;
+    engine::Node* eye = engine::Node::Create("ChaseCamera");
+    eye->transform().SetPosition(truck + engine::Vector3{-9, 4.5f, 0});
+    eye->transform().SetAnglesDegrees({14, 90, 0});
+    eye->Add<engine::Camera>()->fieldOfView = 60;
+    engine::World::Get().Step(1.0f / 60);
+    {
+        frontend::WorldRenderer world(static_cast<float>(state.range(0)));
+        TimeWorldFrames(state, world);
+    }
+    engine::World::Reset();
+}
+BENCHMARK(BM_LargestLevelFrame)
+    ->ArgsProduct({{0, static_cast<long>(frontend::kPieceMetres)}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_WorldOnly1280x720(benchmark::State& state) {
     Gpu gpu;

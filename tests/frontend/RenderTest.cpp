@@ -7,6 +7,7 @@
 #include "app/frontend/SpriteStyle.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "content/kit/UiKit.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DesktopTest.h"
 #include "tests/support/ReferenceScene.h"
 
@@ -52,12 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"wide, top right", 1440, 540, {1, 0}, {1365, -37.5f, 150, 75}},
         // A taller window keeps the width's scale; the bottom edge follows the window.
         LayoutCase{"tall, bottom left", 960, 960, {0, 1}, {-75, 922.5f, 150, 75}}),
-    [](const auto& info) {
-        std::string s = info.param.what;
-        for (char& ch : s)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return s;
-    });
+    testing_support::NameFromWhat());
 
 TEST_F(RenderedTest, ReferenceFrameShowsTheHudTheTruckOnTheRoadAndTheSky) {
     auto scene = testing_support::ReferenceScene::Build();

@@ -1,5 +1,6 @@
 #include "app/frontend/render/MeshCache.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -68,7 +69,26 @@ MeshData UnitShape(ShapeKind kind, int detail) {
 
 }  // namespace
 
-GpuMesh Upload(const MeshData& data) {
+bool GpuMesh::Holds(Vector3 local, const MeshPiece& piece) const {
+    auto within = [](float v) { return std::fabs(v) <= 0.5f; };
+    switch (kind) {
+        case ShapeKind::Box:
+            return within(local.x) && within(local.y) && within(local.z);
+        case ShapeKind::Cylinder:
+            return within(local.y) && local.x * local.x + local.z * local.z <= 0.25f;
+        case ShapeKind::Sphere:
+            return Vector3::Dot(local, local) <= 0.25f;
+        case ShapeKind::Plane:
+            return false;  // it has no inside
+        case ShapeKind::Mesh:
+            break;
+    }
+    // The box round a mesh may hold much it leaves empty (a hall's, a gate's, the hills'): only
+    // what its faces enclose counts.
+    return piece.Holds(local) && positions && InsideMesh(*positions, cutIndices, pieces, local);
+}
+
+GpuMesh Upload(const MeshData& data, float pieceMetres) {
     GpuMesh m;
     if (data.indices.empty() || data.positions.empty()) return m;
     std::vector<Vertex> vertices(data.positions.size());
@@ -79,7 +99,6 @@ GpuMesh Upload(const MeshData& data) {
         Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3::Up();
         Color c = m.colored ? data.colors[i] : Color::White();
         vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {Byte(c.r), Byte(c.g), Byte(c.b), 255}};
-        m.radius = std::max(m.radius, p.Magnitude());
     }
     // Indices that point past the vertices would read outside the buffer: such a mesh is
     // drawn without its bad triangles.
@@ -92,6 +111,9 @@ GpuMesh Upload(const MeshData& data) {
     }
     if (indices.empty()) return m;
     if (indices.size() != data.indices.size()) m.closed = false;  // holes where they were
+    m.pieces = CutIntoPieces(data.positions, indices, pieceMetres);
+    m.positions = &data.positions;
+    m.cutIndices = indices;
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -130,11 +152,16 @@ void Release(GpuMesh& m) {
     m = {};
 }
 
-MeshCache::MeshCache() {
+MeshCache::MeshCache(float pieceMetres) : pieceMetres_(pieceMetres) {
     for (int k = 0; k < 4; ++k) {
         auto kind = static_cast<ShapeKind>(k);
-        for (int d = 0; d < (IsRound(kind) ? kDetailLevels : 1); ++d)
-            primitives_[k][d] = Upload(UnitShape(kind, d));
+        for (int d = 0; d < (IsRound(kind) ? kDetailLevels : 1); ++d) {
+            GpuMesh& m = primitives_[k][d];
+            m = Upload(UnitShape(kind, d));
+            m.kind = kind;
+            m.positions = nullptr;  // its volume is known without its triangles
+            m.cutIndices.clear();
+        }
     }
 }
 
@@ -153,8 +180,10 @@ const GpuMesh* MeshCache::MeshFor(const MeshShape& shape, float screenRadius) {
     if (!shape.mesh) return nullptr;
     auto it = meshes_.find(shape.mesh.get());
     if (it == meshes_.end())
-        it =
-            meshes_.emplace(shape.mesh.get(), Entry{shape.mesh, Upload(*shape.mesh), frame_}).first;
+        it = meshes_
+                 .emplace(shape.mesh.get(),
+                          Entry{shape.mesh, Upload(*shape.mesh, pieceMetres_), frame_})
+                 .first;
     it->second.lastFrame = frame_;
     return it->second.gpu.indexCount ? &it->second.gpu : nullptr;
 }

@@ -4,8 +4,10 @@
 // they are seen and released a while after they were last drawn.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "app/frontend/render/Gl.h"
+#include "app/frontend/render/MeshPieces.h"
 #include "platform/engine/MeshShape.h"
 
 namespace frontend {
@@ -16,7 +18,15 @@ struct GpuMesh {
     GLenum indexType = GL_UNSIGNED_INT;  // 16-bit where the vertices allow: half the reading
     bool colored = false;                // carries its own vertex colours
     bool closed = false;                 // its back faces never show (see MeshData::closed)
-    float radius = 0;                    // of a sphere round the local origin holding every vertex
+    engine::ShapeKind kind = engine::ShapeKind::Mesh;
+    // What the views cull it by: one piece, or the squares of the ground a long mesh is cut into.
+    std::vector<MeshPiece> pieces;
+    // Its triangles as the pieces hold them, to tell a point inside it (a primitive's volume is
+    // known without them).
+    const std::vector<engine::Vector3>* positions = nullptr;
+    std::vector<uint32_t> cutIndices;
+    // Whether `local` (in the mesh's space) is inside what `piece` of it draws (see InsideMesh).
+    bool Holds(engine::Vector3 local, const MeshPiece& piece) const;
 };
 
 class MeshCache {
@@ -25,7 +35,9 @@ class MeshCache {
     // Round primitives come in these many levels of detail, 0 the finest.
     static constexpr int kDetailLevels = 4;
 
-    MeshCache();
+    // `pieceMetres`: how wide a square of the ground each piece of a long mesh takes (0: none
+    // is cut).
+    explicit MeshCache(float pieceMetres = kPieceMetres);
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
@@ -47,9 +59,10 @@ class MeshCache {
     GpuMesh primitives_[4][kDetailLevels];  // a box or plane has only its level 0
     std::unordered_map<const engine::MeshData*, Entry> meshes_;
     long frame_ = 0;
+    float pieceMetres_;
 };
 
-GpuMesh Upload(const engine::MeshData& data);
+GpuMesh Upload(const engine::MeshData& data, float pieceMetres = kPieceMetres);
 void Release(GpuMesh& mesh);
 
 }  // namespace frontend

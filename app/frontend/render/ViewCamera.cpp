@@ -27,6 +27,15 @@ Matrix4 ViewCamera::Projection(float aspect) const {
     return Matrix4::Perspective(1.0f / std::tan(fov / 2), aspect, n, f);
 }
 
+std::array<Vector3, 5> ViewCamera::NearPlane(float aspect) const {
+    float fov = math::Clamp(fieldOfView, 1, 179) * math::kRadiansPerDegree;
+    float n = std::max(0.01f, nearClip), up = n * std::tan(fov / 2), across = up * aspect;
+    Vector3 middle = position + rotation * Vector3{0, 0, n};
+    Vector3 right = rotation * Vector3{across, 0, 0}, high = rotation * Vector3{0, up, 0};
+    return {middle, middle - right - high, middle + right - high, middle + right + high,
+            middle - right + high};
+}
+
 std::optional<Vector2> ViewCamera::Project(Vector3 world, int width, int height) const {
     Vector3 v = rotation.Inverse() * (world - position);
     if (v.z < nearClip) return std::nullopt;

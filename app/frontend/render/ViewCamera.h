@@ -1,6 +1,7 @@
 #pragma once
 // The engine's main camera as the renderer and the tests need it: where it is, where a world
 // point lands on the screen, and its matrices.
+#include <array>
 #include <optional>
 
 #include "app/frontend/render/Matrix4.h"
@@ -23,6 +24,9 @@ struct ViewCamera {
 
     Matrix4 View() const;
     Matrix4 Projection(float aspect) const;
+    // The near plane's middle and its four corners, for a view `aspect` wide to high: what a
+    // shape must keep clear of not to be cut open across the picture.
+    std::array<engine::Vector3, 5> NearPlane(float aspect) const;
 };
 
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/frontend/render/WorldShaders.h"
 #include "platform/engine/Camera.h"
@@ -20,6 +21,10 @@ namespace {
 constexpr float kShadowReach = 45;  // metres round the point the camera looks at
 constexpr float kShadowTexel = 2 * kShadowReach / ShadowMap::kSize;  // metres
 constexpr float kAfterCasters = 1e9f;  // draw order past every shadow caster's distance
+// The widest piece (its sphere's radius, metres) left out when the camera is inside it: a
+// crown, a sign, a house. The ground, a hillside or a stretch of road is cut open at the near
+// plane instead, as dropping it would open a hole far larger than what it hides.
+constexpr float kWidestLeftOut = 24;
 
 Color Scaled(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -74,10 +79,11 @@ SceneLight ReadSceneLight() {
     return l;
 }
 
-WorldRenderer::WorldRenderer(GlState& gl)
+WorldRenderer::WorldRenderer(GlState& gl, float pieceMetres)
     : gl_(gl),
       depth_("shadow", shaders::kDepthVertex, shaders::kDepthFragment),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      meshes_(pieceMetres),
       shadow_(gl) {
     depthLightViewProjection_ = depth_.Uniform("uLightViewProjection");
     skyUniforms_ = {sky_.Uniform("uCameraRotation"), sky_.Uniform("uTanHalf"),
@@ -88,7 +94,6 @@ WorldRenderer::WorldRenderer(GlState& gl)
     draws_.reserve(4096);
     batches_.reserve(4096);
     shadowBatches_.reserve(4096);
-    shadowCasters_.reserve(4096);
     instances_.reserve(8192);
     shapes_.reserve(4096);
 }
@@ -107,57 +112,142 @@ void WorldRenderer::Animate(const MeshShape& shape, Matrix4& model) {
     }
 }
 
+bool WorldRenderer::NearPlaneInside(const std::array<Vector3, 5>& nearPlane, const GpuMesh& mesh,
+                                    const MeshPiece& piece, const Matrix4& model) {
+    // Into the mesh's space: its axes are at right angles, each scaled by its own length.
+    Vector3 axis[3], origin{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    for (int c = 0; c < 3; ++c) {
+        axis[c] = {model.at(0, c), model.at(1, c), model.at(2, c)};
+        float squared = Vector3::Dot(axis[c], axis[c]);
+        if (squared < 1e-12f) return false;  // flattened: nothing to be inside of
+        axis[c] = axis[c] / squared;
+    }
+    for (Vector3 p : nearPlane) {
+        Vector3 d = p - origin;
+        Vector3 local{Vector3::Dot(d, axis[0]), Vector3::Dot(d, axis[1]), Vector3::Dot(d, axis[2])};
+        if (mesh.Holds(local, piece)) return true;
+    }
+    return false;
+}
+
 void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
                            const SceneLight& light) {
     draws_.clear();
-    Vector3 ahead = camera.rotation * Vector3::Forward();
+    drawn_ = 0;
     float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree;
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     float tanY = std::tan(fov / 2), tanX = tanY * aspect;
     // How many pixels one metre spans at one metre's depth.
     float pixelsPerUnit = static_cast<float>(height) / 2 / tanY;
-    // The cone round the view: a shape whose bounding sphere lies wholly outside is skipped.
-    float coneAngle = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
+    // The view's four sides as planes through the eye, each by the cosine and sine of its
+    // half-angle: a piece whose bounding sphere lies wholly outside one is skipped.
+    Quaternion intoView = camera.rotation.Inverse();
+    float cosX = 1 / std::sqrt(1 + tanX * tanX), sinX = tanX * cosX;
+    float cosY = 1 / std::sqrt(1 + tanY * tanY), sinY = tanY * cosY;
+    std::array<Vector3, 5> nearPlane = camera.NearPlane(aspect);
+    float nearReach = Vector3::Distance(nearPlane[0], nearPlane[1]);
     bool dark = light.sun.r + light.sun.g + light.sun.b < 1.2f;
     World::Get().FindAllInto(shapes_);
     for (MeshShape* shape : shapes_) {
-        const GpuMesh* mesh = meshes_.MeshFor(*shape);
-        if (!mesh) continue;
+        const GpuMesh* whole = meshes_.MeshFor(*shape);
+        if (!whole) continue;
         const Transform& t = shape->transform();
         Vector3 scale = t.worldScale();
         Matrix4 model =
             Matrix4::Pose(t.position() + t.rotation() * Vector3::Scale(scale, shape->offset),
                           t.rotation(), Vector3::Scale(scale, shape->size));
-        Vector3 centre = model.LocalToWorld({});
         Vector3 s = Vector3::Scale(scale, shape->size);
-        float radius =
-            mesh->radius * std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
-        Vector3 to = centre - camera.position;
-        float along = Vector3::Dot(to, ahead);
-        if (along - radius > camera.farClip || along + radius < camera.nearClip) continue;
-        float dist = to.Magnitude();
-        if (dist > radius) {
-            float off = std::acos(math::Clamp(along / dist, -1, 1));
-            if (off - std::asin(radius / dist) > coneAngle) continue;
-        }
-        // Round primitives get the facets their size on screen needs.
-        float pixels = radius / std::max(along, camera.nearClip) * pixelsPerUnit;
-        mesh = meshes_.MeshFor(*shape, pixels);
-        const GpuMesh* shadowMesh = meshes_.MeshFor(*shape, radius / kShadowTexel);
+        float stretch = std::max(std::fabs(s.x), std::max(std::fabs(s.y), std::fabs(s.z)));
         const ShapeLook& look = shape->look;
-        Animate(*shape, model);
-        float glow = 0;
-        if (look.glow == Glow::Always) glow = 0.6f;
-        if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
-        if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
-        // Near things first so the depth test spares the pixels they hide; what casts no shadow
-        // (the ground, roads, hills) after them, the broadest last, so a road is shaded before
-        // the ground under it and the ground's shading is spared there.
-        float order = look.castsShadow ? dist : kAfterCasters + radius * 64 + dist;
-        Color c = shape->color;
-        float color[4] = {c.r, c.g, c.b, glow};
-        draws_.push_back({mesh, shadowMesh, model, MakeInstance(model, color, mesh->colored), look,
-                          FacesToSkip(*mesh, look, model), order, radius});
+        bool posed = false, instanced = false, anySeen = false;
+        Matrix4 drawn = model;
+        Instance instance{};
+        Cull cull = Cull::Off;
+        // Consecutive pieces a view holds go out as one run of indices, so a stretch of road in
+        // view is one draw however many pieces it spans.
+        struct Run {
+            bool open = false;
+            uint32_t first = 0, end = 0;
+            float nearest = 0, widest = 0, along = 0;
+        } main, sun;
+        auto flush = [&](Run& run, bool shadow) {
+            if (!run.open) return;
+            run.open = false;
+            if (!instanced) {
+                float glow = 0;
+                if (look.glow == Glow::Always) glow = 0.6f;
+                if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
+                if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
+                Color c = shape->color;
+                float color[4] = {c.r, c.g, c.b, glow};
+                instance = MakeInstance(drawn, color, whole->colored);
+                cull = FacesToSkip(*whole, look, drawn);
+                instanced = true;
+            }
+            // Round primitives (one piece each) get the facets their size on screen needs, in
+            // the camera's view by its pixels, in the sun's by the shadow map's texels.
+            float detail = shadow
+                               ? run.widest / kShadowTexel
+                               : run.widest / std::max(run.along, camera.nearClip) * pixelsPerUnit;
+            const GpuMesh* mesh = meshes_.MeshFor(*shape, detail);
+            IndexRange range{run.first, run.end - run.first};
+            if (mesh != whole) range = {0, static_cast<uint32_t>(mesh->indexCount)};
+            // Near things first so the depth test spares the pixels they hide; what casts no
+            // shadow (the ground, roads, hills) after them, the broadest last, so a road is
+            // shaded before the ground under it and the ground's shading is spared there.
+            float order =
+                look.castsShadow ? run.nearest : kAfterCasters + run.widest * 64 + run.nearest;
+            // The sun's view draws depth alone: copies of one run batch whatever their look.
+            draws_.push_back(
+                {mesh, range, instance, shadow ? ShapeLook{} : look, cull, order, shadow});
+        };
+        auto extend = [&](Run& run, const MeshPiece& piece, float dist, float radius, float along) {
+            if (!run.open) run = {true, piece.firstIndex, piece.firstIndex, dist, radius, along};
+            run.end = piece.firstIndex + piece.indexCount;
+            run.nearest = std::min(run.nearest, dist);
+            run.widest = std::max(run.widest, radius);
+            run.along = std::min(run.along, along);
+        };
+        for (const MeshPiece& piece : whole->pieces) {
+            Vector3 centre = model.LocalToWorld(piece.centre);
+            float radius = piece.radius * stretch;
+            Vector3 to = centre - camera.position;
+            Vector3 v = intoView * to;
+            float along = v.z;
+            float dist = to.Magnitude();
+            bool seen = along - radius <= camera.farClip && along + radius >= camera.nearClip &&
+                        std::fabs(v.x) * cosX - along * sinX <= radius &&
+                        std::fabs(v.y) * cosY - along * sinY <= radius;
+            // Outside the sun's square round the camera it falls on nothing drawn.
+            bool casts = look.castsShadow;
+            if (casts) {
+                Vector3 p = lightViewProjection_.LocalToWorld(centre);
+                float margin = 1 + radius / kShadowReach;
+                casts = std::fabs(p.x) <= margin && std::fabs(p.y) <= margin;
+            }
+            if ((seen || casts) && !posed) {
+                Animate(*shape, drawn);
+                posed = true;
+            }
+            // What the camera is inside of would be cut open across the picture: it is left
+            // out of the camera's view, and still casts its shadow.
+            if (seen && radius <= kWidestLeftOut &&
+                Vector3::Distance(nearPlane[0], centre) <= radius + nearReach &&
+                NearPlaneInside(nearPlane, *whole, piece, drawn))
+                seen = false;
+            if (seen)
+                extend(main, piece, dist, radius, along);
+            else
+                flush(main, false);
+            if (casts)
+                extend(sun, piece, dist, radius, along);
+            else
+                flush(sun, true);
+            anySeen = anySeen || seen;
+        }
+        flush(main, false);
+        flush(sun, true);
+        if (anySeen) ++drawn_;
     }
 }
 
@@ -165,60 +255,40 @@ void WorldRenderer::Batch() {
     batches_.clear();
     shadowBatches_.clear();
     instances_.clear();
-    // Copies of one mesh with one look go out in one draw.
+    // Copies of one run of a mesh with one look go out in one draw; the sun's after the
+    // camera's.
     auto sameBatch = [](const ShapeDraw& a, const ShapeDraw& b) {
-        return a.mesh == b.mesh && a.look.shading == b.look.shading &&
-               a.look.decal == b.look.decal && a.cull == b.cull;
+        return a.shadow == b.shadow && a.mesh == b.mesh && a.range == b.range &&
+               a.look.shading == b.look.shading && a.look.decal == b.look.decal && a.cull == b.cull;
     };
     std::sort(draws_.begin(), draws_.end(), [](const ShapeDraw& a, const ShapeDraw& b) {
+        if (a.shadow != b.shadow) return b.shadow;
         if (a.mesh != b.mesh) return std::less<const GpuMesh*>()(a.mesh, b.mesh);
+        if (a.range.first != b.range.first) return a.range.first < b.range.first;
+        if (a.range.count != b.range.count) return a.range.count < b.range.count;
         if (a.look.shading != b.look.shading) return a.look.shading < b.look.shading;
         if (a.look.decal != b.look.decal) return a.look.decal < b.look.decal;
         if (a.cull != b.cull) return a.cull < b.cull;
         return a.order < b.order;
     });
-    // Each batch is ordered by its nearest copy, so near things still go first.
+    // Each batch of the camera's is ordered by its nearest copy, so near things still go first.
+    // The sun's view takes what casts a shadow in its square round the camera, seen by the
+    // camera or not (a kerb behind it still shades the road ahead), each shape with the facets
+    // its size in the shadow map needs. It skips the faces the camera's does: the
+    // slope-scaled offset keeps a lit face from shadowing itself as well as drawing only the
+    // far faces would, without moving a shadow off the foot of what casts it.
     for (std::size_t i = 0; i < draws_.size();) {
         std::size_t end = i + 1;
         while (end < draws_.size() && sameBatch(draws_[i], draws_[end])) ++end;
-        batches_.push_back({draws_[i].mesh, draws_[i].look, draws_[i].cull, instances_.size(),
-                            end - i, draws_[i].order});
+        const ShapeDraw& first = draws_[i];
+        (first.shadow ? shadowBatches_ : batches_)
+            .push_back({first.mesh, first.range, first.look, first.cull, instances_.size(), end - i,
+                        first.order});
         for (std::size_t k = i; k < end; ++k) instances_.push_back(draws_[k].instance);
         i = end;
     }
     std::sort(batches_.begin(), batches_.end(),
               [](const DrawBatch& a, const DrawBatch& b) { return a.order < b.order; });
-    // The sun's view takes only what casts a shadow near the camera, each shape with the
-    // facets its size in the shadow map needs.
-    shadowCasters_.clear();
-    for (const ShapeDraw& d : draws_) {
-        if (!d.look.castsShadow) continue;
-        // Outside the sun's square round the camera it falls on nothing drawn.
-        Vector3 p = lightViewProjection_.LocalToWorld(d.model.LocalToWorld({}));
-        float margin = 1 + d.radius / kShadowReach;
-        if (std::fabs(p.x) > margin || std::fabs(p.y) > margin) continue;
-        shadowCasters_.push_back(&d);
-    }
-    std::sort(shadowCasters_.begin(), shadowCasters_.end(),
-              [](const ShapeDraw* a, const ShapeDraw* b) {
-                  if (a->shadowMesh != b->shadowMesh)
-                      return std::less<const GpuMesh*>()(a->shadowMesh, b->shadowMesh);
-                  return a->cull < b->cull;
-              });
-    for (std::size_t i = 0; i < shadowCasters_.size();) {
-        const ShapeDraw& first = *shadowCasters_[i];
-        // The sun's view skips the faces the camera's does: the slope-scaled offset below
-        // keeps a lit face from shadowing itself as well as drawing only the far faces would,
-        // without moving a shadow off the foot of what casts it.
-        DrawBatch batch{first.shadowMesh, first.look, first.cull, instances_.size(), 0, 0};
-        for (; i < shadowCasters_.size() && shadowCasters_[i]->shadowMesh == first.shadowMesh &&
-               shadowCasters_[i]->cull == first.cull;
-             ++i) {
-            instances_.push_back(shadowCasters_[i]->instance);
-            ++batch.count;
-        }
-        shadowBatches_.push_back(batch);
-    }
     instanceBuffer_.Upload(instances_);
 }
 
@@ -235,10 +305,12 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
         gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, b.mesh->indexType, nullptr,
-                                static_cast<GLsizei>(b.count));
+        std::uintptr_t bytes = b.mesh->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(b.range.count), b.mesh->indexType,
+            reinterpret_cast<const void*>(b.range.first * bytes), static_cast<GLsizei>(b.count));
         ++drawCalls_;
-        if (lit) triangles_ += static_cast<long>(b.count) * (b.mesh->indexCount / 3);
+        (lit ? triangles_ : shadowTriangles_) += static_cast<long>(b.count) * (b.range.count / 3);
     }
 }
 
@@ -342,11 +414,11 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glBindTexture(GL_TEXTURE_2D, noise_.layered());
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(batches_, world_, true);
-    drawn_ = static_cast<long>(draws_.size());
 }
 
 void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
     triangles_ = 0;
+    shadowTriangles_ = 0;
     drawn_ = 0;
     drawCalls_ = 0;
     PassState clear;
@@ -369,8 +441,9 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
-    Gather(*camera, width, height, light);
+    // The sun's view is aimed first: the pieces it holds are gathered with the camera's.
     AimShadow(*camera, light);
+    Gather(*camera, width, height, light);
     Batch();
     DrawShadows();
 

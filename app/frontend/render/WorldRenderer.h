@@ -34,12 +34,16 @@ struct SceneLight {
 class WorldRenderer {
   public:
     // Sets GL's state only through `gl`, which it shares with whatever draws after it.
-    explicit WorldRenderer(GlState& gl);
-    WorldRenderer() : WorldRenderer(own_) {}
+    // `pieceMetres`: the squares of the ground a long mesh is cut into for the views to cull
+    // (0: drawn whole).
+    explicit WorldRenderer(GlState& gl, float pieceMetres = kPieceMetres);
+    explicit WorldRenderer(float pieceMetres = kPieceMetres) : WorldRenderer(own_, pieceMetres) {}
     // Draws into the frame's target of `width` x `height` pixels. With no camera the frame
     // is cleared to black, as an engine shows a scene nothing films.
     void Render(const std::optional<ViewCamera>& camera, int width, int height);
     long trianglesDrawn() const { return triangles_; }
+    long shadowTrianglesDrawn() const { return shadowTriangles_; }  // in the sun's view
+    // Shapes the camera saw some piece of last frame.
     long shapesDrawn() const { return drawn_; }
     // ShapeDraw calls of the last frame, the sun's view, the sky and the weather among them.
     long drawCalls() const { return drawCalls_; }
@@ -47,21 +51,27 @@ class WorldRenderer {
     long instanceUploads() const { return instanceBuffer_.uploads(); }
 
   private:
-    // One shape as this frame draws it.
+    // Indices of a mesh a draw takes: the whole, or a run of its pieces.
+    struct IndexRange {
+        uint32_t first = 0, count = 0;
+        bool operator==(const IndexRange&) const = default;
+    };
+    // A run of a shape's pieces as this frame draws it, in the camera's view or the sun's.
     struct ShapeDraw {
-        const GpuMesh* mesh;
-        const GpuMesh* shadowMesh;  // as the sun's view needs it
-        Matrix4 model;
+        const GpuMesh* mesh;  // with the facets its view needs
+        IndexRange range;
         Instance instance;
         engine::ShapeLook look;
         Cull cull;  // the faces it may skip: none, or the back (the front when mirrored)
         float order;
-        float radius;  // of a sphere round it, metres
+        bool shadow;  // drawn in the sun's view
     };
 
-    // Copies of one mesh with one look, drawn at once from `first` in the instance buffer.
+    // Copies of one run of a mesh with one look, drawn at once from `first` in the instance
+    // buffer.
     struct DrawBatch {
         const GpuMesh* mesh;
+        IndexRange range;
         engine::ShapeLook look;
         Cull cull;
         std::size_t first, count;
@@ -94,12 +104,14 @@ class WorldRenderer {
     GLuint emptyVao_ = 0;
     InstanceBuffer instanceBuffer_;
     Matrix4 shadowMatrix_, lightViewProjection_;
+    // Whether the camera's near plane lies in `piece` of `mesh` drawn at `model`.
+    static bool NearPlaneInside(const std::array<engine::Vector3, 5>& nearPlane,
+                                const GpuMesh& mesh, const MeshPiece& piece, const Matrix4& model);
     std::vector<ShapeDraw> draws_;
     std::vector<DrawBatch> batches_, shadowBatches_;
-    std::vector<const ShapeDraw*> shadowCasters_;
     std::vector<Instance> instances_;
     std::vector<engine::MeshShape*> shapes_;
-    long triangles_ = 0, drawn_ = 0, drawCalls_ = 0;
+    long triangles_ = 0, shadowTriangles_ = 0, drawn_ = 0, drawCalls_ = 0;
 };
 
 // The sun, ambient light, sky and fog of the scene as the engine's settings give them (dry:
