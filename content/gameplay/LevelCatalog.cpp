@@ -35,6 +35,7 @@ std::vector<engine::TemplateRef> LoadMode(const std::string& levelsDir, int mode
         LevelFileResult file = ReadLevelFile(LevelFilePath(levelsDir, mode, i), limits);
         for (auto& p : file.problems) problems.push_back(p);
         if (!file.unknownFields.empty()) engine::Log::Warning("Level file: " + file.unknownFields);
+        for (auto& w : file.warnings) engine::Log::Warning("Level file: " + w);
         levels.push_back(
             file.level ? MakeLevelTemplate("Level" + std::to_string(mode) + "_" + std::to_string(i),
                                            *file.level)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/gameplay/TimeOfDay.h"
 #include "content/roads/RoadLayout.h"
 #include "platform/engine/Math.h"
 
@@ -81,6 +82,7 @@ struct LevelSpec {
     std::vector<SceneryItem> scenery;  // placed one by one
     std::vector<SceneryScatter> scatters;
     std::optional<ParkingBaySpec> parking;
+    TimeOfDay timeOfDay = TimeOfDay::Day;  // "timeOfDay": "day" or "night"
 };
 
 // What a level may refer to in the scene it plays in.
@@ -95,6 +97,8 @@ struct LevelFileResult {
     std::vector<std::string> problems;  // "<path>: <field>: <what>"
     // "<path>: unknown fields ignored: <field>, <field>, ...", or empty: the level plays.
     std::string unknownFields;
+    // "<path>: <field>: <what>; <what the level does instead>": a value the level plays past.
+    std::vector<std::string> warnings;
 };
 
 LevelFileResult ReadLevelFile(const std::string& path, const LevelLimits& limits);

@@ -62,6 +62,7 @@ SceneLight ReadSceneLight() {
     l.sky = Atmosphere::skyColor;
     l.foliage = Atmosphere::foliage;
     l.grass = Atmosphere::grass;
+    l.lampsLit = Atmosphere::lampsLit;
     if (Atmosphere::fog) {
         l.fogColor = Atmosphere::fogColor;
         l.fogDensity = Atmosphere::fogDensity;
@@ -147,9 +148,12 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
         const ShapeLook& look = shape->look;
         Animate(*shape, model);
         float glow = 0;
-        if (look.glow == Glow::Always) glow = 0.6f;
-        if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
-        if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
+        if (look.glow == Glow::Always) glow = light.lampsLit ? 1.5f : 0.6f;
+        if (look.glow == Glow::Headlight)
+            glow = light.lampsLit ? 2.2f : dark || light.wet > 0 ? 1.4f : 0.7f;
+        // Tail lamps burn at night, brighter still under the brake.
+        if (look.glow == Glow::Brake)
+            glow = shape->motion.lit ? 1.6f : light.lampsLit ? 0.9f : 0.15f;
         // Near things first so the depth test spares the pixels they hide; what casts no shadow
         // (the ground, roads, hills) after them, the broadest last, so a road is shaded before
         // the ground under it and the ground's shading is spared there.
@@ -231,7 +235,7 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
     for (const DrawBatch& b : batches) {
         PassState state = lit && b.look.decal ? decal : pass;
         state.cull = b.cull;
-        if (lit) state.program = lit_.id(b.look.shading);
+        if (lit) state.program = drawing_->id(b.look.shading);
         gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
@@ -310,9 +314,9 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     // What every shading shares this frame.
     for (int index = 0; index < LitPrograms::kShadings; ++index) {
         auto shading = static_cast<Shading>(index);
-        const LitUniforms& u = lit_.uniforms(shading);
+        const LitUniforms& u = drawing_->uniforms(shading);
         PassState setting = world_;
-        setting.program = lit_.id(shading);
+        setting.program = drawing_->id(shading);
         gl_.Apply(setting);
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
         glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
@@ -333,6 +337,7 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);
+        if (drawing_ != &lit_) SetLamps(u);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
@@ -343,6 +348,33 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(batches_, world_, true);
     drawn_ = static_cast<long>(draws_.size());
+}
+
+const LitPrograms& WorldRenderer::ProgramsFor(int lamps) {
+    if (lamps == 0) return lit_;
+    if (!nightLit_) nightLit_ = std::make_unique<LitPrograms>(true);
+    // A driver that refuses the night's programs still draws the world, unlit by lamps.
+    return nightLit_->ok() ? *nightLit_ : lit_;
+}
+
+void WorldRenderer::SetLamps(const LitUniforms& u) const {
+    float at[4 * LampChoice::kMostLamps], aim[4 * LampChoice::kMostLamps],
+        color[4 * LampChoice::kMostLamps];
+    const int n = lamps_.count();
+    for (int i = 0; i < n; ++i) {
+        const LampSlot& l = lamps_.slots()[static_cast<std::size_t>(i)];
+        float* a = at + 4 * i;
+        float* d = aim + 4 * i;
+        float* c = color + 4 * i;
+        a[0] = l.position.x, a[1] = l.position.y, a[2] = l.position.z, a[3] = l.inverseRangeSquared;
+        d[0] = l.aim.x, d[1] = l.aim.y, d[2] = l.aim.z, d[3] = l.coneEdge;
+        c[0] = l.color.x, c[1] = l.color.y, c[2] = l.color.z, c[3] = l.coneSoftness;
+    }
+    glUniform1i(u.lampCount, n);
+    if (n == 0) return;
+    glUniform4fv(u.lampAt, n, at);
+    glUniform4fv(u.lampAim, n, aim);
+    glUniform4fv(u.lampColor, n, color);
 }
 
 void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
@@ -369,6 +401,8 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
+    lamps_.Choose(camera->position);
+    drawing_ = &ProgramsFor(lamps_.count());
     Gather(*camera, width, height, light);
     AimShadow(*camera, light);
     Batch();
