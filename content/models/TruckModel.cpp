@@ -225,7 +225,9 @@ LampLight* AddLamp(Node* truck, const std::string& name, Vector3 at, Quaternion 
     Node* o = Node::Create(name, truck);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalRotation(aim);
-    return o->Add<LampLight>();
+    auto* lamp = o->Add<LampLight>();
+    lamp->priority = 1;  // the player's own lamps light the way before the street's
+    return lamp;
 }
 
 // The lights the lamps throw at night: two headlamp beams dipped onto the road ahead, and a

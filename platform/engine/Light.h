@@ -21,6 +21,9 @@ class LampLight : public Component {
     float range = 10;        // metres
     float coneDegrees = 0;   // half the cone's angle at its edge; 0: all round
     float softDegrees = 10;  // how far inside the edge the cone reaches full strength
+    // Where only a few lamps can shine at once, the higher go first (a vehicle's own lamps
+    // before the street's).
+    int priority = 0;
     std::string TypeName() const override { return "LampLight"; }
 };
 

@@ -14,6 +14,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kFadeMetres = 6;
+
 LampSlot SlotOf(const LampLight& lamp) {
     const Transform& t = lamp.transform();
     LampSlot s{};
@@ -38,26 +40,40 @@ LampSlot SlotOf(const LampLight& lamp) {
 
 }  // namespace
 
-void LampChoice::Choose(Vector3 eye) {
+void LampChoice::Choose(const ViewCamera& camera, float aspect) {
     count_ = 0;
     if (!Atmosphere::lampsLit) return;
     World::Get().FindAllInto(lamps_);
-    ChooseFrom(lamps_, eye);
-}
-
-void LampChoice::ChooseFrom(const std::vector<LampLight*>& lamps, Vector3 eye) {
-    count_ = 0;
     ranked_.clear();
-    for (LampLight* lamp : lamps) {
-        if (!lamp || !lamp->enabled() || lamp->intensity <= 0) continue;
-        float reach = (lamp->transform().position() - eye).Magnitude() - lamp->range;
-        ranked_.emplace_back(reach, lamp);
+    Vector3 ahead = camera.rotation * Vector3::Forward();
+    float tanY = std::tan(math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree / 2);
+    float tanX = tanY * aspect;
+    float coneAngle = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
+    for (LampLight* lamp : lamps_) {
+        if (!lamp->enabled() || lamp->intensity <= 0) continue;
+        Vector3 to = lamp->transform().position() - camera.position;
+        float dist = to.Magnitude();
+        // A lamp whose reach lies wholly outside the view lights nothing drawn.
+        if (dist > lamp->range) {
+            float off = std::acos(math::Clamp(Vector3::Dot(to, ahead) / dist, -1, 1));
+            if (off - std::asin(lamp->range / dist) > coneAngle) continue;
+        }
+        ranked_.push_back({lamp->priority, dist - lamp->range, lamp});
     }
     auto n = std::min<std::size_t>(ranked_.size(), kMostLamps);
     // Equals keep the world's order, so a frame draws the same each time.
-    std::stable_sort(ranked_.begin(), ranked_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < n; ++i) slots_[i] = SlotOf(*ranked_[i].second);
+    std::stable_sort(ranked_.begin(), ranked_.end(), [](const Ranked& a, const Ranked& b) {
+        return a.priority != b.priority ? a.priority > b.priority : a.reach < b.reach;
+    });
+    // A lamp comes in and goes out of the chosen few as the camera moves: it fades over the
+    // last metres before the first left out of its priority, so its pool never blinks.
+    for (std::size_t i = 0; i < n; ++i) {
+        slots_[i] = SlotOf(*ranked_[i].lamp);
+        if (ranked_.size() > n && ranked_[n].priority == ranked_[i].priority) {
+            float k = std::clamp((ranked_[n].reach - ranked_[i].reach) / kFadeMetres, 0.0f, 1.0f);
+            slots_[i].color = slots_[i].color * k;
+        }
+    }
     count_ = static_cast<int>(n);
 }
 

@@ -401,7 +401,7 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
-    lamps_.Choose(camera->position);
+    lamps_.Choose(*camera, aspect);
     drawing_ = &ProgramsFor(lamps_.count());
     Gather(*camera, width, height, light);
     AimShadow(*camera, light);
