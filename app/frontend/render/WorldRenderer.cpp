@@ -412,7 +412,9 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     DrawShapes(*camera, viewProjection, light);
     // After the world, at the far plane: the sky is shaded only where nothing stands.
     DrawSky(*camera, aspect, light);
-    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime());
+    // Drops and leaves in the dark show only as the lamps catch them: dimmed at night.
+    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime(),
+                                  light.lampsLit ? 0.4f : 1.0f);
     glBindVertexArray(0);
     meshes_.EndFrame();
 }
