@@ -1,6 +1,7 @@
 // A level played at night: the file's "timeOfDay", the night sky over every weather, the lamps
 // a night level stands, and the day sky back once it is left.
 #include "content/gameplay/LevelCatalog.h"
+#include "content/gameplay/NightLamps.h"
 #include "content/gameplay/NightLevel.h"
 #include "content/scenes/Scenes.h"
 #include "game/core/DataManager.h"
@@ -113,6 +114,58 @@ TEST_F(NightLevelTest, ADayLevelHasNoNightAndItsLampsStayUnlit) {
     EXPECT_FALSE(Dark());
     gm.ApplyWeather(trundlo::WeatherType::Rain);
     EXPECT_FALSE(Atmosphere::lampsLit);
+}
+
+}  // namespace
+
+namespace {
+
+// Two 8-m roads crossing at a junction, the truck's start and a parking bay beside them.
+content::LevelSpec Crossing(content::TimeOfDay time, bool lampPosts) {
+    content::LevelSpec level;
+    level.timeOfDay = time;
+    level.roads.push_back({"NorthSouth", {{0, 0, -100}, {0, 0, 0}, {0, 0, 100}}, {8, 8, 8}});
+    level.roads.push_back({"EastWest", {{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}}, {8, 8, 8}});
+    level.junctions.push_back({{0, 0, 0}, 8});
+    level.truckSpwaner = {{0, 0, -90}, 0};
+    level.parking = content::ParkingBaySpec{{2, 0, 80}, 0, 5, 13};
+    if (lampPosts) level.scenery.push_back({"lamp_post", {6, 0, 50}, 0, {}, true, 0});
+    return level;
+}
+
+TEST(NightLamps, ANightLevelLightsItsJunctionAndWithoutPostsItsRoadsStartAndParking) {
+    struct Case {
+        content::TimeOfDay time;
+        bool lampPosts;
+        std::size_t atJunction, elsewhere;
+    };
+    // Rows every 40 m on the right of each 200-m road, 20 m in (five each, less the one at the
+    // crossing, which would stand on the other road); one at the start, one at the parking.
+    const std::vector<Case> cases{
+        {content::TimeOfDay::Day, false, 0, 0},
+        {content::TimeOfDay::Night, true, 2, 0},
+        {content::TimeOfDay::Night, false, 2, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.time) << " " << c.lampPosts);
+        content::LevelSpec level = Crossing(c.time, c.lampPosts);
+        content::RoadNetwork roads(level.roads, level.junctions);
+        std::size_t near = 0, far = 0;
+        for (const content::SceneryItem& lamp : content::NightLamps(level, roads)) {
+            EXPECT_EQ(lamp.kind, "lamp_post");
+            // On the ground, clear of every carriageway.
+            EXPECT_GE(roads.DistanceOffRoad(lamp.position), 1.4f);
+            bool atJunction = lamp.position.Magnitude() < 16;
+            (atJunction ? near : far) += 1;
+            if (atJunction) {
+                // Its head turned over the junction.
+                Vector3 head = Quaternion::FromAngles(0, lamp.yaw, 0) * Vector3::Forward();
+                EXPECT_LT(Vector3::Dot(head, lamp.position), 0);
+            }
+        }
+        EXPECT_EQ(near, c.atJunction);
+        EXPECT_EQ(far, c.elsewhere);
+    }
 }
 
 }  // namespace
