@@ -169,6 +169,20 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
         }
 }
 
+// A time the file names wrongly plays by day: the level is still worth playing.
+TimeOfDay ReadTimeOfDay(const Json& root, const std::string& path,
+                        std::vector<std::string>& warnings) {
+    auto it = root.find("timeOfDay");
+    if (it == root.end()) return TimeOfDay::Day;
+    if (it->is_string() && it->get<std::string>() == "night") return TimeOfDay::Night;
+    if (it->is_string() && it->get<std::string>() == "day") return TimeOfDay::Day;
+    std::string given = it->dump();
+    if (given.size() > 40) given = given.substr(0, 40) + "...";
+    warnings.push_back(path + ": timeOfDay: " + given +
+                       " is not \"day\" or \"night\"; the level plays by day");
+    return TimeOfDay::Day;
+}
+
 // Names given in show and hide lists must name an object or trigger of the same level.
 void CheckNames(Reader& r, const LevelSpec& level) {
     std::set<std::string> known;
@@ -217,7 +231,8 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
                                               "objects",        "triggers",      "checkpoints",
                                               "cutscenes",      "footprints",    "signs",
                                               "roads",          "junctions",     "scenery",
-                                              "parking",        "start",         "comment"};
+                                              "parking",        "start",         "comment",
+                                              "timeOfDay"};
     for (auto& [key, value] : root.items())
         if (!fields.count(key)) r.Problem(key, "unknown field");
     if (!WithinBudgets(r, root)) {
@@ -247,6 +262,8 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     ReadTriggers(r, root, limits, level);
     ReadRoute(r, root, level);
     ReadRoads(r, root, level);
+    std::vector<std::string> timeNotes;
+    level.timeOfDay = ReadTimeOfDay(root, path, timeNotes);
     CheckNames(r, level);
 
     bool hasGoal = std::any_of(level.triggers.begin(), level.triggers.end(),
@@ -258,6 +275,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (r.Clean()) result.level = std::move(level);
     r.Finish();
     result.notes = r.Notes();
+    result.notes.insert(result.notes.end(), timeNotes.begin(), timeNotes.end());
     if (!r.Unknown().empty()) {
         result.unknownFields = path + ": unknown fields ignored: ";
         for (std::size_t i = 0; i < r.Unknown().size(); ++i)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/gameplay/TimeOfDay.h"
 #include "content/roads/RoadLayout.h"
 #include "platform/engine/Math.h"
 
@@ -83,6 +84,7 @@ struct LevelSpec {
     std::vector<SceneryItem> scenery;  // placed one by one
     std::vector<SceneryScatter> scatters;
     std::optional<ParkingBaySpec> parking;
+    TimeOfDay timeOfDay = TimeOfDay::Day;  // "timeOfDay": "day" or "night"
 };
 
 // What a level may refer to in the scene it plays in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/gameplay/NightLamps.h"
 #include "content/kit/SurfaceLook.h"
 #include "content/models/StreetModels.h"
 #include "content/roads/RoadMesh.h"
@@ -80,6 +81,11 @@ std::shared_ptr<const LevelLayout> MakeLevelLayout(const LevelSpec& level) {
                         standing.Add(item);
                         layout->scenery.push_back(item);
                     }
+    for (const SceneryItem& lamp : NightLamps(level, network))
+        if (standing.Clear(lamp)) {
+            standing.Add(lamp);
+            layout->scenery.push_back(lamp);
+        }
 
     // The ground reaches past every road and piece of scenery.
     Vector3 lo{-kGroundMargin, 0, -kGroundMargin}, hi{kGroundMargin, 0, kGroundMargin};

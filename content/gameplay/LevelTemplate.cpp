@@ -7,6 +7,7 @@
 #include "content/gameplay/GameplayAssets.h"
 #include "content/gameplay/GatePosts.h"
 #include "content/gameplay/LevelLayout.h"
+#include "content/gameplay/NightLevel.h"
 #include "content/kit/SurfaceLook.h"
 
 #include "content/models/MarkerModels.h"
@@ -270,6 +271,7 @@ TemplateRef MakeLevelTemplate(const std::string& name, const LevelSpec& level) {
         BuildCutscenesAndGuides(content, level);
         content->Activate(false);
         detail->levelData = content;
+        if (level.timeOfDay == TimeOfDay::Night) AddNight(root);
         return root;
     };
     return std::make_shared<Template>(name, recipe, level.position);

@@ -5,6 +5,7 @@
 
 #include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/MeshShape.h"
 
 namespace models {
@@ -218,9 +219,48 @@ std::vector<TruckPart> TruckParts(const TruckShape& s, Color paint) {
     return parts;
 }
 
+namespace {
+
+LampLight* AddLamp(Node* truck, const std::string& name, Vector3 at, Quaternion aim) {
+    Node* o = Node::Create(name, truck);
+    o->transform().SetLocalPosition(at);
+    o->transform().SetLocalRotation(aim);
+    auto* lamp = o->Add<LampLight>();
+    lamp->priority = 1;  // the player's own lamps light the way before the street's
+    return lamp;
+}
+
+// The lights the lamps throw at night: two headlamp beams dipped onto the road ahead, and a
+// red glow behind from the tail lamps.
+void AddTruckLamps(Node* truck, const TruckShape& s) {
+    float front = s.longNose ? kFrontZ : CabFrontZ(s);
+    float height = kChassisTop + (s.longNose ? 0.3f : 0.35f);
+    float across = s.longNose ? 0.85f : 0.95f;
+    for (float side : {-1.0f, 1.0f}) {
+        LampLight* beam =
+            AddLamp(truck, side < 0 ? "HeadlampLeft" : "HeadlampRight",
+                    {side * across, height, front + 0.15f}, Quaternion::FromAngles(7, side * 4, 0));
+        beam->color = {1, 0.95f, 0.85f, 1};
+        beam->intensity = 2.4f;
+        beam->range = 32;
+        beam->coneDegrees = 26;
+        beam->softDegrees = 12;
+    }
+    LampLight* tail = AddLamp(truck, "TailLamps", {0, 0.8f, kFrontZ - s.length - 0.3f},
+                              Quaternion::FromAngles(20, 180, 0));
+    tail->color = {1, 0.08f, 0.04f, 1};
+    tail->intensity = 1.2f;
+    tail->range = 6;
+    tail->coneDegrees = 80;
+    tail->softDegrees = 40;
+}
+
+}  // namespace
+
 void AddTruckModel(Node* truck, const TruckShape& shape, Color paint) {
     for (TruckPart& part : TruckParts(shape, paint))
         AddMeshNode(truck, part.name, part.at, std::move(part.mesh), part.color, part.look);
+    AddTruckLamps(truck, shape);
 }
 
 void AddContainerModel(Node* holder, Vector3 centre, Vector3 size, Color color,

@@ -8,6 +8,7 @@
 #include "content/kit/SurfaceLook.h"
 #include "content/models/PartMeshBuilder.h"
 #include "content/models/StreetModels.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Physics.h"
 
@@ -65,6 +66,20 @@ std::shared_ptr<const MeshData> TrunkMesh(bool topShows) {
     return topShows ? topped : open;
 }
 
+// A lamp head's light, straight down from `at`: it pools on the ground round the post's foot
+// and over the road beside it.
+void AddStreetLight(Node* head, Vector3 at, float height) {
+    Node* o = Node::Create("StreetLight", head);
+    o->transform().SetLocalPosition(at);
+    o->transform().SetLocalRotation(Quaternion::FromAngles(90, 0, 0));
+    auto* light = o->Add<LampLight>();
+    light->color = {1, 0.82f, 0.55f, 1};
+    light->intensity = 1.6f;
+    light->range = height * 2.6f;
+    light->coneDegrees = 70;
+    light->softDegrees = 30;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SceneryKinds() {
@@ -117,10 +132,11 @@ Node* BuildScenery(const SceneryItem& item, Node* parent) {
     } else if (item.kind == "cone") {
         AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, looks::kPlain);
     } else if (item.kind == "lamp_post") {
-        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, looks::kLamp);
+        AddShape(o, ShapeKind::Cylinder, size, {0, size.y * 0.5f, 0}, color, looks::kMetal);
         Node* lamp = Node::Create("Lamp", o);
         AddShape(lamp, ShapeKind::Box, {0.5f, 0.25f, 1.2f}, {0, size.y, 0.4f}, {1, 0.95f, 0.7f, 1},
                  looks::kLamp);
+        AddStreetLight(lamp, {0, size.y - 0.2f, 0.6f}, size.y);
     } else if (item.kind == "building") {
         models::AddBuildingModel(o, size,
                                  static_cast<int>(Variant(item) % models::kBuildingStyles));
@@ -166,8 +182,10 @@ std::vector<SceneryItem> Scatter(const SceneryScatter& row, const RoadNetwork& n
             item.solid = defaults ? defaults->solidByDefault : true;
             float heading = std::atan2(a.forward.x, a.forward.z) * math::kDegreesPerRadian;
             if (item.kind == "fence" || item.kind == "barrier") item.yaw = heading;
-            // Buildings turn their doors to the road; parked vehicles stand along the kerb.
-            if (item.kind == "building") item.yaw = heading + (side > 0 ? -90.0f : 90.0f);
+            // Buildings turn their doors to the road, lamps their heads; parked vehicles stand
+            // along the kerb.
+            if (item.kind == "building" || item.kind == "lamp_post")
+                item.yaw = heading + (side > 0 ? -90.0f : 90.0f);
             if (item.kind == "parked_vehicle")
                 item.yaw = heading + (item.yaw < 180 ? 0.0f : 180.0f);
             float clearance = SceneryRadius(item) + 1;

@@ -57,6 +57,7 @@ void ShowSky(const SkyboxMaterial& sky) {
     Atmosphere::fogDensity = sky.fogDensity;
     Atmosphere::foliage = sky.foliage;
     Atmosphere::grass = sky.grass;
+    Atmosphere::lampsLit = sky.lampsLit;
 }
 
 void GameManagar::ApplyWeather(WeatherType weatherType) {

@@ -22,6 +22,7 @@ struct SkyboxMaterial {
     // What the green of leaves and grass turns to, by the alpha (0: it stays green).
     engine::Color foliage{0, 0, 0, 0};
     engine::Color grass{0, 0, 0, 0};
+    bool lampsLit = false;  // a night sky: the lamps shine
 };
 using SkyboxMaterialRef = std::shared_ptr<const SkyboxMaterial>;
 // Makes `sky` the scene's sky, light, fog and season.

@@ -37,6 +37,7 @@ Color Atmosphere::fogColor{0.7f, 0.7f, 0.7f, 1};
 float Atmosphere::fogDensity = 0.01f;
 Color Atmosphere::foliage{0, 0, 0, 0};
 Color Atmosphere::grass{0, 0, 0, 0};
+bool Atmosphere::lampsLit = false;
 
 void Atmosphere::Reset() {
     skyColor = {0.45f, 0.65f, 0.9f, 1};
@@ -46,6 +47,7 @@ void Atmosphere::Reset() {
     fogDensity = 0.01f;
     foliage = {0, 0, 0, 0};
     grass = {0, 0, 0, 0};
+    lampsLit = false;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct Atmosphere {
     // by its alpha (0 keeps their own green).
     static Color foliage;
     static Color grass;
+    // Night: the lamps (LampLight) shine.
+    static bool lampsLit;
     static void Reset();
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/frontend/render/LampChoice.h"
 #include "app/frontend/render/ShadowMap.h"
 #include "app/frontend/render/WorldShaders.h"
 
@@ -48,14 +49,17 @@ std::string ShadingNames() {
 
 }  // namespace
 
-LitPrograms::LitPrograms() {
+LitPrograms::LitPrograms(bool lamps) {
     const std::string names = ShadingNames();
     for (int shading = 0; shading < kShadings; ++shading) {
-        std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
-                               std::to_string(shading) + "\n#define SHADOW_SIZE " +
-                               std::to_string(ShadowMap::kSize) + ".0\n" +
-                               shaders::kWorldFragmentBody;
-        std::string name = "world shading " + std::to_string(shading);
+        std::string fragment =
+            "#version 300 es\n" + names + "#define MATERIAL " + std::to_string(shading) +
+            "\n#define SHADOW_SIZE " + std::to_string(ShadowMap::kSize) + ".0\n" +
+            (lamps ? "#define LAMPS " + std::to_string(LampChoice::kMostLamps) + "\n"
+                   : std::string()) +
+            shaders::kWorldFragmentBody;
+        std::string name =
+            std::string(lamps ? "night " : "") + "world shading " + std::to_string(shading);
         auto& program = programs_[static_cast<std::size_t>(shading)];
         program =
             std::make_unique<ShaderProgram>(name.c_str(), shaders::kWorldVertex, fragment.c_str());
@@ -64,11 +68,17 @@ LitPrograms::LitPrograms() {
             continue;
         }
         auto at = [&](const char* uniform) { return program->Uniform(uniform); };
-        uniforms_[static_cast<std::size_t>(shading)] = {
-            at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
-            at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
-            at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
-            at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread"),  at("uTime")};
+        LitUniforms& u = uniforms_[static_cast<std::size_t>(shading)];
+        u = {at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
+             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
+             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),
+             at("uLayeredNoise"),   at("uSeason"),       at("uSeasonSpread"),  at("uTime")};
+        if (lamps) {
+            u.lampCount = at("uLampCount");
+            u.lampAt = at("uLampAt");
+            u.lampAim = at("uLampAim");
+            u.lampColor = at("uLampColor");
+        }
     }
 }
 

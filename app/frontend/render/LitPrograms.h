@@ -1,6 +1,7 @@
 #pragma once
 // The world's lit surface program, compiled once for each shading, with the places of
-// its uniforms: a draw runs only its own look's shading.
+// its uniforms: a draw runs only its own look's shading. The night's set carries the lamps'
+// loop as well; the day's has none of it.
 #include <array>
 #include <memory>
 
@@ -12,13 +13,15 @@ namespace frontend {
 struct LitUniforms {
     GLint viewProj, shadow, eye, sun, sunColor, sky, ground, fogColor, fog, wet, shadowMap, noise,
         layeredNoise, season, seasonSpread, time;
+    GLint lampCount = -1, lampAt = -1, lampAim = -1, lampColor = -1;  // the night's programs'
 };
 
 class LitPrograms {
   public:
     static constexpr int kShadings = engine::kShadingCount;
 
-    LitPrograms();
+    // `lamps`: the night's programs, lit by up to LampChoice::kMostLamps lamps as well.
+    explicit LitPrograms(bool lamps = false);
     // Whether every look compiled (a driver that refuses one draws no world).
     bool ok() const { return ok_; }
     GLuint id(engine::Shading look) const { return programs_[Index(look)]->id(); }

@@ -64,7 +64,7 @@ float WeatherRenderer::Gather() {
 }
 
 int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamera& camera,
-                            const Matrix4& viewProjection, double time) {
+                            const Matrix4& viewProjection, double time, float light) {
     if (!program_.ok()) return 0;
     bool any = false;
     int draws = 0;
@@ -104,7 +104,7 @@ int WeatherRenderer::Render(GlState& gl, const PassState& world, const ViewCamer
         glUniform1f(u_.box, s.box);
         glUniform1f(u_.sway, s.sway);
         glUniform1f(u_.round, s.round);
-        glUniform4f(u_.tint, s.tint.r, s.tint.g, s.tint.b, s.tint.a);
+        glUniform4f(u_.tint, s.tint.r * light, s.tint.g * light, s.tint.b * light, s.tint.a);
         glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
         ++draws;
     }

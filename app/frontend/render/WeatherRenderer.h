@@ -19,9 +19,10 @@ class WeatherRenderer {
     // Finds the playing effects for this frame; returns how wet the scene is (0 dry, 1 rain).
     float Gather();
     // Draws them over the world drawn in `world`, whose depth they test but do not write;
-    // returns how many draw calls that took.
+    // returns how many draw calls that took. `light` dims them (at night, 1 by day): they are
+    // drawn unlit.
     int Render(GlState& gl, const PassState& world, const ViewCamera& camera,
-               const Matrix4& viewProjection, double time);
+               const Matrix4& viewProjection, double time, float light = 1);
 
   private:
     struct Effect {

@@ -67,6 +67,7 @@ SceneLight ReadSceneLight() {
     l.sky = Atmosphere::skyColor;
     l.foliage = Atmosphere::foliage;
     l.grass = Atmosphere::grass;
+    l.lampsLit = Atmosphere::lampsLit;
     if (Atmosphere::fog) {
         l.fogColor = Atmosphere::fogColor;
         l.fogDensity = Atmosphere::fogDensity;
@@ -175,9 +176,12 @@ void WorldRenderer::Gather(const ViewCamera& camera, int width, int height,
             run.open = false;
             if (!instanced) {
                 float glow = 0;
-                if (look.glow == Glow::Always) glow = 0.6f;
-                if (look.glow == Glow::Headlight) glow = dark || light.wet > 0 ? 1.4f : 0.7f;
-                if (look.glow == Glow::Brake) glow = shape->motion.lit ? 1.6f : 0.15f;
+                if (look.glow == Glow::Always) glow = light.lampsLit ? 1.5f : 0.6f;
+                if (look.glow == Glow::Headlight)
+                    glow = light.lampsLit ? 2.2f : dark || light.wet > 0 ? 1.4f : 0.7f;
+                // Tail lamps burn at night, brighter still under the brake.
+                if (look.glow == Glow::Brake)
+                    glow = shape->motion.lit ? 1.6f : light.lampsLit ? 0.9f : 0.15f;
                 Color c = shape->color;
                 float color[4] = {c.r, c.g, c.b, glow};
                 instance = MakeInstance(drawn, color, whole->colored);
@@ -301,7 +305,7 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
     for (const DrawBatch& b : batches) {
         PassState state = lit && b.look.decal ? decal : pass;
         state.cull = b.cull;
-        if (lit) state.program = lit_.id(b.look.shading);
+        if (lit) state.program = drawing_->id(b.look.shading);
         gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
@@ -382,9 +386,9 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     // What every shading shares this frame.
     for (int index = 0; index < LitPrograms::kShadings; ++index) {
         auto shading = static_cast<Shading>(index);
-        const LitUniforms& u = lit_.uniforms(shading);
+        const LitUniforms& u = drawing_->uniforms(shading);
         PassState setting = world_;
-        setting.program = lit_.id(shading);
+        setting.program = drawing_->id(shading);
         gl_.Apply(setting);
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
         glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
@@ -405,6 +409,7 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform1i(u.shadowMap, 0);
         glUniform1i(u.noise, 1);
         glUniform1i(u.layeredNoise, 2);
+        if (drawing_ != &lit_) SetLamps(u);
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_.texture());
@@ -414,6 +419,33 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
     glBindTexture(GL_TEXTURE_2D, noise_.layered());
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(batches_, world_, true);
+}
+
+const LitPrograms& WorldRenderer::ProgramsFor(int lamps) {
+    if (lamps == 0) return lit_;
+    if (!nightLit_) nightLit_ = std::make_unique<LitPrograms>(true);
+    // A driver that refuses the night's programs still draws the world, unlit by lamps.
+    return nightLit_->ok() ? *nightLit_ : lit_;
+}
+
+void WorldRenderer::SetLamps(const LitUniforms& u) const {
+    float at[4 * LampChoice::kMostLamps], aim[4 * LampChoice::kMostLamps],
+        color[4 * LampChoice::kMostLamps];
+    const int n = lamps_.count();
+    for (int i = 0; i < n; ++i) {
+        const LampSlot& l = lamps_.slots()[static_cast<std::size_t>(i)];
+        float* a = at + 4 * i;
+        float* d = aim + 4 * i;
+        float* c = color + 4 * i;
+        a[0] = l.position.x, a[1] = l.position.y, a[2] = l.position.z, a[3] = l.inverseRangeSquared;
+        d[0] = l.aim.x, d[1] = l.aim.y, d[2] = l.aim.z, d[3] = l.coneEdge;
+        c[0] = l.color.x, c[1] = l.color.y, c[2] = l.color.z, c[3] = l.coneSoftness;
+    }
+    glUniform1i(u.lampCount, n);
+    if (n == 0) return;
+    glUniform4fv(u.lampAt, n, at);
+    glUniform4fv(u.lampAim, n, aim);
+    glUniform4fv(u.lampColor, n, color);
 }
 
 void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, int height) {
@@ -441,6 +473,8 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     float aspect = static_cast<float>(width) / static_cast<float>(height);
     SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
+    lamps_.Choose(*camera, aspect);
+    drawing_ = &ProgramsFor(lamps_.count());
     // The sun's view is aimed first: the pieces it holds are gathered with the camera's.
     AimShadow(*camera, light);
     Gather(*camera, width, height, light);
@@ -451,7 +485,9 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     DrawShapes(*camera, viewProjection, light);
     // After the world, at the far plane: the sky is shaded only where nothing stands.
     DrawSky(*camera, aspect, light);
-    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime());
+    // Drops and leaves in the dark show only as the lamps catch them: dimmed at night.
+    drawCalls_ += weather_.Render(gl_, world_, *camera, viewProjection, Time::GameTime(),
+                                  light.lampsLit ? 0.4f : 1.0f);
     glBindVertexArray(0);
     meshes_.EndFrame();
 }

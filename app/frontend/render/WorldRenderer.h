@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/frontend/render/InstanceBuffer.h"
+#include "app/frontend/render/LampChoice.h"
 #include "app/frontend/render/LitPrograms.h"
 #include "app/frontend/render/MeshCache.h"
 #include "app/frontend/render/NoiseTexture.h"
@@ -29,6 +30,7 @@ struct SceneLight {
     float fogDensity = 0;
     float wet = 0;                 // 0 dry .. 1 raining
     engine::Color foliage, grass;  // the season's: alpha is how far green turns to it
+    bool lampsLit = false;         // night: the lamps shine and their glass glows
 };
 
 class WorldRenderer {
@@ -49,6 +51,8 @@ class WorldRenderer {
     long drawCalls() const { return drawCalls_; }
     // Frames whose placements of shapes went to the GPU: not one where nothing moved.
     long instanceUploads() const { return instanceBuffer_.uploads(); }
+    // The lamps that lit the last frame (none by day).
+    int lampsLighting() const { return lamps_.count(); }
 
   private:
     // Indices of a mesh a draw takes: the whole, or a run of its pieces.
@@ -89,11 +93,17 @@ class WorldRenderer {
     void DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                     const SceneLight& light);
     static void Animate(const engine::MeshShape& shape, Matrix4& model);
+    // The programs this frame's world is drawn with: the night's while lamps light it.
+    const LitPrograms& ProgramsFor(int lamps);
+    void SetLamps(const LitUniforms& u) const;
 
     GlState own_;  // when it draws alone
     GlState& gl_;
     PassState world_;  // this frame's target, depth tested
     LitPrograms lit_;
+    std::unique_ptr<LitPrograms> nightLit_;  // compiled on the first night frame
+    const LitPrograms* drawing_ = &lit_;
+    LampChoice lamps_;
     ShaderProgram depth_, sky_;
     GLint depthLightViewProjection_ = -1;
     SkyUniforms skyUniforms_{};

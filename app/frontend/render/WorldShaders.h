@@ -85,6 +85,31 @@ float sunShadow() {
     vec2 d = vec2(0.5 / SHADOW_SIZE, -0.5 / SHADOW_SIZE);
     return 0.5 * (texture(uShadowMap, vec3(p.xy + d, r)) + texture(uShadowMap, vec3(p.xy - d, r)));
 }
+#ifdef LAMPS
+// The night's lamps, LAMPS at most, the first uLampCount of them lit: each a cone (or all
+// round) fading to nothing at its range. Compiled only into the night's programs, so a day
+// frame runs none of it.
+uniform int uLampCount;
+uniform vec4 uLampAt[LAMPS];     // position, 1 / range squared
+uniform vec4 uLampAim[LAMPS];    // where the cone points, cosine of its edge
+uniform vec4 uLampColor[LAMPS];  // colour times intensity, 1 / the cone's soft band
+vec3 lampLight(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        if (i >= uLampCount) break;
+        vec3 d = uLampAt[i].xyz - vWorld;
+        float d2 = dot(d, d);
+        float fade = max(1.0 - d2 * uLampAt[i].w, 0.0);
+        if (fade == 0.0) continue;
+        vec3 l = d * inversesqrt(max(d2, 1e-4));
+        float cone = clamp((dot(-l, uLampAim[i].xyz) - uLampAim[i].w) * uLampColor[i].w, 0.0, 1.0);
+        // The square root lifts light that grazes a surface: a lamp low over a road still
+        // pools on it well ahead.
+        sum += uLampColor[i].rgb * (fade * fade * cone * sqrt(max(dot(n, l), 0.0)));
+    }
+    return sum;
+}
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
@@ -123,6 +148,9 @@ void main() {
     else lit = 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
+#ifdef LAMPS
+    c += base * lampLight(n);
+#endif
 #if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
