@@ -1,4 +1,6 @@
 // The menu's 3D view: environment, garage, drivers and characters, cameras and the intro.
+#include <cmath>
+
 #include "content/kit/SurfaceLook.h"
 #include "content/menu/IntroFlyby.h"
 #include "content/menu/MenuSceneParts.h"
@@ -57,6 +59,16 @@ Node* MakeCamera(const std::string& name, Vector3 at, int depth, bool shown) {
     o->Add<Camera>()->depth = depth;
     o->Activate(shown);
     return o;
+}
+
+// Turns `camera` so `subject` stands `right` degrees right of its view's middle and `down`
+// degrees below it.
+void LookPast(Node* camera, Vector3 subject, float right, float down) {
+    Vector3 to = subject - camera->transform().position();
+    float across = std::hypot(to.x, to.z);
+    float yaw = std::atan2(to.x, to.z) * math::kDegreesPerRadian - right;
+    float pitch = std::atan2(-to.y, across) * math::kDegreesPerRadian - down;
+    camera->transform().SetAnglesDegrees({pitch, yaw, 0});
 }
 
 // Where the driver and the character on show stand, in the hall (models::AddGarageHall at
@@ -126,9 +138,11 @@ void BuildMenuWorld(const MenuBuild& b) {
     m.camera = menuCamera;
     m.drivercamera = MakeCrewCamera("DriverCamera", kDriverSpot);
     m.charactercamera = MakeCrewCamera("CharacterCamera", kCharacterSpot);
-    // Back far enough to show the chosen truck whole behind the play panels.
-    m.Particlescamera = MakeCamera("ParticlesCamera", {-7, 3.5f, -13}, 2, false);
-    m.Particlescamera->transform().LookAt(b.data.cameraTarget);
+    // The mode, weather and level choices fill the middle of the screen: this camera looks out
+    // over the yard past the chosen truck, which stands low and to the right, clear of them.
+    m.Particlescamera =
+        MakeCamera("ParticlesCamera", b.data.cameraTarget + Vector3{-7, 3.5f, -18}, 2, false);
+    LookPast(m.Particlescamera.get(), b.data.cameraTarget + Vector3{0, 0.5f, 0}, 25, 19);
     Node* particals = Node::Create("DriverParticles");
     particals->Add<ParticleSystem>();
     particals->Activate(false);
