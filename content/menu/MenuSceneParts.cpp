@@ -36,24 +36,24 @@ Node* MakeHiddenPanel(Node* parent, const std::string& name, Color color) {
 }
 
 void MakeScrim(Node* panel, Edge edge, float height, float darkness) {
-    // Layers of one faint darkness, each reaching a step less deep from the edge: drawn over
-    // one another they fall off smoothly, as a gradient is drawn without a texture, and no seam
-    // shows where one ends, as it would between bands laid side by side.
-    constexpr int kLayers = 24;
-    const float each = 1 - std::pow(1 - darkness, 1.0f / kLayers);
+    // Two fades, the whole depth and half of it, over one another: darkest at the edge, falling
+    // off quickly and then slowly, as a soft shadow does.
+    const char* sprite = edge == Edge::Top ? "scrim_down" : "scrim_up";
+    SpriteKinds::Put(sprite, edge == Edge::Top ? SpriteKind::FadeDown : SpriteKind::FadeUp);
+    const float each = 1 - std::sqrt(1 - darkness);
     Node* scrim = Node::Create(edge == Edge::Top ? "TopScrim" : "BottomScrim", panel);
     scrim->Add<UiRect>()->Stretch();
     const float y = edge == Edge::Top ? 0.0f : 1.0f;
-    for (int i = 0; i < kLayers; ++i) {
+    for (int i = 0; i < 2; ++i) {
         Image* img =
-            MakeImage(scrim, "Layer" + std::to_string(i), {}, "", {0.02f, 0.04f, 0.08f, each});
+            MakeImage(scrim, "Fade" + std::to_string(i), {}, sprite, {0.02f, 0.04f, 0.08f, each});
         img->takesPointer = false;
         UiRect* r = img->node()->Get<UiRect>();
         r->anchorMin = {0, y};
         r->anchorMax = {1, y};
         r->pivot = {0.5f, y};
         r->offset = {0, 0};
-        r->size = {0, height * static_cast<float>(kLayers - i) / kLayers};
+        r->size = {0, height / static_cast<float>(1 + i)};
     }
 }
 
