@@ -9,7 +9,8 @@ namespace content {
 
 // Puts the menu's sun in the scene and sets its atmosphere, whatever a level's weather left.
 void LightTheMenu();
-// How the menu's light shades a face.
+// How the menu's light shades a face, seen by a camera looking along +z (the sun keeps its
+// bearing from whichever camera films the menu).
 engine::Lighting ShowroomLighting();
 
 }  // namespace content

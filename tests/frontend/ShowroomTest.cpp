@@ -217,22 +217,31 @@ TEST_P(ShowroomTest, EachScreensCameraFramesItsSubject) {
     }
 }
 
-// The thumbnails are shaded by the menu's light, so the scene must be lit by it too, also when
-// a level's weather has left its own sky and ambient behind.
+// The thumbnails are shaded by the menu's light, so the scene must be lit by it too, from the
+// same bearing off the camera that films it, also when a level's weather has left its own sky
+// and ambient behind.
 TEST_P(ShowroomTest, TheMenuIsLitAsItsThumbnailsAreShaded) {
-    auto expectSame = [](const Lighting& a, const Lighting& b) {
+    auto expectAsShaded = [] {
+        const Camera* eye = Camera::Active();
+        ASSERT_TRUE(eye);
+        Vector3 f = eye->transform().forward();
+        float heading = std::atan2(f.x, f.z) * math::kDegreesPerRadian;
+        Lighting seen = Lighting::Current(), shaded = content::ShowroomLighting();
+        Vector3 fromEye = Quaternion::FromAngles(0, -heading, 0) * seen.towardSun;
         auto near = [](Color x, Color y) {
             return std::hypot(x.r - y.r, x.g - y.g, x.b - y.b) < 1e-4f;
         };
-        EXPECT_LT((a.towardSun - b.towardSun).Magnitude(), 1e-4f);
-        EXPECT_TRUE(near(a.sun, b.sun) && near(a.skyAmbient, b.skyAmbient) &&
-                    near(a.groundAmbient, b.groundAmbient));
+        EXPECT_LT((fromEye - shaded.towardSun).Magnitude(), 1e-3f);
+        EXPECT_TRUE(near(seen.sun, shaded.sun) && near(seen.skyAmbient, shaded.skyAmbient) &&
+                    near(seen.groundAmbient, shaded.groundAmbient));
     };
-    expectSame(Lighting::Current(), content::ShowroomLighting());
+    expectAsShaded();
+    Run("wait 5");  // the camera has circled on
+    expectAsShaded();
     Atmosphere::ambientLight = {0.3f, 0.32f, 0.4f, 1};  // a rainy level's
     World::Get().LoadScene(1);
     Run("wait 0.5");
-    expectSame(Lighting::Current(), content::ShowroomLighting());
+    expectAsShaded();
 }
 
 constexpr ScreenShape kScreens[] = {
