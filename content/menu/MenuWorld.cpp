@@ -78,8 +78,8 @@ const Vector3 kDriverSpot = kHallAt + Vector3{-6, 0, 8};
 const Vector3 kCharacterSpot = kHallAt + Vector3{6, 0, 8};
 
 // Before a figure at `spot`, a little above its eyes, the whole figure in view.
-Node* MakeCrewCamera(const std::string& name, Vector3 spot) {
-    Node* camera = MakeCamera(name, spot + Vector3{0, 1.45f, -4.5f}, 1, false);
+Node* MakeCrewCamera(const std::string& name, Vector3 spot, int depth) {
+    Node* camera = MakeCamera(name, spot + Vector3{0, 1.45f, -4.5f}, depth, false);
     camera->transform().LookAt(spot + Vector3{0, 0.95f, 0});
     return camera;
 }
@@ -130,18 +130,22 @@ void BuildMenuWorld(const MenuBuild& b) {
 
     Node* target = Node::Create("CameraTarget");
     target->transform().SetLocalPosition(b.data.cameraTarget);
+    // The camera of the mode, weather and level screens stays on when the player goes back from
+    // them (the menu leaves it so), so it films at the lowest depth: the camera of the screen
+    // gone back to films over it. The menu's and the crew's are never on together.
+    constexpr int kScreenDepth = 1, kChoicesDepth = 0;
     // Far enough back that the longest truck stands whole in the view.
-    Node* menuCamera = MakeCamera("MenuCamera", {0, 4.2f, -14}, 0, true);
+    Node* menuCamera = MakeCamera("MenuCamera", {0, 4.2f, -14}, kScreenDepth, true);
     auto* orbit = menuCamera->Add<trundlo::MainMenuCamera>();
     orbit->target = target;
     orbit->rotatio = true;
     m.camera = menuCamera;
-    m.drivercamera = MakeCrewCamera("DriverCamera", kDriverSpot);
-    m.charactercamera = MakeCrewCamera("CharacterCamera", kCharacterSpot);
+    m.drivercamera = MakeCrewCamera("DriverCamera", kDriverSpot, kScreenDepth);
+    m.charactercamera = MakeCrewCamera("CharacterCamera", kCharacterSpot, kScreenDepth);
     // The mode, weather and level choices fill the middle of the screen: this camera looks out
     // over the yard past the chosen truck, which stands low and to the right, clear of them.
-    m.Particlescamera =
-        MakeCamera("ParticlesCamera", b.data.cameraTarget + Vector3{-7, 3.5f, -18}, 2, false);
+    m.Particlescamera = MakeCamera("ParticlesCamera", b.data.cameraTarget + Vector3{-7, 3.5f, -18},
+                                   kChoicesDepth, false);
     LookPast(m.Particlescamera.get(), b.data.cameraTarget + Vector3{0, 0.5f, 0}, 25, 19);
     Node* particals = Node::Create("DriverParticles");
     particals->Add<ParticleSystem>();

@@ -185,7 +185,7 @@ TEST_P(ShowroomTest, EveryTruckOnShowStandsWholeAndInFront) {
 }
 
 // Each screen of the chain films its own subject: the driver, the character, then the chosen
-// truck behind the mode, weather and level panels.
+// truck behind the mode, weather and level panels; and so again on the way back.
 TEST_P(ShowroomTest, EachScreensCameraFramesItsSubject) {
     struct Screen {
         const char* press;  // the press that opens the screen
@@ -199,6 +199,12 @@ TEST_P(ShowroomTest, EachScreensCameraFramesItsSubject) {
          "Character0"},
         {"MenuCanvas/CharacterPanel/SelectBtn", "MenuCanvas/ModePanel", "ParticlesCamera",
          "Truck0"},
+        // And back along the chain, the mode screen's camera left on behind them.
+        {"MenuCanvas/ModePanel/BackBtn", "MenuCanvas/CharacterPanel", "CharacterCamera",
+         "Character0"},
+        {"MenuCanvas/CharacterPanel/BackBtn", "MenuCanvas/DriverPanel", "DriverCamera",
+         "Driver0"},
+        {"MenuCanvas/DriverPanel/BackBtn", "MenuCanvas/GaragePanel", "MenuCamera", "Truck0"},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.panel);
