@@ -18,7 +18,7 @@ void BuildMainPanels(const MenuBuild& b) {
     // The menu's 3D view shows through; only where the title, the player and the balance stand
     // is it darkened.
     Node* main = MakeHiddenPanel(b.canvas, "MainPanel", {0, 0, 0, 0});
-    MakeScrim(main, Edge::Top, 330, 0.6f);
+    MakeScrim(main, Edge::Top, 380, 0.7f);
     MakeScrim(main, Edge::Bottom, 200, 0.35f);
     m.mainMenuPanel = main;
     MakeText(main, "Title", {0, -380, 1200, 160}, "TRUNDLO", 120, {0.95f, 0.75f, 0.2f, 1});
