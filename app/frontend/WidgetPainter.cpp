@@ -120,6 +120,10 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
         case SpriteKind::Arrow:
             PaintArrow(painter, r, n.object->transform().localAnglesDegrees().z, c, n.alpha);
             break;
+        case SpriteKind::FadeDown:
+        case SpriteKind::FadeUp:
+            painter.FillFade(r, c, n.alpha, look.shape == SpriteKind::FadeDown);
+            break;
     }
 }
 

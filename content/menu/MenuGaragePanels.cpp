@@ -8,7 +8,6 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-constexpr Color kPanelColor{0.12f, 0.22f, 0.32f, 0.6f};
 constexpr Color kLabelColor = Color::White();
 
 struct ItemScreen {
@@ -46,14 +45,20 @@ ItemScreen BuildItemScreen(const MenuBuild& b, Node* panel, const std::string& t
 void BuildGaragePanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    Node* garage = MakeHiddenPanel(b.canvas, "GaragePanel", kPanelColor);
+    // The showroom shows whole; the title and the row of trucks with their names and price
+    // stand on soft darkenings along the edges.
+    Node* garage = MakeHiddenPanel(b.canvas, "GaragePanel", {0, 0, 0, 0});
+    MakeScrim(garage, Edge::Top, 260);
+    MakeScrim(garage, Edge::Bottom, 400, 0.65f);
     m.truckSelectPanel = garage;
     MakeText(garage, "Title", {0, -440, 900, 100}, "GARAGE", 64, kLabelColor);
-    // The truck left behind, on a card of its own so it does not float over the showroom.
-    Node* lastCard = MakeImage(garage, "LastTruckCard", {-740, -290, 270, 170}, "button",
-                               {0.1f, 0.15f, 0.2f, 0.7f})
+    // The truck left behind, on a card of its own under the name it goes by, so it reads as
+    // the one last looked at rather than floating over the showroom.
+    Node* lastCard = MakeImage(garage, "LastTruckCard", {-740, -280, 270, 200}, "button",
+                               {0.1f, 0.15f, 0.2f, 0.85f})
                          ->node();
-    m.spImage = MakeImage(lastCard, "LastTruckImage", {0, 0, 240, 140}, "truck_0");
+    m.spImage = MakeImage(lastCard, "LastTruckImage", {0, -20, 240, 130}, "truck_0");
+    MakeText(lastCard, "Caption", {0, 70, 250, 50}, "LAST SEEN", 30, kLabelColor);
     for (std::size_t i = 0; i < m.truck.size(); ++i) {
         int index = static_cast<int>(i);
         float x = (static_cast<float>(i) - (static_cast<float>(m.truck.size()) - 1) / 2) * 200;
@@ -101,6 +106,7 @@ void BuildGaragePanels(const MenuBuild& b) {
     m.lowBalencepanel = lowBalance;
 
     Node* driver = MakeHiddenPanel(b.canvas, "DriverPanel", {0, 0, 0, 0});
+    MakeScrim(driver, Edge::Top, 260);
     ItemScreen d = BuildItemScreen(
         b, driver, "CHOOSE YOUR DRIVER", [](MainMenuManager& mm) { mm.DriverPreBtn(); },
         [](MainMenuManager& mm) { mm.DriverNextBtn(); },
@@ -113,6 +119,7 @@ void BuildGaragePanels(const MenuBuild& b) {
     m.lockDriver = d.lock;
 
     Node* character = MakeHiddenPanel(b.canvas, "CharacterPanel", {0, 0, 0, 0});
+    MakeScrim(character, Edge::Top, 260);
     ItemScreen c = BuildItemScreen(
         b, character, "CHOOSE YOUR CHARACTER", [](MainMenuManager& mm) { mm.CharacterPreBtn(); },
         [](MainMenuManager& mm) { mm.CharacterNextBtn(); },

@@ -8,14 +8,18 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-constexpr Color kPanelColor{0.15f, 0.3f, 0.45f, 1};
+constexpr Color kVeilColor{0.04f, 0.08f, 0.14f, 0.62f};
 constexpr Color kLabelColor = Color::White();
 }  // namespace
 
 void BuildMainPanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    Node* main = MakeHiddenPanel(b.canvas, "MainPanel", kPanelColor);
+    // The menu's 3D view shows through; only where the title, the player and the balance stand
+    // is it darkened.
+    Node* main = MakeHiddenPanel(b.canvas, "MainPanel", {0, 0, 0, 0});
+    MakeScrim(main, Edge::Top, 380, 0.7f);
+    MakeScrim(main, Edge::Bottom, 200, 0.35f);
     m.mainMenuPanel = main;
     MakeText(main, "Title", {0, -380, 1200, 160}, "TRUNDLO", 120, {0.95f, 0.75f, 0.2f, 1});
     MakeImage(main, "CoinIcon", {-330, 60, 60, 60, {1, 0}}, "coin");
@@ -49,7 +53,8 @@ void BuildMainPanels(const MenuBuild& b) {
         if (menu) menu->GetCoin(coinsFrom.get());
     });
 
-    Node* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kPanelColor);
+    // A veil over the 3D view, dark enough for the rows' names beside their buttons.
+    Node* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kVeilColor);
     m.settingpanel = settings;
     MakeText(settings, "Title", {0, -400, 800, 100}, "SETTINGS", 72, kLabelColor);
     MakeText(settings, "GraphicsLabel", {-600, -150, 400, 80}, "Graphics", 48, kLabelColor);

@@ -8,7 +8,12 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-constexpr Color kPanelColor{0.1f, 0.2f, 0.3f, 0.6f};
+// A panel the 3D view shows through, its title on a soft darkening along the top.
+Node* MakeSeeThroughPanel(Node* canvas, const std::string& name) {
+    Node* panel = MakeHiddenPanel(canvas, name, {0, 0, 0, 0});
+    MakeScrim(panel, Edge::Top, 260);
+    return panel;
+}
 constexpr Color kLabelColor = Color::White();
 
 Button* HiddenButton(Button* button) {
@@ -20,7 +25,7 @@ Button* HiddenButton(Button* button) {
 void BuildPlayPanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    Node* mode = MakeHiddenPanel(b.canvas, "ModePanel", kPanelColor);
+    Node* mode = MakeSeeThroughPanel(b.canvas, "ModePanel");
     m.ModeSelectionPanel = mode;
     MakeText(mode, "Title", {0, -440, 900, 100}, "CHOOSE A MODE", 64, kLabelColor);
     const char* modeNames[] = {"CAREER", "FREE ROAD"};
@@ -37,7 +42,7 @@ void BuildPlayPanels(const MenuBuild& b) {
     b.MenuButton(mode, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.ModeTOTruckSelect(); });
 
-    Node* weather = MakeHiddenPanel(b.canvas, "WeatherPanel", kPanelColor);
+    Node* weather = MakeSeeThroughPanel(b.canvas, "WeatherPanel");
     m.weatherSelectionPanel = weather;
     MakeText(weather, "Title", {0, -440, 900, 100}, "CHOOSE THE WEATHER", 64, kLabelColor);
     const char* weatherNames[] = {"SUNNY", "AUTUMN", "RAIN"};  // by WeatherType value
@@ -54,7 +59,7 @@ void BuildPlayPanels(const MenuBuild& b) {
     b.MenuButton(weather, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.WeatherToMode(); });
 
-    Node* levels = MakeHiddenPanel(b.canvas, "LevelPanel", kPanelColor);
+    Node* levels = MakeSeeThroughPanel(b.canvas, "LevelPanel");
     m.levelSelectionPanel = levels;
     MakeText(levels, "Title", {0, -440, 900, 100}, "CHOOSE A LEVEL", 64, kLabelColor);
     const int columns = 6;

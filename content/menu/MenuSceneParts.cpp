@@ -1,5 +1,7 @@
 #include "content/menu/MenuSceneParts.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace engine;
@@ -31,6 +33,28 @@ Node* MakeHiddenPanel(Node* parent, const std::string& name, Color color) {
     Node* panel = MakePanel(parent, name, "panel", color);
     panel->Activate(false);
     return panel;
+}
+
+void MakeScrim(Node* panel, Edge edge, float height, float darkness) {
+    // Two fades, the whole depth and half of it, over one another: darkest at the edge, falling
+    // off quickly and then slowly, as a soft shadow does.
+    const char* sprite = edge == Edge::Top ? "scrim_down" : "scrim_up";
+    SpriteKinds::Put(sprite, edge == Edge::Top ? SpriteKind::FadeDown : SpriteKind::FadeUp);
+    const float each = 1 - std::sqrt(1 - darkness);
+    Node* scrim = Node::Create(edge == Edge::Top ? "TopScrim" : "BottomScrim", panel);
+    scrim->Add<UiRect>()->Stretch();
+    const float y = edge == Edge::Top ? 0.0f : 1.0f;
+    for (int i = 0; i < 2; ++i) {
+        Image* img =
+            MakeImage(scrim, "Fade" + std::to_string(i), {}, sprite, {0.02f, 0.04f, 0.08f, each});
+        img->takesPointer = false;
+        UiRect* r = img->node()->Get<UiRect>();
+        r->anchorMin = {0, y};
+        r->anchorMax = {1, y};
+        r->pivot = {0.5f, y};
+        r->offset = {0, 0};
+        r->size = {0, height / static_cast<float>(1 + i)};
+    }
 }
 
 namespace {

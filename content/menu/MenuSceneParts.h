@@ -29,6 +29,11 @@ struct MenuBuild {
 
 // An inactive panel filling the canvas.
 engine::Node* MakeHiddenPanel(engine::Node* parent, const std::string& name, engine::Color color);
+// A soft darkening along the top or the bottom edge of `panel`, `height` canvas units deep and
+// `darkness` at the edge, fading to nothing: the words there read over the 3D view. Made
+// before the panel's other children, so it lies under them.
+enum class Edge { Top, Bottom };
+void MakeScrim(engine::Node* panel, Edge edge, float height, float darkness = 0.55f);
 // A selection mark laid over a button, hidden at first.
 engine::Node* MakeHighlight(engine::Node* button, const std::string& name = "Highlight");
 // A tick on `button` while it is drawn enlarged (the chosen one of a pair).

@@ -1,4 +1,5 @@
 #include "content/menu/MenuData.h"
+#include "content/menu/ShowroomLight.h"
 #include "content/pictures/Pictures.h"
 
 namespace content {
@@ -43,7 +44,7 @@ void FillPictureBook(const MenuData& data) {
         PictureBook::Put(data.avatars[i], PortraitPicture(i));
     for (const TruckEntry& truck : data.trucks)
         PictureBook::PutLater(truck.sprite, [shape = truck.shape, paint = truck.paint] {
-            return TruckPicture(shape, paint);
+            return TruckPicture(shape, paint, ShowroomLighting());
         });
     for (int day = 0; day < static_cast<int>(data.rewardCoins.size()); ++day)
         for (RewardState s : {RewardState::Locked, RewardState::Ready, RewardState::Claimed})

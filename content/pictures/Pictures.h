@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/models/TruckShape.h"
+#include "platform/engine/Lighting.h"
 #include "platform/engine/ui/Picture.h"
 
 namespace content {
@@ -19,9 +20,11 @@ const std::vector<std::string>& DrawnFlags();
 // A head-and-shoulders portrait; `index` picks one of the four looks.
 std::shared_ptr<const engine::Picture> PortraitPicture(std::size_t index);
 
-// The truck of garage index `style` seen three-quarter from the front, from its model.
+// A truck seen three-quarter from the front as the showroom shows it, from its model, each
+// face shaded as `light` shades it.
 std::shared_ptr<const engine::Picture> TruckPicture(const models::TruckShape& shape,
-                                                    engine::Color paint);
+                                                    engine::Color paint,
+                                                    const engine::Lighting& light);
 
 // A stack of coins for a reward day (0-based): one coin more each day.
 enum class RewardState { Locked, Ready, Claimed };

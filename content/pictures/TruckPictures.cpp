@@ -21,24 +21,28 @@ Color Times(Color a, Color b) {
 
 }  // namespace
 
-std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Color paint) {
-    // Turned so its front faces the viewer 35 degrees off, seen from a little above.
-    const Quaternion view = Quaternion::FromAngles(14, 0, 0) * Quaternion::FromAngles(0, 215, 0);
-    const Vector3 light = Vector3{-0.45f, 0.75f, -0.5f}.Normalized();
+std::shared_ptr<const Picture> TruckPicture(const models::TruckShape& shape, Color paint,
+                                            const Lighting& light) {
+    // As the showroom stands it before its camera: its front 35 degrees off head-on, towards
+    // its left side, seen from a little above.
+    const Quaternion turn = Quaternion::FromAngles(0, 145, 0);
+    const Quaternion look = Quaternion::FromAngles(13, 0, 0);
     std::vector<ProjectedTriangle> flats;
     for (const models::TruckPart& part : models::TruckParts(shape, paint)) {
         if (!part.mesh) continue;
         const MeshData& m = *part.mesh;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-            Vector3 p[3];
-            for (int k = 0; k < 3; ++k) p[k] = view * (part.at + m.positions[m.indices[i + k]]);
-            Vector3 n = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
-            if (n.z >= 0 || n.Magnitude() <= 0) continue;  // turned away from the viewer
-            n = n.Normalized();
+            Vector3 w[3], p[3];
+            for (int k = 0; k < 3; ++k) {
+                w[k] = turn * (part.at + m.positions[m.indices[i + k]]);
+                p[k] = look * w[k];
+            }
+            Vector3 facing = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+            if (facing.z >= 0 || facing.Magnitude() <= 0) continue;  // turned away from the viewer
+            Vector3 n = Vector3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
             Color c = m.colors.empty() ? part.color : Times(m.colors[m.indices[i]], part.color);
-            float lit = 0.5f + 0.5f * std::max(0.0f, Vector3::Dot(n, light));
-            c = {std::min(1.0f, c.r * lit), std::min(1.0f, c.g * lit), std::min(1.0f, c.b * lit),
-                 1};
+            c = light.Shade(c, n);
+            c = {std::min(1.0f, c.r), std::min(1.0f, c.g), std::min(1.0f, c.b), 1};
             flats.push_back({{p[0].x, p[0].y},
                              {p[1].x, p[1].y},
                              {p[2].x, p[2].y},

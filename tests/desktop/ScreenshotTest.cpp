@@ -160,8 +160,11 @@ wait 0.5
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     EXPECT_GT(Colours(shot), 10) << "not a blank or uniform image";
-    auto* panel = World::Get().FindByPath("MenuCanvas/MainPanel")->Get<Image>();
-    EXPECT_TRUE(Near(shot.At(640, 240), frontend::StyleOf(panel->sprite, panel->color).color));
+    // The menu's 3D view shows through the panel between its buttons: no flat slab there.
+    std::set<frontend::Pixel> middle;
+    for (int y = 200; y < 330; ++y)
+        for (int x = 200; x < 480; ++x) middle.insert(shot.At(x, y));
+    EXPECT_GT(middle.size(), 200u) << "the hall, the yard and the sky, not one colour";
     for (const char* b : {"MenuCanvas/MainPanel/PlayBtn", "MenuCanvas/MainPanel/GarageBtn",
                           "MenuCanvas/MainPanel/ExitBtn"})
         ExpectButtonDrawn(shot, b);

@@ -176,6 +176,22 @@ void ScreenPainter::FillRect(const Rect& r, Color color, float alpha) {
     Quad(r, kSolid, 0, color, alpha);
 }
 
+void ScreenPainter::FillFade(const Rect& r, Color color, float alpha, bool fromTop) {
+    float a = math::Clamp01(color.a * alpha);
+    if (a <= 0 || r.width <= 0 || r.height <= 0) return;
+    if (batch_.size() + 4 > batch_.capacity()) Flush();
+    float hw = r.width / 2, hh = r.height / 2, k = static_cast<float>(kSolid);
+    float top = fromTop ? a : 0, bottom = fromTop ? 0 : a;
+    auto corner = [&](float lx, float ly, float alphaHere) {
+        batch_.push_back({r.x + hw + lx, r.y + hh + ly, lx, ly, hw, hh, 0, k, 0, 0, color.r,
+                          color.g, color.b, alphaHere});
+    };
+    corner(-hw, -hh, top);
+    corner(hw, -hh, top);
+    corner(hw, hh, bottom);
+    corner(-hw, hh, bottom);
+}
+
 void ScreenPainter::FillRoundedRect(const Rect& r, float radius, Color color, float alpha) {
     float corner = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
     // The smooth edge is worked out per pixel only on the rim, a pixel wider than the corners:

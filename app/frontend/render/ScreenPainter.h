@@ -36,6 +36,9 @@ class ScreenPainter {
 
     // Each blends `color` (its alpha times `alpha`) over what is there.
     void FillRect(const engine::Rect& r, engine::Color color, float alpha = 1);
+    // `color` along the top edge (`fromTop`) or the bottom one, fading evenly to nothing at the
+    // other: one quad however deep, where bands would blend the same pixels again and again.
+    void FillFade(const engine::Rect& r, engine::Color color, float alpha, bool fromTop);
     void FillRoundedRect(const engine::Rect& r, float radius, engine::Color color, float alpha = 1);
     void FillEllipse(const engine::Rect& r, engine::Color color, float alpha = 1);
     // A ring: the ellipse's band `thickness` pixels wide inside its edge.

@@ -6,7 +6,7 @@
 
 #include "app/frontend/render/WorldShaders.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Light.h"
+#include "platform/engine/Lighting.h"
 #include "platform/engine/MeshShape.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
@@ -25,10 +25,6 @@ constexpr float kAfterCasters = 1e9f;  // draw order past every shadow caster's 
 // crown, a sign, a house. The ground, a hillside or a stretch of road is cut open at the near
 // plane instead, as dropping it would open a hole far larger than what it hides.
 constexpr float kWidestLeftOut = 24;
-
-Color Scaled(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
 
 // A closed mesh shows only its front faces, which a mirroring pose turns into back ones; a
 // flattened one, or a decal, shows both.
@@ -52,18 +48,11 @@ Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degree
 
 SceneLight ReadSceneLight() {
     SceneLight l;
-    // Without a light the sun stands where a new scene's default light does.
-    Vector3 travel = Quaternion::FromAngles(50, -30, 0) * Vector3::Forward();
-    Color sun{1, 0.96f, 0.9f, 1};
-    if (Light* light = World::Get().FindFirst<Light>()) {
-        travel = light->transform().forward();
-        sun = Scaled(light->color, light->intensity);
-    }
-    l.towardSun = (-travel).Normalized();
-    l.sun = Scaled(sun, 0.75f);
-    Color amb = Atmosphere::ambientLight;
-    l.skyAmbient = Scaled(amb, 0.7f);
-    l.groundAmbient = Scaled(amb, 0.45f);
+    const Lighting lit = Lighting::Current();
+    l.towardSun = lit.towardSun;
+    l.sun = lit.sun;
+    l.skyAmbient = lit.skyAmbient;
+    l.groundAmbient = lit.groundAmbient;
     l.sky = Atmosphere::skyColor;
     l.foliage = Atmosphere::foliage;
     l.grass = Atmosphere::grass;

@@ -58,8 +58,20 @@ class PictureBook {
 };
 
 // How a sprite with no picture is drawn: a plain shape of the kind whoever made the sprite gave
-// it. A sprite no one gave a kind is a rectangle.
-enum class SpriteKind : uint8_t { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow, Tick };
+// it. A sprite no one gave a kind is a rectangle. A fade is a rectangle whose colour runs from
+// whole at its top (FadeDown) or its bottom (FadeUp) to nothing at the other edge.
+enum class SpriteKind : uint8_t {
+    Rect,
+    Rounded,
+    Ellipse,
+    Coin,
+    Lock,
+    Play,
+    Arrow,
+    Tick,
+    FadeDown,
+    FadeUp
+};
 
 class SpriteKinds {
   public:

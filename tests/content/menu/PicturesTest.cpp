@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/menu/MenuData.h"
+#include "content/menu/ShowroomLight.h"
 #include "content/pictures/Pictures.h"
 #include "content/scenes/Scenes.h"
 #include "tests/support/EngineTest.h"
@@ -98,11 +99,12 @@ TEST_F(PicturesTest, PortraitsAndRewardDaysDifferAndEachDayHasMoreCoins) {
 TEST_F(PicturesTest, ATrucksThumbnailIsDrawnFromItsModelInItsPaint) {
     const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
     const models::TruckShape flat, nosed{true, 2.0f, false, true, 2, 8.0f};
-    auto a = content::TruckPicture(flat, red), b = content::TruckPicture(flat, blue);
+    const engine::Lighting light = content::ShowroomLighting();
+    auto a = content::TruckPicture(flat, red, light), b = content::TruckPicture(flat, blue, light);
     ASSERT_GT(a->shapes.size(), 200u) << "the model's faces, not a box";
     EXPECT_GT(a->aspect, 1.0f) << "a truck is longer than it is high";
     EXPECT_NE(Raster(*a), Raster(*b));
-    EXPECT_NE(Raster(*content::TruckPicture(nosed, red)), Raster(*a)) << "another model";
+    EXPECT_NE(Raster(*content::TruckPicture(nosed, red, light)), Raster(*a)) << "another model";
 }
 
 }  // namespace
