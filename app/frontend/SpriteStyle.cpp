@@ -35,6 +35,8 @@ SpriteStyle StyleOf(std::string_view spriteName, Color imageColor) {
             break;
         case SpriteKind::Rounded:  // buttons, panels and fields are the colour they are given
         case SpriteKind::Tick:
+        case SpriteKind::Card:
+        case SpriteKind::CardBand:
             break;
         case SpriteKind::Rect:
         case SpriteKind::Ellipse:

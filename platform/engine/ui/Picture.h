@@ -58,8 +58,20 @@ class PictureBook {
 };
 
 // How a sprite with no picture is drawn: a plain shape of the kind whoever made the sprite gave
-// it. A sprite no one gave a kind is a rectangle.
-enum class SpriteKind : uint8_t { Rect, Rounded, Ellipse, Coin, Lock, Play, Arrow, Tick };
+// it. A sprite no one gave a kind is a rectangle. A card is an opaque rounded fill over a soft
+// drop shadow; its band is a strip across a card's top, rounded where the card's corners are.
+enum class SpriteKind : uint8_t {
+    Rect,
+    Rounded,
+    Ellipse,
+    Coin,
+    Lock,
+    Play,
+    Arrow,
+    Tick,
+    Card,
+    CardBand
+};
 
 class SpriteKinds {
   public:
