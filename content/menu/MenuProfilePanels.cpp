@@ -94,14 +94,14 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
                  [](MainMenuManager& mm) { mm.Playerinfo(); });
 
-    Node* privacy = MakeCardPanel(b.canvas, "PrivacyPanel", {0, 0, 1560, 960}, "PRIVACY");
+    Node* privacy = MakeCardPanel(b.canvas, "PrivacyPanel", {0, 0, 1500, 800}, "PRIVACY");
     m.privacyPanel = privacy;
-    Text* notice = MakeText(privacy, "Notice", {0, -60, 1400, 500},
+    Text* notice = MakeText(privacy, "Notice", {0, -30, 1300, 360},
                             "We show adverts and count how the game is played to keep it free. "
                             "Your choices stay on this phone.",
                             40, kLabelColor);
     notice->wordWrap = true;
-    b.MenuButton(privacy, "AcceptBtn", {0, 380, 360, 110}, "ACCEPT",
+    b.MenuButton(privacy, "AcceptBtn", {0, 290, 360, 110}, "ACCEPT",
                  [](MainMenuManager& mm) { mm.ClosePrivacyBtn(); });
 
     // The intro hides the menu's canvas, so its skip button sits on a canvas of its own.

@@ -207,12 +207,12 @@ void Draw(Picture& p, HudIcon icon) {
         case HudIcon::Resume:
             p.Triangle({0.38f, 0.27f}, {0.74f, 0.5f}, {0.38f, 0.73f}, kGlyph);
             break;
-        case HudIcon::Restart: {  // a ring of arrow running round clockwise to its head
-            std::vector<Vector2> arc = Arc({0.5f, 0.52f}, 0.21f, -50, 230, 14);
+        case HudIcon::Restart: {  // a ring of arrow running round clockwise, open at the top
+            std::vector<Vector2> arc = Arc({0.5f, 0.53f}, 0.2f, -30, 275, 16);
             Stroke(p, {arc.begin(), arc.end() - 1}, 0.075f, kGlyph);
-            float a = -50 * math::kRadiansPerDegree;
-            Head(p, {arc.front().x + std::sin(a) * 0.02f, arc.front().y - std::cos(a) * 0.02f},
-                 {std::sin(a), -std::cos(a)}, 0.2f, kGlyph);
+            float a = 275 * math::kRadiansPerDegree;
+            Head(p, {arc.back().x - std::sin(a) * 0.08f, arc.back().y + std::cos(a) * 0.08f},
+                 {-std::sin(a), std::cos(a)}, 0.16f, kGlyph);
             break;
         }
         case HudIcon::Home:
