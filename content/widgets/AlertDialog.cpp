@@ -10,6 +10,28 @@ namespace {
 UiRect* RectOf(Node* o) {
     return o->Get<UiRect>();
 }
+
+constexpr float kAbove = kCardBandHeight + 30, kUntitled = 40, kBelow = 190;
+
+// The card runs round the message from the title band above it, or from just above it when the
+// alert has no title, to the answers below it.
+class CardRoundTheDialogue : public Component {
+  public:
+    Ref<Node> titleBar;
+
+    // On showing, the title is already set; while shown, another alert may change it.
+    void OnActivated() override { Fit(); }
+    void AfterUpdate() override { Fit(); }
+
+  private:
+    void Fit() {
+        float above = titleBar && titleBar->isActive() ? kAbove : kUntitled;
+        if (UiRect* r = node()->Get<UiRect>()) {
+            r->size = {80, above + kBelow};
+            r->offset = {0, (kBelow - above) / 2};
+        }
+    }
+};
 }  // namespace
 
 Node* BuildAlertDialog(Node* canvas) {
@@ -19,14 +41,11 @@ Node* BuildAlertDialog(Node* canvas) {
     // The whole dimmed screen is the panel, so a tap anywhere on it can close a plain alert.
     Node* panel = MakePanel(holder, "AlertPanel");
     MakeVeil(panel);
-    // Sized at show time to the canvas width and the message's height. The card runs round it,
-    // from the title band above it to the answers below.
+    // Sized at show time to the canvas width and the message's height.
     Node* box = MakeRect(panel, "DialogueBox", {0, 0, 1536, 120});
-    UiRect* card = RectOf(MakeCard(box, {0, 0, 10, 10}).card->node());
-    card->Stretch();
-    constexpr float kAbove = kCardBandHeight + 30, kBelow = 190;
-    card->size = {80, kAbove + kBelow};
-    card->offset = {0, (kBelow - kAbove) / 2};
+    Node* card = MakeCard(box, {0, 0, 10, 10}).card->node();
+    RectOf(card)->Stretch();
+    auto* round = card->Add<CardRoundTheDialogue>();
     Text* message = MakeText(box, "MessageText", {0, 0, 0, 0}, "", 40, Color::White());
     RectOf(message->node())->Stretch();
     RectOf(message->node())->size = {-60, 0};  // 30 units of margin at each side
@@ -41,6 +60,7 @@ Node* BuildAlertDialog(Node* canvas) {
     band->anchorMax = {1, 0};
     band->size = {80, kCardBandHeight};
     Node* bar = bandImage->node();
+    round->titleBar = bar;
     Text* title = MakeText(bar, "TitleText", {0, 0, 900, 100}, "", 48, Color::White());
     RectOf(title->node())->Stretch();
     title->richText = true;

@@ -218,6 +218,30 @@ TEST_F(PanelCardsTest, ThePanelsKeysShowAGlyphAndAWordUnderItThatPressesTheKey) 
     check(levelKeys);
 }
 
+TEST_F(PanelCardsTest, AnAlertsCardStartsAtItsTitleBandOrJustOverAnUntitledMessage) {
+    ToTheProfileForm();
+    const std::string box = "MenuCanvas/AlertMessage/AlertPanel/DialogueBox";
+    for (bool titled : {true, false}) {
+        Run(std::string("alert ok \"") + (titled ? "Notice" : "") + "\" \"A message\"");
+        UiLayout layout = UiLayout::Build(1280, 720);
+        const UiNode* card = Placed(layout, World::Get().FindByPath(box + "/Card"));
+        const UiNode* message = Placed(layout, World::Get().FindByPath(box + "/MessageText"));
+        const UiNode* band = Placed(layout, World::Get().FindByPath(box + "/TitleBar"));
+        ASSERT_TRUE(card && message) << titled;
+        float unit = layout.canvases[static_cast<std::size_t>(card->canvas)].scale;
+        float above = message->screen.y - card->screen.y;
+        if (titled) {
+            ASSERT_TRUE(band);
+            EXPECT_NEAR(band->screen.y, card->screen.y, 1) << "the band along the card's top";
+            EXPECT_GE(message->screen.y, band->screen.y + band->screen.height - 1);
+        } else {
+            EXPECT_FALSE(band) << "no band without a title";
+            EXPECT_LT(above, 60 * unit) << "no empty band's room over the message";
+        }
+        Run("click " + box + "/OkayButton");
+    }
+}
+
 }  // namespace
 
 namespace {
