@@ -1,5 +1,7 @@
 #include "content/kit/UiKit.h"
 
+#include <algorithm>
+
 namespace content {
 
 using namespace engine;
@@ -81,7 +83,8 @@ Card MakeCard(Node* panel, Box box, const std::string& title, int titleSize) {
     Card made;
     made.card = MakeImage(panel, "Card", box, kCardSprite, kCardColor);
     if (title.empty()) return made;
-    // The band spans the card's top; the title stands on it, clear of its ends.
+    // The band spans the card's top; the title stands on it, clear of its ends, where a back
+    // button may sit.
     Image* band = MakeImage(made.card->node(), "TitleBand",
                             {0, kCardBandHeight / 2, box.w, kCardBandHeight, {0.5f, 0}},
                             kCardBandSprite, kCardBandColor);
@@ -90,8 +93,8 @@ Card MakeCard(Node* panel, Box box, const std::string& title, int titleSize) {
     bandRect->anchorMax = {1, 0};
     bandRect->size = {0, kCardBandHeight};
     band->takesPointer = false;
-    Box titleBox{box.x, box.y - box.h / 2 + kCardBandHeight / 2, box.w - 2 * kCardBandHeight,
-                 kCardBandHeight, box.anchor};
+    Box titleBox{box.x, box.y - box.h / 2 + kCardBandHeight / 2,
+                 std::max(box.w - 2 * kCardBandEnd, box.w / 2), kCardBandHeight, box.anchor};
     made.title = MakeText(panel, "Title", titleBox, title, titleSize, Color::White());
     return made;
 }

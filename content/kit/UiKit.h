@@ -41,6 +41,8 @@ inline constexpr engine::Color kVeilColor{0.02f, 0.03f, 0.06f, 0.6f};
 // A tile on a card (a picture choice): a step lighter than the card.
 inline constexpr engine::Color kTileColor{0.2f, 0.27f, 0.39f, 1};
 inline constexpr float kCardBandHeight = 120;
+// Room at each end of the band, kept from the title: a back button's.
+inline constexpr float kCardBandEnd = 240;
 
 struct Card {
     engine::Image* card = nullptr;

@@ -42,8 +42,8 @@ Node* MakeCardPanel(Node* parent, const std::string& name, Box card, const std::
 
 Button* MakeBackButton(const MenuBuild& b, Node* panel, Box card,
                        std::function<void(trundlo::MainMenuManager&)> handler) {
-    Box back{card.x - card.w / 2 + 130, card.y - card.h / 2 + kCardBandHeight / 2, 200, 90,
-             card.anchor};
+    Box back{card.x - card.w / 2 + kCardBandEnd / 2, card.y - card.h / 2 + kCardBandHeight / 2, 200,
+             90, card.anchor};
     return b.MenuButton(panel, "BackBtn", back, "BACK", std::move(handler));
 }
 

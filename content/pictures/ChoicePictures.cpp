@@ -77,7 +77,7 @@ void Sun(Scene& s, float cx, float cy, float r) {
 // A road across the foot of the picture with its dashed middle line.
 void Road(Scene& s, float top, float height) {
     s.Box(0, top, s.width(), height, kAsphalt);
-    for (float x = 0.05f; x < s.width() - 0.1f; x += 0.3f)
+    for (float x = 0.07f; x + 0.16f < s.width(); x += 0.3f)
         s.Box(x, top + height / 2 - 0.01f, 0.16f, 0.02f, {0.95f, 0.95f, 0.9f, 1});
 }
 
