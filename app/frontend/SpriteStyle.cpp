@@ -37,6 +37,8 @@ SpriteStyle StyleOf(std::string_view spriteName, Color imageColor) {
         case SpriteKind::Tick:
         case SpriteKind::FadeDown:
         case SpriteKind::FadeUp:
+        case SpriteKind::Card:
+        case SpriteKind::CardBand:
             break;
         case SpriteKind::Rect:
         case SpriteKind::Ellipse:

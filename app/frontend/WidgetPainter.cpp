@@ -82,7 +82,36 @@ Color StateShade(Color c, const UiNode& n, const UiFeedback& fbk) {
     return c;
 }
 
-void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk) {
+// A card's corners and shadow, in canvas units, so they keep to its size on every screen.
+constexpr float kCardCorner = 30, kShadowDrop = 12, kShadowSoftness = 44;
+constexpr Color kShadow{0, 0, 0, 0.5f};
+
+float CardCorner(const Rect& r, float scale) {
+    return std::min(kCardCorner * scale, std::min(r.width, r.height) / 2);
+}
+
+// The shadow first, lying a little below the card and fading out round it, then the fill.
+void PaintCard(ScreenPainter& painter, const Rect& r, Color c, float alpha, float scale) {
+    float corner = CardCorner(r, scale);
+    Rect shadow{r.x, r.y + kShadowDrop * scale, r.width, r.height};
+    // Under an opaque card the shadow is hidden, so its middle is not drawn at all.
+    Rect covered = c.a * alpha >= 1 ? Rect{r.x + corner, r.y + corner, r.width - 2 * corner,
+                                           r.height - 2 * corner}
+                                    : Rect{};
+    painter.FillShadow(shadow, corner, kShadowSoftness * scale, kShadow, alpha, covered);
+    painter.FillRoundedRect(r, corner, c, alpha);
+}
+
+// A band across a card's top: its top corners rounded as the card's, its bottom square.
+void PaintCardBand(ScreenPainter& painter, const Rect& r, Color c, float alpha, float scale) {
+    float corner = std::min(CardCorner(r, scale), r.height);
+    painter.FillRoundedRect({r.x, r.y, r.width, std::min(r.height, 2 * corner)}, corner, c, alpha);
+    if (r.height > corner)
+        painter.FillRect({r.x, r.y + corner, r.width, r.height - corner}, c, alpha);
+}
+
+void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const UiFeedback& fbk,
+                float scale) {
     Rect r = n.screen;
     if (img.filled) r.width *= math::Clamp01(img.fillAmount);
     if (r.width <= 0 || r.height <= 0) return;
@@ -123,6 +152,12 @@ void PaintImage(ScreenPainter& painter, const Image& img, const UiNode& n, const
         case SpriteKind::FadeDown:
         case SpriteKind::FadeUp:
             painter.FillFade(r, c, n.alpha, look.shape == SpriteKind::FadeDown);
+            break;
+        case SpriteKind::Card:
+            PaintCard(painter, r, c, n.alpha, scale);
+            break;
+        case SpriteKind::CardBand:
+            PaintCardBand(painter, r, c, n.alpha, scale);
             break;
     }
 }
@@ -208,7 +243,8 @@ void PaintWidgets(ScreenPainter& painter, const UiLayout& layout, const UiFeedba
         if (n.alpha <= 0) continue;
         Node* o = n.object;
         if (auto* img = o->Get<Image>(); img && img->enabled())
-            PaintImage(painter, *img, n, feedback);
+            PaintImage(painter, *img, n, feedback,
+                       layout.canvases[static_cast<std::size_t>(n.canvas)].scale);
         if (auto* s = o->Get<Slider>(); s && s->enabled()) PaintSlider(painter, *s, n);
         if (auto* f = o->Get<InputField>(); f && f->enabled())
             PaintInputField(painter, *f, n, feedback);

@@ -188,42 +188,61 @@ void BuildDriveCanvas(Node* canvas, GameManagar& gm) {
     BuildDashboard(controls);
 }
 
-void BuildPanels(Node* canvas, GameManagar& gm) {
-    // A veil that dims the HUD under it, the level still showing round the card.
-    Node* win = Hidden(MakePanel(canvas, "WinPanel", "panel", {0, 0, 0, 0.6f}));
-    gm.winPanel = win;
-    MakeImage(win, "Card", {0, -40, 1100, 700}, "panel_card", {0.08f, 0.1f, 0.16f, 0.88f});
-    MakeText(win, "Title", {0, -300, 900, 120}, "LEVEL COMPLETE", 80, {0.95f, 0.75f, 0.2f, 1});
-    // Each number has its words beside it and a coin before it.
-    const Color words{0.8f, 0.85f, 0.95f, 1};
-    Text* levelWords =
-        MakeText(win, "LevelCoinsLabel", {-230, -120, 460, 80}, "Level reward", 48, words);
-    Text* totalWords =
-        MakeText(win, "TotalCoinsLabel", {-230, 0, 460, 80}, "Total coins", 48, words);
-    levelWords->alignment = totalWords->alignment = TextAlign::Right;
-    MakeImage(win, "LevelCoinIcon", {70, -120, 64, 64}, "coin");
-    MakeImage(win, "TotalCoinIcon", {70, 0, 64, 64}, "coin");
-    gm.leveltextcom =
-        MakeText(win, "LevelCoinsText", {300, -120, 360, 80}, "0", 60, Color::White());
-    gm.totalcointextcom =
-        MakeText(win, "TotalCoinsText", {300, 0, 360, 80}, "0", 60, Color::White());
-    gm.leveltextcom->alignment = gm.totalcointextcom->alignment = TextAlign::Left;
-    MakeButton(win, "NextButton", {300, 250, 260, 110}, "Next",
-               HandlerOf(gm, &GameManagar::NextBtnFun));
-    MakeButton(win, "RestartButton", {0, 250, 260, 110}, "Restart",
-               HandlerOf(gm, &GameManagar::RestartBtnFun));
-    MakeButton(win, "HomeButton", {-300, 250, 260, 110}, "Home",
-               HandlerOf(gm, &GameManagar::Homebtnfun));
+// A panel's key: a glyph on a disc with its word under it.
+Button* MakePanelKey(Node* panel, const std::string& name, float x, float y, HudIcon icon,
+                     const std::string& word, std::function<void()> clicked) {
+    return MakeCaptionedKey(panel, name, {x, y, 180, 180}, PanelKeySprite(icon), word,
+                            std::move(clicked));
+}
 
-    Node* pause = Hidden(MakePanel(canvas, "PausePanel", "panel", {0, 0, 0, 0.7f}));
+// Home, Restart and the way on (Resume or Next), left to right along `y`.
+void PanelKeys(Node* panel, GameManagar& gm, float y, const std::string& onName, HudIcon onIcon,
+               const std::string& onWord, void (GameManagar::*on)()) {
+    MakePanelKey(panel, "HomeButton", -280, y, HudIcon::Home, "Home",
+                 HandlerOf(gm, &GameManagar::Homebtnfun));
+    MakePanelKey(panel, "RestartButton", 0, y, HudIcon::Restart, "Restart",
+                 HandlerOf(gm, &GameManagar::RestartBtnFun));
+    MakePanelKey(panel, onName, 280, y, onIcon, onWord, HandlerOf(gm, on));
+}
+
+void BuildWinPanel(Node* canvas, GameManagar& gm) {
+    // A veil that dims the HUD under it, the level still showing round the card.
+    Node* win = Hidden(MakePanel(canvas, "WinPanel"));
+    MakeVeil(win);
+    gm.winPanel = win;
+    MakeCard(win, {0, 0, 1100, 840}, "LEVEL COMPLETE", 64);
+    MakeImage(win, "Stars", {0, -222, 390, 130}, "win_stars")->takesPointer = false;
+    // The level's coins on a plate of their own, large: what the run paid.
+    SpriteKinds::Put("reward_plate", SpriteKind::Rounded);
+    MakeImage(win, "RewardPlate", {0, -30, 600, 150}, "reward_plate", kTileColor);
+    MakeText(win, "LevelCoinsLabel", {0, -128, 600, 44}, "Level reward", 34,
+             {0.8f, 0.85f, 0.95f, 1});
+    MakeImage(win, "LevelCoinIcon", {-150, -30, 110, 110}, "coin");
+    gm.leveltextcom =
+        MakeText(win, "LevelCoinsText", {90, -30, 320, 120}, "0", 84, {1.0f, 0.84f, 0.3f, 1});
+    gm.leveltextcom->alignment = TextAlign::Left;
+    // The balance it went into, smaller, under the plate.
+    Text* totalWords = MakeText(win, "TotalCoinsLabel", {-120, 90, 340, 60}, "Total coins", 40,
+                                {0.8f, 0.85f, 0.95f, 1});
+    totalWords->alignment = TextAlign::Right;
+    MakeImage(win, "TotalCoinIcon", {90, 90, 56, 56}, "coin");
+    gm.totalcointextcom =
+        MakeText(win, "TotalCoinsText", {250, 90, 240, 60}, "0", 48, Color::White());
+    gm.totalcointextcom->alignment = TextAlign::Left;
+    PanelKeys(win, gm, 215, "NextButton", HudIcon::Skip, "Next", &GameManagar::NextBtnFun);
+}
+
+void BuildPausePanel(Node* canvas, GameManagar& gm) {
+    Node* pause = Hidden(MakePanel(canvas, "PausePanel"));
+    MakeVeil(pause, {0.02f, 0.03f, 0.06f, 0.7f});
     gm.pausePanel = pause;
-    MakeText(pause, "Title", {0, -300, 900, 120}, "PAUSED", 80, Color::White());
-    MakeButton(pause, "ResumeButton", {300, 150, 260, 110}, "Resume",
-               HandlerOf(gm, &GameManagar::ResumeBtnfun));
-    MakeButton(pause, "RestartButton", {0, 150, 260, 110}, "Restart",
-               HandlerOf(gm, &GameManagar::RestartBtnFun));
-    MakeButton(pause, "HomeButton", {-300, 150, 260, 110}, "Home",
-               HandlerOf(gm, &GameManagar::Homebtnfun));
+    MakeCard(pause, {0, 0, 1000, 560}, "PAUSED", 64);
+    PanelKeys(pause, gm, 30, "ResumeButton", HudIcon::Resume, "Resume", &GameManagar::ResumeBtnfun);
+}
+
+void BuildPanels(Node* canvas, GameManagar& gm) {
+    BuildWinPanel(canvas, gm);
+    BuildPausePanel(canvas, gm);
 
     gm.failPanel = Hidden(MakePanel(canvas, "FailPanel", "panel", {0, 0, 0, 0.7f}));
     gm.blackPanel = Hidden(MakePanel(canvas, "BlackPanel", "", Color::Black()));

@@ -1,5 +1,7 @@
 #include "content/kit/UiKit.h"
 
+#include <algorithm>
+
 namespace content {
 
 using namespace engine;
@@ -71,6 +73,46 @@ Button* MakeButton(Node* parent, const std::string& name, Box box, const std::st
     if (!label.empty()) {
         auto* t = MakeText(o, "Text", {0, 0, box.w, box.h}, label, 40);
         t->node()->Get<UiRect>()->Stretch();
+    }
+    return b;
+}
+
+Card MakeCard(Node* panel, Box box, const std::string& title, int titleSize) {
+    SpriteKinds::Put(kCardSprite, SpriteKind::Card);
+    SpriteKinds::Put(kCardBandSprite, SpriteKind::CardBand);
+    Card made;
+    made.card = MakeImage(panel, "Card", box, kCardSprite, kCardColor);
+    if (title.empty()) return made;
+    // The band spans the card's top; the title stands on it, clear of its ends, where a back
+    // button may sit.
+    Image* band = MakeImage(made.card->node(), "TitleBand",
+                            {0, kCardBandHeight / 2, box.w, kCardBandHeight, {0.5f, 0}},
+                            kCardBandSprite, kCardBandColor);
+    UiRect* bandRect = band->node()->Get<UiRect>();
+    bandRect->anchorMin = {0, 0};
+    bandRect->anchorMax = {1, 0};
+    bandRect->size = {0, kCardBandHeight};
+    band->takesPointer = false;
+    Box titleBox{box.x, box.y - box.h / 2 + kCardBandHeight / 2,
+                 std::max(box.w - 2 * kCardBandEnd, box.w / 2), kCardBandHeight, box.anchor};
+    made.title = MakeText(panel, "Title", titleBox, title, titleSize, Color::White());
+    return made;
+}
+
+void MakeVeil(Node* panel, Color color) {
+    SpriteKinds::Put(kVeilSprite, SpriteKind::Rect);
+    auto* img = panel->Get<Image>();
+    if (!img) img = panel->Add<Image>();
+    img->sprite = kVeilSprite;
+    img->color = color;
+}
+
+Button* MakeCaptionedKey(Node* parent, const std::string& name, Box key, const std::string& sprite,
+                         const std::string& caption, std::function<void()> clicked) {
+    Button* b = MakeButton(parent, name, key, "", std::move(clicked), sprite, Color::White());
+    if (!caption.empty()) {
+        MakeText(b->node(), "Text", {0, 40, key.w + 120, 70, {0.5f, 1}}, caption, 38,
+                 Color::White());
     }
     return b;
 }

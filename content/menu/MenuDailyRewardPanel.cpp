@@ -1,4 +1,6 @@
 // The daily-reward panel, its button on the main panel, and the coin animation.
+#include <algorithm>
+
 #include "content/menu/MenuSceneParts.h"
 #include "content/pictures/Pictures.h"
 #include "content/widgets/LabelEcho.h"
@@ -36,22 +38,26 @@ void BuildCoinAnimation(const MenuBuild& b) {
 void BuildDailyRewardPanel(const MenuBuild& b) {
     DailyRewardManager& d = *b.daily;
 
-    // It opens over whatever is up, the first run's profile form too: it hides all of it, and
-    // shows the balance where the main panel has it, for the claimed coins to fly to.
-    Node* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", {0.02f, 0.04f, 0.07f, 1});
+    // It opens over whatever is up, the first run's profile form too: its veil hides all of it,
+    // and it shows the balance where the main panel has it, for the claimed coins to fly to.
+    Node* panel = MakeHiddenPanel(b.canvas, "DailyRewardPanel", kVeilColor);
+    MakeVeil(panel, {0.02f, 0.04f, 0.07f, 1});
     d.panel = panel;
+    const float width =
+        std::max(1200.0f, 230.0f * static_cast<float>(b.data.rewardCoins.size()) + 150);
+    MakeCard(panel, {0, 40, width, 920}, "DAILY REWARD");
     MakeImage(panel, "CoinIcon", {-330, 60, 60, 60, {1, 0}}, "coin");
     Text* balance = MakeText(panel, "CoinsText", {-160, 60, 260, 80, {1, 0}}, "", 60, kLabelColor);
     balance->node()->Add<LabelEcho>()->source = b.menu->coinTxt;
-    MakeText(panel, "Title", {0, -440, 900, 100}, "DAILY REWARD", 64, kLabelColor);
-    Text* timer = MakeText(panel, "TimerText", {0, -320, 1000, 80}, "", 48, kLabelColor);
+    Text* timer = MakeText(panel, "TimerText", {0, -240, 1000, 80}, "", 48, kLabelColor);
     timer->richText = true;
     d.timerText = timer;
     for (std::size_t i = 0; i < b.data.rewardCoins.size(); ++i) {
         float x =
             (static_cast<float>(i) - (static_cast<float>(b.data.rewardCoins.size()) - 1) / 2) * 230;
-        Button* button = MakeButton(panel, "Day" + std::to_string(i + 1), {x, 0, 210, 260}, "", {},
-                                    "reward_day");
+        SpriteKinds::Put("reward_day", SpriteKind::Rounded);
+        Button* button = MakeButton(panel, "Day" + std::to_string(i + 1), {x, 40, 210, 260}, "", {},
+                                    "reward_day", {0.26f, 0.38f, 0.56f, 1});
         button->interactable = false;
         Node* host = button->node();
         trundlo::RewardButton day;
@@ -77,7 +83,7 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
         day.cashtarget = host;
         d.rewardButtons.push_back(day);
     }
-    Button* close = b.MenuButton(panel, "CloseBtn", {0, 400, 300, 110}, "CLOSE",
+    Button* close = b.MenuButton(panel, "CloseBtn", {0, 380, 300, 110}, "CLOSE",
                                  [](MainMenuManager& mm) { mm.dailyclosebtn(); });
     b.BindDaily(close, [](DailyRewardManager& dd) { dd.ClosePanel(); });
 

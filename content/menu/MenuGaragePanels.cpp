@@ -100,7 +100,9 @@ void BuildGaragePanels(const MenuBuild& b) {
     b.MenuButton(garage, "BackBtn", {-780, -440, 200, 100}, "BACK",
                  [](MainMenuManager& mm) { mm.TruckToMianMenu(); });
 
-    Node* lowBalance = MakeHiddenPanel(b.canvas, "LowBalancePanel", {0, 0, 0, 0.7f});
+    Node* lowBalance = MakeHiddenPanel(b.canvas, "LowBalancePanel", kVeilColor);
+    MakeVeil(lowBalance);
+    MakeCard(lowBalance, {0, 0, 1240, 300});
     MakeText(lowBalance, "Message", {0, 0, 1100, 120}, "Not enough coins for this truck", 56,
              kLabelColor);
     m.lowBalencepanel = lowBalance;

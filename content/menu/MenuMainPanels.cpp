@@ -1,6 +1,7 @@
 // The main panel, the settings panel and the exit confirmation.
 #include "content/ads/RewardButtons.h"
 #include "content/menu/MenuSceneParts.h"
+#include "content/pictures/Pictures.h"
 
 namespace content {
 
@@ -8,7 +9,6 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-constexpr Color kVeilColor{0.04f, 0.08f, 0.14f, 0.62f};
 constexpr Color kLabelColor = Color::White();
 }  // namespace
 
@@ -53,11 +53,9 @@ void BuildMainPanels(const MenuBuild& b) {
         if (menu) menu->GetCoin(coinsFrom.get());
     });
 
-    // A veil over the 3D view, dark enough for the rows' names beside their buttons.
-    Node* settings = MakeHiddenPanel(b.canvas, "SettingPanel", kVeilColor);
+    Node* settings = MakeCardPanel(b.canvas, "SettingPanel", {0, 0, 1520, 900}, "SETTINGS");
     m.settingpanel = settings;
-    MakeText(settings, "Title", {0, -400, 800, 100}, "SETTINGS", 72, kLabelColor);
-    MakeText(settings, "GraphicsLabel", {-600, -150, 400, 80}, "Graphics", 48, kLabelColor);
+    MakeText(settings, "GraphicsLabel", {-560, -150, 320, 80}, "Graphics", 48, kLabelColor);
     for (std::size_t i = 0; i < b.data.graphics.size(); ++i) {
         int index = static_cast<int>(i);
         Button* button = b.MenuButton(settings, "Graphics" + std::to_string(i),
@@ -65,7 +63,7 @@ void BuildMainPanels(const MenuBuild& b) {
                                       [index](MainMenuManager& mm) { mm.Graphbtn(index); });
         m.graphhighlight.emplace_back(MakeHighlight(button->node()));
     }
-    MakeText(settings, "ControlsLabel", {-600, 50, 400, 80}, "Steering", 48, kLabelColor);
+    MakeText(settings, "ControlsLabel", {-560, 50, 320, 80}, "Steering", 48, kLabelColor);
     for (std::size_t i = 0; i < b.data.controls.size(); ++i) {
         int mode = b.data.controls[i].mode;
         Button* button = b.MenuButton(settings, "Control" + std::to_string(i),
@@ -79,21 +77,31 @@ void BuildMainPanels(const MenuBuild& b) {
             m.controlhighlight[static_cast<std::size_t>(mode)] = MakeHighlight(button->node());
         }
     }
-    b.MenuButton(settings, "BackBtn", {0, 350, 360, 110}, "SAVE",
+    b.MenuButton(settings, "BackBtn", {0, 320, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.settingToMainMenuBtn(); });
 
-    // The rectangle banner takes the middle of the screen: the question keeps to the left edge,
-    // the answers to the right one, clear of it on a narrow phone too.
-    Node* exit = MakeHiddenPanel(b.canvas, "ExitPanel", {0, 0, 0, 0.8f});
+    // The rectangle banner takes the middle of the screen: the card runs across under it, the
+    // question at its left end, the answers at its right one, clear of it on a narrow phone too.
+    Node* exit = MakeHiddenPanel(b.canvas, "ExitPanel", kVeilColor);
+    MakeVeil(exit, {0, 0, 0, 0.75f});
     CarryRectangleBanner(exit);
     m.exitPanel = exit;
-    Text* question = MakeText(exit, "Question", {260, 0, 440, 300, {0, 0.5f}},
-                              "Leave the road for today?", 56, kLabelColor);
+    UiRect* across = MakeCard(exit, {0, 0, 1800, 620}).card->node()->Get<UiRect>();
+    across->anchorMin = {0, 0.5f};
+    across->anchorMax = {1, 0.5f};
+    across->size = {-80, 620};
+    Text* question = MakeText(exit, "Question", {280, 0, 440, 400, {0, 0.5f}},
+                              "Leave the road for today?", 60, kLabelColor);
     question->wordWrap = true;
-    b.MenuButton(exit, "YesBtn", {-190, -90, 300, 110, {1, 0.5f}}, "YES",
-                 [](MainMenuManager& mm) { mm.YesBtn(); });
-    b.MenuButton(exit, "NoBtn", {-190, 90, 300, 110, {1, 0.5f}}, "NO",
-                 [](MainMenuManager& mm) { mm.NoBtn(); });
+    auto answer = [menu](void (MainMenuManager::*handler)()) {
+        return [menu, handler] {
+            if (MainMenuManager* mm = menu.get()) (mm->*handler)();
+        };
+    };
+    MakeCaptionedKey(exit, "YesBtn", {-410, -40, 190, 190, {1, 0.5f}}, PanelKeySprite(HudIcon::Yes),
+                     "YES", answer(&MainMenuManager::YesBtn));
+    MakeCaptionedKey(exit, "NoBtn", {-180, -40, 190, 190, {1, 0.5f}}, PanelKeySprite(HudIcon::No),
+                     "NO", answer(&MainMenuManager::NoBtn));
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // Mode, weather and level choice, and the loading overlay before the gameplay scene.
 #include "content/menu/MenuSceneParts.h"
+#include "content/pictures/Pictures.h"
 #include "game/core/Splash.h"
 
 namespace content {
@@ -8,12 +9,6 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-// A panel the 3D view shows through, its title on a soft darkening along the top.
-Node* MakeSeeThroughPanel(Node* canvas, const std::string& name) {
-    Node* panel = MakeHiddenPanel(canvas, name, {0, 0, 0, 0});
-    MakeScrim(panel, Edge::Top, 260);
-    return panel;
-}
 constexpr Color kLabelColor = Color::White();
 
 Button* HiddenButton(Button* button) {
@@ -25,47 +20,46 @@ Button* HiddenButton(Button* button) {
 void BuildPlayPanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    Node* mode = MakeSeeThroughPanel(b.canvas, "ModePanel");
+    const Box modeCard{0, 10, 1320, 880};
+    Node* mode = MakeCardPanel(b.canvas, "ModePanel", modeCard, "CHOOSE A MODE");
     m.ModeSelectionPanel = mode;
-    MakeText(mode, "Title", {0, -440, 900, 100}, "CHOOSE A MODE", 64, kLabelColor);
     const char* modeNames[] = {"CAREER", "FREE ROAD"};
-    for (int value = 1; value <= 2; ++value) {
+    for (int value = 1; value <= kModes; ++value) {
         Button* button =
-            b.MenuButton(mode, "Mode" + std::to_string(value) + "Btn",
-                         {value == 1 ? -300.0f : 300.0f, 0, 480, 300}, modeNames[value - 1],
-                         [value](MainMenuManager& mm) { mm.Mode(value); });
+            MakePictureTile(b, mode, "Mode" + std::to_string(value) + "Btn",
+                            {value == 1 ? -300.0f : 300.0f, -10, 560, 440}, ModeSprite(value),
+                            modeNames[value - 1], [value](MainMenuManager& mm) { mm.Mode(value); });
         m.highlightImg.emplace_back(MakeHighlight(button->node()));
     }
-    m.modepalybtn = HiddenButton(b.MenuButton(mode, "NextBtn", {0, 400, 360, 110}, "NEXT",
+    m.modepalybtn = HiddenButton(b.MenuButton(mode, "NextBtn", {0, 330, 360, 110}, "NEXT",
                                               [](MainMenuManager& mm) { mm.Modeplaybtn(); }))
                         ->node();
-    b.MenuButton(mode, "BackBtn", {-780, -440, 200, 100}, "BACK",
-                 [](MainMenuManager& mm) { mm.ModeTOTruckSelect(); });
+    MakeBackButton(b, mode, modeCard, [](MainMenuManager& mm) { mm.ModeTOTruckSelect(); });
 
-    Node* weather = MakeSeeThroughPanel(b.canvas, "WeatherPanel");
+    const Box weatherCard{0, 10, 1560, 880};
+    Node* weather = MakeCardPanel(b.canvas, "WeatherPanel", weatherCard, "CHOOSE THE WEATHER");
     m.weatherSelectionPanel = weather;
-    MakeText(weather, "Title", {0, -440, 900, 100}, "CHOOSE THE WEATHER", 64, kLabelColor);
     const char* weatherNames[] = {"SUNNY", "AUTUMN", "RAIN"};  // by WeatherType value
     const char* weatherButtons[] = {"SunnyBtn", "AutumnBtn", "RainBtn"};
-    for (int index = 0; index < 3; ++index) {
-        Button* button = b.MenuButton(weather, weatherButtons[index],
-                                      {-500 + 500.0f * index, 0, 420, 300}, weatherNames[index],
-                                      [index](MainMenuManager& mm) { mm.WeatherIndex(index); });
+    for (int index = 0; index < kWeathers; ++index) {
+        Button* button = MakePictureTile(b, weather, weatherButtons[index],
+                                         {-490 + 490.0f * index, -10, 460, 380},
+                                         WeatherSprite(index), weatherNames[index],
+                                         [index](MainMenuManager& mm) { mm.WeatherIndex(index); });
         m.weatherhighlightImg.emplace_back(MakeHighlight(button->node()));
     }
-    m.weatherPlaybtn = HiddenButton(b.MenuButton(weather, "NextBtn", {0, 400, 360, 110}, "NEXT",
+    m.weatherPlaybtn = HiddenButton(b.MenuButton(weather, "NextBtn", {0, 330, 360, 110}, "NEXT",
                                                  [](MainMenuManager& mm) { mm.Modeselect(); }))
                            ->node();
-    b.MenuButton(weather, "BackBtn", {-780, -440, 200, 100}, "BACK",
-                 [](MainMenuManager& mm) { mm.WeatherToMode(); });
+    MakeBackButton(b, weather, weatherCard, [](MainMenuManager& mm) { mm.WeatherToMode(); });
 
-    Node* levels = MakeSeeThroughPanel(b.canvas, "LevelPanel");
+    const Box levelCard{0, 20, 1560, 920};
+    Node* levels = MakeCardPanel(b.canvas, "LevelPanel", levelCard, "CHOOSE A LEVEL");
     m.levelSelectionPanel = levels;
-    MakeText(levels, "Title", {0, -440, 900, 100}, "CHOOSE A LEVEL", 64, kLabelColor);
     const int columns = 6;
     for (int i = 0; i < b.data.levelCount; ++i) {
         float x = (static_cast<float>(i % columns) - (columns - 1) / 2.0f) * 240;
-        float y = -200 + 240.0f * static_cast<float>(i / columns);
+        float y = -190 + 230.0f * static_cast<float>(i / columns);
         Button* button =
             b.MenuButton(levels, "Level" + std::to_string(i + 1), {x, y, 200, 200},
                          std::to_string(i + 1), [i](MainMenuManager& mm) { mm.Level(i); });
@@ -78,11 +72,10 @@ void BuildPlayPanels(const MenuBuild& b) {
         level.PlaySprite = b.data.levelPlaySprite;
         m.levels.push_back(level);
     }
-    m.levelplaybtn = HiddenButton(b.MenuButton(levels, "PlayBtn", {0, 440, 360, 110}, "PLAY",
+    m.levelplaybtn = HiddenButton(b.MenuButton(levels, "PlayBtn", {0, 410, 360, 110}, "PLAY",
                                                [](MainMenuManager& mm) { mm.LevelPlaybtn(); }))
                          ->node();
-    b.MenuButton(levels, "BackBtn", {-780, -440, 200, 100}, "BACK",
-                 [](MainMenuManager& mm) { mm.LevelToWeather(); });
+    MakeBackButton(b, levels, levelCard, [](MainMenuManager& mm) { mm.LevelToWeather(); });
 
     // The overlay over which the gameplay scene loads; its bar fills in the 3 seconds of the wait.
     Node* loading = MakeHiddenPanel(b.canvas, "LoadingPanel", {0.1f, 0.12f, 0.18f, 1});

@@ -1,4 +1,6 @@
 // The profile flow (profile, avatar, flag, summary, privacy) and the intro's skip button.
+#include <algorithm>
+
 #include "content/ads/RewardButtons.h"
 #include "content/menu/MenuSceneParts.h"
 
@@ -8,8 +10,12 @@ using namespace engine;
 using trundlo::MainMenuManager;
 
 namespace {
-constexpr Color kPanelColor{0.14f, 0.26f, 0.38f, 1};
 constexpr Color kLabelColor = Color::White();
+
+// A card wide enough for a row of `count` pictures, 1200 units at the least.
+Box RowCard(std::size_t count) {
+    return {0, 0, std::max(1200.0f, 220.0f * static_cast<float>(count) + 200), 960};
+}
 
 // A row of picture buttons, each with a hidden selection mark, appended to `out` by `make`.
 template <class Entry, class Make>
@@ -31,9 +37,8 @@ void PictureRow(const MenuBuild& b, Node* panel, const std::string& prefix,
 void BuildProfilePanels(const MenuBuild& b) {
     MainMenuManager& m = *b.menu;
 
-    Node* profile = MakeHiddenPanel(b.canvas, "ProfilePanel", kPanelColor);
+    Node* profile = MakeCardPanel(b.canvas, "ProfilePanel", {0, 0, 1300, 960}, "YOUR PROFILE");
     m.profilepanel = profile;
-    MakeText(profile, "Title", {0, -440, 900, 100}, "YOUR PROFILE", 64, kLabelColor);
     m.playerNameProfile = MakeInputField(profile, "NameInput", {0, -220, 700, 100}, "Your name");
     m.playerNameProfile->characterLimit = 20;
     m.ageSlider =
@@ -50,9 +55,9 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(profile, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.Profilepanel(); });
 
-    Node* avatar = MakeHiddenPanel(b.canvas, "AvatarPanel", kPanelColor);
+    const Box avatarCard = RowCard(b.data.avatars.size());
+    Node* avatar = MakeCardPanel(b.canvas, "AvatarPanel", avatarCard, "CHOOSE A PICTURE");
     m.Avaterpanel = avatar;
-    MakeText(avatar, "Title", {0, -440, 900, 100}, "CHOOSE A PICTURE", 64, kLabelColor);
     PictureRow(
         b, avatar, "Avatar", b.data.avatars, [](MainMenuManager& mm, int i) { mm.PlayerImage(i); },
         m.playerProfile,
@@ -61,12 +66,11 @@ void BuildProfilePanels(const MenuBuild& b) {
         });
     b.MenuButton(avatar, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.PlayerSelectBtn(); });
-    b.MenuButton(avatar, "BackBtn", {-780, -440, 200, 100}, "BACK",
-                 [](MainMenuManager& mm) { mm.BackToPlayerprofile(); });
+    MakeBackButton(b, avatar, avatarCard, [](MainMenuManager& mm) { mm.BackToPlayerprofile(); });
 
-    Node* flag = MakeHiddenPanel(b.canvas, "FlagPanel", kPanelColor);
+    const Box flagCard = RowCard(b.data.flags.size());
+    Node* flag = MakeCardPanel(b.canvas, "FlagPanel", flagCard, "CHOOSE YOUR FLAG");
     m.FlagPanel = flag;
-    MakeText(flag, "Title", {0, -440, 900, 100}, "CHOOSE YOUR FLAG", 64, kLabelColor);
     m.flageImage = MakeImage(flag, "FlagImage", {0, -250, 240, 160}, b.data.flags.front());
     PictureRow(
         b, flag, "Flag", b.data.flags, [](MainMenuManager& mm, int i) { mm.FlagSelection(i); },
@@ -76,12 +80,10 @@ void BuildProfilePanels(const MenuBuild& b) {
         });
     b.MenuButton(flag, "SaveBtn", {0, 380, 360, 110}, "SAVE",
                  [](MainMenuManager& mm) { mm.CloseFlagpanel(); });
-    b.MenuButton(flag, "BackBtn", {-780, -440, 200, 100}, "BACK",
-                 [](MainMenuManager& mm) { mm.BackToavterpanel(); });
+    MakeBackButton(b, flag, flagCard, [](MainMenuManager& mm) { mm.BackToavterpanel(); });
 
-    Node* info = MakeHiddenPanel(b.canvas, "PlayerInfoPanel", kPanelColor);
+    Node* info = MakeCardPanel(b.canvas, "PlayerInfoPanel", {0, 0, 1100, 960}, "YOUR DETAILS");
     m.playerinfo = info;
-    MakeText(info, "Title", {0, -440, 900, 100}, "YOUR DETAILS", 64, kLabelColor);
     m.playerimage = MakeImage(info, "PlayerImage", {0, -220, 220, 220}, b.data.avatars.front());
     m.nametext = MakeText(info, "NameText", {0, -40, 700, 80}, "", 52, kLabelColor);
     Text* ageLabel = MakeText(info, "AgeLabel", {-110, 50, 200, 70}, "Age", 44, kLabelColor);
@@ -92,15 +94,14 @@ void BuildProfilePanels(const MenuBuild& b) {
     b.MenuButton(info, "ContinueBtn", {0, 380, 360, 110}, "CONTINUE",
                  [](MainMenuManager& mm) { mm.Playerinfo(); });
 
-    Node* privacy = MakeHiddenPanel(b.canvas, "PrivacyPanel", kPanelColor);
+    Node* privacy = MakeCardPanel(b.canvas, "PrivacyPanel", {0, 0, 1500, 800}, "PRIVACY");
     m.privacyPanel = privacy;
-    MakeText(privacy, "Title", {0, -440, 900, 100}, "PRIVACY", 64, kLabelColor);
-    Text* notice = MakeText(privacy, "Notice", {0, -60, 1400, 500},
+    Text* notice = MakeText(privacy, "Notice", {0, -30, 1300, 360},
                             "We show adverts and count how the game is played to keep it free. "
                             "Your choices stay on this phone.",
                             40, kLabelColor);
     notice->wordWrap = true;
-    b.MenuButton(privacy, "AcceptBtn", {0, 380, 360, 110}, "ACCEPT",
+    b.MenuButton(privacy, "AcceptBtn", {0, 290, 360, 110}, "ACCEPT",
                  [](MainMenuManager& mm) { mm.ClosePrivacyBtn(); });
 
     // The intro hides the menu's canvas, so its skip button sits on a canvas of its own.

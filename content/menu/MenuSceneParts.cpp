@@ -57,6 +57,43 @@ void MakeScrim(Node* panel, Edge edge, float height, float darkness) {
     }
 }
 
+Node* MakeCardPanel(Node* parent, const std::string& name, Box card, const std::string& title) {
+    Node* panel = MakeHiddenPanel(parent, name, kVeilColor);
+    MakeVeil(panel);
+    MakeCard(panel, card, title, 60);
+    return panel;
+}
+
+Button* MakeBackButton(const MenuBuild& b, Node* panel, Box card,
+                       std::function<void(trundlo::MainMenuManager&)> handler) {
+    Box back{card.x - card.w / 2 + kCardBandEnd / 2, card.y - card.h / 2 + kCardBandHeight / 2, 200,
+             90, card.anchor};
+    return b.MenuButton(panel, "BackBtn", back, "BACK", std::move(handler));
+}
+
+Button* MakePictureTile(const MenuBuild& b, Node* panel, const std::string& button, Box box,
+                        const std::string& sprite, const std::string& name,
+                        std::function<void(trundlo::MainMenuManager&)> handler) {
+    SpriteKinds::Put("tile", SpriteKind::Rounded);
+    Button* tile = b.MenuButton(panel, button, box, name, std::move(handler), "tile");
+    tile->node()->Get<Image>()->color = kTileColor;
+    // The picture fills the tile above a strip that holds the name.
+    const float pad = 20, strip = 80;
+    Image* picture =
+        MakeImage(tile->node(), "Picture",
+                  {0, (pad - strip) / 2, box.w - 2 * pad, box.h - strip - pad}, sprite);
+    picture->takesPointer = false;
+    if (Text* caption = tile->node()->FindInChildren<Text>(true)) {
+        UiRect* r = caption->node()->Get<UiRect>();
+        r->anchorMin = r->anchorMax = {0.5f, 1};
+        r->offset = {0, -strip / 2};
+        r->size = {box.w, strip};
+        caption->fontSize = 44;
+        caption->color = Color::White();
+    }
+    return tile;
+}
+
 namespace {
 
 constexpr Color kChosenColor{0.15f, 0.65f, 0.3f, 1};

@@ -34,6 +34,16 @@ engine::Node* MakeHiddenPanel(engine::Node* parent, const std::string& name, eng
 // before the panel's other children, so it lies under them.
 enum class Edge { Top, Bottom };
 void MakeScrim(engine::Node* panel, Edge edge, float height, float darkness = 0.55f);
+// An inactive panel that veils the screen, its content on a card at `card` with its title.
+engine::Node* MakeCardPanel(engine::Node* parent, const std::string& name, Box card,
+                            const std::string& title);
+// A panel's back button, at the left end of the title band of its card at `card`.
+engine::Button* MakeBackButton(const MenuBuild& b, engine::Node* panel, Box card,
+                               std::function<void(trundlo::MainMenuManager&)> handler);
+// A picture choice: a tile showing the picture `sprite` with `name` under it.
+engine::Button* MakePictureTile(const MenuBuild& b, engine::Node* panel, const std::string& button,
+                                Box box, const std::string& sprite, const std::string& name,
+                                std::function<void(trundlo::MainMenuManager&)> handler);
 // A selection mark laid over a button, hidden at first.
 engine::Node* MakeHighlight(engine::Node* button, const std::string& name = "Highlight");
 // A tick on `button` while it is drawn enlarged (the chosen one of a pair).

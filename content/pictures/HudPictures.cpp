@@ -204,17 +204,56 @@ void Draw(Picture& p, HudIcon icon) {
         case HudIcon::Skip:
             SkipTriangles(p, 0.25f, 0.3f, 0.5f, 0.4f, true, kGlyph);
             break;
+        case HudIcon::Resume:
+            p.Triangle({0.38f, 0.27f}, {0.74f, 0.5f}, {0.38f, 0.73f}, kGlyph);
+            break;
+        case HudIcon::Restart: {  // a ring of arrow running round clockwise, open at the top
+            std::vector<Vector2> arc = Arc({0.5f, 0.53f}, 0.2f, -30, 275, 16);
+            Stroke(p, {arc.begin(), arc.end() - 1}, 0.075f, kGlyph);
+            float a = 275 * math::kRadiansPerDegree;
+            Head(p, {arc.back().x - std::sin(a) * 0.08f, arc.back().y + std::cos(a) * 0.08f},
+                 {-std::sin(a), std::cos(a)}, 0.16f, kGlyph);
+            break;
+        }
+        case HudIcon::Home:
+            p.Triangle({0.5f, 0.22f}, {0.2f, 0.5f}, {0.8f, 0.5f}, kGlyph);
+            p.Rect(0.29f, 0.48f, 0.42f, 0.29f, kGlyph);
+            p.Rounded(0.44f, 0.58f, 0.12f, 0.19f, 0.2f, kShade);
+            break;
+        case HudIcon::Yes:
+            Stroke(p, {{0.3f, 0.52f}, {0.44f, 0.66f}, {0.71f, 0.35f}}, 0.09f, kGlyph);
+            break;
+        case HudIcon::No:
+            Stroke(p, {{0.33f, 0.33f}, {0.67f, 0.67f}}, 0.09f, kGlyph);
+            Stroke(p, {{0.67f, 0.33f}, {0.33f, 0.67f}}, 0.09f, kGlyph);
+            break;
     }
 }
 
 }  // namespace
 
 std::string HudSprite(HudIcon icon) {
-    static const char* const names[] = {
-        "hud_pause",          "hud_music",       "hud_music_off",    "hud_music_next",
-        "hud_music_previous", "hud_sun",         "hud_leaves",       "hud_rain_cloud",
-        "hud_reset",          "hud_gear",        "hud_gas_pedal",    "hud_brake_pedal",
-        "hud_steer_left",     "hud_steer_right", "hud_engine_start", "hud_skip"};
+    static const char* const names[] = {"hud_pause",
+                                        "hud_music",
+                                        "hud_music_off",
+                                        "hud_music_next",
+                                        "hud_music_previous",
+                                        "hud_sun",
+                                        "hud_leaves",
+                                        "hud_rain_cloud",
+                                        "hud_reset",
+                                        "hud_gear",
+                                        "hud_gas_pedal",
+                                        "hud_brake_pedal",
+                                        "hud_steer_left",
+                                        "hud_steer_right",
+                                        "hud_engine_start",
+                                        "hud_skip",
+                                        "hud_resume",
+                                        "hud_restart",
+                                        "hud_home",
+                                        "hud_yes",
+                                        "hud_no"};
     static_assert(std::size(names) == kHudIcons);
     return names[static_cast<int>(icon)];
 }
@@ -222,6 +261,21 @@ std::string HudSprite(HudIcon icon) {
 std::shared_ptr<const Picture> HudPicture(HudIcon icon) {
     auto p = std::make_shared<Picture>();
     p->Ellipse(0.5f, 0.5f, 0.48f, 0.48f, kKeyFill);
+    p->Ring(0.5f, 0.5f, 0.47f, 0.045f, kKeyRim);
+    Draw(*p, icon);
+    return p;
+}
+
+std::string PanelKeySprite(HudIcon icon) {
+    return "panel_" + HudSprite(icon);
+}
+
+std::shared_ptr<const Picture> PanelKeyPicture(HudIcon icon) {
+    bool onward = icon == HudIcon::Resume || icon == HudIcon::Skip || icon == HudIcon::Yes;
+    const Color disc = onward ? Color{0.2f, 0.62f, 0.32f, 1} : Color{0.22f, 0.42f, 0.7f, 1};
+    auto p = std::make_shared<Picture>();
+    p->Ellipse(0.5f, 0.5f, 0.48f, 0.48f, disc);
+    p->Ellipse(0.5f, 0.42f, 0.4f, 0.32f, {1, 1, 1, 0.1f});  // light on its top
     p->Ring(0.5f, 0.5f, 0.47f, 0.045f, kKeyRim);
     Draw(*p, icon);
     return p;

@@ -17,7 +17,9 @@ void FillGameplayPictures() {
     for (int i = 0; i < kHudIcons; ++i) {
         auto icon = static_cast<HudIcon>(i);
         PictureBook::Put(HudSprite(icon), HudPicture(icon));
+        PictureBook::PutLater(PanelKeySprite(icon), [icon] { return PanelKeyPicture(icon); });
     }
+    PictureBook::Put("win_stars", WinStarsPicture());
 }
 
 void FillSpriteKinds() {
@@ -53,6 +55,9 @@ void FillPictureBook(const MenuData& data) {
     auto star = std::make_shared<Picture>();
     star->Star(0.5f, 0.52f, 0.48f, {1, 0.85f, 0.2f, 1});
     PictureBook::Put("reward_tap", star);
+    for (int mode = 1; mode <= kModes; ++mode)
+        PictureBook::Put(ModeSprite(mode), ModePicture(mode));
+    for (int w = 0; w < kWeathers; ++w) PictureBook::Put(WeatherSprite(w), WeatherPicture(w));
     PictureBook::Put(data.levelLockSprite, LevelButtonPicture(LevelBadge::Lock));
     PictureBook::Put(data.levelCompleteSprite, LevelButtonPicture(LevelBadge::Complete));
     PictureBook::Put(data.levelPlaySprite, LevelButtonPicture(LevelBadge::Play));

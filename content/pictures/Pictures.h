@@ -59,11 +59,30 @@ enum class HudIcon {
     SteerLeft,
     SteerRight,
     EngineStart,
-    Skip
+    Skip,
+    // The panels' keys.
+    Resume,
+    Restart,
+    Home,
+    Yes,
+    No
 };
-inline constexpr int kHudIcons = 16;
+inline constexpr int kHudIcons = 21;
 std::string HudSprite(HudIcon icon);
 std::shared_ptr<const engine::Picture> HudPicture(HudIcon icon);
+// The same glyph on a solid disc, so the key reads on a panel's card: green for the way on
+// (resume, next, yes), blue for the others.
+std::string PanelKeySprite(HudIcon icon);
+std::shared_ptr<const engine::Picture> PanelKeyPicture(HudIcon icon);
+
+// The picture on a choice's card: a game mode (1 or 2) or a weather (by its value).
+std::string ModeSprite(int mode);
+std::shared_ptr<const engine::Picture> ModePicture(int mode);
+std::string WeatherSprite(int weather);
+std::shared_ptr<const engine::Picture> WeatherPicture(int weather);
+inline constexpr int kModes = 2, kWeathers = 3;
+// Three gold stars in a fan, the middle one raised: a level won.
+std::shared_ptr<const engine::Picture> WinStarsPicture();
 
 struct MenuData;
 // The kinds of the sprites content draws as shapes (buttons, panels, coins, locks, arrows).

@@ -11,15 +11,15 @@ Node* BuildNoInternetPanel(Node* canvas) {
     Node* holder = MakePanel(canvas, "Internet");
     auto* watch = holder->Add<trundlo::Internet>();
 
-    Node* panel = MakePanel(holder, "NoInternetPanel", "panel_dim", {0, 0, 0, 0.85f});
-    MakeImage(panel, "Box", {0, 0, 1000, 560}, "panel", {0.12f, 0.16f, 0.22f, 1});
-    MakeText(panel, "Title", {0, -170, 900, 90}, "No Internet", 64, {0.95f, 0.75f, 0.2f, 1});
-    MakeText(panel, "Message", {0, -40, 900, 140}, "Check your connection, then tap Retry.", 40,
+    Node* panel = MakePanel(holder, "NoInternetPanel");
+    MakeVeil(panel, {0, 0, 0, 0.85f});
+    MakeCard(panel, {0, 0, 1000, 600}, "No Internet");
+    MakeText(panel, "Message", {0, -50, 900, 140}, "Check your connection, then tap Retry.", 40,
              Color::White());
     MakeButton(panel, "RetryButton", {0, 110, 320, 110}, "Retry",
                [watch = Ref<trundlo::Internet>(watch)] { watch->Retry(); });
 
-    Node* loading = MakeRect(panel, "LoadingBar", {0, 215, 700, 36});
+    Node* loading = MakeRect(panel, "LoadingBar", {0, 225, 700, 36});
     auto* fill = loading->Add<LoadingBarFill>();
     fill->bar = MakeFillBar(loading, "Fill", {0, 0, 700, 36});
     loading->Activate(false);

@@ -1,5 +1,6 @@
 #include "app/frontend/render/ScreenPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -59,9 +60,16 @@ void main() {
         a = clamp(0.5 - ellipse(vLocal, vHalf), 0.0, 1.0);
     } else if (kind > 2.5 && kind < 3.5) {
         a = texture(uAtlas, vUv).r;
-    } else if (kind > 3.5) {
+    } else if (kind > 3.5 && kind < 4.5) {
         float d = ellipse(vLocal, vHalf);
         a = clamp(0.5 - d, 0.0, 1.0) * clamp(0.5 + d + vShape.x, 0.0, 1.0);
+    } else if (kind > 4.5) {
+        // A rounded box whose edge fades over vUv.x pixels, centred on the box's own edge: the
+        // quad is that much larger.
+        float soft = max(vUv.x, 1.0), r = vShape.x;
+        vec2 q = abs(vLocal) - (vHalf - 0.5 * soft) + r;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        a = 1.0 - smoothstep(-0.5 * soft, 0.5 * soft, d);
     }
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }
@@ -209,6 +217,28 @@ void ScreenPainter::FillRoundedRect(const Rect& r, float radius, Color color, fl
     QuadPart(r, {0, rim, rim, h - 2 * rim}, kRounded, corner, c);
     QuadPart(r, {w - rim, rim, rim, h - 2 * rim}, kRounded, corner, c);
     QuadPart(r, {rim, rim, w - 2 * rim, h - 2 * rim}, kSolid, 0, c);
+}
+
+void ScreenPainter::FillShadow(const Rect& r, float radius, float softness, Color color,
+                               float alpha, const Rect& covered) {
+    float a = math::Clamp01(color.a * alpha);
+    if (a <= 0 || r.width <= 0 || r.height <= 0) return;
+    float soft = std::max(softness, 1.0f);
+    Rect quad{r.x - soft / 2, r.y - soft / 2, r.width + soft, r.height + soft};
+    float corner = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    Color c{color.r, color.g, color.b, a};
+    // Only the band round what lies on top is drawn: under it nothing of the shadow shows.
+    float x0 = std::clamp(covered.x - quad.x, 0.0f, quad.width);
+    float y0 = std::clamp(covered.y - quad.y, 0.0f, quad.height);
+    float x1 = std::clamp(covered.x + covered.width - quad.x, x0, quad.width);
+    float y1 = std::clamp(covered.y + covered.height - quad.y, y0, quad.height);
+    auto part = [&](float px, float py, float pw, float ph) {
+        if (pw > 0 && ph > 0) QuadPart(quad, {px, py, pw, ph}, kSoft, corner, c, soft, 0, soft, 0);
+    };
+    part(0, 0, quad.width, y0);
+    part(0, y1, quad.width, quad.height - y1);
+    part(0, y0, x0, y1 - y0);
+    part(x1, y0, quad.width - x1, y1 - y0);
 }
 
 void ScreenPainter::FillEllipse(const Rect& r, Color color, float alpha) {

@@ -40,6 +40,10 @@ class ScreenPainter {
     // other: one quad however deep, where bands would blend the same pixels again and again.
     void FillFade(const engine::Rect& r, engine::Color color, float alpha, bool fromTop);
     void FillRoundedRect(const engine::Rect& r, float radius, engine::Color color, float alpha = 1);
+    // A rounded box whose edge fades out over `softness` pixels either side of it (a shadow),
+    // less the part inside `covered`, which what is drawn over it hides.
+    void FillShadow(const engine::Rect& r, float radius, float softness, engine::Color color,
+                    float alpha = 1, const engine::Rect& covered = {});
     void FillEllipse(const engine::Rect& r, engine::Color color, float alpha = 1);
     // A ring: the ellipse's band `thickness` pixels wide inside its edge.
     void StrokeEllipse(const engine::Rect& r, float thickness, engine::Color color,
@@ -62,7 +66,7 @@ class ScreenPainter {
     int drawCalls() const { return drawCalls_; }
 
   private:
-    enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4 };
+    enum Kind { kSolid = 0, kRounded = 1, kEllipse = 2, kText = 3, kRing = 4, kSoft = 5 };
     struct Vertex {
         float x, y;    // pixels
         float lx, ly;  // from the shape's centre, pixels

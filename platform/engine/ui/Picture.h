@@ -59,7 +59,9 @@ class PictureBook {
 
 // How a sprite with no picture is drawn: a plain shape of the kind whoever made the sprite gave
 // it. A sprite no one gave a kind is a rectangle. A fade is a rectangle whose colour runs from
-// whole at its top (FadeDown) or its bottom (FadeUp) to nothing at the other edge.
+// whole at its top (FadeDown) or its bottom (FadeUp) to nothing at the other edge. A card is an
+// opaque rounded fill over a soft drop shadow; its band is a strip across a card's top, rounded
+// where the card's corners are.
 enum class SpriteKind : uint8_t {
     Rect,
     Rounded,
@@ -70,7 +72,9 @@ enum class SpriteKind : uint8_t {
     Arrow,
     Tick,
     FadeDown,
-    FadeUp
+    FadeUp,
+    Card,
+    CardBand
 };
 
 class SpriteKinds {

@@ -59,7 +59,8 @@ TEST_F(GameplayHudTest, TheDashboardCoversNoControlOrHint) {
         EXPECT_FALSE(o->Get<Image>()->takesPointer) << o->name;
 }
 
-TEST_F(GameplayHudTest, EachWinPanelFigureHasACaptionBesideIt) {
+// Beside it on its row, or over it in its column: read before the figure either way.
+TEST_F(GameplayHudTest, EachWinPanelFigureHasACaptionReadBeforeIt) {
     for (auto [caption, figure] : {std::pair{"LevelCoinsLabel", gm->leveltextcom.get()},
                                    std::pair{"TotalCoinsLabel", gm->totalcointextcom.get()}}) {
         Node* label = canvas->Find(std::string("WinPanel/") + caption);
@@ -68,8 +69,9 @@ TEST_F(GameplayHudTest, EachWinPanelFigureHasACaptionBesideIt) {
         Rect l = label->Get<UiRect>()->CanvasRect(),
              f = figure->node()->Get<UiRect>()->CanvasRect();
         EXPECT_FALSE(Overlap(l, f)) << caption;
-        EXPECT_LE(l.x + l.width, f.x) << caption << " reads before its figure";
-        EXPECT_FLOAT_EQ(l.center().y, f.center().y) << caption << " on the figure's row";
+        bool beside = l.x + l.width <= f.x && l.center().y == f.center().y;
+        bool over = l.y + l.height <= f.y && l.x < f.x + f.width && f.x < l.x + l.width;
+        EXPECT_TRUE(beside || over) << caption << " reads before its figure";
     }
 }
 
