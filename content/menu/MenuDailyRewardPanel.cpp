@@ -88,7 +88,7 @@ void BuildDailyRewardPanel(const MenuBuild& b) {
     b.BindDaily(close, [](DailyRewardManager& dd) { dd.ClosePanel(); });
 
     if (Node* main = b.menu->mainMenuPanel.get()) {
-        Button* open = b.MenuButton(main, "DailyRewardBtn", {-760, 80, 300, 110, {0.5f, 0.5f}},
+        Button* open = b.MenuButton(main, "DailyRewardBtn", {-560, 250, 300, 110, {0.5f, 0.5f}},
                                     "DAILY", [](MainMenuManager& mm) { mm.DailyRewardBtn(); });
         b.BindDaily(open, [](DailyRewardManager& dd) { dd.OpenPanel(); });
         d.timerTextButton =

@@ -33,9 +33,10 @@ void BuildMainPanels(const MenuBuild& b) {
     ageLabel->alignment = TextAlign::Right;
     m.MMagetext = MakeText(main, "AgeText", {410, 110, 160, 50, {0, 0}}, "", 32, kLabelColor);
     m.MMagetext->alignment = TextAlign::Left;
-    b.MenuButton(main, "PlayBtn", {0, 0, 420, 130}, "PLAY",
+    // The choices stand in a column to the left, so the truck on show is seen whole.
+    b.MenuButton(main, "PlayBtn", {-560, -40, 420, 130}, "PLAY",
                  [](MainMenuManager& mm) { mm.PlayBtn(); });
-    b.MenuButton(main, "GarageBtn", {0, 160, 420, 110}, "GARAGE",
+    b.MenuButton(main, "GarageBtn", {-560, 110, 420, 110}, "GARAGE",
                  [](MainMenuManager& mm) { mm.GrageBtn(); });
     b.MenuButton(main, "SettingBtn", {-760, -60, 280, 100, {0.5f, 1}}, "SETTINGS",
                  [](MainMenuManager& mm) { mm.SettingPanel(); });
