@@ -51,14 +51,14 @@ std::string ShadingNames() {
 LitPrograms::LitPrograms() {
     const std::string names = ShadingNames();
     for (int shading = 0; shading < kShadings; ++shading) {
-        std::string fragment = "#version 300 es\n" + names + "#define MATERIAL " +
-                               std::to_string(shading) + "\n#define SHADOW_SIZE " +
-                               std::to_string(ShadowMap::kSize) + ".0\n" +
-                               shaders::kWorldFragmentBody;
+        std::string head = "#version 300 es\n" + names + "#define MATERIAL " +
+                           std::to_string(shading) + "\n#define SHADOW_SIZE " +
+                           std::to_string(ShadowMap::kSize) + ".0\n";
+        std::string vertex = head + shaders::kWorldVertexBody;
+        std::string fragment = head + shaders::kWorldFragmentBody;
         std::string name = "world shading " + std::to_string(shading);
         auto& program = programs_[static_cast<std::size_t>(shading)];
-        program =
-            std::make_unique<ShaderProgram>(name.c_str(), shaders::kWorldVertex, fragment.c_str());
+        program = std::make_unique<ShaderProgram>(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!program->ok()) {
             ok_ = false;
             continue;
