@@ -50,21 +50,26 @@ std::string ShadingNames() {
 
 LitPrograms::LitPrograms() {
     const std::string names = ShadingNames();
-    for (int shading = 0; shading < kShadings; ++shading) {
+    for (int index = 0; index < 2 * kShadings; ++index) {
+        auto shading = static_cast<engine::Shading>(index % kShadings);
+        bool seasoned = index >= kShadings;
+        if (seasoned && !TakesSeason(shading)) continue;
         std::string head = "#version 300 es\n" + names + "#define MATERIAL " +
-                           std::to_string(shading) + "\n#define SHADOW_SIZE " +
+                           std::to_string(index % kShadings) + "\n#define SEASONED " +
+                           (seasoned ? "1" : "0") + "\n#define SHADOW_SIZE " +
                            std::to_string(ShadowMap::kSize) + ".0\n";
         std::string vertex = head + shaders::kWorldVertexBody;
         std::string fragment = head + shaders::kWorldFragmentBody;
-        std::string name = "world shading " + std::to_string(shading);
-        auto& program = programs_[static_cast<std::size_t>(shading)];
+        std::string name =
+            "world shading " + std::to_string(index % kShadings) + (seasoned ? " seasoned" : "");
+        auto& program = programs_[static_cast<std::size_t>(index)];
         program = std::make_unique<ShaderProgram>(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!program->ok()) {
             ok_ = false;
             continue;
         }
         auto at = [&](const char* uniform) { return program->Uniform(uniform); };
-        uniforms_[static_cast<std::size_t>(shading)] = {
+        uniforms_[static_cast<std::size_t>(index)] = {
             at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
             at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
             at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),

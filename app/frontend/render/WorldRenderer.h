@@ -80,7 +80,8 @@ class WorldRenderer {
                     const SceneLight& light);
     static void Animate(const engine::MeshShape& shape, Matrix4& model);
 
-    GlState own_;  // when it draws alone
+    GlState own_;                                 // when it draws alone
+    bool seasoned_[LitPrograms::kShadings] = {};  // this frame's: the shading's season is on
     GlState& gl_;
     PassState world_;  // this frame's target, depth tested
     LitPrograms lit_;

@@ -5,8 +5,8 @@ namespace frontend::shaders {
 
 // A copy of a mesh placed by its instance's model rows, its normals turned by the same rows
 // after scaling by the instance's normal scale. Compiled once per shading, as the surface below
-// is, so only the shadings that use the season's colour or the water's depth pay for them. The
-// source follows the version line and the shading's defines.
+// is, and SEASONED for leaves and grass under a season: only what uses the season's colour or
+// the water's depth pays for it. The source follows the version line and the defines.
 inline constexpr const char* kWorldVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,7 +20,7 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-#if MATERIAL == SHADING_FOLIAGE || MATERIAL == SHADING_GROUND
+#if SEASONED
 uniform vec4 uSeason;  // what green turns to, by the alpha
 uniform float uSeasonSpread;  // how far one copy's colour may run towards brown
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
@@ -80,6 +80,7 @@ uniform sampler2DShadow uShadowMap;
 in float vAcross;
 #endif
 out vec4 fragColor;
+#define SHINES (MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER)
 
 uniform sampler2D uNoise;
 uniform sampler2D uLayeredNoise;
@@ -104,8 +105,11 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
     float dist = length(toEye);
-    toEye /= max(dist, 1e-4);
+    // The side facing the eye needs no unit vector; only what shines or shows the sky does.
     if (dot(n, toEye) < 0.0) n = -n;
+#if SHINES
+    toEye /= max(dist, 1e-4);
+#endif
     vec3 base = vColor.rgb;
 #if MATERIAL == SHADING_GROUND
     // Two octaves (0.0875 and 0.7 a metre) in one fetch of the texture that holds both.
@@ -141,7 +145,7 @@ void main() {
     else lit = 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 c = base * (ambient + uSunColor * lit);
-#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER
+#if SHINES
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
 #endif
