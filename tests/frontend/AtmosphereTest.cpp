@@ -3,6 +3,7 @@
 // that shows, wheels that turn while the truck rolls and stand still while it does not.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/frontend/FrameRenderer.h"
 #include "content/gameplay/WeatherSkies.h"
@@ -241,19 +242,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A flat stretch of the shipped rivers' colour lying at `at`, `size` across, in `look`.
+Node* Pool(Vector3 at, Vector3 size, const ShapeLook& look) {
+    Node* pool = Node::Create("Pool");
+    pool->transform().SetPosition(at);
+    auto* surface = pool->Add<MeshShape>();
+    surface->kind = ShapeKind::Plane;
+    surface->size = size;
+    surface->color = {0.16f, 0.36f, 0.46f, 1};
+    surface->look = look;
+    return pool;
+}
+
 // Water ripples as the clock runs and shines where it catches the sun; a plain plane of the
 // same colour is the same frame after frame.
 TEST_F(AtmosphereTest, WaterRipplesAsTimeGoesOnWhereAPlainPlaneStandsStill) {
     truck->Activate(false);
     for (auto [look, expectMoves] :
          {std::pair{content::looks::kWater, true}, std::pair{content::looks::kPlain, false}}) {
-        Node* pond = Node::Create("Pond");
-        pond->transform().SetPosition({0, 0.02f, 12});
-        auto* surface = pond->Add<MeshShape>();
-        surface->kind = ShapeKind::Plane;
-        surface->size = {30, 0.01f, 16};
-        surface->color = {0.16f, 0.36f, 0.46f, 1};
-        surface->look = look;
+        Node* pond = Pool({0, 0.02f, 12}, {30, 0.01f, 16}, look);
         Step();
         PixelImage a = Frame();
         Step(20);
@@ -272,6 +279,43 @@ TEST_F(AtmosphereTest, WaterRipplesAsTimeGoesOnWhereAPlainPlaneStandsStill) {
         World::Get().Destroy(pond);
         Step();
     }
+}
+
+// The median brightness (r + g + b) of a rectangle's pixels: the ripples' glints do not move it.
+int MedianBrightness(const PixelImage& f, int x0, int y0, int x1, int y1) {
+    std::vector<int> all;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            frontend::Pixel p = f.At(x, y);
+            all.push_back(frontend::Red(p) + frontend::Green(p) + frontend::Blue(p));
+        }
+    std::nth_element(all.begin(), all.begin() + static_cast<long>(all.size() / 2), all.end());
+    return all[all.size() / 2];
+}
+
+// Seen from above, a river is shallow and light at its banks (its sides across z) and dark along
+// its middle, all down its length: its ends, where it only leaves the picture, are no banks.
+TEST_F(AtmosphereTest, WaterIsLightAtItsBanksAndDarkAlongItsMiddle) {
+    truck->Activate(false);
+    Node* eye = World::Get().FindFirst<Camera>()->node();
+    eye->transform().SetPosition({0, 40, 0});
+    eye->transform().SetAnglesDegrees({90, 0, 0});  // straight down, the river's length across
+    Pool({0, 0.02f, 0}, {40, 0.01f, 20}, content::looks::kWater);
+    Step();
+    PixelImage f = Frame();
+    auto cam = frontend::ViewCamera::FromMain();
+    auto band = [&](float x, float z) {  // 2 m square of the river round (x, z)
+        auto a = cam->Project({x - 1, 0, z - 1}, kW, kH),
+             b = cam->Project({x + 1, 0, z + 1}, kW, kH);
+        EXPECT_TRUE(a && b);
+        return MedianBrightness(
+            f, static_cast<int>(std::min(a->x, b->x)), static_cast<int>(std::min(a->y, b->y)),
+            static_cast<int>(std::max(a->x, b->x)), static_cast<int>(std::max(a->y, b->y)));
+    };
+    int middle = band(0, 0);
+    for (float bank : {-9.0f, 9.0f}) EXPECT_GT(band(0, bank), middle * 13 / 10) << "bank " << bank;
+    for (float end : {-18.0f, 18.0f})
+        EXPECT_LT(band(end, 0), middle * 11 / 10) << "the middle at its end " << end;
 }
 
 }  // namespace

@@ -45,5 +45,26 @@ TEST(DeviceTilt, AFlatPhoneOrABrokenReadingIsNoTilt) {
     EXPECT_EQ(TiltFromGravity(5, std::numeric_limits<double>::infinity(), 90), 0);
 }
 
+// What a browser without the sensor sends (null values read as 0, missing ones as NaN) is no
+// reading, so it cannot take the steering's tilt from the pointer; a phone in any pose is one.
+TEST(DeviceTilt, OnlyAReadingThatFeelsGravityIsTheSensors) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double x, y, z;
+        bool reading;
+    };
+    const Case cases[] = {
+        {"no sensor: nulls", 0, 0, 0, false},
+        {"no sensor: missing values", nan, nan, nan, false},
+        {"one value missing", -1, 6, nan, false},
+        {"noise about nothing", 0.2, -0.3, 0.1, false},
+        {"lying flat on a table", 0.1, 0.2, 9.8, true},
+        {"held up, rolled a little", -1, 6, 7, true},
+        {"held upright", 0, 9.8, 0, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsGravityReading(c.x, c.y, c.z), c.reading) << c.what;
+}
+
 }  // namespace
 }  // namespace web

@@ -51,24 +51,28 @@ std::string ShadingNames() {
 
 LitPrograms::LitPrograms(bool lamps) {
     const std::string names = ShadingNames();
-    for (int shading = 0; shading < kShadings; ++shading) {
-        std::string fragment =
-            "#version 300 es\n" + names + "#define MATERIAL " + std::to_string(shading) +
-            "\n#define SHADOW_SIZE " + std::to_string(ShadowMap::kSize) + ".0\n" +
-            (lamps ? "#define LAMPS " + std::to_string(LampChoice::kMostLamps) + "\n"
-                   : std::string()) +
-            shaders::kWorldFragmentBody;
-        std::string name =
-            std::string(lamps ? "night " : "") + "world shading " + std::to_string(shading);
-        auto& program = programs_[static_cast<std::size_t>(shading)];
-        program =
-            std::make_unique<ShaderProgram>(name.c_str(), shaders::kWorldVertex, fragment.c_str());
+    for (int index = 0; index < 2 * kShadings; ++index) {
+        auto shading = static_cast<engine::Shading>(index % kShadings);
+        bool seasoned = index >= kShadings;
+        if (seasoned && !TakesSeason(shading)) continue;
+        std::string head = "#version 300 es\n" + names + "#define MATERIAL " +
+                           std::to_string(index % kShadings) + "\n#define SEASONED " +
+                           (seasoned ? "1" : "0") + "\n#define SHADOW_SIZE " +
+                           std::to_string(ShadowMap::kSize) + ".0\n" +
+                           (lamps ? "#define LAMPS " + std::to_string(LampChoice::kMostLamps) + "\n"
+                                  : std::string());
+        std::string vertex = head + shaders::kWorldVertexBody;
+        std::string fragment = head + shaders::kWorldFragmentBody;
+        std::string name = std::string(lamps ? "night " : "") + "world shading " +
+                           std::to_string(index % kShadings) + (seasoned ? " seasoned" : "");
+        auto& program = programs_[static_cast<std::size_t>(index)];
+        program = std::make_unique<ShaderProgram>(name.c_str(), vertex.c_str(), fragment.c_str());
         if (!program->ok()) {
             ok_ = false;
             continue;
         }
         auto at = [&](const char* uniform) { return program->Uniform(uniform); };
-        LitUniforms& u = uniforms_[static_cast<std::size_t>(shading)];
+        LitUniforms& u = uniforms_[static_cast<std::size_t>(index)];
         u = {at("uViewProjection"), at("uShadowMatrix"), at("uEye"),           at("uTowardSun"),
              at("uSunColor"),       at("uSkyAmbient"),   at("uGroundAmbient"), at("uFogColor"),
              at("uFogDensity"),     at("uWet"),          at("uShadowMap"),     at("uNoise"),

@@ -24,14 +24,26 @@ class LitPrograms {
     explicit LitPrograms(bool lamps = false);
     // Whether every look compiled (a driver that refuses one draws no world).
     bool ok() const { return ok_; }
-    GLuint id(engine::Shading look) const { return programs_[Index(look)]->id(); }
-    const LitUniforms& uniforms(engine::Shading look) const { return uniforms_[Index(look)]; }
+    // `seasoned`: the season turns what is green (leaves and grass only have such a program;
+    // the others ignore it), so a weather without one pays nothing for it.
+    GLuint id(engine::Shading look, bool seasoned) const {
+        return programs_[Index(look, seasoned)]->id();
+    }
+    const LitUniforms& uniforms(engine::Shading look, bool seasoned) const {
+        return uniforms_[Index(look, seasoned)];
+    }
+    static bool TakesSeason(engine::Shading look) {
+        return look == engine::Shading::Foliage || look == engine::Shading::Ground;
+    }
 
   private:
-    static int Index(engine::Shading look) { return static_cast<int>(look); }
+    static int Index(engine::Shading look, bool seasoned) {
+        return static_cast<int>(look) + (seasoned && TakesSeason(look) ? kShadings : 0);
+    }
 
-    std::array<std::unique_ptr<ShaderProgram>, kShadings> programs_;
-    std::array<LitUniforms, kShadings> uniforms_{};
+    // Each shading's, then the seasoned ones of the shadings that take a season (the rest unset).
+    std::array<std::unique_ptr<ShaderProgram>, 2 * kShadings> programs_;
+    std::array<LitUniforms, 2 * kShadings> uniforms_{};
     bool ok_ = true;
 };
 

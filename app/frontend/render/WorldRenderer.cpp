@@ -44,6 +44,16 @@ Matrix4 RotatedAbout(const Matrix4& m, Vector3 pivot, Vector3 axis, float degree
            Matrix4::Translation(-pivot) * m;
 }
 
+// What green turns to in `shading` under the scene's season (alpha 0: nothing turns).
+Color SeasonOf(Shading shading, const SceneLight& light) {
+    if (!LitPrograms::TakesSeason(shading)) return {0, 0, 0, 0};
+    return shading == Shading::Foliage ? light.foliage : light.grass;
+}
+
+int Index(Shading shading) {
+    return static_cast<int>(shading);
+}
+
 }  // namespace
 
 SceneLight ReadSceneLight() {
@@ -294,7 +304,7 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
     for (const DrawBatch& b : batches) {
         PassState state = lit && b.look.decal ? decal : pass;
         state.cull = b.cull;
-        if (lit) state.program = drawing_->id(b.look.shading);
+        if (lit) state.program = drawing_->id(b.look.shading, seasoned_[Index(b.look.shading)]);
         gl_.Apply(state);
         glBindVertexArray(b.mesh->vao);
         instanceBuffer_.BindFrom(b.first);
@@ -372,12 +382,14 @@ void WorldRenderer::DrawShadows() {
 
 void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProjection,
                                const SceneLight& light) {
-    // What every shading shares this frame.
+    // What every shading shares this frame, in the program each draws with this frame.
     for (int index = 0; index < LitPrograms::kShadings; ++index) {
         auto shading = static_cast<Shading>(index);
-        const LitUniforms& u = drawing_->uniforms(shading);
+        Color season = SeasonOf(shading, light);
+        seasoned_[index] = season.a > 0;
+        const LitUniforms& u = drawing_->uniforms(shading, seasoned_[index]);
         PassState setting = world_;
-        setting.program = drawing_->id(shading);
+        setting.program = drawing_->id(shading, seasoned_[index]);
         gl_.Apply(setting);
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProjection.data());
         glUniformMatrix4fv(u.shadow, 1, GL_FALSE, shadowMatrix_.data());
@@ -389,9 +401,6 @@ void WorldRenderer::DrawShapes(const ViewCamera& camera, const Matrix4& viewProj
         glUniform3f(u.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
         glUniform1f(u.fog, light.fogDensity);
         glUniform1f(u.wet, light.wet);
-        Color season = shading == Shading::Foliage  ? light.foliage
-                       : shading == Shading::Ground ? light.grass
-                                                    : Color{0, 0, 0, 0};
         glUniform4f(u.season, season.r, season.g, season.b, season.a);
         glUniform1f(u.seasonSpread, shading == Shading::Foliage ? 1.0f : 0.0f);
         glUniform1f(u.time, static_cast<float>(std::fmod(Time::GameTime(), 1000.0)));

@@ -97,7 +97,8 @@ class WorldRenderer {
     const LitPrograms& ProgramsFor(int lamps);
     void SetLamps(const LitUniforms& u) const;
 
-    GlState own_;  // when it draws alone
+    GlState own_;                                 // when it draws alone
+    bool seasoned_[LitPrograms::kShadings] = {};  // this frame's: the shading's season is on
     GlState& gl_;
     PassState world_;  // this frame's target, depth tested
     LitPrograms lit_;

@@ -4,8 +4,10 @@
 namespace frontend::shaders {
 
 // A copy of a mesh placed by its instance's model rows, its normals turned by the same rows
-// after scaling by the instance's normal scale.
-inline constexpr const char* kWorldVertex = R"(#version 300 es
+// after scaling by the instance's normal scale. Compiled once per shading, as the surface below
+// is, and SEASONED for leaves and grass under a season: only what uses the season's colour or
+// the water's depth pays for it. The source follows the version line and the defines.
+inline constexpr const char* kWorldVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -15,11 +17,12 @@ layout(location = 5) in vec4 iRow2;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec3 iNormalScale;
 uniform mat4 uViewProjection;
-uniform vec4 uSeason;  // what green turns to, by the alpha (0 but for leaves and grass)
-uniform float uSeasonSpread;  // how far one copy's colour may run towards brown
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
+#if SEASONED
+uniform vec4 uSeason;  // what green turns to, by the alpha
+uniform float uSeasonSpread;  // how far one copy's colour may run towards brown
 float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 // Only what is green turns with the season: bark and earth keep their colour. Brightness is
 // kept, so a dark crown turns a dark orange; from crown to crown (by where it stands) it runs
@@ -31,6 +34,12 @@ vec3 seasoned(vec3 base) {
                   uSeasonSpread * hash(iRow0.w * 0.37 + iRow2.w * 0.71));
     return mix(base, turned, uSeason.a * green);
 }
+#else
+vec3 seasoned(vec3 base) { return base; }
+#endif
+#if MATERIAL == SHADING_WATER
+out float vAcross;  // 0 along the middle of the water, 1 at its banks (its sides across z)
+#endif
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -39,6 +48,9 @@ void main() {
     vNormal = vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n));
     // The colour's alpha is how brightly the surface glows.
     vColor = vec4(seasoned(iColor.rgb * aColor.rgb), iColor.a);
+#if MATERIAL == SHADING_WATER
+    vAcross = abs(aPosition.z) * 2.0;
+#endif
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -64,7 +76,11 @@ uniform float uFogDensity;
 uniform float uWet;
 uniform float uTime;  // seconds, wrapped
 uniform sampler2DShadow uShadowMap;
+#if MATERIAL == SHADING_WATER
+in float vAcross;
+#endif
 out vec4 fragColor;
+#define SHINES (MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER)
 
 uniform sampler2D uNoise;
 uniform sampler2D uLayeredNoise;
@@ -114,8 +130,11 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
     float dist = length(toEye);
-    toEye /= max(dist, 1e-4);
+    // The side facing the eye needs no unit vector; only what shines or shows the sky does.
     if (dot(n, toEye) < 0.0) n = -n;
+#if SHINES
+    toEye /= max(dist, 1e-4);
+#endif
     vec3 base = vColor.rgb;
 #if MATERIAL == SHADING_GROUND
     // Two octaves (0.0875 and 0.7 a metre) in one fetch of the texture that holds both.
@@ -139,6 +158,9 @@ void main() {
     float r1 = noise(q + vec2(uTime * 0.9, uTime * 0.35));
     float r2 = noise(q * 1.9 - vec2(uTime * 0.4, uTime * 0.8));
     n = normalize(vec3(r1 - 0.5, 1.6, r2 - 0.5));
+    // Shallow and light over its bed at the banks, darkening to the deep middle.
+    float deep = 1.0 - vAcross * vAcross;
+    base = mix(base * 1.25 + vec3(0.1, 0.08, 0.02), base * 0.5, deep);
     base *= 0.8 + 0.35 * (r1 + r2 - 1.0);
     const float shine = 1.2, power = 80.0;
 #endif
@@ -151,7 +173,7 @@ void main() {
 #ifdef LAMPS
     c += base * lampLight(n);
 #endif
-#if MATERIAL == SHADING_ROAD || MATERIAL == SHADING_GLASS || MATERIAL == SHADING_PAINT || MATERIAL == SHADING_METAL || MATERIAL == SHADING_WATER
+#if SHINES
     vec3 h = normalize(uTowardSun + toEye);
     c += uSunColor * shine * pow(max(dot(n, h), 0.0), power) * (0.3 + 0.7 * lit);
 #endif

@@ -66,7 +66,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 }
 
 EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* user) {
-    if (e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)
+    // Not e->supportedFields: the event library never writes it (it holds whatever the heap
+    // held), so the values themselves say whether a sensor spoke.
+    if (IsGravityReading(e->accelerationIncludingGravityX, e->accelerationIncludingGravityY,
+                         e->accelerationIncludingGravityZ))
         FrontendOf(user)->Motion(e->accelerationIncludingGravityX,
                                  e->accelerationIncludingGravityY);
     return EM_FALSE;
