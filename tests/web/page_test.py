@@ -522,6 +522,8 @@ def overlaps(a, b):
 DRIVE = "GameplayCanvas/DriveCanvas/DriveControls/ButtonGroup/"
 FIRST_CHECKPOINT = "Level1_0(Clone)/Content/Checkpoints/CheckPoint0"
 FIRST_CHECKPOINT_AT = (14.2, 109.6)  # level 0's, x and z
+# Level 0's road out of its yard's gate to the first checkpoint, x and z: a player keeps to it.
+FIRST_LEG = [(15.33, -14.75), (5.0, 0.0), (5.0, 40.0), (5.6, 80.2), FIRST_CHECKPOINT_AT]
 
 
 class TouchPage(PlayedPage):
@@ -632,13 +634,18 @@ class TouchPage(PlayedPage):
         held = (1, gas["x"], gas["y"])
         self.touch("touchStart", [held])
         steering = None
+        leg = 0
         for step in range(1500):
             if self.passed_first_checkpoint():
                 break
             x, z, heading = self.truck()
             if os.environ.get("TRUNDLO_PAGE_TRACE"):
-                print("drive", step, x, z, heading, steering, flush=True)
-            aim = math.degrees(math.atan2(FIRST_CHECKPOINT_AT[0] - x, FIRST_CHECKPOINT_AT[1] - z))
+                print("drive", step, x, z, heading, steering, leg, flush=True)
+            # On to the next point of the road once this one is near.
+            if leg < len(FIRST_LEG) - 1 and math.hypot(FIRST_LEG[leg][0] - x,
+                                                       FIRST_LEG[leg][1] - z) < 8:
+                leg += 1
+            aim = math.degrees(math.atan2(FIRST_LEG[leg][0] - x, FIRST_LEG[leg][1] - z))
             error = (aim - heading + 540) % 360 - 180
             want = "Right" if error > 6 else "Left" if error < -6 else None
             if want != steering:
