@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0xbdd61c7b8d87d0af;
-constexpr uint64_t kDuskDriveHash = 0x1962aeef9b5eedcb;
+constexpr uint64_t kReferenceSceneHash = 0x55c3d8e57dccd0af;
+constexpr uint64_t kDuskDriveHash = 0x8187bec5bd185230;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

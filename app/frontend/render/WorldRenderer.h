@@ -13,6 +13,7 @@
 #include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/render/ShadowMap.h"
+#include "app/frontend/render/SkyCells.h"
 #include "app/frontend/render/ViewCamera.h"
 #include "app/frontend/render/WeatherRenderer.h"
 
@@ -45,6 +46,9 @@ class WorldRenderer {
     long drawCalls() const { return drawCalls_; }
     // Frames whose placements of shapes went to the GPU: not one where nothing moved.
     long instanceUploads() const { return instanceBuffer_.uploads(); }
+    // Shades the sky over the whole screen rather than only the cells where it is not flat:
+    // the same picture, at the cost the cells save (for comparisons).
+    void SetSkyEverywhere(bool everywhere) { skyEverywhere_ = everywhere; }
 
   private:
     // One shape as this frame draws it.
@@ -91,7 +95,10 @@ class WorldRenderer {
     ShadowMap shadow_;
     NoiseTexture noise_;
     WeatherRenderer weather_;
-    GLuint emptyVao_ = 0;
+    SkyCells skyCells_;
+    std::vector<float> skyCorners_;
+    GLuint skyVao_ = 0, skyBuffer_ = 0;
+    bool skyEverywhere_ = false;
     InstanceBuffer instanceBuffer_;
     Matrix4 shadowMatrix_, lightViewProjection_;
     std::vector<ShapeDraw> draws_;

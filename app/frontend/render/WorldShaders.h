@@ -154,13 +154,14 @@ precision mediump float;
 void main() {}
 )";
 
-// One triangle over the screen; each pixel's view ray picks its sky colour.
+// Rectangles of the screen (SkyCells); each pixel's view ray picks its sky colour.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
 uniform mat3 uCameraRotation;
 uniform vec2 uTanHalf;
 out vec3 vRay;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 p = aCorner;
     vRay = uCameraRotation * vec3(p * uTanHalf, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
