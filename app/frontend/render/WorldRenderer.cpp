@@ -322,6 +322,12 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
 
 void WorldRenderer::DrawShadows() {
     if (!shadow_.ok() || !depth_.ok()) return;
+    if (shadowBatches_.empty()) {
+        // Nothing casts: every point is sent past the map's edge, where the lit shading finds
+        // it in sunlight without a fetch, and the map needs no pass.
+        shadowMatrix_ = Matrix4::Pose({2, 2, 2}, Quaternion::Identity(), {0, 0, 0});
+        return;
+    }
     PassState pass;
     pass.target = shadow_.framebuffer();
     pass.width = pass.height = ShadowMap::kSize;
