@@ -182,10 +182,14 @@ void main() {
     float up = max(d.y, 0.0), r = sqrt(up);
     vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, r * sqrt(sqrt(r))) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
     float s1 = max(dot(d, uTowardSun), 0.0);
-    float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
-    float s128 = s16 * s16 * s16 * s16 * s16 * s16 * s16 * s16;
-    // The disc (the 400th power) and the glow round it (the 12th).
-    c += uSunColor * (s128 * s128 * s128 * s16 * 1.5 + s8 * s4 * 0.12);
+    // Past 60 degrees from the sun its glow adds under a hundredth of an 8-bit step: skipped,
+    // which spares most of the sky's pixels the powers.
+    if (s1 > 0.5) {
+        float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+        float s128 = s16 * s16 * s16 * s16 * s16 * s16 * s16 * s16;
+        // The disc (the 400th power) and the glow round it (the 12th).
+        c += uSunColor * (s128 * s128 * s128 * s16 * 1.5 + s8 * s4 * 0.12);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
