@@ -179,8 +179,14 @@ out vec4 fragColor;
 void main() {
     vec3 d = normalize(vRay);
     // Powers by square roots and products: a software rasterizer pays dearly for pow().
-    float up = max(d.y, 0.0), r = sqrt(up);
-    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, r * sqrt(sqrt(r))) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    // Each side of the horizon works out only its own colour.
+    vec3 c;
+    if (d.y >= 0.0) {
+        float r = sqrt(d.y);
+        c = mix(uHorizon, uZenith, r * sqrt(sqrt(r)));
+    } else {
+        c = mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    }
     float s1 = max(dot(d, uTowardSun), 0.0);
     // Past 60 degrees from the sun its glow adds under a hundredth of an 8-bit step: skipped,
     // which spares most of the sky's pixels the powers.
