@@ -88,9 +88,10 @@ def frame_gaps(b, frames, within=10 ** 9):
 
 
 def truck(b):
-    """The truck's place along the road (z, metres) and its speed (km/h)."""
+    """The truck's place on the ground (x, z, metres) and its speed (km/h)."""
     words = b.run_commands("truck").split()
-    return float(words[words.index("position") + 3]), float(words[words.index("speed") + 1])
+    at = words.index("position")
+    return (float(words[at + 1]), float(words[at + 3])), float(words[words.index("speed") + 1])
 
 
 def gpu_timed(b, frames):
@@ -134,7 +135,7 @@ def level_frames(chromium, server, physics, frames):
         start, _ = truck(b)
         gaps = sorted(frame_gaps(b, frames, DRIVE_MS))
         end, kmh = truck(b)
-        return gaps, kmh, end - start
+        return gaps, kmh, start, end
     finally:
         b.close()
 
@@ -142,11 +143,12 @@ def level_frames(chromium, server, physics, frames):
 def level_frame_times(chromium, server, frames):
     medians = {}
     for physics in ("real", "kinematic"):
-        gaps, kmh, metres = level_frames(chromium, server, physics, frames)
+        gaps, kmh, start, end = level_frames(chromium, server, physics, frames)
         medians[physics] = statistics.median(gaps)
         print("frame time driving level 0 at 1280x720, %s physics: median %.1f ms, 95th %.1f ms"
-              " over %d frames (the truck drove %.0f m meanwhile, at %.0f km/h at the end)"
-              % (physics, medians[physics], gaps[int(len(gaps) * 0.95)], len(gaps), metres, kmh))
+              " over %d frames (the truck from x %.1f z %.0f to x %.1f z %.0f, at %.0f km/h at"
+              " the end)" % (physics, medians[physics], gaps[int(len(gaps) * 0.95)], len(gaps),
+                             start[0], start[1], end[0], end[1], kmh))
     print("real / kinematic median frame time: %.2f" % (medians["real"] / medians["kinematic"]))
 
 
