@@ -65,22 +65,39 @@ GAS_PAD = """navigator.getGamepads = function() {
            buttons: Array.from({length: 17}, function(_, i) {
              return {pressed: i == 7, touched: i == 7, value: i == 7 ? 1 : 0}; })}];
 };"""
-# The gaps between the page's animation frames, in ms, over `frames` frames.
+# The gaps between the page's animation frames, in ms, over `frames` frames, or fewer once
+# `within` ms of the page's time have run.
 FRAME_GAPS = """new Promise(function(done) {
   var stamps = [];
   function frame(t) {
     stamps.push(t);
-    if (stamps.length <= %d) requestAnimationFrame(frame);
+    if (stamps.length <= %d && t - stamps[0] < %d) requestAnimationFrame(frame);
     else done(stamps.slice(1).map(function(s, i) { return s - stamps[i]; }));
   }
   requestAnimationFrame(frame);
 })"""
+# Level 0's road runs straight ahead of the start for some 570 m, to the hills at the world's
+# edge. A truck at its top speed (72 km/h) would reach them in about 30 s on the gas and stand
+# against them on real physics (the kinematic model drives through them): a timed drive keeps
+# to 15 s, whatever the frame rate.
+DRIVE_MS = 15000
+
+
+def frame_gaps(b, frames, within=10 ** 9):
+    return b.evaluate(FRAME_GAPS % (frames, within), await_promise=True)
+
+
+def truck(b):
+    """The truck's place on the ground (x, z, metres) and its speed (km/h)."""
+    words = b.run_commands("truck").split()
+    at = words.index("position")
+    return (float(words[at + 1]), float(words[at + 3])), float(words[words.index("speed") + 1])
 
 
 def gpu_timed(b, frames):
     """The next `frames` frames, each timed from its step to the end of the GPU's work."""
     b.evaluate("Module.ccall('trundlo_frame_times', 'string', ['number'], [1])")
-    b.evaluate(FRAME_GAPS % frames, await_promise=True)
+    frame_gaps(b, frames)
     return sorted(json.loads(b.evaluate(
         "Module.ccall('trundlo_frame_times', 'string', ['number'], [0])")))
 
@@ -92,11 +109,11 @@ def gpu_timed_frames(chromium, server, frames):
         b.open(server.url("index.html"))
         b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
         b.run_commands("ad close")  # the app-open advert
-        b.evaluate(FRAME_GAPS % 60, await_promise=True)  # past the menu's first animations
+        frame_gaps(b, 60)  # past the menu's first animations
         menu = gpu_timed(b, frames)
         b.run_commands(TO_DRIVING.replace("ad close\n", "", 1))
         b.evaluate(GAS_PAD)
-        b.evaluate(FRAME_GAPS % 30, await_promise=True)
+        frame_gaps(b, 30)
         level = gpu_timed(b, frames)
     finally:
         b.close()
@@ -114,10 +131,11 @@ def level_frames(chromium, server, physics, frames):
         b.wait_for("the main menu", lambda s: s["sceneIndex"] == MENU and s["frames"] > 0)
         b.run_commands(TO_DRIVING)
         b.evaluate(GAS_PAD)
-        b.evaluate(FRAME_GAPS % 30, await_promise=True)  # the truck gets going
-        gaps = sorted(b.evaluate(FRAME_GAPS % frames, await_promise=True))
-        speed = b.run_commands("truck").split()
-        return gaps, speed[speed.index("speed") + 1]
+        frame_gaps(b, 30)  # the truck gets going
+        start, _ = truck(b)
+        gaps = sorted(frame_gaps(b, frames, DRIVE_MS))
+        end, kmh = truck(b)
+        return gaps, kmh, start, end
     finally:
         b.close()
 
@@ -125,11 +143,12 @@ def level_frames(chromium, server, physics, frames):
 def level_frame_times(chromium, server, frames):
     medians = {}
     for physics in ("real", "kinematic"):
-        gaps, kmh = level_frames(chromium, server, physics, frames)
+        gaps, kmh, start, end = level_frames(chromium, server, physics, frames)
         medians[physics] = statistics.median(gaps)
         print("frame time driving level 0 at 1280x720, %s physics: median %.1f ms, 95th %.1f ms"
-              " over %d frames (truck at %s km/h)"
-              % (physics, medians[physics], gaps[int(len(gaps) * 0.95)], len(gaps), kmh))
+              " over %d frames (the truck from x %.1f z %.0f to x %.1f z %.0f, at %.0f km/h at"
+              " the end)" % (physics, medians[physics], gaps[int(len(gaps) * 0.95)], len(gaps),
+                             start[0], start[1], end[0], end[1], kmh))
     print("real / kinematic median frame time: %.2f" % (medians["real"] / medians["kinematic"]))
 
 

@@ -1,12 +1,9 @@
 #include "platform/engine/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/TypeName.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -64,13 +61,7 @@ bool Component::IsScheduled(std::string_view name) const {
 }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
-    auto colon = full.rfind("::");
-    return colon == std::string::npos ? full : full.substr(colon + 2);
+    return PlainTypeName(typeid(*this).name());
 }
 
 }  // namespace engine

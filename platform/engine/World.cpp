@@ -1,6 +1,5 @@
 #include "platform/engine/World.h"
 
-#include <cxxabi.h>
 #include <algorithm>
 #include <typeinfo>
 

@@ -23,8 +23,8 @@ using namespace engine;
 namespace {
 
 // Taken with llvmpipe on this project's build machine; another driver rounds differently.
-constexpr uint64_t kReferenceSceneHash = 0x4569ef03e8aeb16e;
-constexpr uint64_t kDuskDriveHash = 0x7a2e8fcc5bff96cd;
+constexpr uint64_t kReferenceSceneHash = 0xebc815359597b16e;
+constexpr uint64_t kDuskDriveHash = 0x7c062bf5a7beee62;
 
 uint64_t Hash(const frontend::PixelImage& f) {
     uint64_t h = 1469598103934665603ull;

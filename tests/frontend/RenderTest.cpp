@@ -213,6 +213,39 @@ TEST_F(RenderedTest, APlaneOfNoThicknessIsLitAsOneWithThickness) {
     EXPECT_NEAR(frontend::Green(flat), frontend::Green(thick), 2);
 }
 
+// With nothing to cast a shadow the sun's view is skipped, and the ground is as lit as where a
+// caster's shadow falls out of sight (here under the ground).
+TEST_F(RenderedTest, GroundWithNothingCastingIsLitAsWhereNoShadowReachesIt) {
+    Node* sun = Node::Create("Sun");
+    sun->transform().SetAnglesDegrees({50, -30, 0});
+    sun->Add<Light>();
+    auto* g = Node::Create("Ground")->Add<MeshShape>();
+    g->kind = ShapeKind::Plane;
+    g->size = {200, 1, 200};
+    g->color = {0.5f, 0.6f, 0.4f, 1};
+    g->look.castsShadow = false;
+    Node* cam = Node::Create("Cam");
+    cam->transform().SetPosition({0, 4, 0});
+    cam->transform().SetAnglesDegrees({25, 0, 0});
+    cam->Add<Camera>();
+    Step();
+    frontend::WorldRenderer world;
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    frontend::PixelImage alone = Shown();
+    long aloneDraws = world.drawCalls();
+    Node* under = Node::Create("Under");
+    under->transform().SetPosition({0, -6, 15});
+    under->Add<MeshShape>()->color = {1, 0, 1, 1};
+    Step();
+    world.Render(frontend::ViewCamera::FromMain(), kW, kH);
+    ASSERT_GT(world.drawCalls(), aloneDraws) << "the caster is drawn into the sun's view";
+    frontend::PixelImage withCaster = Shown();
+    int differ = 0;
+    for (int y = 0; y < kH; y += 2)
+        for (int x = 0; x < kW; x += 2) differ += alone.At(x, y) != withCaster.At(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
 // A scene where nothing moves sends its copies' placements once; a move sends them again.
 TEST_F(RenderedTest, UnmovedShapesAreNotSentToTheGpuAgain) {
     Node* box = Node::Create("Box");

@@ -90,7 +90,13 @@ WorldRenderer::WorldRenderer(GlState& gl, float pieceMetres)
                     sky_.Uniform("uZenith"),         sky_.Uniform("uHorizon"),
                     sky_.Uniform("uBelow"),          sky_.Uniform("uTowardSun"),
                     sky_.Uniform("uSunColor")};
-    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyBuffer_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
     draws_.reserve(4096);
     batches_.reserve(4096);
     shadowBatches_.reserve(4096);
@@ -317,8 +323,32 @@ void WorldRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Pas
     }
 }
 
+namespace {
+
+// What shows below the horizon's band, where the sky is one colour: the frame's clear gives it.
+Color SkyBelow(const SceneLight& light) {
+    Color h = light.fogColor;
+    return {h.r * 0.7f, h.g * 0.7f, h.b * 0.7f, 1};
+}
+
+}  // namespace
+
 void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneLight& light) {
     if (!sky_.ok()) return;
+    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree;
+    float sunK = light.fogDensity > 0.01f ? 0.2f : 1;
+    Color sun{light.sun.r * sunK, light.sun.g * sunK, light.sun.b * sunK, 1};
+    SkyView view{camera.rotation, std::tan(fov / 2) * aspect, std::tan(fov / 2), light.towardSun,
+                 std::max({sun.r, sun.g, sun.b})};
+    skyCorners_.clear();
+    if (skyEverywhere_) {
+        skyCorners_ = {-1, -1, 3, -1, -1, 3};  // one triangle over the screen
+    } else {
+        for (const SkyRun& r : skyCells_.Choose(view))
+            skyCorners_.insert(skyCorners_.end(), {r.x0, r.y0, r.x1, r.y0, r.x1, r.y1, r.x0, r.y0,
+                                                   r.x1, r.y1, r.x0, r.y1});
+    }
+    if (skyCorners_.empty()) return;
     PassState behind = world_;
     behind.depthWrite = false;
     behind.program = sky_.id();
@@ -327,20 +357,21 @@ void WorldRenderer::DrawSky(const ViewCamera& camera, float aspect, const SceneL
     float rot[9];
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) rot[c * 3 + row] = r.at(row, c);
-    float fov = math::Clamp(camera.fieldOfView, 1, 179) * math::kRadiansPerDegree;
     const SkyUniforms& u = skyUniforms_;
     glUniformMatrix3fv(u.rotation, 1, GL_FALSE, rot);
-    glUniform2f(u.tanHalf, std::tan(fov / 2) * aspect, std::tan(fov / 2));
-    Color z = light.sky, h = light.fogColor;
+    glUniform2f(u.tanHalf, view.tanHalfX, view.tanHalfY);
+    Color z = light.sky, h = light.fogColor, below = SkyBelow(light);
     // The zenith a shade deeper than the set sky colour, the horizon paler.
     glUniform3f(u.zenith, z.r * 0.8f, z.g * 0.85f, z.b * 0.95f);
     glUniform3f(u.horizon, h.r, h.g, h.b);
-    glUniform3f(u.below, h.r * 0.7f, h.g * 0.7f, h.b * 0.7f);
+    glUniform3f(u.below, below.r, below.g, below.b);
     glUniform3f(u.towardSun, light.towardSun.x, light.towardSun.y, light.towardSun.z);
-    float sunK = light.fogDensity > 0.01f ? 0.2f : 1;
-    glUniform3f(u.sunColor, light.sun.r * sunK, light.sun.g * sunK, light.sun.b * sunK);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glUniform3f(u.sunColor, sun.r, sun.g, sun.b);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyCorners_.size() * sizeof(float)),
+                 skyCorners_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skyCorners_.size() / 2));
     ++drawCalls_;
 }
 
@@ -366,6 +397,12 @@ void WorldRenderer::AimShadow(const ViewCamera& camera, const SceneLight& light)
 
 void WorldRenderer::DrawShadows() {
     if (!shadow_.ok() || !depth_.ok()) return;
+    if (shadowBatches_.empty()) {
+        // Nothing casts: every point is sent past the map's edge, where the lit shading finds
+        // it in sunlight without a fetch, and the map needs no pass.
+        shadowMatrix_ = Matrix4::Pose({2, 2, 2}, Quaternion::Identity(), {0, 0, 0});
+        return;
+    }
     PassState pass;
     pass.target = shadow_.framebuffer();
     pass.width = pass.height = ShadowMap::kSize;
@@ -459,17 +496,18 @@ void WorldRenderer::Render(const std::optional<ViewCamera>& camera, int width, i
     gl_.Apply(clear);
     world_ = clear;
     world_.depthTest = true;
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
     bool drawn = camera && lit_.ok() && width > 0 && height > 0;
-    // The sky paints every pixel nothing else covers, so a drawn frame clears depth alone.
-    glClear(drawn && sky_.ok() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneLight light = ReadSceneLight();
+    // The sky's flat colour below the horizon, where it skips its shading.
+    Color clearTo = drawn && sky_.ok() ? SkyBelow(light) : Color{0, 0, 0, 1};
+    glClearColor(clearTo.r, clearTo.g, clearTo.b, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!drawn) {
         meshes_.EndFrame();
         return;
     }
     float aspect = static_cast<float>(width) / static_cast<float>(height);
-    SceneLight light = ReadSceneLight();
     light.wet = weather_.Gather();
     lamps_.Choose(*camera, aspect);
     drawing_ = &ProgramsFor(lamps_.count());

@@ -14,6 +14,7 @@
 #include "app/frontend/render/PassState.h"
 #include "app/frontend/render/ShaderProgram.h"
 #include "app/frontend/render/ShadowMap.h"
+#include "app/frontend/render/SkyCells.h"
 #include "app/frontend/render/ViewCamera.h"
 #include "app/frontend/render/WeatherRenderer.h"
 
@@ -53,6 +54,9 @@ class WorldRenderer {
     long instanceUploads() const { return instanceBuffer_.uploads(); }
     // The lamps that lit the last frame (none by day).
     int lampsLighting() const { return lamps_.count(); }
+    // Shades the sky over the whole screen rather than only the cells where it is not flat:
+    // the same picture, at the cost the cells save (for comparisons).
+    void SetSkyEverywhere(bool everywhere) { skyEverywhere_ = everywhere; }
 
   private:
     // Indices of a mesh a draw takes: the whole, or a run of its pieces.
@@ -112,7 +116,10 @@ class WorldRenderer {
     ShadowMap shadow_;
     NoiseTexture noise_;
     WeatherRenderer weather_;
-    GLuint emptyVao_ = 0;
+    SkyCells skyCells_;
+    std::vector<float> skyCorners_;
+    GLuint skyVao_ = 0, skyBuffer_ = 0;
+    bool skyEverywhere_ = false;
     InstanceBuffer instanceBuffer_;
     Matrix4 shadowMatrix_, lightViewProjection_;
     // Whether the camera's near plane lies in `piece` of `mesh` drawn at `model`.

@@ -204,13 +204,14 @@ precision mediump float;
 void main() {}
 )";
 
-// One triangle over the screen; each pixel's view ray picks its sky colour.
+// Rectangles of the screen (SkyCells); each pixel's view ray picks its sky colour.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
 uniform mat3 uCameraRotation;
 uniform vec2 uTanHalf;
 out vec3 vRay;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 p = aCorner;
     vRay = uCameraRotation * vec3(p * uTanHalf, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -228,13 +229,23 @@ out vec4 fragColor;
 void main() {
     vec3 d = normalize(vRay);
     // Powers by square roots and products: a software rasterizer pays dearly for pow().
-    float up = max(d.y, 0.0), r = sqrt(up);
-    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, r * sqrt(sqrt(r))) : mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    // Each side of the horizon works out only its own colour.
+    vec3 c;
+    if (d.y >= 0.0) {
+        float r = sqrt(d.y);
+        c = mix(uHorizon, uZenith, r * sqrt(sqrt(r)));
+    } else {
+        c = mix(uHorizon, uBelow, min(1.0, -d.y * 6.0));
+    }
     float s1 = max(dot(d, uTowardSun), 0.0);
-    float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
-    float s128 = s16 * s16 * s16 * s16 * s16 * s16 * s16 * s16;
-    // The disc (the 400th power) and the glow round it (the 12th).
-    c += uSunColor * (s128 * s128 * s128 * s16 * 1.5 + s8 * s4 * 0.12);
+    // Past 60 degrees from the sun its glow adds under a hundredth of an 8-bit step: skipped,
+    // which spares most of the sky's pixels the powers.
+    if (s1 > 0.5) {
+        float s2 = s1 * s1, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+        float s128 = s16 * s16 * s16 * s16 * s16 * s16 * s16 * s16;
+        // The disc (the 400th power) and the glow round it (the 12th).
+        c += uSunColor * (s128 * s128 * s128 * s16 * 1.5 + s8 * s4 * 0.12);
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
