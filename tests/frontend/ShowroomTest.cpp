@@ -202,8 +202,7 @@ TEST_P(ShowroomTest, EachScreensCameraFramesItsSubject) {
         // And back along the chain, the mode screen's camera left on behind them.
         {"MenuCanvas/ModePanel/BackBtn", "MenuCanvas/CharacterPanel", "CharacterCamera",
          "Character0"},
-        {"MenuCanvas/CharacterPanel/BackBtn", "MenuCanvas/DriverPanel", "DriverCamera",
-         "Driver0"},
+        {"MenuCanvas/CharacterPanel/BackBtn", "MenuCanvas/DriverPanel", "DriverCamera", "Driver0"},
         {"MenuCanvas/DriverPanel/BackBtn", "MenuCanvas/GaragePanel", "MenuCamera", "Truck0"},
     };
     for (const Screen& s : screens) {
