@@ -256,7 +256,8 @@ TEST_F(RenderedTest, ACardCoversWhatIsUnderItAndCastsItsShadowDownward) {
     content::MakePanel(canvas, "White", "", Color::White());
     content::Card card = content::MakeCard(canvas->children().front(), {0, 0, 900, 600}, "T");
     frontend::BlockTextRasterizer text;
-    const UiLayout& layout = frontend::FrameRenderer(text).Render(kW, kH);
+    frontend::FrameRenderer renderer(text);  // holds the layout it hands back
+    const UiLayout& layout = renderer.Render(kW, kH);
     frontend::PixelImage fb = Shown();
     const UiNode* placed = Placed(layout, card.card->node());
     ASSERT_TRUE(placed);
