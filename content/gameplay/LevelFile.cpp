@@ -170,16 +170,14 @@ void ReadRoute(Reader& r, const Json& root, LevelSpec& level) {
 }
 
 // A time the file names wrongly plays by day: the level is still worth playing.
-TimeOfDay ReadTimeOfDay(const Json& root, const std::string& path,
-                        std::vector<std::string>& warnings) {
+TimeOfDay ReadTimeOfDay(Reader& r, const Json& root) {
     auto it = root.find("timeOfDay");
     if (it == root.end()) return TimeOfDay::Day;
     if (it->is_string() && it->get<std::string>() == "night") return TimeOfDay::Night;
     if (it->is_string() && it->get<std::string>() == "day") return TimeOfDay::Day;
     std::string given = it->dump();
     if (given.size() > 40) given = given.substr(0, 40) + "...";
-    warnings.push_back(path + ": timeOfDay: " + given +
-                       " is not \"day\" or \"night\"; the level plays by day");
+    r.Note("timeOfDay", given + " is not \"day\" or \"night\"; the level plays by day");
     return TimeOfDay::Day;
 }
 
@@ -262,8 +260,7 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     ReadTriggers(r, root, limits, level);
     ReadRoute(r, root, level);
     ReadRoads(r, root, level);
-    std::vector<std::string> timeNotes;
-    level.timeOfDay = ReadTimeOfDay(root, path, timeNotes);
+    level.timeOfDay = ReadTimeOfDay(r, root);
     CheckNames(r, level);
 
     bool hasGoal = std::any_of(level.triggers.begin(), level.triggers.end(),
@@ -275,7 +272,6 @@ LevelFileResult ReadLevelText(const std::string& path, const std::string& text,
     if (r.Clean()) result.level = std::move(level);
     r.Finish();
     result.notes = r.Notes();
-    result.notes.insert(result.notes.end(), timeNotes.begin(), timeNotes.end());
     if (!r.Unknown().empty()) {
         result.unknownFields = path + ": unknown fields ignored: ";
         for (std::size_t i = 0; i < r.Unknown().size(); ++i)
